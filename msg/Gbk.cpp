@@ -1,0 +1,41 @@
+#include "msg/Gbk.h"
+
+namespace gbk {
+
+std::size_t Find(std::string_view text, std::string_view needle, std::size_t from) {
+  if (needle.empty()) return from <= text.size() ? from : std::string::npos;
+  for (std::size_t pos = from; pos < text.size(); pos += CharLen(text, pos)) {
+    if (text.compare(pos, needle.size(), needle) == 0) return pos;
+  }
+  return std::string::npos;
+}
+
+static bool SetHolds(std::string_view charSet, std::string_view ch) {
+  for (std::size_t pos = 0; pos < charSet.size();) {
+    std::size_t len = CharLen(charSet, pos);
+    if (charSet.substr(pos, len) == ch) return true;
+    pos += len;
+  }
+  return false;
+}
+
+std::size_t FindAnyOf(std::string_view text, std::string_view charSet, std::size_t from) {
+  for (std::size_t pos = from; pos < text.size();) {
+    std::size_t len = CharLen(text, pos);
+    if (SetHolds(charSet, text.substr(pos, len))) return pos;
+    pos += len;
+  }
+  return std::string::npos;
+}
+
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (std::size_t pos = 0; pos < out.size();) {
+    std::size_t len = CharLen(out, pos);
+    if (len == 1 && out[pos] >= 'a' && out[pos] <= 'z') out[pos] = static_cast<char>(out[pos] - 'a' + 'A');
+    pos += len;
+  }
+  return out;
+}
+
+}  // namespace gbk

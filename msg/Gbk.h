@@ -1,0 +1,30 @@
+#pragma once
+// Walking GBK text by characters. Positions and lengths count bytes, but a
+// search must never match the second byte of a double-byte character against
+// an ASCII character, so every search goes through these.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace gbk {
+
+inline bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+
+// Length in bytes of the character that starts at pos: 2 for a lead byte that
+// has a byte after it, otherwise 1.
+inline std::size_t CharLen(std::string_view text, std::size_t pos) {
+  return (IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size()) ? 2 : 1;
+}
+
+// First position at or after from where needle starts on a character
+// boundary; std::string::npos when there is none. from must be a boundary.
+std::size_t Find(std::string_view text, std::string_view needle, std::size_t from = 0);
+
+// First position at or after from of any character of the set (a set of
+// GBK characters, single- or double-byte); npos when there is none.
+std::size_t FindAnyOf(std::string_view text, std::string_view charSet, std::size_t from = 0);
+
+// Upper-cases the ASCII letters a to z; double-byte characters stay as they are.
+std::string UpperAscii(std::string_view text);
+
+}  // namespace gbk

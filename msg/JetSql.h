@@ -1,0 +1,13 @@
+#pragma once
+// Rewrites a statement of the Jet dialect into the form that ODBC data
+// sources accept: literals in single quotes, everything else upper-cased,
+// LIKE wildcards "*" and "?" as "%" and "_", no "*" after a leading DELETE,
+// no always-true " 1 " after WHERE, TRUE and FALSE as 1 and 0.
+#include <string>
+#include <string_view>
+
+std::string JetSqlToOdbc(std::string_view sql);
+
+// Drops the first " 1 " outside literals when it follows WHERE, together with
+// a following AND or OR, or else together with that WHERE.
+std::string DropAlwaysTrueCondition(std::string_view sql);

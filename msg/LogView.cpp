@@ -1,0 +1,30 @@
+#include "msg/LogView.h"
+
+#include "msg/TextHelpers.h"
+
+void CLogView::SetText(std::string text) {
+  m_strText = std::move(text);
+  if (m_onChange) m_onChange(m_strText);
+}
+
+void CLogView::SetChangeListener(std::function<void(const std::string&)> listener) {
+  m_onChange = std::move(listener);
+}
+
+CLogView& TheLogView() {
+  static CLogView view;
+  return view;
+}
+
+std::string PrependLogLine(std::string_view log, std::string_view stamp, std::string_view line) {
+  std::string text;
+  text.reserve(stamp.size() + line.size() + 3 + log.size());
+  text.append(stamp).append(" ").append(line).append("\r\n").append(log);
+  if (text.size() > kLogViewMaxBytes) text.resize(kLogViewMaxBytes);
+  return text;
+}
+
+void AppendViewLine(std::string_view line) {
+  CLogView& view = TheLogView();
+  view.SetText(PrependLogLine(view.Text(), NowStamp(), line));
+}

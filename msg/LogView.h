@@ -1,0 +1,31 @@
+#pragma once
+// The log view: the administrator's window text of logins and logouts,
+// newest line first, at most 3000 bytes.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+inline constexpr std::size_t kLogViewMaxBytes = 3000;
+
+class CLogView {
+ public:
+  const std::string& Text() const { return m_strText; }
+  void SetText(std::string text);
+  // Called after every change; the console redraws from it.
+  void SetChangeListener(std::function<void(const std::string&)> listener);
+
+ private:
+  std::string m_strText;
+  std::function<void(const std::string&)> m_onChange;
+};
+
+// The program's one log view.
+CLogView& TheLogView();
+
+// The new log text: stamp, one blank, line, CR LF, then the old log, cut to
+// its first 3000 bytes (the cut may fall inside the oldest line).
+std::string PrependLogLine(std::string_view log, std::string_view stamp, std::string_view line);
+
+// Prepends NowStamp() and the line to the log view. Main thread only.
+void AppendViewLine(std::string_view line);

@@ -1,0 +1,101 @@
+#include "msg/MsgHeader.h"
+
+#include "msg/TextHelpers.h"
+
+namespace {
+
+void AppendTextField(std::string& out, const std::string& value) {
+  if (value != " ") out += value;
+  out.push_back(kFieldEnd);
+}
+
+void AppendNumberField(std::string& out, int32_t value) {
+  out += FormatInt(value);
+  out.push_back(kFieldEnd);
+}
+
+void ReadTextField(std::string& rest, std::string& field) {
+  field = CutToken(rest, std::string_view(&kFieldEnd, 1));
+  if (field.empty()) field.assign(1, ' ');
+}
+
+void ReadNumberField(std::string& rest, int32_t& field) {
+  // A header number is "%d": leading white space, a sign and the digits up to
+  // the first other byte; blanks inside the digits are not skipped.
+  std::string token = CutToken(rest, std::string_view(&kFieldEnd, 1));
+  std::size_t pos = token.find_first_not_of(" \t\n\r\v\f");
+  if (pos == std::string::npos) {
+    field = 0;
+    return;
+  }
+  std::size_t end = pos;
+  if (token[end] == '+' || token[end] == '-') ++end;
+  while (end < token.size() && token[end] >= '0' && token[end] <= '9') ++end;
+  field = ParseInt(std::string_view(token).substr(pos, end - pos));
+}
+
+}  // namespace
+
+int CMsgHeader::PutFields(CDaoRecordset&) { return 1; }
+
+void CMsgHeader::AppendHeaderText(std::string& out) const {
+  AppendTextField(out, entdate);
+  AppendNumberField(out, logid);
+  AppendTextField(out, src);
+  AppendTextField(out, dest);
+  AppendTextField(out, sockettype);
+  AppendNumberField(out, msgseqno);
+  AppendTextField(out, msgtype);
+  AppendTextField(out, msgcode);
+  AppendTextField(out, sendto);
+  AppendTextField(out, sendroute);
+  AppendTextField(out, recvfrom);
+  AppendTextField(out, recvroute);
+  AppendTextField(out, rexmit);
+  AppendTextField(out, reject);
+  AppendTextField(out, logtime);
+  AppendNumberField(out, size);
+}
+
+void CMsgHeader::ReadHeaderText(std::string_view headerPart) {
+  std::string rest(headerPart);
+  ReadTextField(rest, entdate);
+  ReadNumberField(rest, logid);
+  ReadTextField(rest, src);
+  ReadTextField(rest, dest);
+  ReadTextField(rest, sockettype);
+  ReadNumberField(rest, msgseqno);
+  ReadTextField(rest, msgtype);
+  ReadTextField(rest, msgcode);
+  ReadTextField(rest, sendto);
+  ReadTextField(rest, sendroute);
+  ReadTextField(rest, recvfrom);
+  ReadTextField(rest, recvroute);
+  ReadTextField(rest, rexmit);
+  ReadTextField(rest, reject);
+  ReadTextField(rest, logtime);
+  ReadNumberField(rest, size);
+}
+
+int CMsgPacket::ToText(std::string& out) const {
+  out.clear();
+  out.reserve(64 + socketmsg.size());
+  AppendHeaderText(out);
+  out.push_back('\n');
+  out += socketmsg;
+  return 1;
+}
+
+std::string CMsgPacket::ToText() const {
+  std::string out;
+  ToText(out);
+  return out;
+}
+
+int CMsgPacket::FromText(std::string_view text) {
+  std::string rest(text);
+  std::string headerPart = CutToken(rest, "\n");
+  ReadHeaderText(headerPart);
+  socketmsg = std::move(rest);
+  return 1;
+}

@@ -1,0 +1,177 @@
+#include "msg/TextHelpers.h"
+
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <locale.h>
+#include <stdlib.h>
+
+#include "msg/Gbk.h"
+
+std::string CutToken(std::string& source, std::string_view delimiters) {
+  std::size_t pos = gbk::FindAnyOf(source, delimiters);
+  if (pos == std::string::npos) {
+    std::string token;
+    token.swap(source);
+    return token;
+  }
+  std::string token = source.substr(0, pos);
+  source.erase(0, pos + gbk::CharLen(source, pos));
+  return token;
+}
+
+std::string SafeMidFrom(std::string_view text, int start) {
+  std::size_t from = start < 0 ? 0 : static_cast<std::size_t>(start);
+  return from < text.size() ? std::string(text.substr(from)) : std::string();
+}
+
+std::string SafeMid(std::string_view text, int start, int count) {
+  std::size_t from = start < 0 ? 0 : static_cast<std::size_t>(start);
+  if (count < 0 || from >= text.size()) return std::string();
+  return std::string(text.substr(from, static_cast<std::size_t>(count)));
+}
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Steps 1 to 3 of the lenient readers: trim, then drop every "," and " ".
+std::string CleanNumberText(std::string_view text) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && IsSpace(text[begin])) ++begin;
+  while (end > begin && IsSpace(text[end - 1])) --end;
+  std::string out;
+  out.reserve(end - begin);
+  for (std::size_t i = begin; i < end; ++i) {
+    if (text[i] != ',' && text[i] != ' ') out.push_back(text[i]);
+  }
+  return out;
+}
+
+std::size_t SkipDigits(const std::string& s, std::size_t pos) {
+  while (pos < s.size() && IsDigit(s[pos])) ++pos;
+  return pos;
+}
+
+}  // namespace
+
+int32_t ParseInt(std::string_view text) {
+  std::string s = CleanNumberText(text);
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) negative = s[pos++] == '-';
+  int64_t value = 0;
+  const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min())
+                                 : int64_t(std::numeric_limits<int32_t>::max());
+  for (; pos < s.size() && IsDigit(s[pos]); ++pos) {
+    value = value * 10 + (s[pos] - '0');
+    if (value > limit) value = limit;  // clamp, keep consuming digits
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+double ParseDouble(std::string_view text) {
+  std::string s = CleanNumberText(text);
+  // Take the longest leading decimal number by hand, so that hexadecimal
+  // forms and named values such as inf and nan never reach strtod.
+  std::string number;
+  std::size_t pos = 0;
+  if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) number.push_back(s[pos++]);
+  std::size_t intEnd = SkipDigits(s, pos);
+  bool digits = intEnd > pos;
+  number.append(s, pos, intEnd - pos);
+  pos = intEnd;
+  if (pos < s.size() && s[pos] == '.') {
+    std::size_t fracEnd = SkipDigits(s, pos + 1);
+    digits = digits || fracEnd > pos + 1;
+    number.append(s, pos, fracEnd - pos);
+    pos = fracEnd;
+  }
+  if (!digits) return 0.0;
+  if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E' || s[pos] == 'd' || s[pos] == 'D')) {
+    std::size_t expPos = pos + 1;
+    if (expPos < s.size() && (s[expPos] == '+' || s[expPos] == '-')) ++expPos;
+    std::size_t expEnd = SkipDigits(s, expPos);
+    if (expEnd > expPos) {
+      number.push_back('e');
+      number.append(s, pos + 1, expEnd - pos - 1);
+    }
+  }
+  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  double value = strtod_l(number.c_str(), nullptr, cLocale);
+  if (std::isinf(value)) value = value > 0 ? DBL_MAX : -DBL_MAX;
+  return value;
+}
+
+double ExcessOver(double a, double b) { return a > b ? a - b : 0.0; }
+double ShortOf(double a, double b) { return a < b ? b - a : 0.0; }
+
+std::string FormatInt(int64_t value) {
+  char buf[24];
+  auto result = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, result.ptr);
+}
+
+std::string FormatFixed(double value, int precision, int width) {
+  if (std::isnan(value)) value = 0.0;
+  if (std::isinf(value)) value = value > 0 ? DBL_MAX : -DBL_MAX;
+  char buf[400];  // DBL_MAX has 309 digits before the point
+  auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision);
+  std::string out(buf, result.ptr);
+  if (static_cast<int>(out.size()) < width) out.insert(0, width - out.size(), ' ');
+  return out;
+}
+
+static std::string FormatNow(const char* format) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::size_t len = std::strftime(buf, sizeof buf, format, &local);
+  return std::string(buf, len);
+}
+
+std::string NowStamp() { return FormatNow("%Y%m%d-%H:%M:%S"); }
+std::string TodayYmd() { return FormatNow("%Y%m%d"); }
+std::string TodayIso() { return FormatNow("%Y-%m-%d"); }
+
+std::string AddDaysApprox(std::string_view date, int days) {
+  if (days == 0) return std::string(date);
+  int64_t year = ParseInt(SafeMid(date, 0, 4));
+  int64_t month = ParseInt(SafeMid(date, 5, 2));
+  int64_t day = ParseInt(SafeMid(date, 8, 2));
+  if (days > 0) {
+    day += days;
+    if (day > 30) {
+      int64_t q = (day - 1) / 30;
+      month += q;
+      day -= 30 * q;
+    }
+    if (month > 12) {
+      int64_t q = (month - 1) / 12;
+      year += q;
+      month -= 12 * q;
+    }
+  } else {
+    int64_t n = -int64_t(days);
+    if (n >= day) {
+      int64_t q = (n - day + 30) / 30;
+      month -= q;
+      day += 30 * q;
+    }
+    day -= n;
+    if (month < 1) {
+      int64_t q = (12 - month) / 12;
+      year -= q;
+      month += 12 * q;
+    }
+  }
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%lld-%02lld-%02lld", static_cast<long long>(year),
+                static_cast<long long>(month), static_cast<long long>(day));
+  return buf;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Program-wide text, number and time helpers. All are pure except the clock
+// readers; numbers are read and written in the C locale whatever the
+// environment's locale is.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Cuts the first token off source at the first character (GBK-aware) that is
+// one of delimiters; the delimiter is consumed. Without one, the whole source
+// is the token and source becomes empty. Empty tokens are returned, not skipped.
+std::string CutToken(std::string& source, std::string_view delimiters);
+
+// Substrings that never fail: a start at or past the end gives "", a count
+// past the end gives the rest; a negative start counts as 0, a negative count
+// gives "".
+std::string SafeMidFrom(std::string_view text, int start);
+std::string SafeMid(std::string_view text, int start, int count);
+
+// Lenient numbers: outer white space, every "," and every blank are removed,
+// then the longest leading decimal number is read; anything else reads as 0.
+// Whole numbers are clamped to 32 bits; doubles are never inf or nan.
+int32_t ParseInt(std::string_view text);
+double ParseDouble(std::string_view text);
+
+// The positive and the negative part of a - b.
+double ExcessOver(double a, double b);
+double ShortOf(double a, double b);
+
+// Number formatting as printf's "%d" and "%W.Pf" give it, in the C locale.
+std::string FormatInt(int64_t value);
+std::string FormatFixed(double value, int precision, int width = 0);
+
+// The current local time as "%Y%m%d-%H:%M:%S", "%Y%m%d" and "%Y-%m-%d".
+std::string NowStamp();
+std::string TodayYmd();
+std::string TodayIso();
+
+// Shifts a "%Y-%m-%d" date by days on a calendar of 30-day months and
+// 12-month years; 0 days returns the text unchanged.
+std::string AddDaysApprox(std::string_view date, int days);
