@@ -1,0 +1,32 @@
+#pragma once
+// Typed reads of a DAO recordset's current row by position, typed writes into
+// a DAO recordset's current row by column name, column maps, and a whole ODBC
+// row as texts.
+#include <cstdint>
+#include <string>
+
+class CDaoRecordset;
+class CRecordset;
+
+inline constexpr int kOdbcRowTexts = 300;
+
+// NULL reads as "", 0, 0.0 or false. Database errors reach the caller.
+std::string GetFieldString(CDaoRecordset& recordset, int position);
+int32_t GetFieldLong(CDaoRecordset& recordset, int position);
+double GetFieldDouble(CDaoRecordset& recordset, int position);
+bool GetFieldBool(CDaoRecordset& recordset, int position);
+
+// Set the named field of the row being added or edited. A database error
+// (a name the recordset lacks) is discarded; they always return 1.
+int SetFieldString(CDaoRecordset& recordset, const std::string& name, const std::string& value);
+int SetFieldLong(CDaoRecordset& recordset, const std::string& name, int32_t value);
+int SetFieldDouble(CDaoRecordset& recordset, const std::string& name, double value);
+int SetFieldBool(CDaoRecordset& recordset, const std::string& name, unsigned char value);
+
+// "," then, per column, its upper-case name, "-", its position as "%03d", ",".
+std::string BuildDaoColumnMap(CDaoRecordset& recordset);
+std::string BuildOdbcColumnMap(CRecordset& recordset);
+
+// Reads the current ODBC row into rowTexts (kOdbcRowTexts entries) as texts,
+// NULL as ""; returns the number of result columns.
+int ReadOdbcRowStrings(CRecordset& recordset, std::string* rowTexts);

@@ -1,0 +1,50 @@
+#pragma once
+// Values, errors and table shapes shared by the two database layers that
+// stand in for the desktop platform's DAO (Jet files, here SQLite) and ODBC
+// classes.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The one error type that both layers raise when the database refuses
+// something (a statement, an open, a field name).
+class CDbError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A field value as the layers hand it over: NULL, text, 32-bit whole number,
+// double or flag. Readers that expect another type read NULL as ""/0/false.
+struct CDbValue {
+  enum class Kind { Null, Text, Long, Double, Bool };
+  Kind kind = Kind::Null;
+  std::string text;
+  int32_t whole = 0;
+  double real = 0.0;
+  bool flag = false;
+
+  static CDbValue Null() { return {}; }
+  static CDbValue Text(std::string value) { CDbValue v; v.kind = Kind::Text; v.text = std::move(value); return v; }
+  static CDbValue Long(int32_t value) { CDbValue v; v.kind = Kind::Long; v.whole = value; return v; }
+  static CDbValue Double(double value) { CDbValue v; v.kind = Kind::Double; v.real = value; return v; }
+  static CDbValue Bool(bool value) { CDbValue v; v.kind = Kind::Bool; v.flag = value; return v; }
+  bool IsNull() const { return kind == Kind::Null; }
+};
+
+// The shape of one table, from which the schema is generated: columns in
+// table order, the primary key and the second keys (column names in key order).
+enum class ColumnType { Text, Long, Double, Bool };
+
+struct ColumnDesc {
+  const char* name;
+  ColumnType type;
+  int width;  // bytes of GBK text; 0 for numbers and for long texts without a width
+};
+
+struct TableSchema {
+  const char* name;
+  std::vector<ColumnDesc> columns;
+  std::vector<const char*> primaryKey;
+  std::vector<std::vector<const char*>> secondKeys;
+};
