@@ -20,18 +20,8 @@ void ReadTextField(std::string& rest, std::string& field) {
 }
 
 void ReadNumberField(std::string& rest, int32_t& field) {
-  // A header number is "%d": leading white space, a sign and the digits up to
-  // the first other byte; blanks inside the digits are not skipped.
-  std::string token = CutToken(rest, std::string_view(&kFieldEnd, 1));
-  std::size_t pos = token.find_first_not_of(" \t\n\r\v\f");
-  if (pos == std::string::npos) {
-    field = 0;
-    return;
-  }
-  std::size_t end = pos;
-  if (token[end] == '+' || token[end] == '-') ++end;
-  while (end < token.size() && token[end] >= '0' && token[end] <= '9') ++end;
-  field = ParseInt(std::string_view(token).substr(pos, end - pos));
+  // A header number is "%d": blanks inside the digits are not skipped.
+  field = ParseLeadingInt(CutToken(rest, std::string_view(&kFieldEnd, 1)));
 }
 
 }  // namespace

@@ -107,6 +107,15 @@ double ParseDouble(std::string_view text) {
   return value;
 }
 
+int32_t ParseLeadingInt(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && IsSpace(text[pos])) ++pos;
+  std::size_t end = pos;
+  if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  return ParseInt(text.substr(pos, end - pos));
+}
+
 double ExcessOver(double a, double b) { return a > b ? a - b : 0.0; }
 double ShortOf(double a, double b) { return a < b ? b - a : 0.0; }
 

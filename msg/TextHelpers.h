@@ -22,6 +22,10 @@ std::string SafeMid(std::string_view text, int start, int count);
 // Whole numbers are clamped to 32 bits; doubles are never inf or nan.
 int32_t ParseInt(std::string_view text);
 double ParseDouble(std::string_view text);
+// A whole number as atol reads it: leading white space, an optional sign and
+// the digits up to the first other byte ("1,234" gives 1); no digits give 0.
+// Clamped to 32 bits.
+int32_t ParseLeadingInt(std::string_view text);
 
 // The positive and the negative part of a - b.
 double ExcessOver(double a, double b);

@@ -1,0 +1,45 @@
+// Written by tools/gen_catalog.py from the record classes found under records/.
+#include "records/BuiltRecords.h"
+
+#include "records/stock/CAssemVouchRec.h"
+#include "records/stock/CAssemVouchsRec.h"
+#include "records/stock/CCheckVouchRec.h"
+#include "records/stock/CCheckVouchsRec.h"
+#include "records/stock/CCurrentStockRec.h"
+#include "records/stock/CCurrentStockMonthRec.h"
+#include "records/stock/CCurrentStocksRec.h"
+#include "records/stock/CFIFOCostRec.h"
+#include "records/stock/CFILOCostRec.h"
+#include "records/stock/COverStockVouchRec.h"
+#include "records/stock/COverStockVouchsRec.h"
+#include "records/stock/CRecordInRec.h"
+#include "records/stock/CRecordInsRec.h"
+#include "records/stock/CRecordListRec.h"
+#include "records/stock/CRecordOutRec.h"
+#include "records/stock/CRecordOutsRec.h"
+#include "records/stock/CTransVouchRec.h"
+#include "records/stock/CTransVouchsRec.h"
+
+std::span<const BuiltRecord> BuiltRecords() {
+  static const BuiltRecord kBuilt[] = {
+      {"AssemVouch", &CAssemVouchRec::Layout},
+      {"AssemVouchs", &CAssemVouchsRec::Layout},
+      {"CheckVouch", &CCheckVouchRec::Layout},
+      {"CheckVouchs", &CCheckVouchsRec::Layout},
+      {"CurrentStock", &CCurrentStockRec::Layout},
+      {"CurrentStockMonth", &CCurrentStockMonthRec::Layout},
+      {"CurrentStocks", &CCurrentStocksRec::Layout},
+      {"FIFOCost", &CFIFOCostRec::Layout},
+      {"FILOCost", &CFILOCostRec::Layout},
+      {"OverStockVouch", &COverStockVouchRec::Layout},
+      {"OverStockVouchs", &COverStockVouchsRec::Layout},
+      {"RecordIn", &CRecordInRec::Layout},
+      {"RecordIns", &CRecordInsRec::Layout},
+      {"RecordList", &CRecordListRec::Layout},
+      {"RecordOut", &CRecordOutRec::Layout},
+      {"RecordOuts", &CRecordOutsRec::Layout},
+      {"TransVouch", &CTransVouchRec::Layout},
+      {"TransVouchs", &CTransVouchsRec::Layout},
+  };
+  return kBuilt;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The record classes that exist so far, in catalogue order, and the schema
+// made of them: the tables that the schema builder creates in the template and
+// in a new account set when the database lacks them.
+#include <span>
+#include <vector>
+
+#include "platform/DbTypes.h"
+#include "records/RecordPattern.h"
+
+struct BuiltRecord {
+  const char* table;
+  const RecordLayout& (*layout)();
+};
+
+// Listed by tools/gen_catalog.py (records/BuiltRecords.cpp).
+std::span<const BuiltRecord> BuiltRecords();
+
+// One shape per built record class, from its catalogue entry; the binding of
+// each class has been checked against that entry.
+const std::vector<const TableSchema*>& RecordSchemas();

@@ -1,0 +1,267 @@
+#include "records/RecordPattern.h"
+
+#include <stdexcept>
+
+#include "msg/FieldAccess.h"
+#include "msg/TextHelpers.h"
+#include "platform/Dao.h"
+#include "platform/Odbc.h"
+
+namespace {
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+ColumnType TypeOfMember(const RecordMember& member) {
+  static constexpr ColumnType kTypes[] = {ColumnType::Text, ColumnType::Long, ColumnType::Double, ColumnType::Bool};
+  return kTypes[member.index()];
+}
+
+std::string& TextOf(CMsgHeader& record, const RecordColumn& c) {
+  return record.*std::get<std::string CMsgHeader::*>(c.member);
+}
+const std::string& TextOf(const CMsgHeader& record, const RecordColumn& c) {
+  return record.*std::get<std::string CMsgHeader::*>(c.member);
+}
+int32_t& LongOf(CMsgHeader& record, const RecordColumn& c) { return record.*std::get<int32_t CMsgHeader::*>(c.member); }
+int32_t LongOf(const CMsgHeader& record, const RecordColumn& c) {
+  return record.*std::get<int32_t CMsgHeader::*>(c.member);
+}
+double& DoubleOf(CMsgHeader& record, const RecordColumn& c) { return record.*std::get<double CMsgHeader::*>(c.member); }
+double DoubleOf(const CMsgHeader& record, const RecordColumn& c) {
+  return record.*std::get<double CMsgHeader::*>(c.member);
+}
+unsigned char& FlagOf(CMsgHeader& record, const RecordColumn& c) {
+  return record.*std::get<unsigned char CMsgHeader::*>(c.member);
+}
+unsigned char FlagOf(const CMsgHeader& record, const RecordColumn& c) {
+  return record.*std::get<unsigned char CMsgHeader::*>(c.member);
+}
+
+void AppendBodyField(std::string& body, const CMsgHeader& record, const RecordColumn& c) {
+  switch (c.column->type) {
+    case ColumnType::Text: {
+      const std::string& text = TextOf(record, c);
+      if (text != " ") body += text;
+      break;
+    }
+    case ColumnType::Long: body += FormatInt(LongOf(record, c)); break;
+    case ColumnType::Bool: body += FlagOf(record, c) ? '1' : '0'; break;
+    case ColumnType::Double: {
+      double value = DoubleOf(record, c);
+      if (value == 0.0) body += '0';  // minus zero as well
+      else body += FormatFixed(value, 8);
+      break;
+    }
+  }
+  body.push_back(kFieldEnd);
+}
+
+// A text as an SQL literal: between single quotes, each quote inside doubled.
+void AppendQuoted(std::string& out, std::string_view text) {
+  out.push_back('\'');
+  for (char c : text) {
+    if (c == '\'') out.push_back('\'');
+    out.push_back(c);
+  }
+  out.push_back('\'');
+}
+
+// A value of the insert statement and the SET list; in a key condition a text
+// is written as it is, so that an empty key gives '' rather than ' '.
+void AppendSqlValue(std::string& out, const CMsgHeader& record, const RecordColumn& c, bool keyCondition) {
+  switch (c.column->type) {
+    case ColumnType::Text: {
+      const std::string& text = TextOf(record, c);
+      if (text.empty() && !keyCondition) out += "' '";
+      else AppendQuoted(out, text);
+      break;
+    }
+    case ColumnType::Long: out += FormatInt(LongOf(record, c)); break;
+    case ColumnType::Bool: out += FlagOf(record, c) ? '1' : '0'; break;
+    case ColumnType::Double: out += FormatFixed(DoubleOf(record, c), 10, 20); break;
+  }
+}
+
+}  // namespace
+
+RecordLayout::RecordLayout(std::string_view tableName, std::initializer_list<ColumnBinding> bindings)
+    : m_pTable(FindTableByName(tableName)) {
+  const std::string name(tableName);
+  if (m_pTable == nullptr) throw std::logic_error("record of an unknown table " + name);
+  if (bindings.size() != m_pTable->columns.size()) throw std::logic_error("record " + name + ": column count");
+  const std::string qualifier = "," + UpperCase(m_pTable->name) + ".";
+  auto binding = bindings.begin();
+  for (const TableColumn& column : m_pTable->columns) {
+    if (std::string_view(column.name) != binding->name || TypeOfMember(binding->member) != column.type) {
+      throw std::logic_error("record " + name + ": member " + binding->name + " is not column " + column.name);
+    }
+    const std::string upper = UpperCase(column.name);
+    m_columns.push_back({&column, binding->member, "," + upper + "-", qualifier + upper + "-", "." + upper + " = "});
+    ++binding;
+  }
+  for (const TableColumn* keyColumn : m_pTable->PrimaryKey()) m_key.push_back(&m_columns[keyColumn - m_pTable->columns.data()]);
+}
+
+namespace record_ops {
+
+int CheckLengths(const CMsgHeader& record, const RecordLayout& layout) {
+  for (const RecordColumn& c : layout.Columns()) {
+    if (c.column->type == ColumnType::Text && c.column->width > 0 &&
+        TextOf(record, c).size() > static_cast<std::size_t>(c.column->width)) {
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int Pack(const CMsgHeader& record, const RecordLayout& layout, CMsgPacket& packet) {
+  static_cast<CMsgHeader&>(packet) = record;
+  std::string body;
+  body.reserve(layout.Columns().size() * 12);
+  for (const RecordColumn& c : layout.Columns()) AppendBodyField(body, record, c);
+  packet.socketmsg = std::move(body);
+  return 1;
+}
+
+int Unpack(CMsgHeader& record, const RecordLayout& layout, const CMsgPacket& packet) {
+  record = static_cast<const CMsgHeader&>(packet);
+  // Fields are cut at 0x08 (never a GBK trail byte); a body with fewer fields
+  // leaves the remaining columns empty or 0, fields past the last are ignored.
+  std::string_view rest = packet.socketmsg;
+  for (const RecordColumn& c : layout.Columns()) {
+    std::size_t end = rest.find(kFieldEnd);
+    std::string_view token = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    switch (c.column->type) {
+      case ColumnType::Text: TextOf(record, c).assign(token); break;
+      case ColumnType::Long: LongOf(record, c) = ParseLeadingInt(token); break;
+      case ColumnType::Bool: FlagOf(record, c) = ParseLeadingInt(token) != 0; break;
+      case ColumnType::Double: DoubleOf(record, c) = ParseDouble(token); break;
+    }
+  }
+  return 1;
+}
+
+int PackText(const CMsgHeader& record, const RecordLayout& layout, std::string& text) {
+  CMsgPacket packet;
+  Pack(record, layout, packet);
+  return packet.ToText(text);
+}
+
+int FindInColumnMap(std::string_view columnMap, std::string_view key) {
+  std::size_t at = columnMap.find(key);
+  if (at == std::string_view::npos) return -1;
+  // The map writes positions with "%03d"; reading up to the next "," gives the
+  // same below 1000 and the right column beyond it.
+  std::string_view digits = columnMap.substr(at + key.size());
+  return ParseInt(digits.substr(0, digits.find(',')));
+}
+
+int LoadValues(CMsgHeader& record, const RecordLayout& layout, std::string_view columnMap,
+               std::span<const std::string> rowTexts) {
+  for (const RecordColumn& c : layout.Columns()) {
+    int position = FindInColumnMap(columnMap, c.mapKey);
+    if (position < 0 || static_cast<std::size_t>(position) >= rowTexts.size()) continue;
+    const std::string& value = rowTexts[position];
+    switch (c.column->type) {
+      case ColumnType::Text: TextOf(record, c) = value; break;
+      case ColumnType::Long: LongOf(record, c) = ParseInt(value); break;
+      case ColumnType::Bool: FlagOf(record, c) = ParseInt(value) != 0; break;
+      case ColumnType::Double: DoubleOf(record, c) = ParseDouble(value); break;
+    }
+  }
+  return 1;
+}
+
+std::string BuildInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table) {
+  std::string sql = "INSERT INTO ";
+  sql += table;
+  sql += " VALUES ( ";
+  bool first = true;
+  for (const RecordColumn& c : layout.Columns()) {
+    if (!first) sql += ", ";
+    first = false;
+    AppendSqlValue(sql, record, c, false);
+  }
+  sql += " )";
+  return sql;
+}
+
+std::string BuildUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table) {
+  std::string sql = "UPDATE ";
+  sql += table;
+  sql += " SET ";
+  bool first = true;
+  for (const RecordColumn& c : layout.Columns()) {
+    if (c.column->keyPart > 0) continue;
+    if (!first) sql += ", ";
+    first = false;
+    sql += table;
+    sql += c.assignment;
+    AppendSqlValue(sql, record, c, false);
+  }
+  sql += " WHERE  ";
+  first = true;
+  for (const RecordColumn* c : layout.Key()) {
+    if (!first) sql += " and ";
+    first = false;
+    sql += table;
+    sql += c->assignment;
+    AppendSqlValue(sql, record, *c, true);
+  }
+  return sql;
+}
+
+int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset) {
+  const std::string columnMap = BuildDaoColumnMap(recordset);
+  for (const RecordColumn& c : layout.Columns()) {
+    // A field that carries its table's name ("RECORDINS.QTY", as a query over
+    // two tables names the columns they share) counts only for this table.
+    int position = FindInColumnMap(columnMap, c.mapKey);
+    if (position < 0) position = FindInColumnMap(columnMap, c.qualifiedMapKey);
+    if (position < 0) continue;
+    switch (c.column->type) {
+      case ColumnType::Text: TextOf(record, c) = GetFieldString(recordset, position); break;
+      case ColumnType::Long: LongOf(record, c) = GetFieldLong(recordset, position); break;
+      case ColumnType::Bool: FlagOf(record, c) = GetFieldBool(recordset, position); break;
+      case ColumnType::Double: DoubleOf(record, c) = GetFieldDouble(recordset, position); break;
+    }
+  }
+  return 1;
+}
+
+int LoadOdbc(CMsgHeader& record, const RecordLayout& layout, CRecordset& recordset) {
+  const std::string columnMap = BuildOdbcColumnMap(recordset);
+  std::vector<std::string> rowTexts(kOdbcRowTexts);
+  ReadOdbcRowStrings(recordset, rowTexts.data());
+  return LoadValues(record, layout, columnMap, rowTexts);
+}
+
+int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey) {
+  for (const RecordColumn& c : layout.Columns()) {
+    if (!withKey && c.column->keyPart > 0) continue;
+    const std::string name = c.column->name;
+    switch (c.column->type) {
+      case ColumnType::Text: SetFieldString(recordset, name, TextOf(record, c)); break;
+      case ColumnType::Long: SetFieldLong(recordset, name, LongOf(record, c)); break;
+      case ColumnType::Bool: SetFieldBool(recordset, name, FlagOf(record, c)); break;
+      case ColumnType::Double: SetFieldDouble(recordset, name, DoubleOf(record, c)); break;
+    }
+  }
+  return 1;
+}
+
+int SeekKey(const RecordLayout& layout, CDaoRecordset& recordset, const std::vector<CDbValue>& keyValues) {
+  if (keyValues.size() != layout.Key().size()) {
+    throw std::invalid_argument(std::string("SeekKey on ") + layout.Table().name + ": key part count");
+  }
+  return recordset.Seek("=", keyValues) ? 1 : 0;
+}
+
+}  // namespace record_ops

@@ -1,0 +1,150 @@
+#pragma once
+// The shape that every table record shares, written once. A record class
+// C<Table>Rec derives from CRecord<C<Table>Rec> (itself a CMsgHeader), holds
+// one member per column named as the column, and binds its members to the
+// table's catalogue columns in its Layout(). Every operation below walks that
+// layout: the catalogue gives each column's type, width and key place, the
+// binding gives the member. A new table therefore needs its members, its
+// binding list and its departures (see kHasSeekKey), and no code of its own.
+//
+// The forms (every column in column order):
+// - record body: value + 0x08 per column; a text of "" or " " as nothing,
+//   whole numbers and flags "%d", doubles "%0.8f" with exactly zero as "0";
+// - column map: "," + NAME + "-" + "%03d" position + "," per result column;
+// - insert: "INSERT INTO T VALUES ( v, ... )" with texts quoted (quotes
+//   doubled, an empty text as ' '), numbers unquoted, doubles "%20.10f";
+// - update: "UPDATE T SET T.NAME = v, ... WHERE  T.KEY = 'k' and ...", key
+//   texts quoted as they are (an empty key gives '').
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "msg/MsgHeader.h"
+#include "platform/DbTypes.h"
+#include "records/Catalog.h"
+
+class CDaoRecordset;
+class CRecordset;
+
+// A record member seen from the header base, so that one implementation
+// serves every record class: text, 32-bit whole number, double, one-byte flag.
+using RecordMember = std::variant<std::string CMsgHeader::*, int32_t CMsgHeader::*, double CMsgHeader::*,
+                                  unsigned char CMsgHeader::*>;
+
+// One entry of a record class's binding list: a member and the name of the
+// catalogue column that it holds.
+struct ColumnBinding {
+  template <class Rec, class Value>
+  ColumnBinding(Value Rec::*memberOfRec, const char* columnName)
+      : member(static_cast<Value CMsgHeader::*>(memberOfRec)), name(columnName) {}
+
+  RecordMember member;
+  const char* name;
+};
+
+struct RecordColumn {
+  const TableColumn* column;    // name, type, width, key place
+  RecordMember member;
+  std::string mapKey;           // ",NAME-"
+  std::string qualifiedMapKey;  // ",TABLE.NAME-", taken by LoadDao when the plain key is missing
+  std::string assignment;       // ".NAME = ", after the table name in the statements
+};
+
+// A record class's columns: its catalogue entry joined with its binding list.
+// The binding must name the catalogue's columns in their order, each with a
+// member of the column's type; anything else is a fault of the program and
+// raises std::logic_error when the layout is first built.
+class RecordLayout {
+ public:
+  RecordLayout(std::string_view tableName, std::initializer_list<ColumnBinding> bindings);
+
+  const TableEntry& Table() const { return *m_pTable; }
+  const std::vector<RecordColumn>& Columns() const { return m_columns; }
+  const std::vector<const RecordColumn*>& Key() const { return m_key; }
+
+ private:
+  const TableEntry* m_pTable;
+  std::vector<RecordColumn> m_columns;
+  std::vector<const RecordColumn*> m_key;  // in key order
+};
+
+// The operations on any record, given its layout. The record classes reach
+// them through CRecord; the layout must be the record's own.
+namespace record_ops {
+int CheckLengths(const CMsgHeader& record, const RecordLayout& layout);
+int Pack(const CMsgHeader& record, const RecordLayout& layout, CMsgPacket& packet);
+int Unpack(CMsgHeader& record, const RecordLayout& layout, const CMsgPacket& packet);
+int PackText(const CMsgHeader& record, const RecordLayout& layout, std::string& text);
+int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset);
+int LoadOdbc(CMsgHeader& record, const RecordLayout& layout, CRecordset& recordset);
+int LoadValues(CMsgHeader& record, const RecordLayout& layout, std::string_view columnMap,
+               std::span<const std::string> rowTexts);
+std::string BuildInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
+std::string BuildUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
+int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey);
+int SeekKey(const RecordLayout& layout, CDaoRecordset& recordset, const std::vector<CDbValue>& keyValues);
+
+// The position that a column map gives for a key, or -1 when the key is absent.
+int FindInColumnMap(std::string_view columnMap, std::string_view key);
+
+inline CDbValue KeyValue(const std::string& text) { return CDbValue::Text(text); }
+inline CDbValue KeyValue(const char* text) { return CDbValue::Text(text); }
+inline CDbValue KeyValue(int32_t number) { return CDbValue::Long(number); }
+inline CDbValue KeyValue(double number) { return CDbValue::Double(number); }
+}  // namespace record_ops
+
+template <class Rec>
+class CRecord : public CMsgHeader {
+ public:
+  // Departure of a few tables (a class redeclares it false): no SeekKey, as
+  // the table cache keeps no indexed recordset for them.
+  static constexpr bool kHasSeekKey = true;
+
+  // 1 when every text column with a width fits it (a text of exactly its
+  // width passes), else 0 at the first that does not.
+  int CheckLengths() const { return record_ops::CheckLengths(*this, Rec::Layout()); }
+  // The header into the packet, the record body into its socketmsg.
+  int Pack(CMsgPacket& packet) const { return record_ops::Pack(*this, Rec::Layout(), packet); }
+  // The packet's header into the record, then the columns from its body.
+  int Unpack(const CMsgPacket& packet) { return record_ops::Unpack(*this, Rec::Layout(), packet); }
+  // The message text of the packed record: header fields, "\n", body.
+  int PackText(std::string& text) const { return record_ops::PackText(*this, Rec::Layout(), text); }
+
+  // Loads from the current row; a column the result set lacks keeps its value.
+  int Load(CDaoRecordset& recordset) { return LoadDao(recordset); }
+  int LoadDao(CDaoRecordset& recordset) { return record_ops::LoadDao(*this, Rec::Layout(), recordset); }
+  int LoadOdbc(CRecordset& recordset) { return record_ops::LoadOdbc(*this, Rec::Layout(), recordset); }
+  int LoadValues(std::string_view columnMap, std::span<const std::string> rowTexts) {
+    return record_ops::LoadValues(*this, Rec::Layout(), columnMap, rowTexts);
+  }
+
+  // Statements for an ODBC account set; the table name is written as given.
+  std::string BuildInsertSql(std::string_view table) const {
+    return record_ops::BuildInsertSql(*this, Rec::Layout(), table);
+  }
+  std::string BuildUpdateSql(std::string_view table) const {
+    return record_ops::BuildUpdateSql(*this, Rec::Layout(), table);
+  }
+
+  // Every column (after AddNew) or every non-key column (after Edit) into
+  // the row being written, by the column names with their own capitals.
+  int PutFields(CDaoRecordset& recordset) override {
+    return record_ops::PutFields(*this, Rec::Layout(), recordset, true);
+  }
+  int PutNonKeyFields(CDaoRecordset& recordset) {
+    return record_ops::PutFields(*this, Rec::Layout(), recordset, false);
+  }
+
+  // Seeks "=" with the key values in key order (texts as text, whole numbers
+  // as int32_t, doubles as double) on a table recordset whose current index
+  // is the key; 1 and on the row when found, else 0.
+  template <class... KeyParts>
+    requires(Rec::kHasSeekKey)
+  static int SeekKey(CDaoRecordset& recordset, const KeyParts&... keyParts) {
+    return record_ops::SeekKey(Rec::Layout(), recordset, {record_ops::KeyValue(keyParts)...});
+  }
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The header of an overstock voucher; its lines carry its OSVCode. Table OverStockVouch, code "58".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COverStockVouchRec : public CRecord<COverStockVouchRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string OSVCode;
+  std::string CompCode;
+  std::string DepCode;
+  std::string PersonCode;
+  std::string WhCode;
+  std::string Memo;
+  std::string EnterDate;
+  std::string ChangeDate;
+  std::string Maker;
+  std::string Verifier;
+  std::string Changer;
+  std::string Accounter;
+  int32_t Status = 0;
+  std::string updatetime;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// A line of an overstock voucher (OverStockVouch by OSVCode). Table OverStockVouchs, code "59".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COverStockVouchsRec : public CRecord<COverStockVouchsRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string OSVCode;
+  std::string InvCode;
+  double Qty = 0;
+  double Price = 0;
+  std::string ProducerCode;
+  std::string updatetime;
+};

@@ -1,0 +1,392 @@
+// Every stock record: its body, its statements, a round trip through a body and
+// a load from the texts of a result row, on one filled record per table
+// (record_test::Fill). The expected texts are written out in full.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "msg/TextHelpers.h"
+#include "records/RecordTestUtil.h"
+#include "records/stock/CAssemVouchRec.h"
+#include "records/stock/CAssemVouchsRec.h"
+#include "records/stock/CCheckVouchRec.h"
+#include "records/stock/CCheckVouchsRec.h"
+#include "records/stock/CCurrentStockRec.h"
+#include "records/stock/CCurrentStockMonthRec.h"
+#include "records/stock/CCurrentStocksRec.h"
+#include "records/stock/CFIFOCostRec.h"
+#include "records/stock/CFILOCostRec.h"
+#include "records/stock/COverStockVouchRec.h"
+#include "records/stock/COverStockVouchsRec.h"
+#include "records/stock/CRecordInRec.h"
+#include "records/stock/CRecordInsRec.h"
+#include "records/stock/CRecordListRec.h"
+#include "records/stock/CRecordOutRec.h"
+#include "records/stock/CRecordOutsRec.h"
+#include "records/stock/CTransVouchRec.h"
+#include "records/stock/CTransVouchsRec.h"
+
+namespace {
+
+using record_test::F;
+using record_test::Fill;
+
+struct StockCase {
+  const char* table;
+  std::string body;    // of the filled record
+  std::string insert;  // BuildInsertSql with the table's own name
+  std::string update;  // BuildUpdateSql likewise
+};
+
+void PrintTo(const StockCase& c, std::ostream* os) { *os << c.table; }
+
+const StockCase kStockCases[] = {
+    {"AssemVouch",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b0\b\bx'10\b\b\bx'13\b\b\b-119\b\b",
+         "INSERT INTO AssemVouch VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', "
+         "        0.0000000000, ' ', 'x''10', ' ', ' ', 'x''13', ' ', ' ', -119, ' ' )",
+         "UPDATE AssemVouch SET AssemVouch.VOUCHTYPE = 'x''1', AssemVouch.PSCODE = ' ', "
+         "AssemVouch.COMPCODE = ' ', AssemVouch.DEPCODE = 'x''4', AssemVouch.PERSONCODE = ' ', "
+         "AssemVouch.RICODE = ' ', AssemVouch.ROCODE = 'x''7', AssemVouch.EXPENSE =         0.0000000000, "
+         "AssemVouch.MEMO = ' ', AssemVouch.ACCOUNTER = 'x''10', AssemVouch.ENTERDATE = ' ', "
+         "AssemVouch.CHANGEDATE = ' ', AssemVouch.MAKER = 'x''13', AssemVouch.VERIFIER = ' ', "
+         "AssemVouch.CHANGER = ' ', AssemVouch.STATUS = -119, "
+         "AssemVouch.UPDATETIME = ' ' WHERE  AssemVouch.ASVCODE = 'K0'"},
+    {"AssemVouchs",
+         "K0\bx'1\b0\b\bx'4\b\b8.00000000\b-9.25000000\b0\b-11.75000000\b13.00000000\b\b\bx'13\b\b\bx'16\b\b",
+         "INSERT INTO AssemVouchs VALUES ( 'K0', 'x''1', 0, ' ', 'x''4', ' ',         8.0000000000, "
+         "       -9.2500000000,         0.0000000000,       -11.7500000000,        13.0000000000, ' ', ' ', "
+         "'x''13', ' ', ' ', 'x''16', ' ' )",
+         "UPDATE AssemVouchs SET AssemVouchs.ASVCODE = 'x''1', AssemVouchs.TYPE = 0, "
+         "AssemVouchs.WHCODE = ' ', AssemVouchs.INVCODE = 'x''4', AssemVouchs.RIKEY = ' ', "
+         "AssemVouchs.QTY =         8.0000000000, AssemVouchs.ACOST =        -9.2500000000, "
+         "AssemVouchs.APRICE =         0.0000000000, AssemVouchs.PCOST =       -11.7500000000, "
+         "AssemVouchs.PPRICE =        13.0000000000, AssemVouchs.BATCH = ' ', AssemVouchs.COLOR = ' ', "
+         "AssemVouchs.STRENGTH = 'x''13', AssemVouchs.SIZES = ' ', AssemVouchs.VALIDDATE = ' ', "
+         "AssemVouchs.POSITION = 'x''16', AssemVouchs.UPDATETIME = ' ' WHERE  AssemVouchs.IDKEY = 'K0'"},
+    {"CheckVouch",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b-112\b0\b\b",
+         "INSERT INTO CheckVouch VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ', -112, 0, ' ' )",
+         "UPDATE CheckVouch SET CheckVouch.COMPCODE = 'x''1', CheckVouch.DEPCODE = ' ', "
+         "CheckVouch.PERSONCODE = ' ', CheckVouch.RICODE = 'x''4', CheckVouch.ROCODE = ' ', "
+         "CheckVouch.WHCODE = ' ', CheckVouch.BATCH = 'x''7', CheckVouch.MEMO = ' ', "
+         "CheckVouch.ACCOUNTER = ' ', CheckVouch.ENTERDATE = 'x''10', CheckVouch.CHANGEDATE = ' ', "
+         "CheckVouch.MAKER = ' ', CheckVouch.VERIFIER = 'x''13', CheckVouch.CHANGER = ' ', "
+         "CheckVouch.STATUS = -112, CheckVouch.INITIALFLAG = 0, "
+         "CheckVouch.UPDATETIME = ' ' WHERE  CheckVouch.CVCODE = 'K0'"},
+    {"CheckVouchs",
+         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\bx'10\b\b\b-16.75000000\b18.00000000\b-19.25000000\b0\b\b\bx'19\b\b\b",
+         "INSERT INTO CheckVouchs VALUES ( 'K0', 'x''1', ' ', ' ',         0.0000000000, "
+         "       -6.7500000000,         8.0000000000,        -9.2500000000,         0.0000000000, "
+         "      -11.7500000000, 'x''10', ' ', ' ',       -16.7500000000,        18.0000000000, "
+         "      -19.2500000000,         0.0000000000, ' ', ' ', 'x''19', ' ', ' ' )",
+         "UPDATE CheckVouchs SET CheckVouchs.CVCODE = 'x''1', CheckVouchs.INVCODE = ' ', "
+         "CheckVouchs.RIKEY = ' ', CheckVouchs.QTY =         0.0000000000, "
+         "CheckVouchs.CQTY =        -6.7500000000, CheckVouchs.BADQTY =         8.0000000000, "
+         "CheckVouchs.CBADQTY =        -9.2500000000, CheckVouchs.INITIALQTY =         0.0000000000, "
+         "CheckVouchs.CINITIALQTY =       -11.7500000000, CheckVouchs.BATCH1 = 'x''10', "
+         "CheckVouchs.REASON = ' ', CheckVouchs.VALIDDATE = ' ', "
+         "CheckVouchs.SALEPRICE =       -16.7500000000, CheckVouchs.REFCOST =        18.0000000000, "
+         "CheckVouchs.REFPRICE =       -19.2500000000, CheckVouchs.LEASTPRICE =         0.0000000000, "
+         "CheckVouchs.COLOR = ' ', CheckVouchs.STRENGTH = ' ', CheckVouchs.SIZES = 'x''19', "
+         "CheckVouchs.POSITION = ' ', CheckVouchs.UPDATETIME = ' ' WHERE  CheckVouchs.IDKEY = 'K0'"},
+    {"CurrentStock",
+         "K0\bK1\bK2\b-4.25000000\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b13.00000000\b-14.25000000\b\bx'13\b",
+         "INSERT INTO CurrentStock VALUES ( 'K0', 'K1', 'K2',        -4.2500000000,         0.0000000000, "
+         "       -6.7500000000,         8.0000000000,        -9.2500000000,         0.0000000000, "
+         "      -11.7500000000,        13.0000000000,       -14.2500000000, ' ', 'x''13' )",
+         "UPDATE CurrentStock SET CurrentStock.QTY =        -4.2500000000, "
+         "CurrentStock.BADQTY =         0.0000000000, CurrentStock.INITIALQTY =        -6.7500000000, "
+         "CurrentStock.SALEPRICE =         8.0000000000, CurrentStock.REFCOST =        -9.2500000000, "
+         "CurrentStock.REFPRICE =         0.0000000000, CurrentStock.LEASTPRICE =       -11.7500000000, "
+         "CurrentStock.FIFOCOST =        13.0000000000, CurrentStock.FILOCOST =       -14.2500000000, "
+         "CurrentStock.PRODUCERCODE = ' ', "
+         "CurrentStock.UPDATETIME = 'x''13' WHERE  CurrentStock.COMPCODE = 'K0' and CurrentStock.WHCODE = 'K1' and CurrentStock.INVCODE = 'K2'"},
+    {"CurrentStockMonth",
+         "K0\bK1\bK2\b-4.25000000\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b13.00000000\b-14.25000000\b0\bx'13\b\b\b-119\b\b",
+         "INSERT INTO CurrentStockMonth VALUES ( 'K0', 'K1', 'K2',        -4.2500000000, "
+         "        0.0000000000,        -6.7500000000,         8.0000000000,        -9.2500000000, "
+         "        0.0000000000,       -11.7500000000,        13.0000000000,       -14.2500000000, "
+         "        0.0000000000, 'x''13', ' ', ' ', -119, ' ' )",
+         "UPDATE CurrentStockMonth SET CurrentStockMonth.INITIALQTY =        -4.2500000000, "
+         "CurrentStockMonth.INITIALMONEY =         0.0000000000, "
+         "CurrentStockMonth.INQTY =        -6.7500000000, CurrentStockMonth.INMONEY =         8.0000000000, "
+         "CurrentStockMonth.OUTQTY =        -9.2500000000, CurrentStockMonth.OUTMONEY =         0.0000000000, "
+         "CurrentStockMonth.ENDQTY =       -11.7500000000, CurrentStockMonth.ENDMONEY =        13.0000000000, "
+         "CurrentStockMonth.OTHERQTY =       -14.2500000000, "
+         "CurrentStockMonth.OTHERMONEY =         0.0000000000, CurrentStockMonth.MAKER = 'x''13', "
+         "CurrentStockMonth.VERIFER = ' ', CurrentStockMonth.CHANGER = ' ', CurrentStockMonth.STATUS = -119, "
+         "CurrentStockMonth.UPDATETIME = ' ' WHERE  CurrentStockMonth.MONTH = 'K0' and CurrentStockMonth.WHCODE = 'K1' and CurrentStockMonth.INVCODE = 'K2'"},
+    {"CurrentStocks",
+         "K0\bK1\bK2\bK3\bK4\bK5\b8.00000000\b-9.25000000\b0\b\bx'10\b",
+         "INSERT INTO CurrentStocks VALUES ( 'K0', 'K1', 'K2', 'K3', 'K4', 'K5',         8.0000000000, "
+         "       -9.2500000000,         0.0000000000, ' ', 'x''10' )",
+         "UPDATE CurrentStocks SET CurrentStocks.QTY1 =         8.0000000000, "
+         "CurrentStocks.BADQTY1 =        -9.2500000000, CurrentStocks.INITIALQTY1 =         0.0000000000, "
+         "CurrentStocks.PRODUCERCODE = ' ', "
+         "CurrentStocks.UPDATETIME = 'x''10' WHERE  CurrentStocks.COMPCODE = 'K0' and CurrentStocks.WHCODE = 'K1' and CurrentStocks.INVCODE = 'K2' and CurrentStocks.COLOR = 'K3' and CurrentStocks.STRENGTH = 'K4' and CurrentStocks.SIZES = 'K5'"},
+    {"FIFOCost",
+         "K0\bx'1\b\b\bx'4\b\b8.00000000\b-9.25000000\b\b",
+         "INSERT INTO FIFOCost VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ',         8.0000000000, "
+         "       -9.2500000000, ' ' )",
+         "UPDATE FIFOCost SET FIFOCost.RICODE = 'x''1', FIFOCost.COMPCODE = ' ', FIFOCost.WHCODE = ' ', "
+         "FIFOCost.INVCODE = 'x''4', FIFOCost.ENTERTIME = ' ', FIFOCost.QTY =         8.0000000000, "
+         "FIFOCost.COST =        -9.2500000000, FIFOCost.UPDATETIME = ' ' WHERE  FIFOCost.IDKEY = 'K0'"},
+    {"FILOCost",
+         "K0\bx'1\b\b\bx'4\b\b8.00000000\b-9.25000000\b\b",
+         "INSERT INTO FILOCost VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ',         8.0000000000, "
+         "       -9.2500000000, ' ' )",
+         "UPDATE FILOCost SET FILOCost.RICODE = 'x''1', FILOCost.COMPCODE = ' ', FILOCost.WHCODE = ' ', "
+         "FILOCost.INVCODE = 'x''4', FILOCost.ENTERTIME = ' ', FILOCost.QTY =         8.0000000000, "
+         "FILOCost.COST =        -9.2500000000, FILOCost.UPDATETIME = ' ' WHERE  FILOCost.IDKEY = 'K0'"},
+    {"OverStockVouch",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b-91\bx'13\b",
+         "INSERT INTO OverStockVouch VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ', -91, 'x''13' )",
+         "UPDATE OverStockVouch SET OverStockVouch.COMPCODE = 'x''1', OverStockVouch.DEPCODE = ' ', "
+         "OverStockVouch.PERSONCODE = ' ', OverStockVouch.WHCODE = 'x''4', OverStockVouch.MEMO = ' ', "
+         "OverStockVouch.ENTERDATE = ' ', OverStockVouch.CHANGEDATE = 'x''7', OverStockVouch.MAKER = ' ', "
+         "OverStockVouch.VERIFIER = ' ', OverStockVouch.CHANGER = 'x''10', OverStockVouch.ACCOUNTER = ' ', "
+         "OverStockVouch.STATUS = -91, "
+         "OverStockVouch.UPDATETIME = 'x''13' WHERE  OverStockVouch.OSVCODE = 'K0'"},
+    {"OverStockVouchs",
+         "K0\bx'1\b\b-4.25000000\b0\b\b\b",
+         "INSERT INTO OverStockVouchs VALUES ( 'K0', 'x''1', ' ',        -4.2500000000,         0.0000000000, "
+         "' ', ' ' )",
+         "UPDATE OverStockVouchs SET OverStockVouchs.OSVCODE = 'x''1', OverStockVouchs.INVCODE = ' ', "
+         "OverStockVouchs.QTY =        -4.2500000000, OverStockVouchs.PRICE =         0.0000000000, "
+         "OverStockVouchs.PRODUCERCODE = ' ', "
+         "OverStockVouchs.UPDATETIME = ' ' WHERE  OverStockVouchs.IDKEY = 'K0'"},
+    {"RecordIn",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\bx'16\b\b\bx'19\b\b\bx'22\b\b\b-182\b\b",
+         "INSERT INTO RecordIn VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', 'x''10', "
+         "' ', ' ', 'x''13', ' ', ' ', 'x''16', ' ', ' ', 'x''19', ' ', ' ', 'x''22', ' ', ' ', -182, ' ' )",
+         "UPDATE RecordIn SET RecordIn.VOUCHTYPE = 'x''1', RecordIn.BUSTYPE = ' ', RecordIn.RDTYPE = ' ', "
+         "RecordIn.EXTCODE = 'x''4', RecordIn.ORDERCODE = ' ', RecordIn.BILLCODE = ' ', "
+         "RecordIn.COMPCODE = 'x''7', RecordIn.DEPCODE = ' ', RecordIn.PERSONCODE = ' ', "
+         "RecordIn.CUSCODE = 'x''10', RecordIn.VENCODE = ' ', RecordIn.PURTYPE = ' ', "
+         "RecordIn.SALETYPE = 'x''13', RecordIn.SOURCE = ' ', RecordIn.BATCH = ' ', "
+         "RecordIn.HANDLER = 'x''16', RecordIn.MEMO = ' ', RecordIn.ENTERDATE = ' ', "
+         "RecordIn.CHANGEDATE = 'x''19', RecordIn.MAKER = ' ', RecordIn.VERIFIER = ' ', "
+         "RecordIn.CHANGER = 'x''22', RecordIn.ACCOUNTER = ' ', RecordIn.QUALIFIER = ' ', "
+         "RecordIn.STATUS = -182, RecordIn.UPDATETIME = ' ' WHERE  RecordIn.RICODE = 'K0'"},
+    {"RecordIns",
+         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b-77\b-14.25000000\b\bx'13\b\b-112\bx'16\b-21.75000000\b\bx'19\b\b\bx'22\b\b",
+         "INSERT INTO RecordIns VALUES ( 'K0', 'x''1', ' ', ' ',         0.0000000000,        -6.7500000000, "
+         "        8.0000000000,        -9.2500000000,         0.0000000000,       -11.7500000000, -77, "
+         "      -14.2500000000, ' ', 'x''13', ' ', -112, 'x''16',       -21.7500000000, ' ', 'x''19', ' ', "
+         "' ', 'x''22', ' ' )",
+         "UPDATE RecordIns SET RecordIns.RICODE = 'x''1', RecordIns.WHCODE = ' ', RecordIns.INVCODE = ' ', "
+         "RecordIns.QTY =         0.0000000000, RecordIns.BADQTY =        -6.7500000000, "
+         "RecordIns.UNITCOST =         8.0000000000, RecordIns.PRICE =        -9.2500000000, "
+         "RecordIns.PLANUNITCOST =         0.0000000000, RecordIns.PLANPRICE =       -11.7500000000, "
+         "RecordIns.FLAG = -77, RecordIns.TAX =       -14.2500000000, RecordIns.VALIDDATE = ' ', "
+         "RecordIns.SETLDATE = 'x''13', RecordIns.BATCH1 = ' ', RecordIns.STATUS1 = -112, "
+         "RecordIns.ROKEY = 'x''16', RecordIns.SUMQTY =       -21.7500000000, RecordIns.COLOR = ' ', "
+         "RecordIns.STRENGTH = 'x''19', RecordIns.SIZES = ' ', RecordIns.POSITION = ' ', "
+         "RecordIns.PRODUCERCODE = 'x''22', RecordIns.UPDATETIME = ' ' WHERE  RecordIns.IDKEY = 'K0'"},
+    {"RecordList",
+         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b\bx'10\b\b\bx'13\b\b\bx'16\b\b-133\bx'19\b\b",
+         "INSERT INTO RecordList VALUES ( 'K0', 'x''1', ' ', ' ',         0.0000000000,        -6.7500000000, "
+         "        8.0000000000,        -9.2500000000,         0.0000000000, ' ', 'x''10', ' ', ' ', 'x''13', "
+         "' ', ' ', 'x''16', ' ', -133, 'x''19', ' ' )",
+         "UPDATE RecordList SET RecordList.RICODE = 'x''1', RecordList.WHCODE = ' ', "
+         "RecordList.INVCODE = ' ', RecordList.QTY =         0.0000000000, "
+         "RecordList.SUMQTY =        -6.7500000000, RecordList.PRICE =         8.0000000000, "
+         "RecordList.PLANUNITCOST =        -9.2500000000, RecordList.PLANPRICE =         0.0000000000, "
+         "RecordList.BATCH = ' ', RecordList.COLOR = 'x''10', RecordList.STRENGTH = ' ', "
+         "RecordList.SIZES = ' ', RecordList.POSITION = 'x''13', RecordList.POSITIONOLD = ' ', "
+         "RecordList.VALIDDATE = ' ', RecordList.ENTERDATE = 'x''16', RecordList.COMPCODE = ' ', "
+         "RecordList.STATUS = -133, RecordList.PRODUCERCODE = 'x''19', "
+         "RecordList.UPDATETIME = ' ' WHERE  RecordList.IDKEY = 'K0'"},
+    {"RecordOut",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\bx'16\b\b\bx'19\b\b\bx'22\b\b-175\bx'25\b",
+         "INSERT INTO RecordOut VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', 'x''10', "
+         "' ', ' ', 'x''13', ' ', ' ', 'x''16', ' ', ' ', 'x''19', ' ', ' ', 'x''22', ' ', -175, 'x''25' )",
+         "UPDATE RecordOut SET RecordOut.VOUCHTYPE = 'x''1', RecordOut.BUSTYPE = ' ', RecordOut.RDTYPE = ' ', "
+         "RecordOut.EXTCODE = 'x''4', RecordOut.ORDERCODE = ' ', RecordOut.BILLCODE = ' ', "
+         "RecordOut.COMPCODE = 'x''7', RecordOut.DEPCODE = ' ', RecordOut.PERSONCODE = ' ', "
+         "RecordOut.CUSCODE = 'x''10', RecordOut.VENCODE = ' ', RecordOut.PURTYPE = ' ', "
+         "RecordOut.SALETYPE = 'x''13', RecordOut.SOURCE = ' ', RecordOut.BATCH = ' ', "
+         "RecordOut.HANDLER = 'x''16', RecordOut.MEMO = ' ', RecordOut.ENTERDATE = ' ', "
+         "RecordOut.CHANGEDATE = 'x''19', RecordOut.MAKER = ' ', RecordOut.VERIFIER = ' ', "
+         "RecordOut.CHANGER = 'x''22', RecordOut.ACCOUNTER = ' ', RecordOut.STATUS = -175, "
+         "RecordOut.UPDATETIME = 'x''25' WHERE  RecordOut.ROCODE = 'K0'"},
+    {"RecordOuts",
+         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b13.00000000\b-84\b0\bx'13\b\b\b-119\b\b23.00000000\bx'19\b\b\bx'22\b1\b\bx'25\b",
+         "INSERT INTO RecordOuts VALUES ( 'K0', 'x''1', ' ', ' ',         0.0000000000,        -6.7500000000, "
+         "        8.0000000000,        -9.2500000000,         0.0000000000,       -11.7500000000, "
+         "       13.0000000000, -84,         0.0000000000, 'x''13', ' ', ' ', -119, ' ', "
+         "       23.0000000000, 'x''19', ' ', ' ', 'x''22', 1, ' ', 'x''25' )",
+         "UPDATE RecordOuts SET RecordOuts.ROCODE = 'x''1', RecordOuts.WHCODE = ' ', "
+         "RecordOuts.INVCODE = ' ', RecordOuts.QTY =         0.0000000000, "
+         "RecordOuts.BADQTY =        -6.7500000000, RecordOuts.LOSTQTY =         8.0000000000, "
+         "RecordOuts.UNITCOST =        -9.2500000000, RecordOuts.PRICE =         0.0000000000, "
+         "RecordOuts.PLANUNITCOST =       -11.7500000000, RecordOuts.PLANPRICE =        13.0000000000, "
+         "RecordOuts.FLAG = -84, RecordOuts.TAX =         0.0000000000, RecordOuts.VALIDDATE = 'x''13', "
+         "RecordOuts.SETLDATE = ' ', RecordOuts.BATCH1 = ' ', RecordOuts.STATUS1 = -119, "
+         "RecordOuts.RIKEY = ' ', RecordOuts.SUMQTY =        23.0000000000, RecordOuts.COLOR = 'x''19', "
+         "RecordOuts.STRENGTH = ' ', RecordOuts.SIZES = ' ', RecordOuts.POSITION = 'x''22', "
+         "RecordOuts.GIFTFLAG = 1, RecordOuts.PRODUCERCODE = ' ', "
+         "RecordOuts.UPDATETIME = 'x''25' WHERE  RecordOuts.IDKEY = 'K0'"},
+    {"TransVouch",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\b-119\b\b",
+         "INSERT INTO TransVouch VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ', ' ', -119, ' ' )",
+         "UPDATE TransVouch SET TransVouch.OWHCODE = 'x''1', TransVouch.IWHCODE = ' ', "
+         "TransVouch.ODEPCODE = ' ', TransVouch.IDEPCODE = 'x''4', TransVouch.ROCODE = ' ', "
+         "TransVouch.RICODE = ' ', TransVouch.PERSONCODE = 'x''7', TransVouch.COMPCODE = ' ', "
+         "TransVouch.MEMO = ' ', TransVouch.ENTERDATE = 'x''10', TransVouch.CHANGEDATE = ' ', "
+         "TransVouch.MAKER = ' ', TransVouch.VERIFIER = 'x''13', TransVouch.CHANGER = ' ', "
+         "TransVouch.ACCOUNTER = ' ', TransVouch.STATUS = -119, "
+         "TransVouch.UPDATETIME = ' ' WHERE  TransVouch.TVCODE = 'K0'"},
+    {"TransVouchs",
+         "K0\bx'1\b\b-4.25000000\bx'4\b-6.75000000\b8.00000000\b-9.25000000\b0\b\bx'10\b\b\bx'13\b\b\bx'16\b",
+         "INSERT INTO TransVouchs VALUES ( 'K0', 'x''1', ' ',        -4.2500000000, 'x''4', "
+         "       -6.7500000000,         8.0000000000,        -9.2500000000,         0.0000000000, ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ', ' ', 'x''16' )",
+         "UPDATE TransVouchs SET TransVouchs.TVCODE = 'x''1', TransVouchs.INVCODE = ' ', "
+         "TransVouchs.QTY =        -4.2500000000, TransVouchs.RIKEY = 'x''4', "
+         "TransVouchs.ACTLCOST =        -6.7500000000, TransVouchs.ACTLPRICE =         8.0000000000, "
+         "TransVouchs.PLANCOST =        -9.2500000000, TransVouchs.PLANPRICE =         0.0000000000, "
+         "TransVouchs.BATCH = ' ', TransVouchs.VALIDDATE = 'x''10', TransVouchs.COLOR = ' ', "
+         "TransVouchs.STRENGTH = ' ', TransVouchs.SIZES = 'x''13', TransVouchs.POSITION = ' ', "
+         "TransVouchs.PRODUCERCODE = ' ', TransVouchs.UPDATETIME = 'x''16' WHERE  TransVouchs.IDKEY = 'K0'"},
+};
+
+// What a test does with one table's record, behind one signature for all.
+struct Ops {
+  std::function<std::string()> filledBody;
+  std::function<std::string(const std::string&)> insert, update;
+  std::function<std::string(const CMsgPacket&)> unpackPack;
+  std::function<std::string(std::string_view, std::span<const std::string>)> loadValuesPack;
+  std::function<int(const CMsgPacket&)> checkLengths;  // of the unpacked body
+  std::function<const RecordLayout&()> layout;
+};
+
+template <class Rec>
+Ops StockOps() {
+  auto filled = [] {
+    Rec record;
+    Fill(record, Rec::Layout());
+    return record;
+  };
+  return {[=] { return record_test::BodyOf(filled()); },
+          [=](const std::string& t) { return filled().BuildInsertSql(t); },
+          [=](const std::string& t) { return filled().BuildUpdateSql(t); },
+          [](const CMsgPacket& packet) {
+            Rec record;
+            record.Unpack(packet);
+            CMsgPacket out;
+            record.Pack(out);
+            return out.ToText();
+          },
+          [](std::string_view map, std::span<const std::string> row) {
+            Rec record;
+            record.LoadValues(map, row);
+            return record_test::BodyOf(record);
+          },
+          [](const CMsgPacket& packet) {
+            Rec record;
+            record.Unpack(packet);
+            return record.CheckLengths();
+          },
+          &Rec::Layout};
+}
+
+const std::map<std::string, Ops>& AllStockOps() {
+  static const std::map<std::string, Ops> kOps = {
+    {"AssemVouch", StockOps<CAssemVouchRec>()},
+    {"AssemVouchs", StockOps<CAssemVouchsRec>()},
+    {"CheckVouch", StockOps<CCheckVouchRec>()},
+    {"CheckVouchs", StockOps<CCheckVouchsRec>()},
+    {"CurrentStock", StockOps<CCurrentStockRec>()},
+    {"CurrentStockMonth", StockOps<CCurrentStockMonthRec>()},
+    {"CurrentStocks", StockOps<CCurrentStocksRec>()},
+    {"FIFOCost", StockOps<CFIFOCostRec>()},
+    {"FILOCost", StockOps<CFILOCostRec>()},
+    {"OverStockVouch", StockOps<COverStockVouchRec>()},
+    {"OverStockVouchs", StockOps<COverStockVouchsRec>()},
+    {"RecordIn", StockOps<CRecordInRec>()},
+    {"RecordIns", StockOps<CRecordInsRec>()},
+    {"RecordList", StockOps<CRecordListRec>()},
+    {"RecordOut", StockOps<CRecordOutRec>()},
+    {"RecordOuts", StockOps<CRecordOutsRec>()},
+    {"TransVouch", StockOps<CTransVouchRec>()},
+    {"TransVouchs", StockOps<CTransVouchsRec>()},
+  };
+  return kOps;
+}
+
+class StockRecord : public testing::TestWithParam<StockCase> {
+ protected:
+  const Ops& ops() const { return AllStockOps().at(GetParam().table); }
+};
+
+TEST_P(StockRecord, PacksAndBuildsItsStatementsExactly) {
+  const StockCase& c = GetParam();
+  EXPECT_EQ(ops().filledBody(), c.body);
+  EXPECT_EQ(ops().insert(c.table), c.insert);
+  EXPECT_EQ(ops().update(c.table), c.update);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')),
+            ops().layout().Columns().size());
+}
+
+TEST_P(StockRecord, RoundTripsThroughItsMessageText) {
+  CMsgPacket request;
+  request.msgtype = ops().layout().Table().code;
+  request.msgcode = "W1";
+  request.logid = 42;
+  request.socketmsg = GetParam().body;
+  // The unpacked record carries the request's header and every column.
+  EXPECT_EQ(ops().unpackPack(request), request.ToText());
+}
+
+TEST_P(StockRecord, LoadsFromTheTextsOfAResultRow) {
+  // An ODBC row: the columns in reverse order, numbers as the source gives
+  // them, plus a column of another table that no member takes.
+  const auto& columns = ops().layout().Columns();
+  CMsgPacket filled;
+  filled.socketmsg = GetParam().body;
+  std::string map = ",OTHERTABLE.X-000,";
+  std::vector<std::string> row = {"other"};
+  std::string rest = filled.socketmsg;
+  std::vector<std::string> fields;
+  for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
+  for (std::size_t i = columns.size(); i-- > 0;) {
+    std::string upper = columns[i].mapKey.substr(1, columns[i].mapKey.size() - 2);
+    char position[8];
+    std::snprintf(position, sizeof position, "%03zu", row.size());
+    map += upper + "-" + position + ",";
+    row.push_back(fields[i]);
+  }
+  EXPECT_EQ(ops().loadValuesPack(map, row), GetParam().body);
+}
+
+TEST_P(StockRecord, TextsFitTheirWidthsExactly) {
+  // Each text column of a new record: its width in bytes passes, one byte
+  // more fails; double-byte characters count two.
+  const RecordLayout& layout = ops().layout();
+  for (const RecordColumn& c : layout.Columns()) {
+    if (c.column->type != ColumnType::Text) continue;
+    ASSERT_GT(c.column->width, 0) << c.column->name;
+    for (int extra : {0, 1}) {
+      std::string text = c.column->width % 2 == 0 ? std::string() : "a";
+      while (static_cast<int>(text.size()) < c.column->width) text += "库";
+      text += std::string(extra, 'z');
+      CMsgPacket packet;
+      std::string body;
+      for (const RecordColumn& other : layout.Columns()) body += (&other == &c ? text : std::string()) + F;
+      packet.socketmsg = body;
+      EXPECT_EQ(ops().checkLengths(packet), extra == 0 ? 1 : 0) << c.column->name << " +" << extra;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stock, StockRecord, testing::ValuesIn(kStockCases),
+                         [](const auto& info) { return std::string(info.param.table); });
+
+}  // namespace
