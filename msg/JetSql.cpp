@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "msg/Gbk.h"
+#include "msg/TextHelpers.h"
 #include "msg/SqlText.h"
 
 namespace {
-
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 bool IsLetterOrDigit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -35,9 +34,9 @@ std::string DropAlwaysTrueCondition(std::string_view sql) {
   std::size_t pos = FindOutsideLiterals(sql, " 1 ");
   if (pos == std::string::npos || pos == 0) return std::string(sql);
   std::string_view before = sql.substr(0, pos);
-  while (!before.empty() && IsAsciiSpace(before.back())) before.remove_suffix(1);
+  while (!before.empty() && IsWhiteSpace(before.back())) before.remove_suffix(1);
   std::string_view after = sql.substr(pos + 3);
-  while (!after.empty() && IsAsciiSpace(after.front())) after.remove_prefix(1);
+  while (!after.empty() && IsWhiteSpace(after.front())) after.remove_prefix(1);
   if (before.size() <= 5 || before.substr(before.size() - 5) != "WHERE") return std::string(sql);
   std::string out;
   if (StartsWithWord(after, "AND")) {

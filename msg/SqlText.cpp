@@ -1,10 +1,9 @@
 #include "msg/SqlText.h"
 
 #include "msg/Gbk.h"
+#include "msg/TextHelpers.h"
 
 namespace {
-
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 char UpperAsciiChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -21,7 +20,7 @@ bool WordAt(std::string_view sql, std::size_t pos, std::string_view word) {
 
 // True when the text before pos, without trailing white space, ends in LIKE.
 bool FollowsLike(std::string_view sql, std::size_t pos) {
-  while (pos > 0 && IsAsciiSpace(sql[pos - 1])) --pos;
+  while (pos > 0 && IsWhiteSpace(sql[pos - 1])) --pos;
   return pos >= 4 && WordAt(sql, pos - 4, "LIKE");
 }
 
@@ -109,10 +108,10 @@ std::string TranslateLikeWildcards(std::string_view sql) {
 
 std::string DropDeleteStar(std::string_view sql) {
   std::size_t pos = 0;
-  while (pos < sql.size() && IsAsciiSpace(sql[pos])) ++pos;
+  while (pos < sql.size() && IsWhiteSpace(sql[pos])) ++pos;
   if (!WordAt(sql, pos, "DELETE")) return std::string(sql);
   pos += 6;
-  while (pos < sql.size() && IsAsciiSpace(sql[pos])) ++pos;
+  while (pos < sql.size() && IsWhiteSpace(sql[pos])) ++pos;
   if (pos >= sql.size() || sql[pos] != '*') return std::string(sql);
   std::string out(sql);
   out.erase(pos, 1);

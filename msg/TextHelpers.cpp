@@ -36,14 +36,13 @@ std::string SafeMid(std::string_view text, int start, int count) {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Steps 1 to 3 of the lenient readers: trim, then drop every "," and " ".
 std::string CleanNumberText(std::string_view text) {
   std::size_t begin = 0, end = text.size();
-  while (begin < end && IsSpace(text[begin])) ++begin;
-  while (end > begin && IsSpace(text[end - 1])) --end;
+  while (begin < end && IsWhiteSpace(text[begin])) ++begin;
+  while (end > begin && IsWhiteSpace(text[end - 1])) --end;
   std::string out;
   out.reserve(end - begin);
   for (std::size_t i = begin; i < end; ++i) {

@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+// Blank, tab, line feed, carriage return, vertical tab or form feed.
+inline bool IsWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
 // Cuts the first token off source at the first character (GBK-aware) that is
 // one of delimiters; the delimiter is consumed. Without one, the whole source
 // is the token and source becomes empty. Empty tokens are returned, not skipped.

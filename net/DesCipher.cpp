@@ -59,12 +59,31 @@ constexpr unsigned char kSBoxes[8][64] = {
 
 inline uint64_t Bit(uint64_t bits, int position) { return (bits >> (64 - position)) & 1; }
 
-template <std::size_t N>
-uint64_t Permute(uint64_t in, const int (&table)[N]) {
-  uint64_t out = 0;
-  for (std::size_t i = 0; i < N; ++i) out |= Bit(in, table[i]) << (63 - i);
-  return out;
-}
+// A permutation read through byte-wise lookup tables: the output is the OR of
+// the contributions of each input byte, so a permutation costs eight lookups.
+class Permutation {
+ public:
+  template <std::size_t N>
+  explicit Permutation(const int (&table)[N]) : Permutation(table, N) {}
+  Permutation(const int* table, std::size_t n) {
+    for (int byte = 0; byte < 8; ++byte) {
+      for (int value = 0; value < 256; ++value) {
+        uint64_t in = uint64_t(value) << (56 - 8 * byte);
+        uint64_t out = 0;
+        for (std::size_t i = 0; i < n; ++i) out |= Bit(in, table[i]) << (63 - i);
+        m_contribution[byte][value] = out;
+      }
+    }
+  }
+  uint64_t operator()(uint64_t in, int inputBytes = 8) const {
+    uint64_t out = 0;
+    for (int byte = 0; byte < inputBytes; ++byte) out |= m_contribution[byte][(in >> (56 - 8 * byte)) & 0xFF];
+    return out;
+  }
+
+ private:
+  uint64_t m_contribution[8][256];
+};
 
 constexpr std::array<int, 64> InverseOf(const int (&table)[64]) {
   std::array<int, 64> inverse{};
@@ -72,12 +91,17 @@ constexpr std::array<int, 64> InverseOf(const int (&table)[64]) {
   return inverse;
 }
 
-uint64_t PermuteInverseIp(uint64_t in) {
+
+const Permutation& Ip() { static const Permutation p(kIp); return p; }
+const Permutation& IpInverse() {
   static constexpr std::array<int, 64> kIpInverse = InverseOf(kIp);
-  uint64_t out = 0;
-  for (int i = 0; i < 64; ++i) out |= Bit(in, kIpInverse[i]) << (63 - i);
-  return out;
+  static const Permutation p(kIpInverse.data(), kIpInverse.size());
+  return p;
 }
+const Permutation& Expansion() { static const Permutation p(kExpansion); return p; }
+const Permutation& PBox() { static const Permutation p(kP); return p; }
+const Permutation& Pc1() { static const Permutation p(kPc1); return p; }
+const Permutation& Pc2() { static const Permutation p(kPc2); return p; }
 
 uint64_t LoadBlock(const unsigned char* bytes) {
   uint64_t block = 0;
@@ -97,7 +121,7 @@ using Subkeys = std::array<uint64_t, 16>;
 // significant bit 0; C and D are the two 32-bit halves of that layout and
 // rotate with their zero bits, and PC2 reads positions of the 64-bit C|D.
 Subkeys DeriveSubkeys(const unsigned char key[8]) {
-  uint64_t selected = Permute(LoadBlock(key), kPc1);
+  uint64_t selected = Pc1()(LoadBlock(key));
   uint64_t laidOut = 0;
   for (int byte = 0; byte < 8; ++byte) {
     uint64_t seven = (selected >> (64 - 7 * (byte + 1))) & 0x7F;
@@ -109,14 +133,14 @@ Subkeys DeriveSubkeys(const unsigned char key[8]) {
   for (int i = 0; i < 16; ++i) {
     c = RotateLeft32(c, kShifts[i]);
     d = RotateLeft32(d, kShifts[i]);
-    subkeys[i] = Permute((uint64_t(c) << 32) | d, kPc2);
+    subkeys[i] = Pc2()((uint64_t(c) << 32) | d);
   }
   return subkeys;
 }
 
 // r: 32 bits left-aligned; subkey: 48 bits left-aligned; result 32 bits left-aligned.
 uint64_t CipherFunction(uint64_t r, uint64_t subkey) {
-  uint64_t x = Permute(r, kExpansion) ^ subkey;
+  uint64_t x = Expansion()(r, 4) ^ subkey;
   uint32_t s = 0;
   for (int j = 0; j < 8; ++j) {
     unsigned six = static_cast<unsigned>((x >> (58 - 6 * j)) & 0x3F);
@@ -125,7 +149,7 @@ uint64_t CipherFunction(uint64_t r, uint64_t subkey) {
     s = (s << 4) | kSBoxes[j][row * 16 + column];
   }
   uint32_t t = __builtin_bswap32(s);  // the four bytes of the S-box output reversed
-  return Permute(uint64_t(t) << 32, kP);
+  return PBox()(uint64_t(t) << 32, 4);
 }
 
 uint64_t Left(uint64_t block) { return block & 0xFFFFFFFF00000000ULL; }
@@ -133,25 +157,25 @@ uint64_t Right(uint64_t block) { return block << 32; }
 uint64_t Join(uint64_t left, uint64_t right) { return left | (right >> 32); }
 
 uint64_t EncryptBlock(uint64_t block, const Subkeys& k) {
-  uint64_t ip = Permute(block, kIp);
+  uint64_t ip = Ip()(block);
   uint64_t l = Left(ip), r = Right(ip);
   for (int i = 0; i < 16; ++i) {
     uint64_t next = l ^ CipherFunction(r, k[i]);
     l = r;
     r = next;
   }
-  return PermuteInverseIp(Join(l, r));
+  return IpInverse()(Join(l, r));
 }
 
 uint64_t DecryptBlock(uint64_t block, const Subkeys& k) {
-  uint64_t ip = Permute(block, kIp);
+  uint64_t ip = Ip()(block);
   uint64_t l = Left(ip), r = Right(ip);
   for (int i = 15; i >= 0; --i) {
     uint64_t previousL = r ^ CipherFunction(l, k[i]);
     r = l;
     l = previousL;
   }
-  return PermuteInverseIp(Join(l, r));
+  return IpInverse()(Join(l, r));
 }
 
 template <typename BlockOp>

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <regex>
+
+#include "msg/TextHelpers.h"
+
+namespace {
+
+TEST(CutToken, CutsAtTheFirstDelimiterAndKeepsEmptyTokens) {
+  std::string source = "a,,b";
+  EXPECT_EQ(CutToken(source, ","), "a");
+  EXPECT_EQ(CutToken(source, ","), "");
+  EXPECT_EQ(CutToken(source, ","), "b");
+  EXPECT_EQ(source, "");
+  EXPECT_EQ(CutToken(source, ","), "");
+
+  std::string noComma = "abc";
+  EXPECT_EQ(CutToken(noComma, ","), "abc");
+  EXPECT_EQ(noComma, "");
+
+  std::string leading = ",x";
+  EXPECT_EQ(CutToken(leading, ","), "");
+  EXPECT_EQ(leading, "x");
+
+  std::string crlf = "line\r\nnext";  // a set of two characters is a set
+  EXPECT_EQ(CutToken(crlf, "\r\n"), "line");
+  EXPECT_EQ(CutToken(crlf, "\r\n"), "");
+  EXPECT_EQ(crlf, "next");
+}
+
+TEST(CutToken, TrailByteNeverMatchesAnAsciiDelimiter) {
+  // "乇" is 0x81 0x5B ("[" as trail byte); "@" 0x40 and "|" 0x7C are trail bytes too.
+  std::string source = "\x81[x[y";
+  EXPECT_EQ(CutToken(source, "["), "\x81[x");
+  EXPECT_EQ(source, "y");
+  std::string pipes = "\x95|\x96@a|b";
+  EXPECT_EQ(CutToken(pipes, "|@"), "\x95|\x96@a");
+  // A double-byte character can itself be the delimiter: the full-width comma.
+  std::string fullWidth = "甲，乙";
+  EXPECT_EQ(CutToken(fullWidth, "，"), "甲");
+  EXPECT_EQ(fullWidth, "乙");
+}
+
+TEST(SafeMid, NeverFails) {
+  EXPECT_EQ(SafeMid("abcdef", 4, 10), "ef");
+  EXPECT_EQ(SafeMid("abcdef", 6, 1), "");
+  EXPECT_EQ(SafeMid("abcdef", 2, 0), "");
+  EXPECT_EQ(SafeMid("abcdef", -3, 2), "ab");
+  EXPECT_EQ(SafeMid("abcdef", 1, -1), "");
+  EXPECT_EQ(SafeMidFrom("abc", 3), "");
+  EXPECT_EQ(SafeMidFrom("abc", 1), "bc");
+  EXPECT_EQ(SafeMidFrom("abc", -1), "abc");
+}
+
+TEST(LenientNumbers, ReadAsSpecified) {
+  struct Case {
+    const char* text;
+    int32_t whole;
+    double real;
+  } cases[] = {
+      {" 1,000 ", 1000, 1000.0},
+      {"1 000", 1000, 1000.0},
+      {"12.7", 12, 12.7},
+      {"1e3", 1, 1000.0},
+      {"1D2", 1, 100.0},
+      {"2.5E-1", 2, 0.25},
+      {"1，234", 1, 1.0},  // the full-width comma ends the number
+      {"abc", 0, 0.0},
+      {"", 0, 0.0},
+      {"１２", 0, 0.0},  // full-width digits
+      {"-42", -42, -42.0},
+      {"+7", 7, 7.0},
+      {"\t-3\t", -3, -3.0},
+      {"1\t2", 1, 1.0},  // a tab inside stays and ends the number
+      {"inf", 0, 0.0},
+      {"nan", 0, 0.0},
+      {"0x10", 0, 0.0},
+      {"1e", 1, 1.0},
+      {".5", 0, 0.5},
+      {"-", 0, 0.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseInt(c.text), c.whole) << c.text;
+    EXPECT_DOUBLE_EQ(ParseDouble(c.text), c.real) << c.text;
+  }
+}
+
+TEST(LenientNumbers, ClampWholeNumbersAndNeverGiveInfinity) {
+  EXPECT_EQ(ParseInt("2147483647"), INT32_MAX);
+  EXPECT_EQ(ParseInt("2147483648"), INT32_MAX);
+  EXPECT_EQ(ParseInt("-2147483648"), INT32_MIN);
+  EXPECT_EQ(ParseInt("-99999999999999999999"), INT32_MIN);
+  EXPECT_EQ(ParseDouble("1e999"), DBL_MAX);
+  EXPECT_EQ(ParseDouble("-1e999"), -DBL_MAX);
+  EXPECT_EQ(ParseDouble("1e-999"), 0.0);
+}
+
+TEST(Formatting, MatchesPrintf) {
+  EXPECT_EQ(FormatInt(-100), "-100");
+  EXPECT_EQ(FormatInt(0), "0");
+  EXPECT_EQ(FormatFixed(1.5, 10, 20), "        1.5000000000");
+  EXPECT_EQ(FormatFixed(-0.125, 8), "-0.12500000");
+  EXPECT_EQ(FormatFixed(2.0 / 3.0, 8), "0.66666667");
+}
+
+TEST(Differences, SplitIntoPositiveAndNegativeParts) {
+  EXPECT_EQ(ExcessOver(5, 3), 2.0);
+  EXPECT_EQ(ExcessOver(3, 5), 0.0);
+  EXPECT_EQ(ShortOf(3, 5), 2.0);
+  EXPECT_EQ(ShortOf(5, 3), 0.0);
+  EXPECT_EQ(ShortOf(4, 4), 0.0);
+}
+
+TEST(TimeStamps, HaveTheirForms) {
+  EXPECT_TRUE(std::regex_match(NowStamp(), std::regex(R"(\d{8}-\d\d:\d\d:\d\d)"))) << NowStamp();
+  EXPECT_TRUE(std::regex_match(TodayYmd(), std::regex(R"(\d{8})")));
+  EXPECT_TRUE(std::regex_match(TodayIso(), std::regex(R"(\d{4}-\d\d-\d\d)")));
+}
+
+TEST(AddDaysApprox, ShiftsOnThirtyDayMonths) {
+  struct Case {
+    const char* date;
+    int days;
+    const char* result;
+  } cases[] = {
+      {"2024-01-25", 10, "2024-02-05"}, {"2024-12-25", 10, "2025-01-05"}, {"2024-03-05", -5, "2024-02-30"},
+      {"2024-01-10", -40, "2023-11-30"}, {"2024-05-31", 1, "2024-06-02"}, {"2024-05-31", -1, "2024-05-30"},
+      {"2024-01-30", 1, "2024-02-01"},  {"2024-03-05", -10, "2024-02-25"}, {"2024-01-01", 60, "2024-03-01"},
+      {"2024-01-05", -5, "2023-12-30"}, {"2024-01-01", 720, "2026-01-01"}, {"bad", 0, "bad"},
+      {"bad", 1, "0-00-01"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AddDaysApprox(c.date, c.days), c.result) << c.date << " " << c.days;
+}
+
+TEST(AddDaysApprox, ExtremeShiftsStayWellFormed) {
+  EXPECT_TRUE(std::regex_match(AddDaysApprox("2024-01-01", INT32_MIN), std::regex(R"(-?\d+-\d\d-\d\d)")));
+  EXPECT_TRUE(std::regex_match(AddDaysApprox("2024-01-01", INT32_MAX), std::regex(R"(\d+-\d\d-\d\d)")));
+}
+
+}  // namespace
