@@ -108,7 +108,7 @@ double ParseDouble(std::string_view text) {
 
 int32_t ParseLeadingInt(std::string_view text) {
   std::size_t pos = 0;
-  while (pos < text.size() && IsSpace(text[pos])) ++pos;
+  while (pos < text.size() && IsWhiteSpace(text[pos])) ++pos;
   std::size_t end = pos;
   if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
   while (end < text.size() && IsDigit(text[end])) ++end;
