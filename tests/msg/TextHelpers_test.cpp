@@ -97,6 +97,15 @@ TEST(LenientNumbers, ClampWholeNumbersAndNeverGiveInfinity) {
   EXPECT_EQ(ParseDouble("1e-999"), 0.0);
 }
 
+TEST(LeadingNumbers, StopAtTheFirstByteThatIsNoDigit) {
+  struct Case {
+    const char* text;
+    int32_t whole;
+  } cases[] = {{"1,234", 1}, {" \t-12x", -12}, {"+7", 7}, {"1 234", 1}, {"- 5", 0}, {"", 0}, {"abc", 0},
+               {"99999999999", INT32_MAX}};
+  for (const Case& c : cases) EXPECT_EQ(ParseLeadingInt(c.text), c.whole) << c.text;
+}
+
 TEST(Formatting, MatchesPrintf) {
   EXPECT_EQ(FormatInt(-100), "-100");
   EXPECT_EQ(FormatInt(0), "0");

@@ -9,24 +9,7 @@
 
 #include "msg/TextHelpers.h"
 #include "records/RecordTestUtil.h"
-#include "records/stock/CAssemVouchRec.h"
-#include "records/stock/CAssemVouchsRec.h"
-#include "records/stock/CCheckVouchRec.h"
-#include "records/stock/CCheckVouchsRec.h"
-#include "records/stock/CCurrentStockRec.h"
-#include "records/stock/CCurrentStockMonthRec.h"
-#include "records/stock/CCurrentStocksRec.h"
-#include "records/stock/CFIFOCostRec.h"
-#include "records/stock/CFILOCostRec.h"
-#include "records/stock/COverStockVouchRec.h"
-#include "records/stock/COverStockVouchsRec.h"
-#include "records/stock/CRecordInRec.h"
-#include "records/stock/CRecordInsRec.h"
-#include "records/stock/CRecordListRec.h"
-#include "records/stock/CRecordOutRec.h"
-#include "records/stock/CRecordOutsRec.h"
-#include "records/stock/CTransVouchRec.h"
-#include "records/stock/CTransVouchsRec.h"
+#include "records/StockRecordList.h"
 
 namespace {
 
@@ -298,26 +281,11 @@ Ops StockOps() {
 }
 
 const std::map<std::string, Ops>& AllStockOps() {
-  static const std::map<std::string, Ops> kOps = {
-    {"AssemVouch", StockOps<CAssemVouchRec>()},
-    {"AssemVouchs", StockOps<CAssemVouchsRec>()},
-    {"CheckVouch", StockOps<CCheckVouchRec>()},
-    {"CheckVouchs", StockOps<CCheckVouchsRec>()},
-    {"CurrentStock", StockOps<CCurrentStockRec>()},
-    {"CurrentStockMonth", StockOps<CCurrentStockMonthRec>()},
-    {"CurrentStocks", StockOps<CCurrentStocksRec>()},
-    {"FIFOCost", StockOps<CFIFOCostRec>()},
-    {"FILOCost", StockOps<CFILOCostRec>()},
-    {"OverStockVouch", StockOps<COverStockVouchRec>()},
-    {"OverStockVouchs", StockOps<COverStockVouchsRec>()},
-    {"RecordIn", StockOps<CRecordInRec>()},
-    {"RecordIns", StockOps<CRecordInsRec>()},
-    {"RecordList", StockOps<CRecordListRec>()},
-    {"RecordOut", StockOps<CRecordOutRec>()},
-    {"RecordOuts", StockOps<CRecordOutsRec>()},
-    {"TransVouch", StockOps<CTransVouchRec>()},
-    {"TransVouchs", StockOps<CTransVouchsRec>()},
-  };
+  static const std::map<std::string, Ops> kOps = [] {
+    std::map<std::string, Ops> ops;
+    ForEachStockRecord([&]<class Rec>() { ops[Rec::Layout().Table().name] = StockOps<Rec>(); });
+    return ops;
+  }();
   return kOps;
 }
 
