@@ -22,26 +22,19 @@ ColumnType TypeOfMember(const RecordMember& member) {
   return kTypes[member.index()];
 }
 
-std::string& TextOf(CMsgHeader& record, const RecordColumn& c) {
-  return record.*std::get<std::string CMsgHeader::*>(c.member);
+// The member of a column, of the type that the layout has checked it to be.
+template <class Value, class Record>
+auto& MemberOf(Record& record, const RecordColumn& c) {
+  return record.*std::get<Value CMsgHeader::*>(c.member);
 }
-const std::string& TextOf(const CMsgHeader& record, const RecordColumn& c) {
-  return record.*std::get<std::string CMsgHeader::*>(c.member);
-}
-int32_t& LongOf(CMsgHeader& record, const RecordColumn& c) { return record.*std::get<int32_t CMsgHeader::*>(c.member); }
-int32_t LongOf(const CMsgHeader& record, const RecordColumn& c) {
-  return record.*std::get<int32_t CMsgHeader::*>(c.member);
-}
-double& DoubleOf(CMsgHeader& record, const RecordColumn& c) { return record.*std::get<double CMsgHeader::*>(c.member); }
-double DoubleOf(const CMsgHeader& record, const RecordColumn& c) {
-  return record.*std::get<double CMsgHeader::*>(c.member);
-}
-unsigned char& FlagOf(CMsgHeader& record, const RecordColumn& c) {
-  return record.*std::get<unsigned char CMsgHeader::*>(c.member);
-}
-unsigned char FlagOf(const CMsgHeader& record, const RecordColumn& c) {
-  return record.*std::get<unsigned char CMsgHeader::*>(c.member);
-}
+template <class Record>
+auto& TextOf(Record& record, const RecordColumn& c) { return MemberOf<std::string>(record, c); }
+template <class Record>
+auto& LongOf(Record& record, const RecordColumn& c) { return MemberOf<int32_t>(record, c); }
+template <class Record>
+auto& DoubleOf(Record& record, const RecordColumn& c) { return MemberOf<double>(record, c); }
+template <class Record>
+auto& FlagOf(Record& record, const RecordColumn& c) { return MemberOf<unsigned char>(record, c); }
 
 void AppendBodyField(std::string& body, const CMsgHeader& record, const RecordColumn& c) {
   switch (c.column->type) {
@@ -105,7 +98,9 @@ RecordLayout::RecordLayout(std::string_view tableName, std::initializer_list<Col
     m_columns.push_back({&column, binding->member, "," + upper + "-", qualifier + upper + "-", "." + upper + " = "});
     ++binding;
   }
-  for (const TableColumn* keyColumn : m_pTable->PrimaryKey()) m_key.push_back(&m_columns[keyColumn - m_pTable->columns.data()]);
+  for (const TableColumn* keyColumn : m_pTable->PrimaryKey()) {
+    m_key.push_back(&m_columns[keyColumn - m_pTable->columns.data()]);
+  }
 }
 
 namespace record_ops {
@@ -131,15 +126,13 @@ int Pack(const CMsgHeader& record, const RecordLayout& layout, CMsgPacket& packe
 
 int Unpack(CMsgHeader& record, const RecordLayout& layout, const CMsgPacket& packet) {
   record = static_cast<const CMsgHeader&>(packet);
-  // Fields are cut at 0x08 (never a GBK trail byte); a body with fewer fields
-  // leaves the remaining columns empty or 0, fields past the last are ignored.
-  std::string_view rest = packet.socketmsg;
+  // A body with fewer fields leaves the remaining columns empty or 0; fields
+  // past the last column are ignored.
+  std::string rest = packet.socketmsg;
   for (const RecordColumn& c : layout.Columns()) {
-    std::size_t end = rest.find(kFieldEnd);
-    std::string_view token = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    const std::string token = CutToken(rest, std::string_view(&kFieldEnd, 1));
     switch (c.column->type) {
-      case ColumnType::Text: TextOf(record, c).assign(token); break;
+      case ColumnType::Text: TextOf(record, c) = token; break;
       case ColumnType::Long: LongOf(record, c) = ParseLeadingInt(token); break;
       case ColumnType::Bool: FlagOf(record, c) = ParseLeadingInt(token) != 0; break;
       case ColumnType::Double: DoubleOf(record, c) = ParseDouble(token); break;

@@ -126,7 +126,9 @@ TEST(Catalog, EveryBuiltRecordClassIsListedWithItsKey) {
   std::set<std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(records)) {
     std::string file = entry.path().filename().string();
-    if (file.size() > 6 && file.starts_with("C") && file.ends_with("Rec.h")) found.insert(file.substr(1, file.size() - 6));
+    if (file.size() > 6 && file.starts_with("C") && file.ends_with("Rec.h")) {
+      found.insert(file.substr(1, file.size() - 6));
+    }
   }
   EXPECT_EQ(found, built);
 }

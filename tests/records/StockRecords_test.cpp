@@ -35,8 +35,8 @@ const StockCase kStockCases[] = {
          "AssemVouch.RICODE = ' ', AssemVouch.ROCODE = 'x''7', AssemVouch.EXPENSE =         0.0000000000, "
          "AssemVouch.MEMO = ' ', AssemVouch.ACCOUNTER = 'x''10', AssemVouch.ENTERDATE = ' ', "
          "AssemVouch.CHANGEDATE = ' ', AssemVouch.MAKER = 'x''13', AssemVouch.VERIFIER = ' ', "
-         "AssemVouch.CHANGER = ' ', AssemVouch.STATUS = -119, "
-         "AssemVouch.UPDATETIME = ' ' WHERE  AssemVouch.ASVCODE = 'K0'"},
+         "AssemVouch.CHANGER = ' ', AssemVouch.STATUS = -119, AssemVouch.UPDATETIME = ' '"
+         " WHERE  AssemVouch.ASVCODE = 'K0'"},
     {"AssemVouchs",
          "K0\bx'1\b0\b\bx'4\b\b8.00000000\b-9.25000000\b0\b-11.75000000\b13.00000000\b\b\bx'13\b\b\bx'16\b\b",
          "INSERT INTO AssemVouchs VALUES ( 'K0', 'x''1', 0, ' ', 'x''4', ' ',         8.0000000000, "
@@ -58,10 +58,11 @@ const StockCase kStockCases[] = {
          "CheckVouch.WHCODE = ' ', CheckVouch.BATCH = 'x''7', CheckVouch.MEMO = ' ', "
          "CheckVouch.ACCOUNTER = ' ', CheckVouch.ENTERDATE = 'x''10', CheckVouch.CHANGEDATE = ' ', "
          "CheckVouch.MAKER = ' ', CheckVouch.VERIFIER = 'x''13', CheckVouch.CHANGER = ' ', "
-         "CheckVouch.STATUS = -112, CheckVouch.INITIALFLAG = 0, "
-         "CheckVouch.UPDATETIME = ' ' WHERE  CheckVouch.CVCODE = 'K0'"},
+         "CheckVouch.STATUS = -112, CheckVouch.INITIALFLAG = 0, CheckVouch.UPDATETIME = ' '"
+         " WHERE  CheckVouch.CVCODE = 'K0'"},
     {"CheckVouchs",
-         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\bx'10\b\b\b-16.75000000\b18.00000000\b-19.25000000\b0\b\b\bx'19\b\b\b",
+         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\bx'10\b\b\b-16.75000000\b"
+         "18.00000000\b-19.25000000\b0\b\b\bx'19\b\b\b",
          "INSERT INTO CheckVouchs VALUES ( 'K0', 'x''1', ' ', ' ',         0.0000000000, "
          "       -6.7500000000,         8.0000000000,        -9.2500000000,         0.0000000000, "
          "      -11.7500000000, 'x''10', ' ', ' ',       -16.7500000000,        18.0000000000, "
@@ -77,7 +78,8 @@ const StockCase kStockCases[] = {
          "CheckVouchs.COLOR = ' ', CheckVouchs.STRENGTH = ' ', CheckVouchs.SIZES = 'x''19', "
          "CheckVouchs.POSITION = ' ', CheckVouchs.UPDATETIME = ' ' WHERE  CheckVouchs.IDKEY = 'K0'"},
     {"CurrentStock",
-         "K0\bK1\bK2\b-4.25000000\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b13.00000000\b-14.25000000\b\bx'13\b",
+         "K0\bK1\bK2\b-4.25000000\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b13.00000000\b"
+         "-14.25000000\b\bx'13\b",
          "INSERT INTO CurrentStock VALUES ( 'K0', 'K1', 'K2',        -4.2500000000,         0.0000000000, "
          "       -6.7500000000,         8.0000000000,        -9.2500000000,         0.0000000000, "
          "      -11.7500000000,        13.0000000000,       -14.2500000000, ' ', 'x''13' )",
@@ -86,10 +88,11 @@ const StockCase kStockCases[] = {
          "CurrentStock.SALEPRICE =         8.0000000000, CurrentStock.REFCOST =        -9.2500000000, "
          "CurrentStock.REFPRICE =         0.0000000000, CurrentStock.LEASTPRICE =       -11.7500000000, "
          "CurrentStock.FIFOCOST =        13.0000000000, CurrentStock.FILOCOST =       -14.2500000000, "
-         "CurrentStock.PRODUCERCODE = ' ', "
-         "CurrentStock.UPDATETIME = 'x''13' WHERE  CurrentStock.COMPCODE = 'K0' and CurrentStock.WHCODE = 'K1' and CurrentStock.INVCODE = 'K2'"},
+         "CurrentStock.PRODUCERCODE = ' ', CurrentStock.UPDATETIME = 'x''13'"
+         " WHERE  CurrentStock.COMPCODE = 'K0' and CurrentStock.WHCODE = 'K1' and CurrentStock.INVCODE = 'K2'"},
     {"CurrentStockMonth",
-         "K0\bK1\bK2\b-4.25000000\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b13.00000000\b-14.25000000\b0\bx'13\b\b\b-119\b\b",
+         "K0\bK1\bK2\b-4.25000000\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b13.00000000\b"
+         "-14.25000000\b0\bx'13\b\b\b-119\b\b",
          "INSERT INTO CurrentStockMonth VALUES ( 'K0', 'K1', 'K2',        -4.2500000000, "
          "        0.0000000000,        -6.7500000000,         8.0000000000,        -9.2500000000, "
          "        0.0000000000,       -11.7500000000,        13.0000000000,       -14.2500000000, "
@@ -102,15 +105,18 @@ const StockCase kStockCases[] = {
          "CurrentStockMonth.OTHERQTY =       -14.2500000000, "
          "CurrentStockMonth.OTHERMONEY =         0.0000000000, CurrentStockMonth.MAKER = 'x''13', "
          "CurrentStockMonth.VERIFER = ' ', CurrentStockMonth.CHANGER = ' ', CurrentStockMonth.STATUS = -119, "
-         "CurrentStockMonth.UPDATETIME = ' ' WHERE  CurrentStockMonth.MONTH = 'K0' and CurrentStockMonth.WHCODE = 'K1' and CurrentStockMonth.INVCODE = 'K2'"},
+         "CurrentStockMonth.UPDATETIME = ' ' WHERE  CurrentStockMonth.MONTH = 'K0' and "
+         "CurrentStockMonth.WHCODE = 'K1' and CurrentStockMonth.INVCODE = 'K2'"},
     {"CurrentStocks",
          "K0\bK1\bK2\bK3\bK4\bK5\b8.00000000\b-9.25000000\b0\b\bx'10\b",
          "INSERT INTO CurrentStocks VALUES ( 'K0', 'K1', 'K2', 'K3', 'K4', 'K5',         8.0000000000, "
          "       -9.2500000000,         0.0000000000, ' ', 'x''10' )",
          "UPDATE CurrentStocks SET CurrentStocks.QTY1 =         8.0000000000, "
          "CurrentStocks.BADQTY1 =        -9.2500000000, CurrentStocks.INITIALQTY1 =         0.0000000000, "
-         "CurrentStocks.PRODUCERCODE = ' ', "
-         "CurrentStocks.UPDATETIME = 'x''10' WHERE  CurrentStocks.COMPCODE = 'K0' and CurrentStocks.WHCODE = 'K1' and CurrentStocks.INVCODE = 'K2' and CurrentStocks.COLOR = 'K3' and CurrentStocks.STRENGTH = 'K4' and CurrentStocks.SIZES = 'K5'"},
+         "CurrentStocks.PRODUCERCODE = ' ', CurrentStocks.UPDATETIME = 'x''10'"
+         " WHERE  CurrentStocks.COMPCODE = 'K0' and CurrentStocks.WHCODE = 'K1' and "
+         "CurrentStocks.INVCODE = 'K2' and CurrentStocks.COLOR = 'K3' and CurrentStocks.STRENGTH = 'K4' and "
+         "CurrentStocks.SIZES = 'K5'"},
     {"FIFOCost",
          "K0\bx'1\b\b\bx'4\b\b8.00000000\b-9.25000000\b\b",
          "INSERT INTO FIFOCost VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ',         8.0000000000, "
@@ -133,16 +139,16 @@ const StockCase kStockCases[] = {
          "OverStockVouch.PERSONCODE = ' ', OverStockVouch.WHCODE = 'x''4', OverStockVouch.MEMO = ' ', "
          "OverStockVouch.ENTERDATE = ' ', OverStockVouch.CHANGEDATE = 'x''7', OverStockVouch.MAKER = ' ', "
          "OverStockVouch.VERIFIER = ' ', OverStockVouch.CHANGER = 'x''10', OverStockVouch.ACCOUNTER = ' ', "
-         "OverStockVouch.STATUS = -91, "
-         "OverStockVouch.UPDATETIME = 'x''13' WHERE  OverStockVouch.OSVCODE = 'K0'"},
+         "OverStockVouch.STATUS = -91, OverStockVouch.UPDATETIME = 'x''13'"
+         " WHERE  OverStockVouch.OSVCODE = 'K0'"},
     {"OverStockVouchs",
          "K0\bx'1\b\b-4.25000000\b0\b\b\b",
          "INSERT INTO OverStockVouchs VALUES ( 'K0', 'x''1', ' ',        -4.2500000000,         0.0000000000, "
          "' ', ' ' )",
          "UPDATE OverStockVouchs SET OverStockVouchs.OSVCODE = 'x''1', OverStockVouchs.INVCODE = ' ', "
          "OverStockVouchs.QTY =        -4.2500000000, OverStockVouchs.PRICE =         0.0000000000, "
-         "OverStockVouchs.PRODUCERCODE = ' ', "
-         "OverStockVouchs.UPDATETIME = ' ' WHERE  OverStockVouchs.IDKEY = 'K0'"},
+         "OverStockVouchs.PRODUCERCODE = ' ', OverStockVouchs.UPDATETIME = ' '"
+         " WHERE  OverStockVouchs.IDKEY = 'K0'"},
     {"RecordIn",
          "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\bx'16\b\b\bx'19\b\b\bx'22\b\b\b-182\b\b",
          "INSERT INTO RecordIn VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', 'x''10', "
@@ -157,7 +163,8 @@ const StockCase kStockCases[] = {
          "RecordIn.CHANGER = 'x''22', RecordIn.ACCOUNTER = ' ', RecordIn.QUALIFIER = ' ', "
          "RecordIn.STATUS = -182, RecordIn.UPDATETIME = ' ' WHERE  RecordIn.RICODE = 'K0'"},
     {"RecordIns",
-         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b-77\b-14.25000000\b\bx'13\b\b-112\bx'16\b-21.75000000\b\bx'19\b\b\bx'22\b\b",
+         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b-77\b-14.25000000\b\bx'13\b\b"
+         "-112\bx'16\b-21.75000000\b\bx'19\b\b\bx'22\b\b",
          "INSERT INTO RecordIns VALUES ( 'K0', 'x''1', ' ', ' ',         0.0000000000,        -6.7500000000, "
          "        8.0000000000,        -9.2500000000,         0.0000000000,       -11.7500000000, -77, "
          "      -14.2500000000, ' ', 'x''13', ' ', -112, 'x''16',       -21.7500000000, ' ', 'x''19', ' ', "
@@ -172,7 +179,8 @@ const StockCase kStockCases[] = {
          "RecordIns.STRENGTH = 'x''19', RecordIns.SIZES = ' ', RecordIns.POSITION = ' ', "
          "RecordIns.PRODUCERCODE = 'x''22', RecordIns.UPDATETIME = ' ' WHERE  RecordIns.IDKEY = 'K0'"},
     {"RecordList",
-         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b\bx'10\b\b\bx'13\b\b\bx'16\b\b-133\bx'19\b\b",
+         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b\bx'10\b\b\bx'13\b\b\bx'16\b\b-133\bx'19\b"
+         "\b",
          "INSERT INTO RecordList VALUES ( 'K0', 'x''1', ' ', ' ',         0.0000000000,        -6.7500000000, "
          "        8.0000000000,        -9.2500000000,         0.0000000000, ' ', 'x''10', ' ', ' ', 'x''13', "
          "' ', ' ', 'x''16', ' ', -133, 'x''19', ' ' )",
@@ -183,8 +191,8 @@ const StockCase kStockCases[] = {
          "RecordList.BATCH = ' ', RecordList.COLOR = 'x''10', RecordList.STRENGTH = ' ', "
          "RecordList.SIZES = ' ', RecordList.POSITION = 'x''13', RecordList.POSITIONOLD = ' ', "
          "RecordList.VALIDDATE = ' ', RecordList.ENTERDATE = 'x''16', RecordList.COMPCODE = ' ', "
-         "RecordList.STATUS = -133, RecordList.PRODUCERCODE = 'x''19', "
-         "RecordList.UPDATETIME = ' ' WHERE  RecordList.IDKEY = 'K0'"},
+         "RecordList.STATUS = -133, RecordList.PRODUCERCODE = 'x''19', RecordList.UPDATETIME = ' '"
+         " WHERE  RecordList.IDKEY = 'K0'"},
     {"RecordOut",
          "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\bx'16\b\b\bx'19\b\b\bx'22\b\b-175\bx'25\b",
          "INSERT INTO RecordOut VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', 'x''10', "
@@ -199,7 +207,8 @@ const StockCase kStockCases[] = {
          "RecordOut.CHANGER = 'x''22', RecordOut.ACCOUNTER = ' ', RecordOut.STATUS = -175, "
          "RecordOut.UPDATETIME = 'x''25' WHERE  RecordOut.ROCODE = 'K0'"},
     {"RecordOuts",
-         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b13.00000000\b-84\b0\bx'13\b\b\b-119\b\b23.00000000\bx'19\b\b\bx'22\b1\b\bx'25\b",
+         "K0\bx'1\b\b\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\b13.00000000\b-84\b0\bx'13\b\b"
+         "\b-119\b\b23.00000000\bx'19\b\b\bx'22\b1\b\bx'25\b",
          "INSERT INTO RecordOuts VALUES ( 'K0', 'x''1', ' ', ' ',         0.0000000000,        -6.7500000000, "
          "        8.0000000000,        -9.2500000000,         0.0000000000,       -11.7500000000, "
          "       13.0000000000, -84,         0.0000000000, 'x''13', ' ', ' ', -119, ' ', "
@@ -213,8 +222,8 @@ const StockCase kStockCases[] = {
          "RecordOuts.SETLDATE = ' ', RecordOuts.BATCH1 = ' ', RecordOuts.STATUS1 = -119, "
          "RecordOuts.RIKEY = ' ', RecordOuts.SUMQTY =        23.0000000000, RecordOuts.COLOR = 'x''19', "
          "RecordOuts.STRENGTH = ' ', RecordOuts.SIZES = ' ', RecordOuts.POSITION = 'x''22', "
-         "RecordOuts.GIFTFLAG = 1, RecordOuts.PRODUCERCODE = ' ', "
-         "RecordOuts.UPDATETIME = 'x''25' WHERE  RecordOuts.IDKEY = 'K0'"},
+         "RecordOuts.GIFTFLAG = 1, RecordOuts.PRODUCERCODE = ' ', RecordOuts.UPDATETIME = 'x''25'"
+         " WHERE  RecordOuts.IDKEY = 'K0'"},
     {"TransVouch",
          "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\b-119\b\b",
          "INSERT INTO TransVouch VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
@@ -224,8 +233,8 @@ const StockCase kStockCases[] = {
          "TransVouch.RICODE = ' ', TransVouch.PERSONCODE = 'x''7', TransVouch.COMPCODE = ' ', "
          "TransVouch.MEMO = ' ', TransVouch.ENTERDATE = 'x''10', TransVouch.CHANGEDATE = ' ', "
          "TransVouch.MAKER = ' ', TransVouch.VERIFIER = 'x''13', TransVouch.CHANGER = ' ', "
-         "TransVouch.ACCOUNTER = ' ', TransVouch.STATUS = -119, "
-         "TransVouch.UPDATETIME = ' ' WHERE  TransVouch.TVCODE = 'K0'"},
+         "TransVouch.ACCOUNTER = ' ', TransVouch.STATUS = -119, TransVouch.UPDATETIME = ' '"
+         " WHERE  TransVouch.TVCODE = 'K0'"},
     {"TransVouchs",
          "K0\bx'1\b\b-4.25000000\bx'4\b-6.75000000\b8.00000000\b-9.25000000\b0\b\bx'10\b\b\bx'13\b\b\bx'16\b",
          "INSERT INTO TransVouchs VALUES ( 'K0', 'x''1', ' ',        -4.2500000000, 'x''4', "
