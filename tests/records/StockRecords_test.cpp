@@ -251,7 +251,7 @@ const StockCase kStockCases[] = {
 
 // What a test does with one table's record, behind one signature for all.
 struct Ops {
-  std::function<std::string()> filledBody;
+  std::function<std::string()> newBody, filledBody;
   std::function<std::string(const std::string&)> insert, update;
   std::function<std::string(const CMsgPacket&)> unpackPack;
   std::function<std::string(std::string_view, std::span<const std::string>)> loadValuesPack;
@@ -266,7 +266,8 @@ Ops StockOps() {
     Fill(record, Rec::Layout());
     return record;
   };
-  return {[=] { return record_test::BodyOf(filled()); },
+  return {[] { return record_test::BodyOf(Rec()); },
+          [=] { return record_test::BodyOf(filled()); },
           [=](const std::string& t) { return filled().BuildInsertSql(t); },
           [=](const std::string& t) { return filled().BuildUpdateSql(t); },
           [](const CMsgPacket& packet) {
@@ -361,6 +362,51 @@ TEST_P(StockRecord, TextsFitTheirWidthsExactly) {
       EXPECT_EQ(ops().checkLengths(packet), extra == 0 ? 1 : 0) << c.column->name << " +" << extra;
     }
   }
+}
+
+TEST(StockRecords, NewRecordsPackAsEmptyTextsAndZeros) {
+  auto run = [](int count, const char* field) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += std::string(field) + F;
+    return out;
+  };
+  struct Case {
+    const char* table;
+    std::string body;
+  } cases[] = {
+      {"CurrentStock", run(3, "") + run(9, "0") + run(2, "")},
+      {"RecordOut", run(24, "") + run(1, "0") + run(1, "")},
+      {"RecordOuts", run(4, "") + run(9, "0") + run(3, "") + run(1, "0") + run(1, "") + run(1, "0") + run(4, "") +
+                         run(1, "0") + run(2, "")},
+      {"CheckVouchs", run(4, "") + run(6, "0") + run(3, "") + run(4, "0") + run(5, "")},
+      {"AssemVouch", run(8, "") + run(1, "0") + run(7, "") + run(1, "0") + run(1, "")},
+      {"AssemVouchs", run(2, "") + run(1, "0") + run(3, "") + run(5, "0") + run(7, "")},
+      {"OverStockVouch", run(12, "") + run(1, "0") + run(1, "")},
+      {"OverStockVouchs", run(3, "") + run(2, "0") + run(2, "")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AllStockOps().at(c.table).newBody(), c.body) << c.table;
+    // An empty body gives the values of a new record.
+    CMsgPacket empty;
+    EXPECT_EQ(AllStockOps().at(c.table).unpackPack(empty), empty.ToText() + c.body) << c.table;
+  }
+}
+
+TEST(StockRecords, NamesNeverMatchInsideOtherNames) {
+  CRecordListRec list;
+  list.Position = "kept";
+  std::string values[] = {"old", "5", "2"};
+  list.LoadValues(",POSITIONOLD-000,SUMQTY-001,QTY-002,", values);
+  EXPECT_EQ(list.Position, "kept");
+  EXPECT_EQ(list.PositionOld, "old");
+  EXPECT_EQ(list.Qty, 2);
+  EXPECT_EQ(list.SumQty, 5);
+  CCheckVouchRec header;
+  std::string batch[] = {"b1"};
+  header.LoadValues(",BATCH1-000,", batch);
+  EXPECT_EQ(header.Batch, "");
+  header.LoadValues(",CURRENTSTOCK.BATCH-000,CHECKVOUCH.BATCH-000,", batch);
+  EXPECT_EQ(header.Batch, "") << "qualified names count only over DAO";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stock, StockRecord, testing::ValuesIn(kStockCases),
