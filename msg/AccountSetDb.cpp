@@ -27,10 +27,10 @@ std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
 
 CAccountSetDb::CAccountSetDb(int32_t setNumber) : m_nSetNumber(setNumber) {}
 
-CAccountSetDb::~CAccountSetDb() { ReleaseAll(); }
+CAccountSetDb::~CAccountSetDb() { Close(); }
 
 // Recordsets go before the database they work on.
-void CAccountSetDb::ReleaseAll() {
+void CAccountSetDb::Close() {
   m_pDaoRecordset.reset();
   m_pDaoFindRecordset.reset();
   m_pDaoSaveRecordset.reset();
@@ -42,7 +42,7 @@ void CAccountSetDb::ReleaseAll() {
 }
 
 int CAccountSetDb::OpenDao(const std::string& path) {
-  ReleaseAll();
+  Close();
   m_strOdbcFlag = "N";
   m_pDaoDatabase = std::make_unique<CDaoDatabase>();
   m_pDaoDatabase->Open(path);
@@ -54,7 +54,7 @@ int CAccountSetDb::OpenDao(const std::string& path) {
 }
 
 int CAccountSetDb::OpenOdbc(const std::string& dataSource, const std::string& user, const std::string& password) {
-  ReleaseAll();
+  Close();
   m_strOdbcFlag = "Y";
   m_pOdbcDatabase = std::make_unique<CDatabase>();
   m_pOdbcDatabase->Open(dataSource, user, password);

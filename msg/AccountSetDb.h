@@ -37,6 +37,10 @@ class CAccountSetDb {
 
   bool IsOdbc() const { return m_strOdbcFlag == "Y"; }
 
+  // Releases the recordsets and the database of either family (the
+  // connections of the account sets stay open for the whole run).
+  void Close();
+
   std::unique_ptr<CDaoDatabase> m_pDaoDatabase;
   std::unique_ptr<CDaoRecordset> m_pDaoRecordset;
   std::unique_ptr<CDaoRecordset> m_pDaoFindRecordset;
@@ -48,9 +52,7 @@ class CAccountSetDb {
   std::string m_strOdbcFlag;
   int32_t m_nSetNumber;
 
- private:
-  void ReleaseAll();
-  CDaoDatabase& DaoDatabase();
+ private:  CDaoDatabase& DaoDatabase();
   CDatabase& OdbcDatabase();
 };
 

@@ -85,6 +85,11 @@ class AccountSetTest : public ::testing::TestWithParam<Backend> {
     m_set.OpenOdbc(m_dsn, m_user, m_password);
   }
 
+  void TearDown() override {
+    m_set.Close();
+    OdbcTestEnv::Get().DropPostgresDatabase();
+  }
+
   // Rows of a query of the Jet dialect, every value as text (NULL as "").
   std::vector<std::vector<std::string>> Query(const std::string& jetSql) {
     std::vector<std::vector<std::string>> rows;

@@ -46,17 +46,17 @@ class OdbcTestEnv {
     return "TallyPg";
   }
 
-  ~OdbcTestEnv() {
-    if (m_pgCreated) {
-      try {
-        CDatabase admin;
-        admin.Open("TallyPgAdmin", PgUser(), PgPassword());
-        admin.ExecuteSQL("DROP DATABASE IF EXISTS " + m_pgDatabase);
-      } catch (...) {
-      }
-    }
-    std::filesystem::remove_all(m_dir);
+  // Drops the database of FreshPostgresDsn once no connection uses it. Tests
+  // call it from their TearDown: the drivers are gone at static destruction.
+  void DropPostgresDatabase() {
+    if (!m_pgCreated) return;
+    m_pgCreated = false;
+    CDatabase admin;
+    admin.Open("TallyPgAdmin", PgUser(), PgPassword());
+    admin.ExecuteSQL("DROP DATABASE IF EXISTS " + m_pgDatabase);
   }
+
+  ~OdbcTestEnv() { std::filesystem::remove_all(m_dir); }
 
  private:
   OdbcTestEnv() {

@@ -30,6 +30,10 @@ class OdbcTest : public ::testing::TestWithParam<Source> {
     m_db.Open(m_dsn, m_user, m_password);
     EXPECT_EQ(CreateMissingTables(m_db, {&kNote}), 1);
   }
+  void TearDown() override {
+    m_db.Close();
+    OdbcTestEnv::Get().DropPostgresDatabase();
+  }
 
   std::string m_dsn, m_user, m_password;
   CDatabase m_db;
