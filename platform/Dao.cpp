@@ -108,6 +108,69 @@ std::string LayerIndexName(const std::string& sqliteName) {
   return cut == std::string::npos ? sqliteName : sqliteName.substr(cut + 2);
 }
 
+// A rewritten statement with its single-quoted literals taken out as values:
+// the same statement with other values then reuses one prepared statement.
+struct BoundLiterals {
+  std::string text;
+  std::vector<std::string> values;
+};
+
+bool BindLiterals(const std::string& sql, BoundLiterals& out) {
+  std::size_t copied = 0;
+  std::vector<bool> inLiteral = SqlLiteralMask(sql);
+  for (std::size_t i = 0; i < sql.size(); ++i) {
+    if (sql[i] == '?' && !inLiteral[i]) return false;  // the text has parameters of its own
+  }
+  for (const SqlLiteral& literal : FindSqlLiterals(sql)) {
+    if (sql[literal.begin] != '\'') continue;
+    out.text.append(sql, copied, literal.begin - copied).append("?");
+    std::string value;
+    for (std::size_t i = literal.begin + 1; i + 1 < literal.end; ++i) {
+      value.push_back(sql[i]);
+      if (sql[i] == '\'' && sql[i + 1] == '\'') ++i;
+    }
+    out.values.push_back(std::move(value));
+    copied = literal.end;
+  }
+  out.text.append(sql, copied, std::string::npos);
+  return true;
+}
+
+bool NamesHoldParameters(sqlite3_stmt* statement) {
+  for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+    if (std::string_view(sqlite3_column_name(statement, i)).find('?') != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// Prepares a rewritten statement: its literals bound to a kept statement when
+// that works and leaves the result names as written (a literal among the
+// result columns names its column), else as written into owned. With quiet,
+// a statement that does not prepare gives nullptr instead of raising.
+sqlite3_stmt* PrepareRewritten(CDaoDatabase& database, const std::string& sql, StatementGuard& owned, bool quiet) {
+  BoundLiterals bound;
+  if (BindLiterals(sql, bound)) {
+    sqlite3_stmt* statement = database.CachedStatement(bound.text, false);
+    if (statement != nullptr && !NamesHoldParameters(statement)) {
+      for (std::size_t i = 0; i < bound.values.size(); ++i) {
+        BindValue(database.Handle(), statement, static_cast<int>(i + 1), CDbValue::Text(bound.values[i]));
+      }
+      return statement;
+    }
+  }
+  sqlite3* db = database.Handle();
+  if (!quiet) {
+    owned.statement = PrepareOne(db, sql);
+    return owned.statement;
+  }
+  const char* tail = nullptr;
+  if (!HoldsOneStatement(sql) || sqlite3_prepare_v2(db, sql.c_str(), -1, &owned.statement, &tail) != SQLITE_OK) {
+    sqlite3_finalize(owned.statement);
+    owned.statement = nullptr;
+  }
+  return owned.statement;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- database
@@ -175,9 +238,10 @@ sqlite3* CDaoDatabase::Handle() const {
 }
 
 void CDaoDatabase::Execute(std::string_view jetSql) {
-  sqlite3* db = Handle();
-  StatementGuard guard{PrepareOne(db, JetSqlToSqlite(jetSql))};
-  RunToEnd(db, guard.statement);
+  StatementGuard owned;
+  sqlite3_stmt* statement = PrepareRewritten(*this, JetSqlToSqlite(jetSql), owned, false);
+  RunToEnd(Handle(), statement);
+  sqlite3_reset(statement);
 }
 
 void CDaoDatabase::BeginTrans() {
@@ -239,7 +303,7 @@ std::vector<CDaoDatabase::IndexInfo> CDaoDatabase::Indexes(std::string_view tabl
   return indexes;
 }
 
-sqlite3_stmt* CDaoDatabase::CachedStatement(const std::string& sql) {
+sqlite3_stmt* CDaoDatabase::CachedStatement(const std::string& sql, bool raise) {
   sqlite3* db = Handle();
   auto found = m_pImpl->statements.find(sql);
   if (found != m_pImpl->statements.end()) {
@@ -248,7 +312,19 @@ sqlite3_stmt* CDaoDatabase::CachedStatement(const std::string& sql) {
     return found->second;
   }
   if (m_pImpl->statements.size() >= kMaxCachedStatements) m_pImpl->ClearStatements();
-  sqlite3_stmt* statement = PrepareOne(db, sql);
+  sqlite3_stmt* statement = nullptr;
+  if (raise) {
+    statement = PrepareOne(db, sql);
+  } else if (HoldsOneStatement(sql)) {
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, &tail) != SQLITE_OK ||
+        statement == nullptr) {
+      sqlite3_finalize(statement);
+      return nullptr;
+    }
+  } else {
+    return nullptr;
+  }
   m_pImpl->statements.emplace(sql, statement);
   return statement;
 }
@@ -357,43 +433,43 @@ struct CDaoRecordset::Impl {
     }
   }
 
-  // The one table that every result column comes from, or "".
-  static std::string SingleSourceTable(sqlite3_stmt* statement) {
-    std::string table;
-    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-      const char* name = sqlite3_column_table_name(statement, i);
-      if (name == nullptr || (!table.empty() && !SameName(table, name))) return "";
-      table = name;
-    }
-    return table;
-  }
-
   void OpenQuery(std::string_view sqlOrTable, bool updatable) {
     std::string sql(sqlOrTable);
     bool bareName = !sql.empty() && std::all_of(sql.begin(), sql.end(), [](char c) {
       return IsSqlNameByte(static_cast<unsigned char>(c));
     });
     sql = bareName ? "SELECT * FROM " + QuoteName(sql) : JetSqlToSqlite(sql);
-    sqlite3* db = Db();
-    StatementGuard plain{PrepareOne(db, sql)};
-    std::string table = updatable ? SingleSourceTable(plain.statement) : "";
-    if (!table.empty()) {
-      // Rows of a dynaset over one table are written back by rowid.
-      std::size_t select = sql.find_first_not_of(" \t\r\n");
-      std::string withRowid = sql.substr(0, select + 6) + " " + QuoteName(table) + ".rowid," + sql.substr(select + 6);
-      sqlite3_stmt* statement = nullptr;
-      if (SameName(sql.substr(select, 6), "SELECT") &&
-          sqlite3_prepare_v2(db, withRowid.c_str(), -1, &statement, nullptr) == SQLITE_OK && statement != nullptr) {
-        StatementGuard rowidGuard{statement};
-        ReadNames(statement, 1);
-        ReadRows(statement, true);
-        baseTable = table;
-        return;
-      }
-      sqlite3_finalize(statement);
+    if (updatable && OpenWithRowids(sql)) return;
+    StatementGuard owned;
+    sqlite3_stmt* statement = PrepareRewritten(*database, sql, owned, false);
+    ReadNames(statement, 0);
+    ReadRows(statement, false);
+  }
+
+  // A dynaset over one table reads each row's rowid first, by which its
+  // rows are written back; false (nothing read) for any other statement.
+  bool OpenWithRowids(const std::string& sql) {
+    std::size_t select = sql.find_first_not_of(" \t\r\n");
+    if (select == std::string::npos || !SameName(sql.substr(select, 6), "SELECT") || sql.size() <= select + 6 ||
+        IsSqlNameByte(static_cast<unsigned char>(sql[select + 6]))) {
+      return false;
     }
-    ReadNames(plain.statement, 0);
-    ReadRows(plain.statement, false);
+    std::string withRowid = sql.substr(0, select + 6) + " rowid," + sql.substr(select + 6);
+    StatementGuard owned;
+    sqlite3_stmt* statement = PrepareRewritten(*database, withRowid, owned, true);
+    if (statement == nullptr) return false;
+    ResetGuard reset{statement};
+    std::string table;
+    for (int i = 1; i < sqlite3_column_count(statement); ++i) {
+      const char* name = sqlite3_column_table_name(statement, i);
+      if (name == nullptr || (!table.empty() && !SameName(table, name))) return false;
+      table = name;
+    }
+    if (table.empty()) return false;
+    ReadNames(statement, 1);
+    ReadRows(statement, true);
+    baseTable = table;
+    return true;
   }
 
   void OpenTable(std::string_view table) {

@@ -52,9 +52,10 @@ class CDaoDatabase {
   };
   std::vector<IndexInfo> Indexes(std::string_view table) const;
 
-  // A prepared statement of the layer's own (program-built, without outside
-  // values in its text), kept for reuse; reset and cleared when handed out.
-  sqlite3_stmt* CachedStatement(const std::string& sql);
+  // A prepared statement kept for reuse (texts whose values are bound, not
+  // written in); reset and cleared when handed out. A statement that does not
+  // prepare raises, or gives nullptr when raise is false.
+  sqlite3_stmt* CachedStatement(const std::string& sql, bool raise = true);
 
   sqlite3* Handle() const;
 

@@ -169,7 +169,23 @@ TEST_F(DaoTest, SharedColumnNamesOfAJoinCarryTheirTable) {
   join.Open(DaoOpenType::Snapshot, "select Item.Code as Code, Owner.Code as OwnerCode from Item, Owner");
   EXPECT_EQ(join.GetFieldName(0), "Code");
   EXPECT_EQ(join.GetFieldName(1), "OwnerCode");
-  EXPECT_THROW(join.Edit(), CDbError);
+  join.Open(DaoOpenType::Dynaset, "select * from Item, Owner where Item.Code = Owner.Code");
+  EXPECT_EQ(join.GetFieldName(0), "Item.Code");
+  EXPECT_THROW(join.Edit(), CDbError) << "a dynaset over two tables is read-only";
+}
+
+TEST_F(DaoTest, ResultNamesAndValuesDoNotDependOnTheLiteralsOfTheStatement) {
+  CDaoRecordset recordset(&m_db);
+  for (const char* code : {"A1", "B2", "it's"}) {
+    recordset.Open(DaoOpenType::Snapshot, std::string("select 'v', Name from Item where Code = \"") + code + "\"");
+    EXPECT_EQ(recordset.GetFieldName(0), "'v'");
+    EXPECT_EQ(recordset.GetRecordCount(), std::string(code) == "it's" ? 0 : 1);
+  }
+  recordset.Open(DaoOpenType::Snapshot, "select Name from Item where Code = 'B2'");
+  EXPECT_EQ(Text(recordset, "Name"), "Nut");
+  m_db.Execute("update Item set Name = 'a?b' where Code = 'B2'");
+  recordset.Open(DaoOpenType::Snapshot, "select Name from Item where Code = 'B2'");
+  EXPECT_EQ(Text(recordset, "Name"), "a?b");
 }
 
 TEST_F(DaoTest, TableRecordsetListsItsIndexesKeyFirst) {
