@@ -294,7 +294,8 @@ std::vector<CDaoDatabase::IndexInfo> CDaoDatabase::Indexes(std::string_view tabl
     index.name = LayerIndexName(index.sqliteName);
     StatementGuard columns{PrepareOne(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno")};
     BindValue(db, columns.statement, 1, CDbValue::Text(index.sqliteName));
-    while (sqlite3_step(columns.statement) == SQLITE_ROW) index.columns.push_back(ColumnValue(columns.statement, 0).text);
+    while (sqlite3_step(columns.statement) == SQLITE_ROW)
+      index.columns.push_back(ColumnValue(columns.statement, 0).text);
     indexes.push_back(std::move(index));
   }
   // The primary key's index stands first, as the table cache expects it at position 0.
@@ -616,7 +617,8 @@ int CDaoRecordset::GetFieldCount() const {
 
 std::string CDaoRecordset::GetFieldName(int position) const {
   m_pImpl->RequireOpen();
-  if (position < 0 || position >= static_cast<int>(m_pImpl->names.size())) throw CDbError("field position out of range");
+  if (position < 0 || position >= static_cast<int>(m_pImpl->names.size()))
+    throw CDbError("field position out of range");
   return m_pImpl->names[position];
 }
 
@@ -732,7 +734,8 @@ bool CDaoRecordset::Seek(std::string_view comparison, const std::vector<CDbValue
   }
   sql += " LIMIT 1";
   sqlite3_stmt* statement = m_pImpl->database->CachedStatement(sql);
-  for (std::size_t i = 0; i < bound.size(); ++i) BindValue(m_pImpl->Db(), statement, static_cast<int>(i + 1), *bound[i]);
+  for (std::size_t i = 0; i < bound.size(); ++i)
+    BindValue(m_pImpl->Db(), statement, static_cast<int>(i + 1), *bound[i]);
   m_pImpl->mode = EditMode::None;
   m_pImpl->ReadRows(statement, true);
   m_pImpl->position = 0;

@@ -123,8 +123,9 @@ void CDatabase::Open(const std::string& dataSource, const std::string& user, con
   std::string connect = "DSN=" + dataSource + ";UID=" + UserValue(user) + ";PWD=" + BraceQuoted(password) + ";";
   SQLCHAR completed[1024];
   SQLSMALLINT completedLength = 0;
-  SQLRETURN rc = SQLDriverConnect(impl.dbc, nullptr, (SQLCHAR*)connect.c_str(), static_cast<SQLSMALLINT>(connect.size()),
-                                  completed, sizeof completed, &completedLength, SQL_DRIVER_NOPROMPT);
+  SQLRETURN rc =
+      SQLDriverConnect(impl.dbc, nullptr, (SQLCHAR*)connect.c_str(), static_cast<SQLSMALLINT>(connect.size()),
+                       completed, sizeof completed, &completedLength, SQL_DRIVER_NOPROMPT);
   // The error names the data source, never the connect string with its password.
   if (!Succeeded(rc)) throw CDbError("cannot connect to " + dataSource + ": " + Diagnostics(SQL_HANDLE_DBC, impl.dbc));
   impl.connected = true;

@@ -28,7 +28,8 @@ class CDatabase {
   void ExecuteSQL(std::string_view sql);
 
   // One transaction at a time; a second BeginTrans before the end raises.
-  // Rollback without a transaction does nothing.
+  // Rollback without a transaction does nothing. After a failed statement
+  // PostgreSQL refuses the rest of the transaction: the caller rolls back.
   void BeginTrans();
   void CommitTrans();
   void Rollback();

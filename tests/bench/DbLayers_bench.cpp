@@ -21,7 +21,7 @@ constexpr int kRows = 10000;
 const TableSchema kItem{"Item",
                         {{"Code", ColumnType::Text, 16},
                          {"Name", ColumnType::Text, 30},
-                         {"Spec", ColumnType::Text, 30},
+                         {"Model", ColumnType::Text, 30},
                          {"Unit", ColumnType::Text, 8},
                          {"Qty", ColumnType::Double, 0},
                          {"Price", ColumnType::Double, 0},
@@ -41,7 +41,8 @@ struct BenchFile {
     CreateMissingTables(db, {&kItem});
     db.BeginTrans();
     for (int i = 0; i < kRows; ++i) {
-      db.Execute("insert into Item values ('" + Key(i) + "', 'name', 'spec', 'pc', 1.5, 2.25, 3, 1, '20240101-00:00:00')");
+      db.Execute("insert into Item values ('" + Key(i) +
+                 "', 'name', 'model', 'pc', 1.5, 2.25, 3, 1, '20240101-00:00:00')");
     }
     db.CommitTrans();
   }
@@ -59,7 +60,7 @@ BenchFile& File() {
 }
 
 struct Row {
-  std::string code, name, spec, unit, updatetime;
+  std::string code, name, model, unit, updatetime;
   double qty = 0, price = 0;
   int32_t level = 0;
   bool done = false;
@@ -68,10 +69,12 @@ struct Row {
 // What a record's load does: the column map, then each column found in it.
 void LoadRow(CDaoRecordset& recordset, Row& row) {
   std::string map = BuildDaoColumnMap(recordset);
-  auto at = [&](const char* name) { return ParseInt(SafeMid(map, static_cast<int>(map.find(name) + std::strlen(name)), 3)); };
+  auto at = [&](const char* name) {
+    return ParseInt(SafeMid(map, static_cast<int>(map.find(name) + std::strlen(name)), 3));
+  };
   row.code = GetFieldString(recordset, at(",CODE-"));
   row.name = GetFieldString(recordset, at(",NAME-"));
-  row.spec = GetFieldString(recordset, at(",SPEC-"));
+  row.model = GetFieldString(recordset, at(",MODEL-"));
   row.unit = GetFieldString(recordset, at(",UNIT-"));
   row.qty = GetFieldDouble(recordset, at(",QTY-"));
   row.price = GetFieldDouble(recordset, at(",PRICE-"));
@@ -87,7 +90,7 @@ void LoadRow(sqlite3_stmt* statement, Row& row) {
   };
   row.code = text(0);
   row.name = text(1);
-  row.spec = text(2);
+  row.model = text(2);
   row.unit = text(3);
   row.qty = sqlite3_column_double(statement, 4);
   row.price = sqlite3_column_double(statement, 5);
@@ -145,6 +148,18 @@ BENCHMARK(BM_PointRead_DirectSqlite);
 // Argument 1: each save commits on its own (WAL, synchronous=FULL); 0: all
 // saves of a run share one transaction, which shows the layer's own cost.
 
+// What a record's PutNonKeyFields does for the benchmark's row.
+void PutSavedValues(CDaoRecordset& recordset, int n) {
+  SetFieldString(recordset, "Name", "saved name");
+  SetFieldString(recordset, "Model", "model");
+  SetFieldString(recordset, "Unit", "pc");
+  SetFieldDouble(recordset, "Qty", n * 0.5);
+  SetFieldDouble(recordset, "Price", 3.75);
+  SetFieldLong(recordset, "Level", n);
+  SetFieldBool(recordset, "Done", 1);
+  SetFieldString(recordset, "updatetime", "20240102-10:00:00");
+}
+
 struct SaveScope {
   SaveScope(CDaoDatabase& db, bool commitEach) : db(db), batch(!commitEach) {
     if (batch) db.BeginTrans();
@@ -170,14 +185,7 @@ void BM_Save_LayerDynaset(benchmark::State& state) {
     } else {
       recordset.Edit();
     }
-    SetFieldString(recordset, "Name", "saved name");
-    SetFieldString(recordset, "Spec", "spec");
-    SetFieldString(recordset, "Unit", "pc");
-    SetFieldDouble(recordset, "Qty", n * 0.5);
-    SetFieldDouble(recordset, "Price", 3.75);
-    SetFieldLong(recordset, "Level", n);
-    SetFieldBool(recordset, "Done", 1);
-    SetFieldString(recordset, "updatetime", "20240102-10:00:00");
+    PutSavedValues(recordset, n);
     recordset.Update();
     recordset.Close();
   }
@@ -199,14 +207,7 @@ void BM_Save_LayerSeek(benchmark::State& state) {
       table.AddNew();
       SetFieldString(table, "Code", key);
     }
-    SetFieldString(table, "Name", "saved name");
-    SetFieldString(table, "Spec", "spec");
-    SetFieldString(table, "Unit", "pc");
-    SetFieldDouble(table, "Qty", n * 0.5);
-    SetFieldDouble(table, "Price", 3.75);
-    SetFieldLong(table, "Level", n);
-    SetFieldBool(table, "Done", 1);
-    SetFieldString(table, "updatetime", "20240102-10:00:00");
+    PutSavedValues(table, n);
     table.Update();
   }
 }
@@ -221,7 +222,7 @@ void BM_Save_DirectSqlite(benchmark::State& state) {
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(handle, "SELECT rowid FROM Item WHERE Code = ?", -1, &find, nullptr);
   sqlite3_prepare_v2(handle,
-                     "UPDATE Item SET Name = ?, Spec = ?, Unit = ?, Qty = ?, Price = ?, Level = ?, Done = ?, "
+                     "UPDATE Item SET Name = ?, Model = ?, Unit = ?, Qty = ?, Price = ?, Level = ?, Done = ?, "
                      "updatetime = ? WHERE rowid = ?",
                      -1, &update, nullptr);
   sqlite3_prepare_v2(handle, "INSERT INTO Item VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &insert, nullptr);
@@ -236,7 +237,7 @@ void BM_Save_DirectSqlite(benchmark::State& state) {
     int first = found ? 1 : 2;
     if (!found) sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(write, first, "saved name", -1, SQLITE_STATIC);
-    sqlite3_bind_text(write, first + 1, "spec", -1, SQLITE_STATIC);
+    sqlite3_bind_text(write, first + 1, "model", -1, SQLITE_STATIC);
     sqlite3_bind_text(write, first + 2, "pc", -1, SQLITE_STATIC);
     sqlite3_bind_double(write, first + 3, n * 0.5);
     sqlite3_bind_double(write, first + 4, 3.75);

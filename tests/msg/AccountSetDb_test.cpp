@@ -13,19 +13,22 @@
 namespace {
 
 // The users table as the account sets hold it (its columns, key and second key).
-const TableSchema kUserInfo{
-    "UserInfo",
-    {{"userid", ColumnType::Text, 15},     {"CompCode", ColumnType::Text, 16},    {"username", ColumnType::Text, 30},
-     {"usertitle", ColumnType::Text, 30},  {"status", ColumnType::Text, 10},      {"active", ColumnType::Text, 5},
-     {"enterdate", ColumnType::Text, 20},  {"DepCode", ColumnType::Text, 34},     {"PersonCode", ColumnType::Text, 16},
-     {"userright", ColumnType::Text, 20},  {"usertype", ColumnType::Text, 15},    {"userpermit", ColumnType::Text, 250},
-     {"userlimit", ColumnType::Text, 250}, {"userpassword", ColumnType::Text, 24}, {"address1", ColumnType::Text, 100},
-     {"address2", ColumnType::Text, 100},  {"phone1", ColumnType::Text, 40},      {"phone2", ColumnType::Text, 40},
-     {"email1", ColumnType::Text, 50},     {"email2", ColumnType::Text, 50},      {"CompCodeList", ColumnType::Text, 250},
-     {"ListFlag", ColumnType::Bool, 0},    {"logontime", ColumnType::Text, 20},   {"exittime", ColumnType::Text, 20},
-     {"updatetime", ColumnType::Text, 20}},
-    {"userid", "CompCode"},
-    {{"CompCode", "username"}}};
+const TableSchema kUserInfo{"UserInfo",
+                            {{"userid", ColumnType::Text, 15},        {"CompCode", ColumnType::Text, 16},
+                             {"username", ColumnType::Text, 30},      {"usertitle", ColumnType::Text, 30},
+                             {"status", ColumnType::Text, 10},        {"active", ColumnType::Text, 5},
+                             {"enterdate", ColumnType::Text, 20},     {"DepCode", ColumnType::Text, 34},
+                             {"PersonCode", ColumnType::Text, 16},    {"userright", ColumnType::Text, 20},
+                             {"usertype", ColumnType::Text, 15},      {"userpermit", ColumnType::Text, 250},
+                             {"userlimit", ColumnType::Text, 250},    {"userpassword", ColumnType::Text, 24},
+                             {"address1", ColumnType::Text, 100},     {"address2", ColumnType::Text, 100},
+                             {"phone1", ColumnType::Text, 40},        {"phone2", ColumnType::Text, 40},
+                             {"email1", ColumnType::Text, 50},        {"email2", ColumnType::Text, 50},
+                             {"CompCodeList", ColumnType::Text, 250}, {"ListFlag", ColumnType::Bool, 0},
+                             {"logontime", ColumnType::Text, 20},     {"exittime", ColumnType::Text, 20},
+                             {"updatetime", ColumnType::Text, 20}},
+                            {"userid", "CompCode"},
+                            {{"CompCode", "username"}}};
 
 // A small table of every column type for the statements of the tests.
 const TableSchema kProbe{"Probe",
@@ -187,7 +190,8 @@ TEST_P(AccountSetTest, FailingStatementRaisesAndLeavesTheConnectionUsable) {
   EXPECT_THROW(m_set.Execute("insert into Probe (Code, Name) values ('k', 'duplicate')"), CDbError);
   EXPECT_THROW(Query("select Nothing from Probe"), CDbError);
   m_set.Execute("insert into Probe (Code, Name) values ('m', 'after')");
-  EXPECT_EQ(Query("select Name from Probe order by Code"), (std::vector<std::vector<std::string>>{{"first"}, {"after"}}));
+  EXPECT_EQ(Query("select Name from Probe order by Code"),
+            (std::vector<std::vector<std::string>>{{"first"}, {"after"}}));
 }
 
 TEST_P(AccountSetTest, RefusesATextWithTwoStatements) {

@@ -18,7 +18,8 @@ const TableSchema kLines{"RecordIns",
                           {"Done", ColumnType::Bool, 0}},
                          {"IDKey"},
                          {}};
-const TableSchema kHeads{"RecordIn", {{"RICode", ColumnType::Text, 20}, {"Maker", ColumnType::Text, 20}}, {"RICode"}, {}};
+const TableSchema kHeads{
+    "RecordIn", {{"RICode", ColumnType::Text, 20}, {"Maker", ColumnType::Text, 20}}, {"RICode"}, {}};
 
 class DaoFieldAccessTest : public ::testing::Test {
  protected:

@@ -163,7 +163,8 @@ TEST_F(DaoTest, SharedColumnNamesOfAJoinCarryTheirTable) {
   join.Open(DaoOpenType::Snapshot, "select * from Item, Owner where Item.Code = Owner.Code");
   std::vector<std::string> names;
   for (int i = 0; i < join.GetFieldCount(); ++i) names.push_back(join.GetFieldName(i));
-  EXPECT_EQ(names, (std::vector<std::string>{"Item.Code", "Name", "Kind", "Qty", "Level", "Done", "Owner.Code", "Title"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Item.Code", "Name", "Kind", "Qty", "Level", "Done", "Owner.Code", "Title"}));
   EXPECT_EQ(Text(join, "Owner.Code"), "A1");
 
   join.Open(DaoOpenType::Snapshot, "select Item.Code as Code, Owner.Code as OwnerCode from Item, Owner");

@@ -69,7 +69,8 @@ class OdbcTestEnv {
     std::ofstream dsns(m_dir + "/odbc.ini");
     dsns << "[TallySqlite]\nDriver=TallySQLite3\nDatabase=" << m_dir << "/odbc.db\n\n";
     if (HasPostgres()) {
-      for (auto [dsn, database] : {std::pair{"TallyPg", m_pgDatabase}, std::pair{"TallyPgAdmin", std::string("postgres")}}) {
+      for (auto [dsn, database] :
+           {std::pair{"TallyPg", m_pgDatabase}, std::pair{"TallyPgAdmin", std::string("postgres")}}) {
         dsns << "[" << dsn << "]\nDriver=TallyPostgreSQL\nServername=127.0.0.1\nPort=" << m_pgPort
              << "\nDatabase=" << database << "\n\n";
       }
