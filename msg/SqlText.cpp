@@ -146,7 +146,7 @@ std::string ReplaceBooleanWords(std::string_view sql) {
 namespace {
 
 std::size_t SkipSpaces(std::string_view sql, std::size_t pos) {
-  while (pos < sql.size() && IsAsciiSpace(sql[pos])) ++pos;
+  while (pos < sql.size() && IsWhiteSpace(sql[pos])) ++pos;
   return pos;
 }
 
@@ -214,11 +214,11 @@ std::string MatchBlankForEmptyText(std::string_view sql) {
   for (const SqlLiteral& literal : FindSqlLiterals(sql)) {
     if (literal.begin < where || literal.end - literal.begin != 2 || sql[literal.begin] != '\'') continue;
     std::size_t pos = literal.begin;
-    while (pos > copied && IsAsciiSpace(sql[pos - 1])) --pos;
+    while (pos > copied && IsWhiteSpace(sql[pos - 1])) --pos;
     if (pos == copied || sql[pos - 1] != '=') continue;
     --pos;
     if (pos > 0 && (sql[pos - 1] == '<' || sql[pos - 1] == '>' || sql[pos - 1] == '!')) continue;
-    while (pos > copied && IsAsciiSpace(sql[pos - 1])) --pos;
+    while (pos > copied && IsWhiteSpace(sql[pos - 1])) --pos;
     std::size_t nameEnd = pos;
     while (pos > copied && !inLiteral[pos - 1] &&
            (IsSqlNameByte(static_cast<unsigned char>(sql[pos - 1])) || sql[pos - 1] == '.')) {
@@ -242,7 +242,7 @@ bool HoldsOneStatement(std::string_view sql) {
       continue;
     }
     if (sql[pos] == ';') ended = true;
-    else if (ended && !IsAsciiSpace(sql[pos])) return false;
+    else if (ended && !IsWhiteSpace(sql[pos])) return false;
   }
   return true;
 }
