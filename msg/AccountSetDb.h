@@ -52,7 +52,8 @@ class CAccountSetDb {
   std::string m_strOdbcFlag;
   int32_t m_nSetNumber;
 
- private:  CDaoDatabase& DaoDatabase();
+ private:
+  CDaoDatabase& DaoDatabase();
   CDatabase& OdbcDatabase();
 };
 
