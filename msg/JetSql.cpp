@@ -56,3 +56,12 @@ std::string JetSqlToOdbc(std::string_view sql) {
   out = DropAlwaysTrueCondition(out);
   return ReplaceBooleanWords(out);
 }
+
+std::string JetSqlToSqlite(std::string_view sql) {
+  std::string out = NormalizeSqlLiterals(sql, false);
+  out = TranslateLikeWildcards(out);
+  out = DropDeleteStar(out);
+  out = StripSetQualifiers(out);
+  out = ReplaceBooleanWords(out);
+  return MatchBlankForEmptyText(out);
+}

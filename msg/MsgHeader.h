@@ -57,5 +57,9 @@ class CMsgPacket : public CMsgHeader {
   // fails and returns 1.
   int FromText(std::string_view text);
 
+  // Writes each header field and socketmsg into the column of the same name
+  // of the row being added or edited (numbers as whole numbers); returns 1.
+  int PutFields(CDaoRecordset& recordset) override;
+
   std::string socketmsg;
 };

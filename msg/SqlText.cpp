@@ -142,3 +142,107 @@ std::string ReplaceBooleanWords(std::string_view sql) {
   }
   return out;
 }
+
+namespace {
+
+std::size_t SkipSpaces(std::string_view sql, std::size_t pos) {
+  while (pos < sql.size() && IsWhiteSpace(sql[pos])) ++pos;
+  return pos;
+}
+
+// First position at or after from where word stands as a whole word outside literals.
+std::size_t FindWordOutside(std::string_view sql, const std::vector<bool>& inLiteral, std::string_view word,
+                            std::size_t from) {
+  for (std::size_t pos = from; pos < sql.size(); pos += gbk::CharLen(sql, pos)) {
+    if (!inLiteral[pos] && WordAt(sql, pos, word)) return pos;
+  }
+  return std::string_view::npos;
+}
+
+// End of the name (name bytes) that starts at pos.
+std::size_t NameEnd(std::string_view sql, std::size_t pos) {
+  while (pos < sql.size() && IsSqlNameByte(static_cast<unsigned char>(sql[pos]))) ++pos;
+  return pos;
+}
+
+}  // namespace
+
+std::string StripSetQualifiers(std::string_view sql) {
+  std::size_t start = SkipSpaces(sql, 0);
+  if (!WordAt(sql, start, "UPDATE")) return std::string(sql);
+  std::vector<bool> inLiteral = SqlLiteralMask(sql);
+  std::size_t set = FindWordOutside(sql, inLiteral, "SET", start + 6);
+  if (set == std::string_view::npos) return std::string(sql);
+  std::size_t where = FindWordOutside(sql, inLiteral, "WHERE", set + 3);
+  std::size_t listEnd = where == std::string_view::npos ? sql.size() : where;
+
+  std::string out(sql.substr(0, set + 3));
+  std::size_t pos = set + 3;
+  int depth = 0;
+  bool atTarget = true;
+  while (pos < listEnd) {
+    if (atTarget) {
+      std::size_t name = SkipSpaces(sql, pos);
+      std::size_t nameEnd = NameEnd(sql, name);
+      if (nameEnd > name && nameEnd < listEnd && sql[nameEnd] == '.' &&
+          NameEnd(sql, nameEnd + 1) > nameEnd + 1) {
+        out.append(sql.substr(pos, name - pos));
+        pos = nameEnd + 1;  // the qualifier and its dot are dropped
+      }
+      atTarget = false;
+      continue;
+    }
+    std::size_t len = gbk::CharLen(sql, pos);
+    if (!inLiteral[pos]) {
+      if (sql[pos] == '(') ++depth;
+      else if (sql[pos] == ')') --depth;
+      else if (sql[pos] == ',' && depth == 0) atTarget = true;
+    }
+    out.append(sql.substr(pos, len));
+    pos += len;
+  }
+  out.append(sql.substr(listEnd));
+  return out;
+}
+
+std::string MatchBlankForEmptyText(std::string_view sql) {
+  std::vector<bool> inLiteral = SqlLiteralMask(sql);
+  std::size_t where = FindWordOutside(sql, inLiteral, "WHERE", 0);
+  if (where == std::string_view::npos) return std::string(sql);
+  std::string out;
+  std::size_t copied = 0;
+  for (const SqlLiteral& literal : FindSqlLiterals(sql)) {
+    if (literal.begin < where || literal.end - literal.begin != 2 || sql[literal.begin] != '\'') continue;
+    std::size_t pos = literal.begin;
+    while (pos > copied && IsWhiteSpace(sql[pos - 1])) --pos;
+    if (pos == copied || sql[pos - 1] != '=') continue;
+    --pos;
+    if (pos > 0 && (sql[pos - 1] == '<' || sql[pos - 1] == '>' || sql[pos - 1] == '!')) continue;
+    while (pos > copied && IsWhiteSpace(sql[pos - 1])) --pos;
+    std::size_t nameEnd = pos;
+    while (pos > copied && !inLiteral[pos - 1] &&
+           (IsSqlNameByte(static_cast<unsigned char>(sql[pos - 1])) || sql[pos - 1] == '.')) {
+      --pos;
+    }
+    if (pos == nameEnd || (sql[pos] >= '0' && sql[pos] <= '9') || sql[pos] == '.') continue;
+    out.append(sql.substr(copied, pos - copied));
+    out.append(sql.substr(pos, nameEnd - pos)).append(" IN ('', ' ')");
+    copied = literal.end;
+  }
+  out.append(sql.substr(copied));
+  return out;
+}
+
+bool HoldsOneStatement(std::string_view sql) {
+  std::vector<bool> inLiteral = SqlLiteralMask(sql);
+  bool ended = false;
+  for (std::size_t pos = 0; pos < sql.size(); pos += gbk::CharLen(sql, pos)) {
+    if (inLiteral[pos]) {
+      if (ended) return false;
+      continue;
+    }
+    if (sql[pos] == ';') ended = true;
+    else if (ended && !IsWhiteSpace(sql[pos])) return false;
+  }
+  return true;
+}

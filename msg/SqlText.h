@@ -41,3 +41,18 @@ std::string ReplaceBooleanWords(std::string_view sql);
 // True for a byte that continues a name: ASCII letter, digit, "_" or a byte
 // of a double-byte character.
 bool IsSqlNameByte(unsigned char byte);
+
+// Drops the table qualifier of every assignment target of a leading UPDATE's
+// SET list ("SET T.COL = 1, T.B = 2" gives "SET COL = 1, B = 2"), which
+// SQLite and PostgreSQL refuse. Text inside literals stays as it is.
+std::string StripSetQualifiers(std::string_view sql);
+
+// After the first WHERE outside literals, every comparison of a column with
+// the empty literal ("COL = ''", "T.COL = ''") becomes "COL IN ('', ' ')":
+// a save stores an empty text as one blank, a finder compares with "", and
+// both must mean the same row.
+std::string MatchBlankForEmptyText(std::string_view sql);
+
+// True when the text holds at most one statement: nothing but white space or
+// ";" may follow a ";" that stands outside literals.
+bool HoldsOneStatement(std::string_view sql);

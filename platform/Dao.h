@@ -9,6 +9,7 @@
 #include "platform/DbTypes.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 enum class DaoOpenType { Snapshot, Dynaset, Table };
 
@@ -19,7 +20,11 @@ class CDaoDatabase {
   CDaoDatabase(const CDaoDatabase&) = delete;
   CDaoDatabase& operator=(const CDaoDatabase&) = delete;
 
+  // Opens an existing database file; a missing file raises. Files run in WAL
+  // mode with synchronous=FULL, so a committed write survives a crash.
   void Open(const std::string& path);
+  // Opens the file, creating an empty database when it is missing.
+  void Create(const std::string& path);
   void Close();
   bool IsOpen() const;
   const std::string& Path() const;
@@ -28,13 +33,29 @@ class CDaoDatabase {
   // nothing and raises CDbError. A text with two statements is refused.
   void Execute(std::string_view jetSql);
 
+  // One transaction at a time; a second BeginTrans before the end raises.
+  // Rollback without a transaction does nothing.
   void BeginTrans();
   void CommitTrans();
   void Rollback();
+  bool InTransaction() const;
 
   // The table definitions: the names of the database's tables.
   std::vector<std::string> TableNames() const;
   bool HasTable(std::string_view name) const;
+  // The table's indexes by their names in the layer ("PrimaryKey" first),
+  // each with its columns in index order. An unknown table has none.
+  struct IndexInfo {
+    std::string name;
+    std::string sqliteName;
+    std::vector<std::string> columns;
+  };
+  std::vector<IndexInfo> Indexes(std::string_view table) const;
+
+  // A prepared statement kept for reuse (texts whose values are bound, not
+  // written in); reset and cleared when handed out. A statement that does not
+  // prepare raises, or gives nullptr when raise is false.
+  sqlite3_stmt* CachedStatement(const std::string& sql, bool raise = true);
 
   sqlite3* Handle() const;
 
@@ -81,7 +102,12 @@ class CDaoRecordset {
 
   // Table recordsets: "PrimaryKey" or the name of a second-key index.
   void SetCurrentIndex(std::string_view indexName);
-  // Seek "=" with 1 to 6 key values in index order; true and on the row when found.
+  // The table's indexes in order, position 0 being the primary key's.
+  int GetIndexCount() const;
+  std::string GetIndexName(int position) const;
+  // Seek "=" with 1 to 6 key values in index order; true and on the row when
+  // found (the recordset then holds that row alone). An empty text value also
+  // finds a row that holds one blank.
   bool Seek(std::string_view comparison, const std::vector<CDbValue>& keyValues);
 
  private:

@@ -4,6 +4,7 @@
 // values as text with NULL told apart. Errors raise CDbError.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/DbTypes.h"
 
@@ -14,22 +15,34 @@ class CDatabase {
   CDatabase(const CDatabase&) = delete;
   CDatabase& operator=(const CDatabase&) = delete;
 
-  // Connects to the data source with UID and PWD (values brace-quoted).
+  // Connects to the data source with UID and PWD (values brace-quoted). On
+  // PostgreSQL the session takes GBK text and standard-conforming strings.
   void Open(const std::string& dataSource, const std::string& user, const std::string& password);
   void Close();
   bool IsOpen() const;
 
-  // Runs one statement as it stands; program-built values reach the source
-  // unchanged. A failing statement raises CDbError.
+  // Runs one statement; program-built values reach the source unchanged.
+  // The layer only drops the table qualifier of SET targets and lets an empty
+  // text compared in a WHERE match one blank. A failing statement raises
+  // CDbError; a text with two statements is refused.
   void ExecuteSQL(std::string_view sql);
 
+  // One transaction at a time; a second BeginTrans before the end raises.
+  // Rollback without a transaction does nothing. After a failed statement
+  // PostgreSQL refuses the rest of the transaction: the caller rolls back.
   void BeginTrans();
   void CommitTrans();
   void Rollback();
+  bool InTransaction() const;
+
+  // The names of the source's tables, as the source spells them.
+  std::vector<std::string> TableNames();
+  bool IsPostgres() const;
 
   void* Handle() const;  // the SQLHDBC
 
  private:
+  friend class CRecordset;
   struct Impl;
   Impl* m_pImpl;
 };
@@ -41,7 +54,8 @@ class CRecordset {
   CRecordset(const CRecordset&) = delete;
   CRecordset& operator=(const CRecordset&) = delete;
 
-  // Forward-only, read-only, on a statement as it stands.
+  // Forward-only, read-only, on a statement as it stands (but for the empty
+  // text rule of ExecuteSQL); the first row is fetched at once.
   void Open(std::string_view sql);
   void Close();
   bool IsOpen() const;

@@ -1,0 +1,116 @@
+#include "msg/AccountSetDb.h"
+
+#include "msg/Gbk.h"
+#include "msg/JetSql.h"
+
+namespace {
+
+// Every user of the set counts as logged off when the set is opened.
+const char kLogOffEveryone[] = "Update UserInfo set UserInfo.active = \"N\" ";
+
+// A setting's path with "\" separators written with "/" (GBK-aware: a
+// double-byte character whose second byte is 0x5C stays whole).
+std::string SlashPath(const std::string& path) {
+  std::string out;
+  for (std::size_t pos = 0; pos < path.size();) {
+    std::size_t len = gbk::CharLen(path, pos);
+    if (len == 1 && path[pos] == '\\') out.push_back('/');
+    else out.append(path, pos, len);
+    pos += len;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
+
+CAccountSetDb::CAccountSetDb(int32_t setNumber) : m_nSetNumber(setNumber) {}
+
+CAccountSetDb::~CAccountSetDb() { Close(); }
+
+// Recordsets go before the database they work on.
+void CAccountSetDb::Close() {
+  m_pDaoRecordset.reset();
+  m_pDaoFindRecordset.reset();
+  m_pDaoSaveRecordset.reset();
+  m_pDaoDatabase.reset();
+  m_pOdbcRecordset.reset();
+  m_pOdbcFindRecordset.reset();
+  m_pOdbcSaveRecordset.reset();
+  m_pOdbcDatabase.reset();
+}
+
+int CAccountSetDb::OpenDao(const std::string& path) {
+  Close();
+  m_strOdbcFlag = "N";
+  m_pDaoDatabase = std::make_unique<CDaoDatabase>();
+  m_pDaoDatabase->Open(path);
+  m_pDaoRecordset = std::make_unique<CDaoRecordset>(m_pDaoDatabase.get());
+  m_pDaoFindRecordset = std::make_unique<CDaoRecordset>(m_pDaoDatabase.get());
+  m_pDaoSaveRecordset = std::make_unique<CDaoRecordset>(m_pDaoDatabase.get());
+  Execute(kLogOffEveryone);
+  return 1;
+}
+
+int CAccountSetDb::OpenOdbc(const std::string& dataSource, const std::string& user, const std::string& password) {
+  Close();
+  m_strOdbcFlag = "Y";
+  m_pOdbcDatabase = std::make_unique<CDatabase>();
+  m_pOdbcDatabase->Open(dataSource, user, password);
+  m_pOdbcRecordset = std::make_unique<CRecordset>(m_pOdbcDatabase.get());
+  m_pOdbcFindRecordset = std::make_unique<CRecordset>(m_pOdbcDatabase.get());
+  m_pOdbcSaveRecordset = std::make_unique<CRecordset>(m_pOdbcDatabase.get());
+  Execute(kLogOffEveryone);
+  return 1;
+}
+
+CDaoDatabase& CAccountSetDb::DaoDatabase() {
+  if (!m_pDaoDatabase) throw CDbError("account set has no database file open");
+  return *m_pDaoDatabase;
+}
+
+CDatabase& CAccountSetDb::OdbcDatabase() {
+  if (!m_pOdbcDatabase) throw CDbError("account set has no data source open");
+  return *m_pOdbcDatabase;
+}
+
+int CAccountSetDb::Execute(const std::string& jetSql) {
+  if (IsOdbc()) OdbcDatabase().ExecuteSQL(JetSqlToOdbc(jetSql));
+  else DaoDatabase().Execute(jetSql);
+  return 1;
+}
+
+int CAccountSetDb::ExecuteDao(const std::string& sql) {
+  DaoDatabase().Execute(sql);
+  return 1;
+}
+
+void CAccountSetDb::BeginTrans() {
+  if (IsOdbc()) OdbcDatabase().BeginTrans();
+  else DaoDatabase().BeginTrans();
+}
+
+void CAccountSetDb::CommitTrans() {
+  if (IsOdbc()) OdbcDatabase().CommitTrans();
+  else DaoDatabase().CommitTrans();
+}
+
+void CAccountSetDb::Rollback() {
+  if (IsOdbc()) OdbcDatabase().Rollback();
+  else DaoDatabase().Rollback();
+}
+
+void CreateAccountSets() {
+  for (int n = 1; n <= kMaxAccountSets; ++n) {
+    if (!theAccountSets[n]) theAccountSets[n] = std::make_unique<CAccountSetDb>(n);
+  }
+}
+
+int OpenAccountSetFromSettings(CAccountSetDb& accountSet, const SettingReader& setting) {
+  const std::string n = std::to_string(accountSet.m_nSetNumber);
+  if (setting("ODBCFlag" + n) == "Y") {
+    return accountSet.OpenOdbc(setting("DataServer" + n), setting("UID" + n), setting("PWD" + n));
+  }
+  return accountSet.OpenDao(SlashPath(setting("DataServer" + n)));
+}

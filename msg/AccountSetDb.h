@@ -1,0 +1,72 @@
+#pragma once
+// The connection to one account set: a database file reached through the DAO
+// layer, or an ODBC data source. Opening fills one family (the database and
+// its three working recordsets); every operation takes the ODBC path exactly
+// when m_strOdbcFlag is "Y". Database errors (CDbError) reach the caller.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Dao.h"
+#include "platform/Odbc.h"
+
+class CAccountSetDb {
+ public:
+  explicit CAccountSetDb(int32_t setNumber = 0);
+  ~CAccountSetDb();
+  CAccountSetDb(const CAccountSetDb&) = delete;
+  CAccountSetDb& operator=(const CAccountSetDb&) = delete;
+
+  // Each open replaces what the connection held, then marks every user of
+  // the set logged off. Return 1.
+  int OpenDao(const std::string& path);
+  int OpenOdbc(const std::string& dataSource, const std::string& user, const std::string& password);
+
+  // Runs one statement of the Jet dialect: rewritten for the source on the
+  // ODBC path, through the DAO layer's rewrite otherwise. Returns 1.
+  int Execute(const std::string& jetSql);
+  // Runs one statement on the DAO database whatever the flag says. Returns 1.
+  int ExecuteDao(const std::string& sql);
+
+  // One transaction on the open family: a request's writes commit together or not at all.
+  void BeginTrans();
+  void CommitTrans();
+  void Rollback();
+
+  bool IsOdbc() const { return m_strOdbcFlag == "Y"; }
+
+  // Releases the recordsets and the database of either family (the
+  // connections of the account sets stay open for the whole run).
+  void Close();
+
+  std::unique_ptr<CDaoDatabase> m_pDaoDatabase;
+  std::unique_ptr<CDaoRecordset> m_pDaoRecordset;
+  std::unique_ptr<CDaoRecordset> m_pDaoFindRecordset;
+  std::unique_ptr<CDaoRecordset> m_pDaoSaveRecordset;
+  std::unique_ptr<CDatabase> m_pOdbcDatabase;
+  std::unique_ptr<CRecordset> m_pOdbcRecordset;
+  std::unique_ptr<CRecordset> m_pOdbcFindRecordset;
+  std::unique_ptr<CRecordset> m_pOdbcSaveRecordset;
+  std::string m_strOdbcFlag;
+  int32_t m_nSetNumber;
+
+ private:
+  CDaoDatabase& DaoDatabase();
+  CDatabase& OdbcDatabase();
+};
+
+// The account-set connections by number: entries 1 to kMaxAccountSets once
+// CreateAccountSets has run; entry 0 stays empty.
+inline constexpr int kMaxAccountSets = 19;
+extern std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
+
+// Creates the connections 1 to 19, each with its number and nothing open.
+void CreateAccountSets();
+
+// Opens account set n from the settings: over ODBC with "DataServer%d",
+// "UID%d" and "PWD%d" when "ODBCFlag%d" is "Y", otherwise the database file
+// named by "DataServer%d" (a "\" path written with "/"). Returns 1.
+using SettingReader = std::function<std::string(const std::string& key)>;
+int OpenAccountSetFromSettings(CAccountSetDb& accountSet, const SettingReader& setting);

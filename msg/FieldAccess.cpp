@@ -1,0 +1,123 @@
+#include "msg/FieldAccess.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "msg/Gbk.h"
+#include "msg/TextHelpers.h"
+#include "platform/Dao.h"
+#include "platform/Odbc.h"
+
+namespace {
+
+// Records read every column with the getter of its own type; a value stored
+// with another type (a number written into a text column by a client's
+// statement, say) is converted rather than read as garbage.
+std::string ValueText(const CDbValue& value) {
+  switch (value.kind) {
+    case CDbValue::Kind::Text: return value.text;
+    case CDbValue::Kind::Long: return FormatInt(value.whole);
+    case CDbValue::Kind::Double: {
+      char text[40];
+      std::snprintf(text, sizeof text, "%.15g", value.real);
+      return text;
+    }
+    case CDbValue::Kind::Bool: return value.flag ? "1" : "0";
+    case CDbValue::Kind::Null: break;
+  }
+  return "";
+}
+
+double ValueDouble(const CDbValue& value) {
+  switch (value.kind) {
+    case CDbValue::Kind::Double: return value.real;
+    case CDbValue::Kind::Long: return value.whole;
+    case CDbValue::Kind::Bool: return value.flag ? 1.0 : 0.0;
+    case CDbValue::Kind::Text: return ParseDouble(value.text);
+    case CDbValue::Kind::Null: break;
+  }
+  return 0.0;
+}
+
+int32_t ValueLong(const CDbValue& value) {
+  switch (value.kind) {
+    case CDbValue::Kind::Long: return value.whole;
+    case CDbValue::Kind::Double: {
+      double clamped = std::fmax(std::fmin(value.real, 2147483647.0), -2147483648.0);
+      return std::isnan(clamped) ? 0 : static_cast<int32_t>(clamped);
+    }
+    case CDbValue::Kind::Bool: return value.flag ? 1 : 0;
+    case CDbValue::Kind::Text: return ParseInt(value.text);
+    case CDbValue::Kind::Null: break;
+  }
+  return 0;
+}
+
+int SetDiscardingErrors(CDaoRecordset& recordset, const std::string& name, const CDbValue& value) {
+  try {
+    recordset.SetFieldValue(name, value);
+  } catch (const CDbError&) {
+    // A column that the recordset lacks is skipped; the row stays as it was.
+  }
+  return 1;
+}
+
+void AppendMapEntry(std::string& map, const std::string& name, int position) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%03d", position);
+  map.append(gbk::UpperAscii(name)).append("-").append(number).append(",");
+}
+
+}  // namespace
+
+std::string GetFieldString(CDaoRecordset& recordset, int position) {
+  return ValueText(recordset.GetFieldValue(position));
+}
+
+int32_t GetFieldLong(CDaoRecordset& recordset, int position) { return ValueLong(recordset.GetFieldValue(position)); }
+
+double GetFieldDouble(CDaoRecordset& recordset, int position) {
+  return ValueDouble(recordset.GetFieldValue(position));
+}
+
+bool GetFieldBool(CDaoRecordset& recordset, int position) {
+  CDbValue value = recordset.GetFieldValue(position);
+  return value.kind == CDbValue::Kind::Text ? ParseInt(value.text) != 0 : ValueDouble(value) != 0.0;
+}
+
+int SetFieldString(CDaoRecordset& recordset, const std::string& name, const std::string& value) {
+  return SetDiscardingErrors(recordset, name, CDbValue::Text(value));
+}
+
+int SetFieldLong(CDaoRecordset& recordset, const std::string& name, int32_t value) {
+  return SetDiscardingErrors(recordset, name, CDbValue::Long(value));
+}
+
+int SetFieldDouble(CDaoRecordset& recordset, const std::string& name, double value) {
+  return SetDiscardingErrors(recordset, name, CDbValue::Double(value));
+}
+
+int SetFieldBool(CDaoRecordset& recordset, const std::string& name, unsigned char value) {
+  return SetDiscardingErrors(recordset, name, CDbValue::Bool(value != 0));
+}
+
+std::string BuildDaoColumnMap(CDaoRecordset& recordset) {
+  std::string map = ",";
+  for (int i = 0; i < recordset.GetFieldCount(); ++i) AppendMapEntry(map, recordset.GetFieldName(i), i);
+  return map;
+}
+
+std::string BuildOdbcColumnMap(CRecordset& recordset) {
+  std::string map = ",";
+  for (int i = 0; i < recordset.GetODBCFieldCount(); ++i) AppendMapEntry(map, recordset.GetColumnName(i), i);
+  return map;
+}
+
+int ReadOdbcRowStrings(CRecordset& recordset, std::string* rowTexts) {
+  // Columns past the array's end are not stored; the count still tells how many there were.
+  const int count = recordset.GetODBCFieldCount();
+  for (int i = 0; i < count && i < kOdbcRowTexts; ++i) {
+    if (!recordset.GetFieldText(i, rowTexts[i])) rowTexts[i].clear();
+  }
+  return count;
+}

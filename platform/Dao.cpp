@@ -1,0 +1,744 @@
+#include "platform/Dao.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
+
+#include "msg/JetSql.h"
+#include "msg/SqlText.h"
+
+namespace {
+
+// Statements kept prepared per database; the layer's own statements are few
+// per table, so the cache is simply emptied when it grows past this.
+constexpr std::size_t kMaxCachedStatements = 512;
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+std::string QuoteName(std::string_view name) {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
+  }
+  return out + "\"";
+}
+
+[[noreturn]] void Raise(sqlite3* db, std::string_view what) {
+  std::string message(what);
+  if (db != nullptr) message += std::string(": ") + sqlite3_errmsg(db);
+  throw CDbError(message);
+}
+
+struct StatementGuard {
+  sqlite3_stmt* statement = nullptr;
+  ~StatementGuard() { sqlite3_finalize(statement); }
+};
+
+// Prepares exactly one statement; a text that holds a second one is refused
+// before anything runs.
+sqlite3_stmt* PrepareOne(sqlite3* db, const std::string& sql) {
+  if (!HoldsOneStatement(sql)) throw CDbError("a text with more than one statement is refused");
+  sqlite3_stmt* statement = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, &tail) != SQLITE_OK) {
+    Raise(db, "statement refused");
+  }
+  if (statement == nullptr) throw CDbError("empty statement");
+  return statement;
+}
+
+CDbValue ColumnValue(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+      return CDbValue::Null();
+    case SQLITE_INTEGER: {
+      sqlite3_int64 value = sqlite3_column_int64(statement, column);
+      return CDbValue::Long(static_cast<int32_t>(std::clamp<sqlite3_int64>(value, INT32_MIN, INT32_MAX)));
+    }
+    case SQLITE_FLOAT:
+      return CDbValue::Double(sqlite3_column_double(statement, column));
+    default: {
+      const void* bytes = sqlite3_column_blob(statement, column);
+      int size = sqlite3_column_bytes(statement, column);
+      return CDbValue::Text(bytes == nullptr ? std::string() : std::string(static_cast<const char*>(bytes), size));
+    }
+  }
+}
+
+void BindValue(sqlite3* db, sqlite3_stmt* statement, int index, const CDbValue& value) {
+  int rc = SQLITE_OK;
+  switch (value.kind) {
+    case CDbValue::Kind::Null: rc = sqlite3_bind_null(statement, index); break;
+    case CDbValue::Kind::Text:
+      rc = sqlite3_bind_text(statement, index, value.text.data(), static_cast<int>(value.text.size()),
+                             SQLITE_TRANSIENT);
+      break;
+    case CDbValue::Kind::Long: rc = sqlite3_bind_int(statement, index, value.whole); break;
+    case CDbValue::Kind::Double: rc = sqlite3_bind_double(statement, index, value.real); break;
+    case CDbValue::Kind::Bool: rc = sqlite3_bind_int(statement, index, value.flag ? 1 : 0); break;
+  }
+  if (rc != SQLITE_OK) Raise(db, "value refused");
+}
+
+void RunToEnd(sqlite3* db, sqlite3_stmt* statement) {
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) {
+    sqlite3_reset(statement);
+    Raise(db, "statement failed");
+  }
+}
+
+// The name of an index as the layer shows it: the part after the table
+// prefix that the schema builder puts before it ("RecordIn__PrimaryKey").
+std::string LayerIndexName(const std::string& sqliteName) {
+  std::size_t cut = sqliteName.find("__");
+  return cut == std::string::npos ? sqliteName : sqliteName.substr(cut + 2);
+}
+
+// A rewritten statement with its single-quoted literals taken out as values:
+// the same statement with other values then reuses one prepared statement.
+struct BoundLiterals {
+  std::string text;
+  std::vector<std::string> values;
+};
+
+bool BindLiterals(const std::string& sql, BoundLiterals& out) {
+  std::size_t copied = 0;
+  std::vector<bool> inLiteral = SqlLiteralMask(sql);
+  for (std::size_t i = 0; i < sql.size(); ++i) {
+    if (sql[i] == '?' && !inLiteral[i]) return false;  // the text has parameters of its own
+  }
+  for (const SqlLiteral& literal : FindSqlLiterals(sql)) {
+    if (sql[literal.begin] != '\'') continue;
+    out.text.append(sql, copied, literal.begin - copied).append("?");
+    std::string value;
+    for (std::size_t i = literal.begin + 1; i + 1 < literal.end; ++i) {
+      value.push_back(sql[i]);
+      if (sql[i] == '\'' && sql[i + 1] == '\'') ++i;
+    }
+    out.values.push_back(std::move(value));
+    copied = literal.end;
+  }
+  out.text.append(sql, copied, std::string::npos);
+  return true;
+}
+
+bool NamesHoldParameters(sqlite3_stmt* statement) {
+  for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+    if (std::string_view(sqlite3_column_name(statement, i)).find('?') != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// Prepares a rewritten statement: its literals bound to a kept statement when
+// that works and leaves the result names as written (a literal among the
+// result columns names its column), else as written into owned. With quiet,
+// a statement that does not prepare gives nullptr instead of raising.
+sqlite3_stmt* PrepareRewritten(CDaoDatabase& database, const std::string& sql, StatementGuard& owned, bool quiet) {
+  BoundLiterals bound;
+  if (BindLiterals(sql, bound)) {
+    sqlite3_stmt* statement = database.CachedStatement(bound.text, false);
+    if (statement != nullptr && !NamesHoldParameters(statement)) {
+      for (std::size_t i = 0; i < bound.values.size(); ++i) {
+        BindValue(database.Handle(), statement, static_cast<int>(i + 1), CDbValue::Text(bound.values[i]));
+      }
+      return statement;
+    }
+  }
+  sqlite3* db = database.Handle();
+  if (!quiet) {
+    owned.statement = PrepareOne(db, sql);
+    return owned.statement;
+  }
+  const char* tail = nullptr;
+  if (!HoldsOneStatement(sql) || sqlite3_prepare_v2(db, sql.c_str(), -1, &owned.statement, &tail) != SQLITE_OK) {
+    sqlite3_finalize(owned.statement);
+    owned.statement = nullptr;
+  }
+  return owned.statement;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- database
+
+struct CDaoDatabase::Impl {
+  sqlite3* db = nullptr;
+  std::string path;
+  std::unordered_map<std::string, sqlite3_stmt*> statements;
+
+  void ClearStatements() {
+    for (auto& entry : statements) sqlite3_finalize(entry.second);
+    statements.clear();
+  }
+};
+
+CDaoDatabase::CDaoDatabase() : m_pImpl(new Impl) {}
+
+CDaoDatabase::~CDaoDatabase() {
+  Close();
+  delete m_pImpl;
+}
+
+static sqlite3* OpenFile(const std::string& path, int flags) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    std::string message = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close_v2(db);
+    throw CDbError(message);
+  }
+  sqlite3_busy_timeout(db, 5000);
+  const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
+  if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    std::string message = "cannot open database " + path + ": " + sqlite3_errmsg(db);
+    sqlite3_close_v2(db);
+    throw CDbError(message);
+  }
+  return db;
+}
+
+void CDaoDatabase::Open(const std::string& path) {
+  Close();
+  m_pImpl->db = OpenFile(path, SQLITE_OPEN_READWRITE);
+  m_pImpl->path = path;
+}
+
+void CDaoDatabase::Create(const std::string& path) {
+  Close();
+  m_pImpl->db = OpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  m_pImpl->path = path;
+}
+
+void CDaoDatabase::Close() {
+  if (m_pImpl->db == nullptr) return;
+  m_pImpl->ClearStatements();
+  sqlite3_close_v2(m_pImpl->db);
+  m_pImpl->db = nullptr;
+}
+
+bool CDaoDatabase::IsOpen() const { return m_pImpl->db != nullptr; }
+const std::string& CDaoDatabase::Path() const { return m_pImpl->path; }
+
+sqlite3* CDaoDatabase::Handle() const {
+  if (m_pImpl->db == nullptr) throw CDbError("database not open");
+  return m_pImpl->db;
+}
+
+void CDaoDatabase::Execute(std::string_view jetSql) {
+  StatementGuard owned;
+  sqlite3_stmt* statement = PrepareRewritten(*this, JetSqlToSqlite(jetSql), owned, false);
+  RunToEnd(Handle(), statement);
+  sqlite3_reset(statement);
+}
+
+void CDaoDatabase::BeginTrans() {
+  sqlite3* db = Handle();
+  if (!sqlite3_get_autocommit(db)) throw CDbError("a transaction is already open");
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) Raise(db, "begin failed");
+}
+
+void CDaoDatabase::CommitTrans() {
+  sqlite3* db = Handle();
+  if (sqlite3_get_autocommit(db)) throw CDbError("no transaction to commit");
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Raise(db, "commit failed");
+}
+
+void CDaoDatabase::Rollback() {
+  sqlite3* db = Handle();
+  if (sqlite3_get_autocommit(db)) return;
+  if (sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) Raise(db, "rollback failed");
+}
+
+bool CDaoDatabase::InTransaction() const { return m_pImpl->db != nullptr && !sqlite3_get_autocommit(m_pImpl->db); }
+
+std::vector<std::string> CDaoDatabase::TableNames() const {
+  sqlite3* db = Handle();
+  StatementGuard guard{PrepareOne(
+      db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+          "ORDER BY rowid")};
+  std::vector<std::string> names;
+  while (sqlite3_step(guard.statement) == SQLITE_ROW) names.push_back(ColumnValue(guard.statement, 0).text);
+  return names;
+}
+
+bool CDaoDatabase::HasTable(std::string_view name) const {
+  for (const std::string& table : TableNames()) {
+    if (SameName(table, name)) return true;
+  }
+  return false;
+}
+
+std::vector<CDaoDatabase::IndexInfo> CDaoDatabase::Indexes(std::string_view table) const {
+  sqlite3* db = Handle();
+  StatementGuard list{PrepareOne(
+      db, "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = ?1 "
+          "COLLATE NOCASE ORDER BY rowid")};
+  BindValue(db, list.statement, 1, CDbValue::Text(std::string(table)));
+  std::vector<IndexInfo> indexes;
+  while (sqlite3_step(list.statement) == SQLITE_ROW) {
+    IndexInfo index;
+    index.sqliteName = ColumnValue(list.statement, 0).text;
+    index.name = LayerIndexName(index.sqliteName);
+    StatementGuard columns{PrepareOne(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno")};
+    BindValue(db, columns.statement, 1, CDbValue::Text(index.sqliteName));
+    while (sqlite3_step(columns.statement) == SQLITE_ROW)
+      index.columns.push_back(ColumnValue(columns.statement, 0).text);
+    indexes.push_back(std::move(index));
+  }
+  // The primary key's index stands first, as the table cache expects it at position 0.
+  std::stable_partition(indexes.begin(), indexes.end(),
+                        [](const IndexInfo& index) { return SameName(index.name, "PrimaryKey"); });
+  return indexes;
+}
+
+sqlite3_stmt* CDaoDatabase::CachedStatement(const std::string& sql, bool raise) {
+  sqlite3* db = Handle();
+  auto found = m_pImpl->statements.find(sql);
+  if (found != m_pImpl->statements.end()) {
+    sqlite3_reset(found->second);
+    sqlite3_clear_bindings(found->second);
+    return found->second;
+  }
+  if (m_pImpl->statements.size() >= kMaxCachedStatements) m_pImpl->ClearStatements();
+  sqlite3_stmt* statement = nullptr;
+  if (raise) {
+    statement = PrepareOne(db, sql);
+  } else if (HoldsOneStatement(sql)) {
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, &tail) != SQLITE_OK ||
+        statement == nullptr) {
+      sqlite3_finalize(statement);
+      return nullptr;
+    }
+  } else {
+    return nullptr;
+  }
+  m_pImpl->statements.emplace(sql, statement);
+  return statement;
+}
+
+// ---------------------------------------------------------------- recordset
+
+namespace {
+
+enum class EditMode { None, Add, Edit };
+
+// Resets a cached statement when the work with it ends, also on an error.
+struct ResetGuard {
+  sqlite3_stmt* statement;
+  ~ResetGuard() { sqlite3_reset(statement); }
+};
+
+}  // namespace
+
+struct CDaoRecordset::Impl {
+  explicit Impl(CDaoDatabase* owner) : database(owner) {}
+  CDaoDatabase* database;
+  DaoOpenType type = DaoOpenType::Snapshot;
+  bool open = false;
+
+  std::vector<std::string> names;        // result column names as the caller sees them
+  std::vector<std::string> baseColumns;  // the base table's column of each result column
+  std::string baseTable;                 // the table that writes go to; empty when read-only
+  std::vector<std::vector<CDbValue>> rows;
+  std::vector<sqlite3_int64> rowids;
+  long position = 0;  // -1 before the first row, rows.size() after the last
+  bool loaded = true;  // a table recordset reads its rows only when moved over
+
+  std::vector<CDaoDatabase::IndexInfo> indexes;
+  int currentIndex = -1;
+
+  EditMode mode = EditMode::None;
+  std::vector<CDbValue> buffer;
+  std::vector<bool> changed;
+
+  sqlite3* Db() const { return database->Handle(); }
+
+  void Reset() {
+    open = false;
+    names.clear();
+    baseColumns.clear();
+    baseTable.clear();
+    rows.clear();
+    rowids.clear();
+    position = 0;
+    loaded = true;
+    indexes.clear();
+    currentIndex = -1;
+    mode = EditMode::None;
+    buffer.clear();
+    changed.clear();
+  }
+
+  void RequireOpen() const {
+    if (!open) throw CDbError("recordset not open");
+  }
+
+  void EnsureLoaded() {
+    if (loaded) return;
+    std::string sql = "SELECT rowid, * FROM " + QuoteName(baseTable);
+    if (currentIndex >= 0) {
+      const auto& columns = indexes[currentIndex].columns;
+      for (std::size_t i = 0; i < columns.size(); ++i) sql += (i == 0 ? " ORDER BY " : ", ") + QuoteName(columns[i]);
+    }
+    ReadRows(database->CachedStatement(sql), true);
+    position = 0;
+    loaded = true;
+  }
+
+  void ReadRows(sqlite3_stmt* statement, bool withRowid) {
+    ResetGuard reset{statement};
+    rows.clear();
+    rowids.clear();
+    const int first = withRowid ? 1 : 0;
+    const int count = sqlite3_column_count(statement);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+      if (withRowid) rowids.push_back(sqlite3_column_int64(statement, 0));
+      std::vector<CDbValue> row;
+      row.reserve(count - first);
+      for (int i = first; i < count; ++i) row.push_back(ColumnValue(statement, i));
+      rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) Raise(Db(), "reading rows failed");
+  }
+
+  // Result names; a name that two tables of the query share comes back as
+  // "Table.Column" (aliases keep their own names).
+  void ReadNames(sqlite3_stmt* statement, int first) {
+    const int count = sqlite3_column_count(statement);
+    std::vector<std::string> plain;
+    for (int i = first; i < count; ++i) plain.push_back(sqlite3_column_name(statement, i));
+    for (int i = first; i < count; ++i) {
+      const std::string& name = plain[i - first];
+      const char* table = sqlite3_column_table_name(statement, i);
+      const char* origin = sqlite3_column_origin_name(statement, i);
+      int sharing = 0;
+      for (const std::string& other : plain) sharing += SameName(other, name) ? 1 : 0;
+      bool qualify = sharing > 1 && table != nullptr && origin != nullptr && SameName(origin, name);
+      names.push_back(qualify ? std::string(table) + "." + origin : name);
+      baseColumns.push_back(origin != nullptr ? origin : "");
+    }
+  }
+
+  void OpenQuery(std::string_view sqlOrTable, bool updatable) {
+    std::string sql(sqlOrTable);
+    bool bareName = !sql.empty() && std::all_of(sql.begin(), sql.end(), [](char c) {
+      return IsSqlNameByte(static_cast<unsigned char>(c));
+    });
+    sql = bareName ? "SELECT * FROM " + QuoteName(sql) : JetSqlToSqlite(sql);
+    if (updatable && OpenWithRowids(sql)) return;
+    StatementGuard owned;
+    sqlite3_stmt* statement = PrepareRewritten(*database, sql, owned, false);
+    ReadNames(statement, 0);
+    ReadRows(statement, false);
+  }
+
+  // A dynaset over one table reads each row's rowid first, by which its
+  // rows are written back; false (nothing read) for any other statement.
+  bool OpenWithRowids(const std::string& sql) {
+    std::size_t select = sql.find_first_not_of(" \t\r\n");
+    if (select == std::string::npos || !SameName(sql.substr(select, 6), "SELECT") || sql.size() <= select + 6 ||
+        IsSqlNameByte(static_cast<unsigned char>(sql[select + 6]))) {
+      return false;
+    }
+    std::string withRowid = sql.substr(0, select + 6) + " rowid," + sql.substr(select + 6);
+    StatementGuard owned;
+    sqlite3_stmt* statement = PrepareRewritten(*database, withRowid, owned, true);
+    if (statement == nullptr) return false;
+    ResetGuard reset{statement};
+    std::string table;
+    for (int i = 1; i < sqlite3_column_count(statement); ++i) {
+      const char* name = sqlite3_column_table_name(statement, i);
+      if (name == nullptr || (!table.empty() && !SameName(table, name))) return false;
+      table = name;
+    }
+    if (table.empty()) return false;
+    ReadNames(statement, 1);
+    ReadRows(statement, true);
+    baseTable = table;
+    return true;
+  }
+
+  void OpenTable(std::string_view table) {
+    std::string name;
+    for (const std::string& candidate : database->TableNames()) {
+      if (SameName(candidate, table)) name = candidate;
+    }
+    if (name.empty()) throw CDbError("no such table: " + std::string(table));
+    baseTable = name;
+    StatementGuard columns{PrepareOne(Db(), "SELECT name FROM pragma_table_info(?1) ORDER BY cid")};
+    BindValue(Db(), columns.statement, 1, CDbValue::Text(name));
+    while (sqlite3_step(columns.statement) == SQLITE_ROW) {
+      names.push_back(ColumnValue(columns.statement, 0).text);
+      baseColumns.push_back(names.back());
+    }
+    indexes = database->Indexes(name);
+    loaded = false;
+  }
+
+  int FieldIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (SameName(names[i], name)) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  const std::vector<CDbValue>& CurrentRow() {
+    EnsureLoaded();
+    if (position < 0 || position >= static_cast<long>(rows.size())) throw CDbError("no current record");
+    return rows[position];
+  }
+
+  void RequireWritable() const {
+    RequireOpen();
+    if (type == DaoOpenType::Snapshot || baseTable.empty()) throw CDbError("recordset is not updatable");
+  }
+
+  void Insert() {
+    std::string columns, marks;
+    std::vector<const CDbValue*> values;
+    for (std::size_t i = 0; i < buffer.size(); ++i) {
+      if (!changed[i]) continue;
+      columns += (values.empty() ? "" : ", ") + QuoteName(baseColumns[i]);
+      marks += values.empty() ? "?" : ", ?";
+      values.push_back(&buffer[i]);
+    }
+    std::string sql = "INSERT INTO " + QuoteName(baseTable) +
+                      (values.empty() ? std::string(" DEFAULT VALUES") : " (" + columns + ") VALUES (" + marks + ")");
+    sqlite3_stmt* statement = database->CachedStatement(sql);
+    ResetGuard reset{statement};
+    for (std::size_t i = 0; i < values.size(); ++i) BindValue(Db(), statement, static_cast<int>(i + 1), *values[i]);
+    RunToEnd(Db(), statement);
+    rows.push_back(buffer);
+    rowids.push_back(sqlite3_last_insert_rowid(Db()));
+  }
+
+  void UpdateCurrent() {
+    std::string assignments;
+    std::vector<const CDbValue*> values;
+    for (std::size_t i = 0; i < buffer.size(); ++i) {
+      if (!changed[i]) continue;
+      assignments += (values.empty() ? "" : ", ") + QuoteName(baseColumns[i]) + " = ?";
+      values.push_back(&buffer[i]);
+    }
+    if (!values.empty()) {
+      sqlite3_stmt* statement =
+          database->CachedStatement("UPDATE " + QuoteName(baseTable) + " SET " + assignments + " WHERE rowid = ?");
+      ResetGuard reset{statement};
+      for (std::size_t i = 0; i < values.size(); ++i) BindValue(Db(), statement, static_cast<int>(i + 1), *values[i]);
+      sqlite3_bind_int64(statement, static_cast<int>(values.size() + 1), rowids[position]);
+      RunToEnd(Db(), statement);
+    }
+    rows[position] = buffer;
+  }
+};
+
+CDaoRecordset::CDaoRecordset(CDaoDatabase* database) : m_pImpl(new Impl(database)) {}
+
+CDaoRecordset::~CDaoRecordset() { delete m_pImpl; }
+
+void CDaoRecordset::Open(DaoOpenType type, std::string_view sqlOrTable) {
+  Close();
+  m_pImpl->type = type;
+  try {
+    if (type == DaoOpenType::Table) m_pImpl->OpenTable(sqlOrTable);
+    else m_pImpl->OpenQuery(sqlOrTable, type == DaoOpenType::Dynaset);
+  } catch (...) {
+    m_pImpl->Reset();
+    throw;
+  }
+  m_pImpl->open = true;
+}
+
+void CDaoRecordset::Close() { m_pImpl->Reset(); }
+bool CDaoRecordset::IsOpen() const { return m_pImpl->open; }
+
+bool CDaoRecordset::IsBOF() const {
+  m_pImpl->RequireOpen();
+  m_pImpl->EnsureLoaded();
+  return m_pImpl->rows.empty() || m_pImpl->position < 0;
+}
+
+bool CDaoRecordset::IsEOF() const {
+  m_pImpl->RequireOpen();
+  m_pImpl->EnsureLoaded();
+  return m_pImpl->rows.empty() || m_pImpl->position >= static_cast<long>(m_pImpl->rows.size());
+}
+
+void CDaoRecordset::MoveFirst() {
+  m_pImpl->RequireOpen();
+  m_pImpl->EnsureLoaded();
+  m_pImpl->position = 0;
+}
+
+void CDaoRecordset::MoveLast() {
+  m_pImpl->RequireOpen();
+  m_pImpl->EnsureLoaded();
+  m_pImpl->position = m_pImpl->rows.empty() ? 0 : static_cast<long>(m_pImpl->rows.size()) - 1;
+}
+
+void CDaoRecordset::MoveNext() {
+  if (IsEOF()) throw CDbError("no current record");
+  ++m_pImpl->position;
+}
+
+void CDaoRecordset::MovePrev() {
+  if (IsBOF()) throw CDbError("no current record");
+  --m_pImpl->position;
+}
+
+long CDaoRecordset::GetRecordCount() const {
+  m_pImpl->RequireOpen();
+  if (m_pImpl->type != DaoOpenType::Table) return static_cast<long>(m_pImpl->rows.size());
+  sqlite3_stmt* statement = m_pImpl->database->CachedStatement("SELECT count(*) FROM " + QuoteName(m_pImpl->baseTable));
+  ResetGuard reset{statement};
+  if (sqlite3_step(statement) != SQLITE_ROW) Raise(m_pImpl->Db(), "counting rows failed");
+  return static_cast<long>(sqlite3_column_int64(statement, 0));
+}
+
+int CDaoRecordset::GetFieldCount() const {
+  m_pImpl->RequireOpen();
+  return static_cast<int>(m_pImpl->names.size());
+}
+
+std::string CDaoRecordset::GetFieldName(int position) const {
+  m_pImpl->RequireOpen();
+  if (position < 0 || position >= static_cast<int>(m_pImpl->names.size()))
+    throw CDbError("field position out of range");
+  return m_pImpl->names[position];
+}
+
+CDbValue CDaoRecordset::GetFieldValue(int position) const {
+  m_pImpl->RequireOpen();
+  if (m_pImpl->mode != EditMode::None && position >= 0 && position < static_cast<int>(m_pImpl->buffer.size())) {
+    return m_pImpl->buffer[position];
+  }
+  const auto& row = m_pImpl->CurrentRow();
+  if (position < 0 || position >= static_cast<int>(row.size())) throw CDbError("field position out of range");
+  return row[position];
+}
+
+CDbValue CDaoRecordset::GetFieldValue(std::string_view name) const {
+  m_pImpl->RequireOpen();
+  int position = m_pImpl->FieldIndex(name);
+  if (position < 0) throw CDbError("no such field: " + std::string(name));
+  return GetFieldValue(position);
+}
+
+void CDaoRecordset::SetFieldValue(std::string_view name, const CDbValue& value) {
+  if (m_pImpl->mode == EditMode::None) throw CDbError("no AddNew or Edit under way");
+  int position = m_pImpl->FieldIndex(name);
+  if (position < 0 || m_pImpl->baseColumns[position].empty()) throw CDbError("no such field: " + std::string(name));
+  m_pImpl->buffer[position] = value;
+  m_pImpl->changed[position] = true;
+}
+
+void CDaoRecordset::AddNew() {
+  m_pImpl->RequireWritable();
+  m_pImpl->EnsureLoaded();
+  m_pImpl->buffer.assign(m_pImpl->names.size(), CDbValue::Null());
+  m_pImpl->changed.assign(m_pImpl->names.size(), false);
+  m_pImpl->mode = EditMode::Add;
+}
+
+void CDaoRecordset::Edit() {
+  m_pImpl->RequireWritable();
+  m_pImpl->buffer = m_pImpl->CurrentRow();
+  m_pImpl->changed.assign(m_pImpl->names.size(), false);
+  m_pImpl->mode = EditMode::Edit;
+}
+
+void CDaoRecordset::Update() {
+  EditMode mode = m_pImpl->mode;
+  if (mode == EditMode::None) throw CDbError("no AddNew or Edit under way");
+  m_pImpl->mode = EditMode::None;  // a failed write ends the edit as well
+  if (mode == EditMode::Add) m_pImpl->Insert();
+  else m_pImpl->UpdateCurrent();
+  m_pImpl->buffer.clear();
+  m_pImpl->changed.clear();
+}
+
+void CDaoRecordset::Delete() {
+  m_pImpl->RequireWritable();
+  m_pImpl->CurrentRow();
+  sqlite3_stmt* statement =
+      m_pImpl->database->CachedStatement("DELETE FROM " + QuoteName(m_pImpl->baseTable) + " WHERE rowid = ?");
+  ResetGuard reset{statement};
+  sqlite3_bind_int64(statement, 1, m_pImpl->rowids[m_pImpl->position]);
+  RunToEnd(m_pImpl->Db(), statement);
+  m_pImpl->rows.erase(m_pImpl->rows.begin() + m_pImpl->position);
+  m_pImpl->rowids.erase(m_pImpl->rowids.begin() + m_pImpl->position);
+}
+
+void CDaoRecordset::SetCurrentIndex(std::string_view indexName) {
+  m_pImpl->RequireOpen();
+  if (m_pImpl->type != DaoOpenType::Table) throw CDbError("only a table recordset has a current index");
+  for (std::size_t i = 0; i < m_pImpl->indexes.size(); ++i) {
+    if (SameName(m_pImpl->indexes[i].name, indexName)) {
+      m_pImpl->currentIndex = static_cast<int>(i);
+      m_pImpl->loaded = false;
+      return;
+    }
+  }
+  throw CDbError("no such index: " + std::string(indexName));
+}
+
+int CDaoRecordset::GetIndexCount() const {
+  m_pImpl->RequireOpen();
+  return static_cast<int>(m_pImpl->indexes.size());
+}
+
+std::string CDaoRecordset::GetIndexName(int position) const {
+  m_pImpl->RequireOpen();
+  if (position < 0 || position >= static_cast<int>(m_pImpl->indexes.size())) {
+    throw CDbError("index position out of range");
+  }
+  return m_pImpl->indexes[position].name;
+}
+
+bool CDaoRecordset::Seek(std::string_view comparison, const std::vector<CDbValue>& keyValues) {
+  m_pImpl->RequireOpen();
+  if (m_pImpl->currentIndex < 0) throw CDbError("no current index");
+  if (comparison != "=") throw CDbError("only the comparison \"=\" is supported");
+  const auto& columns = m_pImpl->indexes[m_pImpl->currentIndex].columns;
+  if (keyValues.empty() || keyValues.size() > 6 || keyValues.size() > columns.size()) {
+    throw CDbError("wrong number of key values");
+  }
+  std::string sql = "SELECT rowid, * FROM " + QuoteName(m_pImpl->baseTable) + " WHERE ";
+  std::vector<const CDbValue*> bound;
+  for (std::size_t i = 0; i < keyValues.size(); ++i) {
+    const CDbValue& value = keyValues[i];
+    sql += (i == 0 ? "" : " AND ") + QuoteName(columns[i]);
+    if (value.IsNull()) {
+      sql += " IS NULL";
+    } else if (value.kind == CDbValue::Kind::Text && value.text.empty()) {
+      sql += " IN ('', ' ')";  // a save through ODBC stores an empty text as one blank
+    } else {
+      sql += " = ?";
+      bound.push_back(&value);
+    }
+  }
+  sql += " LIMIT 1";
+  sqlite3_stmt* statement = m_pImpl->database->CachedStatement(sql);
+  for (std::size_t i = 0; i < bound.size(); ++i)
+    BindValue(m_pImpl->Db(), statement, static_cast<int>(i + 1), *bound[i]);
+  m_pImpl->mode = EditMode::None;
+  m_pImpl->ReadRows(statement, true);
+  m_pImpl->position = 0;
+  m_pImpl->loaded = true;
+  return !m_pImpl->rows.empty();
+}

@@ -1,0 +1,333 @@
+#include "platform/Odbc.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <optional>
+
+#include "msg/SqlText.h"
+
+namespace {
+
+// Collects the diagnostic records of a handle into one text.
+std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
+  std::string text;
+  SQLCHAR state[6];
+  SQLCHAR message[1024];
+  SQLINTEGER nativeError = 0;
+  SQLSMALLINT length = 0;
+  for (SQLSMALLINT record = 1;
+       SQLGetDiagRec(handleType, handle, record, state, &nativeError, message, sizeof message, &length) ==
+           SQL_SUCCESS;
+       ++record) {
+    if (!text.empty()) text += "; ";
+    text += std::string(reinterpret_cast<char*>(state)) + " " + reinterpret_cast<char*>(message);
+  }
+  return text;
+}
+
+bool Succeeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
+
+void Check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle, std::string_view what) {
+  if (Succeeded(rc)) return;
+  throw CDbError(std::string(what) + ": " + Diagnostics(handleType, handle));
+}
+
+// A connect-string value between braces, a closing brace inside doubled, so
+// that ";" or "=" in a password cannot add attributes.
+std::string BraceQuoted(const std::string& value) {
+  std::string out = "{";
+  for (char c : value) {
+    if (c == '}') out.push_back('}');
+    out.push_back(c);
+  }
+  return out + "}";
+}
+
+// The user id goes between braces only when it needs them: the PostgreSQL
+// driver takes braces around a user id as part of the name.
+std::string UserValue(const std::string& user) {
+  bool plain = user.find_first_of(";{}=") == std::string::npos &&
+               (user.empty() || (user.front() != ' ' && user.back() != ' '));
+  return plain ? user : BraceQuoted(user);
+}
+
+std::string OdbcStatementText(std::string_view sql) {
+  if (!HoldsOneStatement(sql)) throw CDbError("a text with more than one statement is refused");
+  return MatchBlankForEmptyText(StripSetQualifiers(sql));
+}
+
+struct StatementHandle {
+  SQLHSTMT handle = SQL_NULL_HSTMT;
+  ~StatementHandle() {
+    if (handle != SQL_NULL_HSTMT) SQLFreeHandle(SQL_HANDLE_STMT, handle);
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- database
+
+struct CDatabase::Impl {
+  SQLHENV env = SQL_NULL_HENV;
+  SQLHDBC dbc = SQL_NULL_HDBC;
+  bool connected = false;
+  bool inTransaction = false;
+  bool postgres = false;
+  // Changes with every close, so that a recordset never frees a statement
+  // that the disconnect already freed.
+  unsigned generation = 0;
+
+  SQLHSTMT NewStatement() {
+    if (!connected) throw CDbError("data source not open");
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    Check(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement), SQL_HANDLE_DBC, dbc, "statement handle");
+    return statement;
+  }
+
+  void Run(const std::string& sql) {
+    StatementHandle statement{NewStatement()};
+    SQLRETURN rc = SQLExecDirect(statement.handle, (SQLCHAR*)sql.c_str(), static_cast<SQLINTEGER>(sql.size()));
+    if (rc != SQL_NO_DATA) Check(rc, SQL_HANDLE_STMT, statement.handle, "statement failed");
+  }
+
+  void SetAutocommit(bool on) {
+    Check(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
+          SQL_HANDLE_DBC, dbc, "autocommit");
+  }
+
+  void EndTransaction(SQLSMALLINT completion) {
+    inTransaction = false;
+    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, completion);
+    SetAutocommit(true);
+    Check(rc, SQL_HANDLE_DBC, dbc, completion == SQL_COMMIT ? "commit failed" : "rollback failed");
+  }
+};
+
+CDatabase::CDatabase() : m_pImpl(new Impl) {}
+
+CDatabase::~CDatabase() {
+  Close();
+  delete m_pImpl;
+}
+
+void CDatabase::Open(const std::string& dataSource, const std::string& user, const std::string& password) {
+  Close();
+  Impl& impl = *m_pImpl;
+  if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &impl.env))) throw CDbError("ODBC environment");
+  SQLSetEnvAttr(impl.env, SQL_ATTR_ODBC_VERSION, (SQLPOINTER)SQL_OV_ODBC3, 0);
+  Check(SQLAllocHandle(SQL_HANDLE_DBC, impl.env, &impl.dbc), SQL_HANDLE_ENV, impl.env, "ODBC connection handle");
+  // Drivers look the data source name up as written, so it cannot be quoted;
+  // one that would add attributes is refused instead.
+  if (dataSource.find_first_of(";{}") != std::string::npos) throw CDbError("invalid data source name " + dataSource);
+  std::string connect = "DSN=" + dataSource + ";UID=" + UserValue(user) + ";PWD=" + BraceQuoted(password) + ";";
+  SQLCHAR completed[1024];
+  SQLSMALLINT completedLength = 0;
+  SQLRETURN rc =
+      SQLDriverConnect(impl.dbc, nullptr, (SQLCHAR*)connect.c_str(), static_cast<SQLSMALLINT>(connect.size()),
+                       completed, sizeof completed, &completedLength, SQL_DRIVER_NOPROMPT);
+  // The error names the data source, never the connect string with its password.
+  if (!Succeeded(rc)) throw CDbError("cannot connect to " + dataSource + ": " + Diagnostics(SQL_HANDLE_DBC, impl.dbc));
+  impl.connected = true;
+
+  SQLCHAR dbms[128] = {0};
+  SQLSMALLINT dbmsLength = 0;
+  SQLGetInfo(impl.dbc, SQL_DBMS_NAME, dbms, sizeof dbms, &dbmsLength);
+  impl.postgres = std::string(reinterpret_cast<char*>(dbms)).find("PostgreSQL") != std::string::npos;
+  if (impl.postgres) {
+    // Text is GBK bytes throughout; literals are written with doubled quotes only.
+    impl.Run("SET client_encoding TO 'GBK'");
+    impl.Run("SET standard_conforming_strings TO on");
+  }
+}
+
+void CDatabase::Close() {
+  Impl& impl = *m_pImpl;
+  if (impl.connected) {
+    if (impl.inTransaction) SQLEndTran(SQL_HANDLE_DBC, impl.dbc, SQL_ROLLBACK);
+    SQLDisconnect(impl.dbc);
+  }
+  if (impl.dbc != SQL_NULL_HDBC) SQLFreeHandle(SQL_HANDLE_DBC, impl.dbc);
+  if (impl.env != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, impl.env);
+  impl.dbc = SQL_NULL_HDBC;
+  impl.env = SQL_NULL_HENV;
+  impl.connected = false;
+  impl.inTransaction = false;
+  impl.postgres = false;
+  ++impl.generation;
+}
+
+bool CDatabase::IsOpen() const { return m_pImpl->connected; }
+bool CDatabase::IsPostgres() const { return m_pImpl->postgres; }
+void* CDatabase::Handle() const { return m_pImpl->dbc; }
+
+void CDatabase::ExecuteSQL(std::string_view sql) { m_pImpl->Run(OdbcStatementText(sql)); }
+
+void CDatabase::BeginTrans() {
+  if (!m_pImpl->connected) throw CDbError("data source not open");
+  if (m_pImpl->inTransaction) throw CDbError("a transaction is already open");
+  m_pImpl->SetAutocommit(false);
+  m_pImpl->inTransaction = true;
+}
+
+void CDatabase::CommitTrans() {
+  if (!m_pImpl->inTransaction) throw CDbError("no transaction to commit");
+  m_pImpl->EndTransaction(SQL_COMMIT);
+}
+
+void CDatabase::Rollback() {
+  if (!m_pImpl->inTransaction) return;
+  m_pImpl->EndTransaction(SQL_ROLLBACK);
+}
+
+bool CDatabase::InTransaction() const { return m_pImpl->inTransaction; }
+
+std::vector<std::string> CDatabase::TableNames() {
+  StatementHandle statement{m_pImpl->NewStatement()};
+  Check(SQLTables(statement.handle, nullptr, 0, nullptr, 0, (SQLCHAR*)"%", SQL_NTS, (SQLCHAR*)"TABLE", SQL_NTS),
+        SQL_HANDLE_STMT, statement.handle, "listing tables");
+  std::vector<std::string> names;
+  SQLCHAR name[256];
+  SQLLEN length = 0;
+  while (Succeeded(SQLFetch(statement.handle))) {
+    if (Succeeded(SQLGetData(statement.handle, 3, SQL_C_CHAR, name, sizeof name, &length)) && length > 0) {
+      names.emplace_back(reinterpret_cast<char*>(name));
+    }
+  }
+  return names;
+}
+
+// ---------------------------------------------------------------- recordset
+
+struct CRecordset::Impl {
+  explicit Impl(CDatabase* owner) : database(owner) {}
+  CDatabase* database;
+  SQLHSTMT statement = SQL_NULL_HSTMT;
+  unsigned generation = 0;
+  bool eof = true;
+  long fetched = 0;
+  std::vector<std::string> names;
+  std::vector<std::optional<std::string>> row;
+
+  void RequireOpen() const {
+    if (statement == SQL_NULL_HSTMT) throw CDbError("recordset not open");
+  }
+
+  std::optional<std::string> ReadColumn(SQLUSMALLINT column) {
+    std::string value;
+    char chunk[4096];
+    for (;;) {
+      SQLLEN indicator = 0;
+      SQLRETURN rc = SQLGetData(statement, column, SQL_C_CHAR, chunk, sizeof chunk, &indicator);
+      if (rc == SQL_NO_DATA) break;
+      Check(rc, SQL_HANDLE_STMT, statement, "reading a value");
+      if (indicator == SQL_NULL_DATA) return std::nullopt;
+      if (indicator != SQL_NO_TOTAL && indicator < static_cast<SQLLEN>(sizeof chunk)) {
+        value.append(chunk, indicator);
+        break;
+      }
+      value.append(chunk, sizeof chunk - 1);  // a longer value comes in pieces, each closed by a zero byte
+    }
+    return value;
+  }
+
+  void Fetch() {
+    SQLRETURN rc = SQLFetch(statement);
+    if (rc == SQL_NO_DATA) {
+      eof = true;
+      row.clear();
+      return;
+    }
+    Check(rc, SQL_HANDLE_STMT, statement, "fetching a row");
+    eof = false;
+    ++fetched;
+    row.clear();
+    for (std::size_t i = 0; i < names.size(); ++i) row.push_back(ReadColumn(static_cast<SQLUSMALLINT>(i + 1)));
+  }
+
+  // handleLive: false when the connection closed since the open, which freed the statement.
+  void Free(bool handleLive) {
+    if (statement != SQL_NULL_HSTMT && handleLive) SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    statement = SQL_NULL_HSTMT;
+    eof = true;
+    fetched = 0;
+    names.clear();
+    row.clear();
+  }
+};
+
+CRecordset::CRecordset(CDatabase* database) : m_pImpl(new Impl(database)) {}
+
+CRecordset::~CRecordset() {
+  Close();
+  delete m_pImpl;
+}
+
+void CRecordset::Open(std::string_view sql) {
+  Close();
+  Impl& impl = *m_pImpl;
+  std::string text = OdbcStatementText(sql);
+  impl.statement = impl.database->m_pImpl->NewStatement();
+  impl.generation = impl.database->m_pImpl->generation;
+  try {
+    SQLSetStmtAttr(impl.statement, SQL_ATTR_CURSOR_TYPE, (SQLPOINTER)SQL_CURSOR_FORWARD_ONLY, 0);
+    SQLSetStmtAttr(impl.statement, SQL_ATTR_CONCURRENCY, (SQLPOINTER)SQL_CONCUR_READ_ONLY, 0);
+    SQLRETURN rc = SQLExecDirect(impl.statement, (SQLCHAR*)text.c_str(), static_cast<SQLINTEGER>(text.size()));
+    if (rc != SQL_NO_DATA) Check(rc, SQL_HANDLE_STMT, impl.statement, "statement failed");
+    SQLSMALLINT count = 0;
+    Check(SQLNumResultCols(impl.statement, &count), SQL_HANDLE_STMT, impl.statement, "result columns");
+    for (SQLSMALLINT i = 1; i <= count; ++i) {
+      SQLCHAR name[256];
+      SQLSMALLINT nameLength = 0, dataType = 0, digits = 0, nullable = 0;
+      SQLULEN size = 0;
+      Check(SQLDescribeCol(impl.statement, i, name, sizeof name, &nameLength, &dataType, &size, &digits, &nullable),
+            SQL_HANDLE_STMT, impl.statement, "column description");
+      impl.names.emplace_back(reinterpret_cast<char*>(name));
+    }
+    if (count > 0) impl.Fetch();
+  } catch (...) {
+    impl.Free(true);
+    throw;
+  }
+}
+
+void CRecordset::Close() {
+  m_pImpl->Free(m_pImpl->database->IsOpen() && m_pImpl->generation == m_pImpl->database->m_pImpl->generation);
+}
+bool CRecordset::IsOpen() const { return m_pImpl->statement != SQL_NULL_HSTMT; }
+
+bool CRecordset::IsEOF() const {
+  m_pImpl->RequireOpen();
+  return m_pImpl->eof;
+}
+
+void CRecordset::MoveNext() {
+  m_pImpl->RequireOpen();
+  if (m_pImpl->eof) throw CDbError("no current record");
+  m_pImpl->Fetch();
+}
+
+long CRecordset::GetRecordCount() const {
+  m_pImpl->RequireOpen();
+  return m_pImpl->fetched;
+}
+
+int CRecordset::GetODBCFieldCount() const {
+  m_pImpl->RequireOpen();
+  return static_cast<int>(m_pImpl->names.size());
+}
+
+std::string CRecordset::GetColumnName(int position) const {
+  m_pImpl->RequireOpen();
+  if (position < 0 || position >= static_cast<int>(m_pImpl->names.size())) throw CDbError("column out of range");
+  return m_pImpl->names[position];
+}
+
+bool CRecordset::GetFieldText(int position, std::string& text) const {
+  m_pImpl->RequireOpen();
+  if (m_pImpl->eof) throw CDbError("no current record");
+  if (position < 0 || position >= static_cast<int>(m_pImpl->row.size())) throw CDbError("column out of range");
+  const auto& value = m_pImpl->row[position];
+  text = value.value_or(std::string());
+  return value.has_value();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Creates the tables that a database lacks from their column lists: columns
+// in table order, a unique index on the key in key order and an index on each
+// second key. Database files compare text without regard to case (NOCASE);
+// an ODBC source keeps its own comparison.
+#include <string>
+#include <vector>
+
+#include "platform/DbTypes.h"
+
+class CDaoDatabase;
+class CDatabase;
+
+// Names of a table's indexes as the DAO layer shows them; position 0 is the key's.
+inline constexpr const char* kPrimaryKeyIndex = "PrimaryKey";
+std::string SecondKeyIndexName(std::size_t number);  // "SecondKey1", "SecondKey2", ...
+
+enum class SchemaDialect { Sqlite, Odbc };
+
+// The statements that create one table and its indexes.
+std::vector<std::string> CreateTableStatements(const TableSchema& table, SchemaDialect dialect);
+
+// Creates each listed table that the database does not hold yet (names
+// compared without regard to case), with its indexes, in one transaction.
+// Returns the number of tables created.
+int CreateMissingTables(CDaoDatabase& database, const std::vector<const TableSchema*>& tables);
+int CreateMissingTables(CDatabase& database, const std::vector<const TableSchema*>& tables);

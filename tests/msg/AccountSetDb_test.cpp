@@ -1,0 +1,251 @@
+#include "msg/AccountSetDb.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "msg/FieldAccess.h"
+#include "msg/JetSql.h"
+#include "platform/OdbcTestEnv.h"
+#include "platform/Schema.h"
+
+namespace {
+
+// The users table as the account sets hold it (its columns, key and second key).
+const TableSchema kUserInfo{"UserInfo",
+                            {{"userid", ColumnType::Text, 15},        {"CompCode", ColumnType::Text, 16},
+                             {"username", ColumnType::Text, 30},      {"usertitle", ColumnType::Text, 30},
+                             {"status", ColumnType::Text, 10},        {"active", ColumnType::Text, 5},
+                             {"enterdate", ColumnType::Text, 20},     {"DepCode", ColumnType::Text, 34},
+                             {"PersonCode", ColumnType::Text, 16},    {"userright", ColumnType::Text, 20},
+                             {"usertype", ColumnType::Text, 15},      {"userpermit", ColumnType::Text, 250},
+                             {"userlimit", ColumnType::Text, 250},    {"userpassword", ColumnType::Text, 24},
+                             {"address1", ColumnType::Text, 100},     {"address2", ColumnType::Text, 100},
+                             {"phone1", ColumnType::Text, 40},        {"phone2", ColumnType::Text, 40},
+                             {"email1", ColumnType::Text, 50},        {"email2", ColumnType::Text, 50},
+                             {"CompCodeList", ColumnType::Text, 250}, {"ListFlag", ColumnType::Bool, 0},
+                             {"logontime", ColumnType::Text, 20},     {"exittime", ColumnType::Text, 20},
+                             {"updatetime", ColumnType::Text, 20}},
+                            {"userid", "CompCode"},
+                            {{"CompCode", "username"}}};
+
+// A small table of every column type for the statements of the tests.
+const TableSchema kProbe{"Probe",
+                         {{"Code", ColumnType::Text, 20},
+                          {"Name", ColumnType::Text, 60},
+                          {"Qty", ColumnType::Double, 0},
+                          {"N", ColumnType::Long, 0},
+                          {"Flag", ColumnType::Bool, 0}},
+                         {"Code"},
+                         {{"Name"}}};
+
+enum class Backend { SqliteFile, SqliteOdbc, Postgres };
+
+std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
+  switch (info.param) {
+    case Backend::SqliteFile: return "SqliteFile";
+    case Backend::SqliteOdbc: return "SqliteOdbc";
+    case Backend::Postgres: return "Postgres";
+  }
+  return "";
+}
+
+const std::string kUserRow =
+    "INSERT INTO UserInfo (userid, CompCode, username, active) VALUES ('u1', '001', 'User One', 'Y')";
+
+class AccountSetTest : public ::testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override {
+    OdbcTestEnv& env = OdbcTestEnv::Get();
+    switch (GetParam()) {
+      case Backend::SqliteFile: {
+        m_path = env.Dir() + "/set.mdb";
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(m_path + suffix);
+        CDaoDatabase file;
+        file.Create(m_path);
+        CreateMissingTables(file, {&kUserInfo, &kProbe});
+        file.Execute(kUserRow);
+        file.Close();
+        m_set.OpenDao(m_path);
+        return;
+      }
+      case Backend::SqliteOdbc:
+        m_dsn = env.FreshSqliteDsn();
+        break;
+      case Backend::Postgres:
+        if (!env.HasPostgres()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
+        m_dsn = env.FreshPostgresDsn();
+        m_user = env.PgUser();
+        m_password = env.PgPassword();
+        break;
+    }
+    CDatabase source;
+    source.Open(m_dsn, m_user, m_password);
+    CreateMissingTables(source, {&kUserInfo, &kProbe});
+    source.ExecuteSQL(kUserRow);
+    source.Close();
+    m_set.OpenOdbc(m_dsn, m_user, m_password);
+  }
+
+  void TearDown() override {
+    m_set.Close();
+    OdbcTestEnv::Get().DropPostgresDatabase();
+  }
+
+  // Rows of a query of the Jet dialect, every value as text (NULL as "").
+  std::vector<std::vector<std::string>> Query(const std::string& jetSql) {
+    std::vector<std::vector<std::string>> rows;
+    if (m_set.IsOdbc()) {
+      CRecordset& recordset = *m_set.m_pOdbcRecordset;
+      recordset.Open(JetSqlToOdbc(jetSql));
+      std::string texts[kOdbcRowTexts];
+      for (; !recordset.IsEOF(); recordset.MoveNext()) {
+        int count = ReadOdbcRowStrings(recordset, texts);
+        rows.emplace_back(texts, texts + count);
+      }
+      recordset.Close();
+    } else {
+      CDaoRecordset& recordset = *m_set.m_pDaoRecordset;
+      recordset.Open(DaoOpenType::Snapshot, jetSql);
+      for (; !recordset.IsEOF(); recordset.MoveNext()) {
+        rows.emplace_back();
+        for (int i = 0; i < recordset.GetFieldCount(); ++i) rows.back().push_back(GetFieldString(recordset, i));
+      }
+      recordset.Close();
+    }
+    return rows;
+  }
+
+  std::string One(const std::string& jetSql) {
+    auto rows = Query(jetSql);
+    return rows.size() == 1 && rows[0].size() == 1 ? rows[0][0] : "<" + std::to_string(rows.size()) + " rows>";
+  }
+
+  // Finds like the per-table finders: the statement unchanged, found when a row came.
+  bool Finds(const std::string& daoSql, const std::string& odbcSql) {
+    if (m_set.IsOdbc()) {
+      CRecordset& recordset = *m_set.m_pOdbcFindRecordset;
+      if (recordset.IsOpen()) recordset.Close();
+      recordset.Open(odbcSql);
+      return recordset.GetRecordCount() >= 1;
+    }
+    CDaoRecordset& recordset = *m_set.m_pDaoFindRecordset;
+    if (recordset.IsOpen()) recordset.Close();
+    recordset.Open(DaoOpenType::Snapshot, daoSql);
+    return recordset.GetRecordCount() >= 1;
+  }
+
+  CAccountSetDb m_set{3};
+  std::string m_path, m_dsn, m_user, m_password;
+};
+
+TEST_P(AccountSetTest, OpenMarksEveryUserLoggedOff) {
+  EXPECT_EQ(m_set.m_strOdbcFlag, GetParam() == Backend::SqliteFile ? "N" : "Y");
+  EXPECT_EQ(One("select active from UserInfo where userid = 'u1'"), "N");
+  // Exactly one family is there.
+  EXPECT_EQ(m_set.m_pDaoDatabase == nullptr, m_set.IsOdbc());
+  EXPECT_EQ(m_set.m_pOdbcDatabase == nullptr, !m_set.IsOdbc());
+}
+
+TEST_P(AccountSetTest, RunsJetDialectStatements) {
+  m_set.Execute("insert into Probe (Code, Name, Qty, N, Flag) values (\"a\", \"it's\", 1.5, 1, FALSE)");
+  m_set.Execute("insert into Probe (Code, Name, Qty, N, Flag) values (\"b\", \"ab*\", 2, 2, FALSE)");
+  m_set.Execute("insert into Probe (Code, Name, Qty, N, Flag) values (\"c\", \"xyz\", 3, 3, FALSE)");
+  EXPECT_EQ(One("select Name from Probe where Code = \"a\""), "it's");
+  EXPECT_EQ(One("select Name from Probe where Code = \"b\""), "ab*") << "a stored value keeps its \"*\"";
+
+  m_set.Execute("update Probe set Probe.Flag = TRUE where 1 and Name like \"a*\"");
+  EXPECT_EQ(Query("select Code from Probe where Flag = TRUE order by Code"),
+            (std::vector<std::vector<std::string>>{{"b"}}));
+
+  m_set.Execute("delete * from Probe where Name like \"?b*\"");
+  EXPECT_EQ(One("select count(*) from Probe"), "2");
+  m_set.Execute("delete * from Probe");
+  EXPECT_EQ(One("select count(*) from Probe"), "0");
+}
+
+TEST_P(AccountSetTest, StoresGbkTextByteForByte) {
+  // Includes double-byte characters whose second byte is "\" (0x5C) or a letter.
+  const std::string text = "数据服务器 耚乗 \x81\x5c\x81\x61 O'Brien";
+  std::string quoted;
+  for (char c : text) quoted += (c == '\'') ? std::string("''") : std::string(1, c);
+  m_set.Execute("INSERT INTO Probe VALUES ( 'g', '" + quoted + "',  1.0000000000, 7, 1 )");
+  EXPECT_EQ(One("select Name from Probe where Code = 'g'"), text);
+  EXPECT_EQ(One("select Code from Probe where Name = \"" + text + "\""), "g");
+}
+
+TEST_P(AccountSetTest, EmptyTextKeyFindsTheRowThatASaveStored) {
+  // An ODBC save writes an empty text as one blank; the finders compare with "".
+  m_set.Execute("INSERT INTO Probe VALUES ( ' ', 'blank key', 0, 0, 0 )");
+  EXPECT_TRUE(Finds("select * from Probe where Code = ''", "select * from Probe where CODE = ''"));
+  m_set.Execute("UPDATE Probe SET Probe.NAME = 'renamed' WHERE  Probe.CODE = ''");
+  EXPECT_EQ(One("select Name from Probe where Code = ' '"), "renamed");
+  EXPECT_FALSE(Finds("select * from Probe where Code = 'x'", "select * from Probe where CODE = 'x'"));
+}
+
+TEST_P(AccountSetTest, FailingStatementRaisesAndLeavesTheConnectionUsable) {
+  m_set.Execute("insert into Probe (Code, Name) values ('k', 'first')");
+  EXPECT_THROW(m_set.Execute("insert into NoSuchTable values (1)"), CDbError);
+  EXPECT_THROW(m_set.Execute("insert into Probe (Code, Name) values ('k', 'duplicate')"), CDbError);
+  EXPECT_THROW(Query("select Nothing from Probe"), CDbError);
+  m_set.Execute("insert into Probe (Code, Name) values ('m', 'after')");
+  EXPECT_EQ(Query("select Name from Probe order by Code"),
+            (std::vector<std::vector<std::string>>{{"first"}, {"after"}}));
+}
+
+TEST_P(AccountSetTest, RefusesATextWithTwoStatements) {
+  m_set.Execute("insert into Probe (Code, Name) values ('k', 'a;b')");  // a ";" inside a literal is no second statement
+  EXPECT_THROW(m_set.Execute("delete from Probe; delete from UserInfo"), CDbError);
+  EXPECT_EQ(One("select count(*) from Probe"), "1");
+  EXPECT_EQ(One("select count(*) from UserInfo"), "1");
+}
+
+TEST_P(AccountSetTest, RolledBackTransactionLeavesNothingBehind) {
+  m_set.BeginTrans();
+  m_set.Execute("insert into Probe (Code, Name) values ('t1', 'gone')");
+  m_set.Execute("update UserInfo set UserInfo.active = 'Y'");
+  EXPECT_THROW(m_set.Execute("insert into Probe (Code, Name) values ('t1', 'duplicate')"), CDbError);
+  m_set.Rollback();
+  EXPECT_EQ(One("select count(*) from Probe"), "0");
+  EXPECT_EQ(One("select active from UserInfo"), "N");
+
+  m_set.BeginTrans();
+  m_set.Execute("insert into Probe (Code, Name) values ('t2', 'kept')");
+  m_set.CommitTrans();
+  EXPECT_EQ(One("select Name from Probe"), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AccountSetTest,
+                         ::testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres), BackendName);
+
+TEST(AccountSetDb, FlagOtherThanUpperYTakesTheDaoPath) {
+  CAccountSetDb set(1);
+  set.m_strOdbcFlag = "y";
+  EXPECT_FALSE(set.IsOdbc());
+  EXPECT_THROW(set.Execute("delete * from Probe"), CDbError) << "no database file is open";
+  EXPECT_THROW(set.OpenDao(OdbcTestEnv::Get().Dir() + "/missing.mdb"), CDbError);
+  EXPECT_EQ(set.m_strOdbcFlag, "N");
+  EXPECT_EQ(set.m_pDaoFindRecordset, nullptr);
+}
+
+TEST(AccountSetDb, OpensFromTheSettingsOfItsNumber) {
+  const std::string dir = OdbcTestEnv::Get().Dir();
+  std::filesystem::create_directories(dir + "/Data");
+  {
+    CDaoDatabase file;
+    file.Create(dir + "/Data/data2.mdb");
+    CreateMissingTables(file, {&kUserInfo});
+  }
+  CreateAccountSets();
+  ASSERT_TRUE(theAccountSets[19] != nullptr);
+  EXPECT_EQ(theAccountSets[0], nullptr);
+  CAccountSetDb& set = *theAccountSets[2];
+  EXPECT_EQ(set.m_nSetNumber, 2);
+  std::map<std::string, std::string> settings{{"ODBCFlag2", "N"}, {"DataServer2", dir + "\\Data\\data2.mdb"}};
+  OpenAccountSetFromSettings(set, [&](const std::string& key) { return settings[key]; });
+  EXPECT_EQ(set.m_pDaoDatabase->Path(), dir + "/Data/data2.mdb");
+  set.m_pDaoDatabase->Close();
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include "platform/Dao.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/Schema.h"
+
+namespace {
+
+const TableSchema kItem{"Item",
+                        {{"Code", ColumnType::Text, 16},
+                         {"Name", ColumnType::Text, 30},
+                         {"Kind", ColumnType::Text, 8},
+                         {"Qty", ColumnType::Double, 0},
+                         {"Level", ColumnType::Long, 0},
+                         {"Done", ColumnType::Bool, 0}},
+                        {"Code"},
+                        {{"Name", "Kind"}, {"Kind"}}};
+
+// A key of six parts of every type, for Seek with one to six values.
+const TableSchema kSix{"Six",
+                       {{"K1", ColumnType::Text, 8},
+                        {"K2", ColumnType::Long, 0},
+                        {"K3", ColumnType::Double, 0},
+                        {"K4", ColumnType::Text, 8},
+                        {"K5", ColumnType::Text, 8},
+                        {"K6", ColumnType::Long, 0},
+                        {"Val", ColumnType::Text, 20}},
+                       {"K1", "K2", "K3", "K4", "K5", "K6"},
+                       {}};
+
+const TableSchema kOwner{"Owner", {{"Code", ColumnType::Text, 16}, {"Title", ColumnType::Text, 30}}, {"Code"}, {}};
+
+class DaoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = std::filesystem::temp_directory_path() / ("tally-dao-" + std::to_string(getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(m_dir);
+    std::filesystem::create_directories(m_dir);
+    m_path = (m_dir / "data1.mdb").string();
+    m_db.Create(m_path);
+    CreateMissingTables(m_db, {&kItem, &kSix, &kOwner});
+    m_db.Execute("insert into Item values (\"A1\", \"Bolt\", \"x\", 1.5, 3, TRUE)");
+    m_db.Execute("insert into Item values (\"B2\", \"Nut\", \"y\", 2.5, 1, FALSE)");
+    m_db.Execute("insert into Item values (\"C3\", \"Bolt\", \"y\", 0, 2, FALSE)");
+  }
+  void TearDown() override {
+    m_db.Close();
+    std::filesystem::remove_all(m_dir);
+  }
+
+  std::string Text(CDaoRecordset& recordset, std::string_view name) { return recordset.GetFieldValue(name).text; }
+
+  std::filesystem::path m_dir;
+  std::string m_path;
+  CDaoDatabase m_db;
+};
+
+std::string Pragma(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  std::string value = sqlite3_step(statement) == SQLITE_ROW ? (const char*)sqlite3_column_text(statement, 0) : "";
+  sqlite3_finalize(statement);
+  return value;
+}
+
+TEST_F(DaoTest, FilesRunInWalModeWithFullSync) {
+  EXPECT_EQ(Pragma(m_db.Handle(), "PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(Pragma(m_db.Handle(), "PRAGMA synchronous"), "2");
+  CDaoDatabase again;
+  again.Open(m_path);
+  EXPECT_EQ(Pragma(again.Handle(), "PRAGMA synchronous"), "2");
+  EXPECT_THROW(again.Open((m_dir / "missing.mdb").string()), CDbError);
+  EXPECT_FALSE(again.IsOpen());
+  EXPECT_FALSE(std::filesystem::exists(m_dir / "missing.mdb"));
+}
+
+TEST_F(DaoTest, ListsTablesInCreationOrderAndFindsThemWithoutCase) {
+  EXPECT_EQ(m_db.TableNames(), (std::vector<std::string>{"Item", "Six", "Owner"}));
+  EXPECT_TRUE(m_db.HasTable("ITEM"));
+  EXPECT_FALSE(m_db.HasTable("Items"));
+  EXPECT_EQ(CreateMissingTables(m_db, {&kItem, &kOwner}), 0);
+}
+
+TEST_F(DaoTest, TextComparesWithoutCase) {
+  CDaoRecordset recordset(&m_db);
+  recordset.Open(DaoOpenType::Snapshot, "select Name from Item where Code = 'a1'");
+  ASSERT_EQ(recordset.GetRecordCount(), 1);
+  EXPECT_EQ(Text(recordset, "NAME"), "Bolt");
+  EXPECT_THROW(m_db.Execute("insert into Item (Code) values ('b2')"), CDbError) << "the key is unique without case";
+}
+
+TEST_F(DaoTest, SnapshotHoldsItsRowsAndRefusesWrites) {
+  CDaoRecordset snapshot(&m_db);
+  snapshot.Open(DaoOpenType::Snapshot, "select * from Item order by Code");
+  m_db.Execute("delete * from Item");  // the open snapshot holds no lock
+  EXPECT_EQ(snapshot.GetRecordCount(), 3);
+  std::vector<std::string> codes;
+  for (snapshot.MoveFirst(); !snapshot.IsEOF(); snapshot.MoveNext()) codes.push_back(Text(snapshot, "Code"));
+  EXPECT_EQ(codes, (std::vector<std::string>{"A1", "B2", "C3"}));
+  EXPECT_THROW(snapshot.MoveNext(), CDbError);
+  EXPECT_THROW(snapshot.GetFieldValue(0), CDbError) << "no current record after the last";
+  snapshot.MovePrev();
+  EXPECT_EQ(Text(snapshot, "Code"), "C3");
+  EXPECT_THROW(snapshot.Edit(), CDbError);
+  EXPECT_THROW(snapshot.AddNew(), CDbError);
+}
+
+TEST_F(DaoTest, EmptyResultIsBothBofAndEof) {
+  CDaoRecordset recordset(&m_db);
+  recordset.Open(DaoOpenType::Snapshot, "select * from Item where Code = 'none'");
+  EXPECT_TRUE(recordset.IsBOF());
+  EXPECT_TRUE(recordset.IsEOF());
+  EXPECT_EQ(recordset.GetRecordCount(), 0);
+  EXPECT_EQ(recordset.GetFieldCount(), 6) << "the fields are known without rows";
+}
+
+TEST_F(DaoTest, DynasetAddsEditsAndDeletesRows) {
+  CDaoRecordset dynaset(&m_db);
+  dynaset.Open(DaoOpenType::Dynaset, "select * from Item where Code = 'D4'");
+  ASSERT_EQ(dynaset.GetRecordCount(), 0);
+  dynaset.AddNew();
+  dynaset.SetFieldValue("code", CDbValue::Text("D4"));
+  dynaset.SetFieldValue("Qty", CDbValue::Double(4.25));
+  dynaset.SetFieldValue("Done", CDbValue::Bool(true));
+  EXPECT_THROW(dynaset.SetFieldValue("Nothing", CDbValue::Long(1)), CDbError);
+  dynaset.Update();
+  dynaset.Close();
+
+  dynaset.Open(DaoOpenType::Dynaset, "select * from Item where Code = 'D4'");
+  ASSERT_EQ(dynaset.GetRecordCount(), 1);
+  EXPECT_EQ(dynaset.GetFieldValue("Qty").real, 4.25);
+  EXPECT_EQ(dynaset.GetFieldValue("Done").whole, 1);
+  EXPECT_TRUE(dynaset.GetFieldValue("Name").IsNull()) << "a field not set on AddNew stays Null";
+  dynaset.Edit();
+  dynaset.SetFieldValue("Name", CDbValue::Text("Washer"));
+  dynaset.Update();
+  EXPECT_EQ(Text(dynaset, "Name"), "Washer");
+  EXPECT_THROW(dynaset.Update(), CDbError) << "Update without AddNew or Edit";
+  dynaset.Close();
+
+  CDaoRecordset check(&m_db);
+  check.Open(DaoOpenType::Snapshot, "select Name, Qty from Item where Code = 'D4'");
+  EXPECT_EQ(Text(check, "Name"), "Washer");
+  EXPECT_EQ(check.GetFieldValue(1).real, 4.25) << "Edit writes only what was set";
+
+  dynaset.Open(DaoOpenType::Dynaset, "Item");
+  EXPECT_EQ(dynaset.GetRecordCount(), 4);
+  dynaset.MoveFirst();
+  dynaset.Delete();
+  dynaset.Close();
+  check.Open(DaoOpenType::Snapshot, "select count(*) from Item");
+  EXPECT_EQ(check.GetFieldValue(0).whole, 3);
+}
+
+TEST_F(DaoTest, SharedColumnNamesOfAJoinCarryTheirTable) {
+  m_db.Execute("insert into Owner values ('A1', 'first')");
+  CDaoRecordset join(&m_db);
+  join.Open(DaoOpenType::Snapshot, "select * from Item, Owner where Item.Code = Owner.Code");
+  std::vector<std::string> names;
+  for (int i = 0; i < join.GetFieldCount(); ++i) names.push_back(join.GetFieldName(i));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Item.Code", "Name", "Kind", "Qty", "Level", "Done", "Owner.Code", "Title"}));
+  EXPECT_EQ(Text(join, "Owner.Code"), "A1");
+
+  join.Open(DaoOpenType::Snapshot, "select Item.Code as Code, Owner.Code as OwnerCode from Item, Owner");
+  EXPECT_EQ(join.GetFieldName(0), "Code");
+  EXPECT_EQ(join.GetFieldName(1), "OwnerCode");
+  join.Open(DaoOpenType::Dynaset, "select * from Item, Owner where Item.Code = Owner.Code");
+  EXPECT_EQ(join.GetFieldName(0), "Item.Code");
+  EXPECT_THROW(join.Edit(), CDbError) << "a dynaset over two tables is read-only";
+}
+
+TEST_F(DaoTest, ResultNamesAndValuesDoNotDependOnTheLiteralsOfTheStatement) {
+  CDaoRecordset recordset(&m_db);
+  for (const char* code : {"A1", "B2", "it's"}) {
+    recordset.Open(DaoOpenType::Snapshot, std::string("select 'v', Name from Item where Code = \"") + code + "\"");
+    EXPECT_EQ(recordset.GetFieldName(0), "'v'");
+    EXPECT_EQ(recordset.GetRecordCount(), std::string(code) == "it's" ? 0 : 1);
+  }
+  recordset.Open(DaoOpenType::Snapshot, "select Name from Item where Code = 'B2'");
+  EXPECT_EQ(Text(recordset, "Name"), "Nut");
+  m_db.Execute("update Item set Name = 'a?b' where Code = 'B2'");
+  recordset.Open(DaoOpenType::Snapshot, "select Name from Item where Code = 'B2'");
+  EXPECT_EQ(Text(recordset, "Name"), "a?b");
+}
+
+TEST_F(DaoTest, TableRecordsetListsItsIndexesKeyFirst) {
+  CDaoRecordset table(&m_db);
+  table.Open(DaoOpenType::Table, "item");
+  ASSERT_EQ(table.GetIndexCount(), 3);
+  EXPECT_EQ(table.GetIndexName(0), "PrimaryKey");
+  EXPECT_EQ(table.GetIndexName(1), "SecondKey1");
+  EXPECT_EQ(table.GetIndexName(2), "SecondKey2");
+  EXPECT_THROW(table.SetCurrentIndex("ThirdKey"), CDbError);
+  EXPECT_THROW(table.Seek("=", {CDbValue::Text("A1")}), CDbError) << "no current index yet";
+  EXPECT_EQ(table.GetRecordCount(), 3);
+
+  table.SetCurrentIndex("SecondKey1");
+  std::vector<std::string> order;
+  for (table.MoveFirst(); !table.IsEOF(); table.MoveNext()) order.push_back(Text(table, "Code"));
+  EXPECT_EQ(order, (std::vector<std::string>{"A1", "C3", "B2"})) << "rows in the current index's order";
+  EXPECT_TRUE(table.Seek("=", {CDbValue::Text("bolt"), CDbValue::Text("Y")}));
+  EXPECT_EQ(Text(table, "Code"), "C3");
+  EXPECT_THROW(table.Seek(">=", {CDbValue::Text("Bolt")}), CDbError);
+  EXPECT_THROW(table.Open(DaoOpenType::Table, "NoSuchTable"), CDbError);
+}
+
+TEST_F(DaoTest, SeekFindsByOneToSixKeyValuesAndWritesTheRow) {
+  m_db.Execute("insert into Six values ('a', 1, 1.5, 'b', '', 7, 'first')");
+  m_db.Execute("insert into Six values ('a', 2, 2.5, 'c', 'd', 8, 'second')");
+  CDaoRecordset table(&m_db);
+  table.Open(DaoOpenType::Table, "Six");
+  table.SetCurrentIndex("PrimaryKey");
+  struct Case {
+    std::vector<CDbValue> key;
+    bool found;
+    std::string val;
+  } cases[] = {
+      {{CDbValue::Text("A")}, true, "first"},
+      {{CDbValue::Text("a"), CDbValue::Long(2)}, true, "second"},
+      {{CDbValue::Text("a"), CDbValue::Long(2), CDbValue::Double(2.5)}, true, "second"},
+      {{CDbValue::Text("a"), CDbValue::Long(1), CDbValue::Double(1.5), CDbValue::Text("b")}, true, "first"},
+      {{CDbValue::Text("a"), CDbValue::Long(2), CDbValue::Double(2.5), CDbValue::Text("c"), CDbValue::Text("d")},
+       true, "second"},
+      {{CDbValue::Text("a"), CDbValue::Long(1), CDbValue::Double(1.5), CDbValue::Text("b"), CDbValue::Text(""),
+        CDbValue::Long(7)},
+       true, "first"},
+      {{CDbValue::Text("a"), CDbValue::Long(1), CDbValue::Double(1.5), CDbValue::Text("b"), CDbValue::Text(""),
+        CDbValue::Long(8)},
+       false, ""},
+      {{CDbValue::Text("z")}, false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(table.Seek("=", c.key), c.found) << c.key.size() << " values, " << c.val;
+    if (c.found) {
+      EXPECT_EQ(Text(table, "Val"), c.val);
+    }
+  }
+  EXPECT_THROW(table.Seek("=", {}), CDbError);
+
+  // The cache's save: seek, then edit the row found or add a new one.
+  ASSERT_TRUE(table.Seek("=", {CDbValue::Text("a"), CDbValue::Long(2)}));
+  table.Edit();
+  table.SetFieldValue("Val", CDbValue::Text("edited"));
+  table.Update();
+  ASSERT_FALSE(table.Seek("=", {CDbValue::Text("n"), CDbValue::Long(0)}));
+  table.AddNew();
+  table.SetFieldValue("K1", CDbValue::Text("n"));
+  table.SetFieldValue("K2", CDbValue::Long(0));
+  table.Update();
+  EXPECT_TRUE(table.Seek("=", {CDbValue::Text("n"), CDbValue::Long(0)}));
+  ASSERT_TRUE(table.Seek("=", {CDbValue::Text("a"), CDbValue::Long(2)}));
+  EXPECT_EQ(Text(table, "Val"), "edited");
+}
+
+TEST_F(DaoTest, SeekWithAnEmptyTextFindsARowStoredWithOneBlank) {
+  m_db.Execute("insert into Six values ('a', 1, 0, ' ', 'x', 0, 'blank')");
+  CDaoRecordset table(&m_db);
+  table.Open(DaoOpenType::Table, "Six");
+  table.SetCurrentIndex("PrimaryKey");
+  EXPECT_TRUE(table.Seek("=", {CDbValue::Text("a"), CDbValue::Long(1), CDbValue::Double(0), CDbValue::Text("")}));
+  EXPECT_EQ(Text(table, "Val"), "blank");
+}
+
+TEST_F(DaoTest, FailingStatementChangesNothing) {
+  // The second row breaks the unique key: the statement's first row goes too.
+  EXPECT_THROW(m_db.Execute("insert into Item (Code) select 'E5' union all select 'A1'"), CDbError);
+  CDaoRecordset check(&m_db);
+  check.Open(DaoOpenType::Snapshot, "select count(*) from Item");
+  EXPECT_EQ(check.GetFieldValue(0).whole, 3);
+  EXPECT_THROW(m_db.Execute("update Item set Qty = 1; delete from Item"), CDbError);
+  check.Open(DaoOpenType::Snapshot, "select count(*) from Item where Qty = 1");
+  EXPECT_EQ(check.GetFieldValue(0).whole, 0);
+}
+
+TEST_F(DaoTest, TransactionsRollBackAndRefuseNesting) {
+  m_db.Rollback();  // nothing open: nothing happens
+  m_db.BeginTrans();
+  EXPECT_TRUE(m_db.InTransaction());
+  EXPECT_THROW(m_db.BeginTrans(), CDbError);
+  m_db.Execute("delete * from Item");
+  m_db.Rollback();
+  EXPECT_FALSE(m_db.InTransaction());
+  CDaoRecordset check(&m_db);
+  check.Open(DaoOpenType::Snapshot, "select count(*) from Item");
+  EXPECT_EQ(check.GetFieldValue(0).whole, 3);
+  EXPECT_THROW(m_db.CommitTrans(), CDbError);
+}
+
+}  // namespace

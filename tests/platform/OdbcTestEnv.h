@@ -1,0 +1,102 @@
+#pragma once
+// ODBC data sources for the tests, registered in a private directory of the
+// test process (ODBCSYSINI and ODBCINI point there), so no system-wide ODBC
+// set-up is needed:
+//  - "TallySqlite": the SQLite ODBC driver on a file of that directory;
+//  - "TallyPg": a database of its own for this process on the PostgreSQL
+//    server that scripts/test.sh starts (TALLY_PG_PORT, TALLY_PG_USER,
+//    TALLY_PG_PASSWORD); absent when those are not set.
+#include <glob.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/Odbc.h"
+
+class OdbcTestEnv {
+ public:
+  static OdbcTestEnv& Get() {
+    static OdbcTestEnv env;
+    return env;
+  }
+
+  const std::string& Dir() const { return m_dir; }
+
+  // A fresh, empty SQLite database behind the DSN "TallySqlite".
+  std::string FreshSqliteDsn() {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(m_dir + "/odbc.db" + suffix);
+    return "TallySqlite";
+  }
+
+  bool HasPostgres() const { return !m_pgPort.empty(); }
+  std::string PgUser() const { return Setting("TALLY_PG_USER"); }
+  std::string PgPassword() const { return Setting("TALLY_PG_PASSWORD"); }
+
+  // A DSN on an empty database of this process on the test server.
+  std::string FreshPostgresDsn() {
+    CDatabase admin;
+    admin.Open("TallyPgAdmin", PgUser(), PgPassword());
+    admin.ExecuteSQL("DROP DATABASE IF EXISTS " + m_pgDatabase);
+    admin.ExecuteSQL("CREATE DATABASE " + m_pgDatabase + " ENCODING 'UTF8' TEMPLATE template0");
+    m_pgCreated = true;
+    return "TallyPg";
+  }
+
+  // Drops the database of FreshPostgresDsn once no connection uses it. Tests
+  // call it from their TearDown: the drivers are gone at static destruction.
+  void DropPostgresDatabase() {
+    if (!m_pgCreated) return;
+    m_pgCreated = false;
+    CDatabase admin;
+    admin.Open("TallyPgAdmin", PgUser(), PgPassword());
+    admin.ExecuteSQL("DROP DATABASE IF EXISTS " + m_pgDatabase);
+  }
+
+  ~OdbcTestEnv() { std::filesystem::remove_all(m_dir); }
+
+ private:
+  OdbcTestEnv() {
+    char pattern[] = "/tmp/tally-odbc.XXXXXX";
+    m_dir = mkdtemp(pattern);
+    m_pgPort = Setting("TALLY_PG_PORT");
+    m_pgDatabase = "tally_test_" + std::to_string(getpid());
+    std::ofstream(m_dir + "/odbcinst.ini") << "[TallySQLite3]\nDriver=" << DriverPath("libsqlite3odbc.so")
+                                           << "\n\n[TallyPostgreSQL]\nDriver=" << DriverPath("psqlodbca.so") << "\n";
+    std::ofstream dsns(m_dir + "/odbc.ini");
+    dsns << "[TallySqlite]\nDriver=TallySQLite3\nDatabase=" << m_dir << "/odbc.db\n\n";
+    if (HasPostgres()) {
+      for (auto [dsn, database] :
+           {std::pair{"TallyPg", m_pgDatabase}, std::pair{"TallyPgAdmin", std::string("postgres")}}) {
+        dsns << "[" << dsn << "]\nDriver=TallyPostgreSQL\nServername=127.0.0.1\nPort=" << m_pgPort
+             << "\nDatabase=" << database << "\n\n";
+      }
+    }
+    dsns.close();
+    setenv("ODBCSYSINI", m_dir.c_str(), 1);
+    setenv("ODBCINI", (m_dir + "/odbc.ini").c_str(), 1);
+  }
+
+  static std::string Setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+  }
+
+  static std::string DriverPath(const std::string& file) {
+    std::string found = "/usr/lib/x86_64-linux-gnu/odbc/" + file;
+    glob_t matches;
+    if (glob(("/usr/lib/*/odbc/" + file).c_str(), 0, nullptr, &matches) == 0 && matches.gl_pathc > 0) {
+      found = matches.gl_pathv[0];
+    }
+    globfree(&matches);
+    return found;
+  }
+
+  std::string m_dir;
+  std::string m_pgPort;
+  std::string m_pgDatabase;
+  bool m_pgCreated = false;
+};
