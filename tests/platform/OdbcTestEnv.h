@@ -46,6 +46,17 @@ class OdbcTestEnv {
     return "TallyPg";
   }
 
+  // Data source, user and password of a fresh, empty database of either kind;
+  // an empty data source when PostgreSQL was asked for and no server runs.
+  struct Login {
+    std::string dsn, user, password;
+  };
+  Login FreshSource(bool postgres) {
+    if (!postgres) return {FreshSqliteDsn(), "", ""};
+    if (!HasPostgres()) return {};
+    return {FreshPostgresDsn(), PgUser(), PgPassword()};
+  }
+
   // Drops the database of FreshPostgresDsn once no connection uses it. Tests
   // call it from their TearDown: the drivers are gone at static destruction.
   void DropPostgresDatabase() {

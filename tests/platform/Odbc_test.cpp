@@ -18,15 +18,9 @@ enum class Source { Sqlite, Postgres };
 class OdbcTest : public ::testing::TestWithParam<Source> {
  protected:
   void SetUp() override {
-    OdbcTestEnv& env = OdbcTestEnv::Get();
-    if (GetParam() == Source::Sqlite) {
-      m_dsn = env.FreshSqliteDsn();
-    } else {
-      if (!env.HasPostgres()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
-      m_dsn = env.FreshPostgresDsn();
-      m_user = env.PgUser();
-      m_password = env.PgPassword();
-    }
+    OdbcTestEnv::Login login = OdbcTestEnv::Get().FreshSource(GetParam() == Source::Postgres);
+    if (login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
+    m_dsn = login.dsn, m_user = login.user, m_password = login.password;
     m_db.Open(m_dsn, m_user, m_password);
     EXPECT_EQ(CreateMissingTables(m_db, {&kNote}), 1);
   }

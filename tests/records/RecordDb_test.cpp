@@ -233,16 +233,9 @@ enum class Source { Sqlite, Postgres };
 class RecordOdbc : public testing::TestWithParam<Source> {
  protected:
   void SetUp() override {
-    OdbcTestEnv& env = OdbcTestEnv::Get();
-    if (GetParam() == Source::Sqlite) {
-      m_dsn = env.FreshSqliteDsn();
-    } else {
-      if (!env.HasPostgres()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
-      m_dsn = env.FreshPostgresDsn();
-      m_user = env.PgUser();
-      m_password = env.PgPassword();
-    }
-    m_db.Open(m_dsn, m_user, m_password);
+    OdbcTestEnv::Login login = OdbcTestEnv::Get().FreshSource(GetParam() == Source::Postgres);
+    if (login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
+    m_db.Open(login.dsn, login.user, login.password);
     CreateMissingTables(m_db, RecordSchemas());
   }
   void TearDown() override {
@@ -275,7 +268,6 @@ class RecordOdbc : public testing::TestWithParam<Source> {
     EXPECT_EQ(LoadedBody<Rec>(SelectAll<Rec>(where)), BodyOf(changed));
   }
 
-  std::string m_dsn, m_user, m_password;
   CDatabase m_db;
 };
 
