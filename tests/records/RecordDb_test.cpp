@@ -278,6 +278,19 @@ TEST_P(RecordOdbc, EveryStockRecordIsInsertedAndUpdatedByItsStatements) {
   });
 }
 
+TEST_P(RecordOdbc, EmptyKeyPartsFindTheRowThatTheInsertStored) {
+  // The insert writes the empty colour, strength and size as ' ', the update
+  // compares them with ''; the update still reaches the row.
+  CCurrentStocksRec stock;
+  stock.CompCode = "001";
+  stock.WhCode = "W";
+  stock.InvCode = "I";
+  m_db.ExecuteSQL(stock.BuildInsertSql("CurrentStocks"));
+  stock.Qty1 = 4.5;
+  m_db.ExecuteSQL(stock.BuildUpdateSql("CurrentStocks"));
+  EXPECT_EQ(LoadedBody<CCurrentStocksRec>("SELECT * FROM CurrentStocks"), BodyOf(stock));
+}
+
 TEST_P(RecordOdbc, LoadOdbcTakesPlainNamesOnly) {
   m_db.ExecuteSQL("INSERT INTO TransVouchs (IDKey, TVCode, Qty) VALUES ('L1', 'T1', 2.5)");
   CRecordset result(&m_db);
