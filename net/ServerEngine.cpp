@@ -16,7 +16,11 @@ CServerEngine* g_pServerEngine = nullptr;
 
 namespace {
 
-constexpr int kListenBacklog = 5;
+// Room for a burst of clients that connect at once (a whole office at the
+// start of the day). Linux drops the handshake of a client that finds the
+// queue full and lets it retry for seconds, so a short queue of 5 only adds
+// delay; the acceptor takes each client off the queue at once.
+constexpr int kListenBacklog = SOMAXCONN;
 
 std::string SystemError(std::string_view what, int32_t port) {
   return std::string(what) + " on port " + FormatInt(port) + ": " + std::strerror(errno);

@@ -30,7 +30,7 @@ CTestServer::~CTestServer() {
   g_mainLoop.SetOfflineRecorder(nullptr);
   g_mainLoop.SetLogFileWriter(nullptr);
   g_nMessageBlock = kDefaultMessageBlock;
-  g_strProgramDir = ".";
+  g_strProgramDir = std::string(".");
 }
 
 void CTestServer::OnMainThread(const std::function<void()>& work) {
