@@ -28,3 +28,11 @@ void AppendViewLine(std::string_view line) {
   CLogView& view = TheLogView();
   view.SetText(PrependLogLine(view.Text(), NowStamp(), line));
 }
+
+std::string CleanLogText(std::string_view text) {
+  std::string clean(text);
+  for (char& c : clean) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  return clean;
+}

@@ -27,5 +27,9 @@ CLogView& TheLogView();
 // its first 3000 bytes (the cut may fall inside the oldest line).
 std::string PrependLogLine(std::string_view log, std::string_view stamp, std::string_view line);
 
+// A client's text as it may go into the log view or the log file: every
+// control byte (below 0x20, and 0x7F) becomes a blank.
+std::string CleanLogText(std::string_view text);
+
 // Prepends NowStamp() and the line to the log view. Main thread only.
 void AppendViewLine(std::string_view line);

@@ -7,3 +7,11 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 # The ODBC tests run against a private PostgreSQL cluster, removed afterwards.
 bash scripts/with-postgres.sh bash -c 'cd build && ctest --output-on-failure -j"$(nproc)"'
+
+# The parsing and network tests once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a build directory of their own.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" >/dev/null
+cmake --build build-asan -j"$(nproc)" --target tally_tests
+sanitized_tests='MsgPacket*:Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:FileName*:MainLoop*'
+build-asan/tally_tests --gtest_filter="$sanitized_tests"

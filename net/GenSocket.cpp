@@ -1,0 +1,190 @@
+#include "net/GenSocket.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "msg/Scrambler.h"
+#include "msg/TextHelpers.h"
+#include "net/DesCipher.h"
+#include "net/ServerGlobals.h"
+
+namespace {
+
+constexpr std::string_view kRequestReturnFrame = "++S00013RequestReturn";
+constexpr int32_t kMaxReadBytes = 20000;
+constexpr int32_t kCipherBlock = 8;
+
+std::unique_ptr<char[]> NewFrameBuffer() {
+  // One byte more than a buffer holds, so that a full buffer still ends in zero.
+  return std::make_unique<char[]>(kFrameBufferSize + 1);
+}
+
+}  // namespace
+
+std::string FrameHeader(char type, int32_t bodyLength) {
+  char header[kFrameHeaderLen + 8];
+  std::snprintf(header, sizeof header, "++%c%05d", type, bodyLength);
+  return header;
+}
+
+std::string EncipherText(std::string_view text, const unsigned char key[kFrameKeyLen]) {
+  std::string padded(text);
+  padded.append(kCipherBlock - text.size() % kCipherBlock, '\x08');
+  auto* bytes = reinterpret_cast<unsigned char*>(padded.data());
+  DesEncryptBlocks(key, bytes, bytes, static_cast<int32_t>(padded.size() / kCipherBlock));
+  return padded;
+}
+
+CGenSocket::CGenSocket()
+    : m_sendBuf(NewFrameBuffer()), m_accBuf(NewFrameBuffer()), m_bodyBuf(NewFrameBuffer()) {
+  SetFrameKey(kDefaultFrameKey);
+}
+
+CGenSocket::~CGenSocket() { Close(); }
+
+void CGenSocket::Attach(int fd) {
+  Close();
+  m_hSocket = fd;
+}
+
+void CGenSocket::Close() {
+  if (m_hSocket >= 0) ::close(m_hSocket);
+  m_hSocket = -1;
+}
+
+void CGenSocket::SetFrameKey(std::string_view key) {
+  std::memset(m_frameKey, 0, sizeof m_frameKey);
+  std::memcpy(m_frameKey, key.data(), std::min<std::size_t>(key.size(), kFrameKeyLen));
+}
+
+int CGenSocket::QueueMessage(CMsgPacket& packet) {
+  SendFrame(packet);
+  return 1;
+}
+
+int CGenSocket::SendFrame(const CMsgPacket& packet) {
+  if (!IsOpen()) return 0;
+  std::string text = packet.ToText();
+  if (packet.size == kEncipheredFrame) return SendBody('E', EncipherText(text, m_frameKey));
+  if (packet.size != kScrambledFrame) return SendBody('S', text);
+  if (text.size() <= static_cast<std::size_t>(kMaxFrameBody)) {
+    ScrambleBytes(reinterpret_cast<unsigned char*>(text.data()), static_cast<int32_t>(text.size()));
+  }
+  return SendBody('X', text);
+}
+
+int CGenSocket::SendBody(char type, std::string_view body) {
+  // A client drops its whole receive stream on a length field above the
+  // limit, so an over-long message is not sent at all.
+  if (body.size() > static_cast<std::size_t>(kMaxFrameBody)) {
+    std::fprintf(stderr, "message of %zu bytes exceeds the frame limit of %d bytes; not sent\n", body.size(),
+                 kMaxFrameBody);
+    return 0;
+  }
+  int32_t length = static_cast<int32_t>(body.size());
+  std::string header = FrameHeader(type, length);
+  std::memcpy(m_sendBuf.get(), header.data(), kFrameHeaderLen);
+  std::memcpy(m_sendBuf.get() + kFrameHeaderLen, body.data(), length);
+  return SendRaw(kFrameHeaderLen + length);
+}
+
+int CGenSocket::SendRaw(int32_t length) {
+  if (length < 1) return 1;
+  if (m_bSendFailed || m_hSocket < 0) return 0;
+  int32_t sent = 0;
+  while (sent < length) {
+    ssize_t n = ::send(m_hSocket, m_sendBuf.get() + sent, length - sent, MSG_NOSIGNAL);
+    if (n >= 0) {
+      sent += static_cast<int32_t>(n);
+      continue;
+    }
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd writable{m_hSocket, POLLOUT, 0};
+      ::poll(&writable, 1, -1);
+      continue;
+    }
+    ResetSocket();
+    return 0;
+  }
+  return 1;
+}
+
+int CGenSocket::SendRequestReturn() {
+  if (!IsOpen()) return 0;
+  std::memcpy(m_sendBuf.get(), kRequestReturnFrame.data(), kRequestReturnFrame.size());
+  return SendRaw(static_cast<int32_t>(kRequestReturnFrame.size()));
+}
+
+void CGenSocket::ResetSocket() {
+  SetState('C');
+  m_bSendFailed = true;
+  if (m_hSocket >= 0) ::shutdown(m_hSocket, SHUT_RDWR);
+}
+
+int32_t CGenSocket::ReceiveRoom() const { return std::min(kMaxReadBytes, kFrameBufferSize - m_nAccLen); }
+
+int32_t CGenSocket::AcceptBytes(const char* data, int32_t count) {
+  int32_t taken = std::max(0, std::min(count, ReceiveRoom()));
+  std::memcpy(m_accBuf.get() + m_nAccLen, data, taken);
+  m_nAccLen += taken;
+  return taken;
+}
+
+int32_t CGenSocket::ReadSocket() {
+  int32_t room = ReceiveRoom();
+  if (m_hSocket < 0 || room <= 0) return -1;
+  ssize_t n = ::recv(m_hSocket, m_accBuf.get() + m_nAccLen, room, 0);
+  if (n < 0) return (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) ? -2 : -1;
+  m_nAccLen += static_cast<int32_t>(n);
+  return static_cast<int32_t>(n);
+}
+
+int CGenSocket::ExtractFrame() {
+  if (m_nAccLen < kFrameHeaderLen) return 0;
+  const char* acc = m_accBuf.get();
+  if (acc[0] != '+' || acc[1] != '+') {
+    DropReceived();
+    return 0;
+  }
+  std::string_view lengthField(acc + 3, 5);
+  lengthField = lengthField.substr(0, lengthField.find('\0'));
+  int32_t length = ParseInt(lengthField);
+  if (length < 0 || length > kMaxFrameBody) {
+    DropReceived();
+    return 0;
+  }
+  if (kFrameHeaderLen + length > m_nAccLen) return 0;
+  m_chFrameType = acc[2];
+  m_nBodyLen = length;
+  std::memcpy(m_bodyBuf.get(), acc + kFrameHeaderLen, length);
+  m_bodyBuf[length] = '\0';
+  m_nAccLen -= kFrameHeaderLen + length;
+  std::memmove(m_accBuf.get(), acc + kFrameHeaderLen + length, m_nAccLen);
+  return 1;
+}
+
+void CGenSocket::DropReceived() {
+  m_nAccLen = 0;
+  m_nBodyLen = 0;
+  m_bodyBuf[0] = '\0';
+}
+
+int CGenSocket::DecryptFrame() {
+  if (m_chFrameType != 'E') return 0;
+  int32_t blocks = m_nBodyLen / kCipherBlock;
+  auto* body = reinterpret_cast<unsigned char*>(m_bodyBuf.get());
+  DesDecryptBlocks(m_frameKey, body, body, blocks);
+  std::memset(body + blocks * kCipherBlock, 0, m_nBodyLen - blocks * kCipherBlock);
+  return 1;
+}
+
+std::string CGenSocket::MessageText() const {
+  std::string_view body(m_bodyBuf.get(), m_nBodyLen);
+  return std::string(body.substr(0, body.find('\0')));
+}

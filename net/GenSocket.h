@@ -1,0 +1,114 @@
+#pragma once
+// The framed socket: cuts the byte stream of a TCP connection into frames
+// ("++", a type letter, the body length in five digits, the body) and writes
+// message packets out as frames, plain ("S"), scrambled ("X") or enciphered
+// ("E"). It moves bytes only and never looks inside a message text.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "msg/MsgHeader.h"
+
+inline constexpr int32_t kFrameHeaderLen = 8;
+inline constexpr int32_t kMaxFrameBody = 20000;
+inline constexpr int32_t kFrameBufferSize = 40000;
+// `size` of a packet that goes out as an "E" frame, and as an "X" frame.
+inline constexpr int32_t kEncipheredFrame = -100;
+inline constexpr int32_t kScrambledFrame = -200;
+inline constexpr int32_t kFrameKeyLen = 8;
+
+// The eight header bytes of a frame: "++", the type and the length as "%05d".
+std::string FrameHeader(char type, int32_t bodyLength);
+
+// Pads a message text with 1 to 8 bytes 0x08 to a multiple of 8 and
+// enciphers it with the frame key; the receiver keeps the padding.
+std::string EncipherText(std::string_view text, const unsigned char key[kFrameKeyLen]);
+
+class CGenSocket {
+ public:
+  CGenSocket();
+  virtual ~CGenSocket();
+  CGenSocket(const CGenSocket&) = delete;
+  CGenSocket& operator=(const CGenSocket&) = delete;
+
+  // The connected socket that this object sends on and is read from; it
+  // takes ownership and closes it on destruction.
+  void Attach(int fd);
+  int Handle() const { return m_hSocket; }
+  void Close();
+  // The key of "E" frames: the first 8 bytes of the setting.
+  void SetFrameKey(std::string_view key);
+
+  // "C" (closed) or "O" (open): message frames and "RequestReturn" go out
+  // only while it is "O". Written by the main thread, read by the connection
+  // thread, hence atomic.
+  std::string GetState() const { return std::string(1, m_chState.load()); }
+  void SetState(char state) { m_chState.store(state); }
+  bool IsOpen() const { return m_chState.load() == 'O'; }
+  // True once a send failed; the connection thread then ends the connection.
+  bool SendFailed() const { return m_bSendFailed; }
+
+  virtual int OnLogin(CMsgPacket&) { return 1; }
+  // Sends the packet at once; the server's socket queues it instead.
+  virtual int QueueMessage(CMsgPacket& packet);
+  virtual int OnMessage(CMsgPacket&) { return 1; }
+
+  // Sends the packet as an "E" frame when its size is -100, as "X" when it is
+  // -200 and as "S" otherwise. 1 when the frame went out whole; 0 when the
+  // socket is not open, the body would exceed the frame limit or a send failed.
+  int SendFrame(const CMsgPacket& packet);
+  // Sends the first length bytes of the send buffer; 1 when all went out,
+  // 0 after a send error (which resets the socket).
+  int SendRaw(int32_t length);
+  int SendRequestReturn();
+  // Marks the socket closed after a send error and stops its traffic.
+  void ResetSocket();
+
+  // Receive side. The room that the next read may fill: at most 20000
+  // bytes and never more than the accumulation buffer has free.
+  int32_t ReceiveRoom() const;
+  // Appends received bytes, at most ReceiveRoom() of them; returns the count taken.
+  int32_t AcceptBytes(const char* data, int32_t count);
+  // Cuts the frame at the front of the received bytes: 1 when one was cut,
+  // 0 when no whole frame is held or the header was bad (then every byte
+  // held is dropped).
+  int ExtractFrame();
+  // Deciphers the body of the last frame in place when it is an "E" frame:
+  // the whole blocks only, a partial block at the end becomes zero bytes.
+  virtual int DecryptFrame();
+  // The body of the last frame up to its first zero byte.
+  std::string MessageText() const;
+
+  char FrameType() const { return m_chFrameType; }
+  int32_t BodyLength() const { return m_nBodyLen; }
+  const char* Body() const { return m_bodyBuf.get(); }
+  int32_t HeldBytes() const { return m_nAccLen; }
+
+  std::string m_strName;  // the user id of the first accepted login on the connection
+  int32_t m_nEncryptMethod = 0;
+
+ protected:
+  char* SendBuffer() { return m_sendBuf.get(); }
+  char* BodyBuffer() { return m_bodyBuf.get(); }
+  // Reads from the socket into the accumulation buffer: the count read,
+  // 0 at the end of the stream, -1 on an error (EINTR and EAGAIN give -2:
+  // nothing read, try again).
+  int32_t ReadSocket();
+
+ private:
+  void DropReceived();
+  int SendBody(char type, std::string_view body);
+
+  std::unique_ptr<char[]> m_sendBuf;
+  std::unique_ptr<char[]> m_accBuf;
+  std::unique_ptr<char[]> m_bodyBuf;
+  int32_t m_nAccLen = 0;
+  int32_t m_nBodyLen = 0;
+  char m_chFrameType = 0;
+  std::atomic<char> m_chState{'C'};
+  bool m_bSendFailed = false;
+  int m_hSocket = -1;
+  unsigned char m_frameKey[kFrameKeyLen] = {};
+};

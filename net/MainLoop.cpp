@@ -1,0 +1,105 @@
+#include "net/MainLoop.h"
+
+#include "msg/LogView.h"
+#include "msg/TextHelpers.h"
+#include "net/ServerThread.h"
+
+CMainLoop g_mainLoop;
+
+namespace {
+
+constexpr int32_t kFirstSet = 1;
+constexpr int32_t kLastSet = 19;
+
+}  // namespace
+
+std::string OfflineLogLine(std::string_view userId) { return "    " + CleanLogText(userId) + "    离线"; }
+
+void CMainLoop::PostUiText(std::string_view text) {
+  if (text.size() > 1) {
+    std::lock_guard guard(m_appLock);
+    m_strCommands.append(";").append(text);
+  }
+  Push(Event{Event::Kind::kNotice, 0, {}});
+}
+
+void CMainLoop::PostConsoleCommand(std::function<void()> command) {
+  Push({Event::Kind::kCommand, 0, std::move(command)});
+}
+
+void CMainLoop::PostTimer(unsigned timerId) { Push(Event{Event::Kind::kTimer, timerId, {}}); }
+
+void CMainLoop::Quit() { Push(Event{Event::Kind::kQuit, 0, {}}); }
+
+void CMainLoop::Push(Event event) {
+  {
+    std::lock_guard guard(m_queueLock);
+    m_events.push_back(std::move(event));
+  }
+  m_queueChanged.notify_one();
+}
+
+void CMainLoop::SetTimer(unsigned timerId, std::chrono::milliseconds interval) {
+  m_timers.push_back({timerId, interval, std::chrono::steady_clock::now() + interval});
+}
+
+void CMainLoop::PostDueTimers() {
+  auto now = std::chrono::steady_clock::now();
+  for (Timer& timer : m_timers) {
+    if (timer.next > now) continue;
+    PostTimer(timer.id);
+    timer.next = now + timer.interval;
+  }
+}
+
+void CMainLoop::Run() {
+  for (;;) {
+    PostDueTimers();
+    Event event;
+    {
+      std::unique_lock lock(m_queueLock);
+      auto ready = [this] { return !m_events.empty(); };
+      if (m_timers.empty()) {
+        m_queueChanged.wait(lock, ready);
+      } else {
+        auto next = m_timers.front().next;
+        for (const Timer& timer : m_timers) next = std::min(next, timer.next);
+        if (!m_queueChanged.wait_until(lock, next, ready)) continue;
+      }
+      event = std::move(m_events.front());
+      m_events.pop_front();
+    }
+    switch (event.kind) {
+      case Event::Kind::kNotice: OnUiMessage(); break;
+      case Event::Kind::kTimer:
+        if (m_onTimer) m_onTimer(event.timerId);
+        break;
+      case Event::Kind::kCommand: event.command(); break;
+      case Event::Kind::kQuit: m_timers.clear(); return;
+    }
+  }
+}
+
+void CMainLoop::OnUiMessage() {
+  std::string commands;
+  {
+    std::lock_guard guard(m_appLock);
+    commands.swap(m_strCommands);
+  }
+  while (!commands.empty()) {
+    std::string command = CutToken(commands, ";");
+    if (command.starts_with("22")) OnUserOffline(std::string_view(command).substr(2));
+  }
+  g_threadList.ProcessAllRequests();
+}
+
+void CMainLoop::OnUserOffline(std::string_view text) {
+  std::string rest(text);
+  std::string userId = CutToken(rest, ",");
+  int32_t set = ParseInt(CutToken(rest, ","));
+  if (set < kFirstSet || set > kLastSet) return;
+  if (m_markOffline && !m_markOffline(userId, set)) return;
+  std::string line = OfflineLogLine(userId);
+  AppendViewLine(line);
+  if (m_writeLogFile) m_writeLogFile("\r\n" + NowStamp() + "   " + line);
+}

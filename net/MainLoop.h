@@ -1,0 +1,83 @@
+#pragma once
+// The main thread's event loop. All database work and every client request
+// runs here, one at a time. The loop is fed by a queue: the notices of the
+// connection threads (a wake-up for queued requests, or the logout of an
+// ended connection), timer ticks and the administrator's console commands.
+// Each notice takes the whole notice string, records the logouts in it and
+// then runs the queued requests of every connection in one pass.
+// <chrono> itself cannot be included under the GBK execution character set
+// (it spells a unit with a character GBK lacks); the clocks come with
+// <condition_variable>.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CMainLoop {
+ public:
+  // Marks a user logged off in an account set (active "N", exittime); false
+  // when that account set is not open, so nothing is logged. Replaced by the
+  // shell once the account sets exist; until then every set 1 to 19 counts
+  // as open and nothing is written.
+  using OfflineRecorder = std::function<bool(const std::string& userId, int32_t set)>;
+  // Receives one whole log file entry (CR LF, stamp, three blanks, line).
+  using LogFileWriter = std::function<void(std::string_view entry)>;
+  using TimerHandler = std::function<void(unsigned timerId)>;
+
+  // Any thread. Stores a notice longer than one byte and wakes the main
+  // thread; a text of one byte or less only wakes it.
+  void PostUiText(std::string_view text);
+  // Any thread: a command to run on the main thread between request passes.
+  void PostConsoleCommand(std::function<void()> command);
+  void PostTimer(unsigned timerId);
+  // Any thread: Run returns after the events queued before it.
+  void Quit();
+
+  // Main thread: ticks every interval until the loop ends.
+  void SetTimer(unsigned timerId, std::chrono::milliseconds interval);
+  void Run();
+
+  // Main thread: what one notice does.
+  void OnUiMessage();
+  void OnUserOffline(std::string_view text);
+
+  void SetOfflineRecorder(OfflineRecorder recorder) { m_markOffline = std::move(recorder); }
+  void SetLogFileWriter(LogFileWriter writer) { m_writeLogFile = std::move(writer); }
+  void SetTimerHandler(TimerHandler handler) { m_onTimer = std::move(handler); }
+
+ private:
+  struct Event {
+    enum class Kind { kNotice, kTimer, kCommand, kQuit } kind = Kind::kNotice;
+    unsigned timerId = 0;
+    std::function<void()> command;
+  };
+  struct Timer {
+    unsigned id;
+    std::chrono::milliseconds interval;
+    std::chrono::steady_clock::time_point next;
+  };
+
+  void Push(Event event);
+  void PostDueTimers();
+
+  std::mutex m_appLock;  // guards m_strCommands only, never held with another lock
+  std::string m_strCommands;
+
+  std::mutex m_queueLock;
+  std::condition_variable m_queueChanged;
+  std::deque<Event> m_events;
+
+  std::vector<Timer> m_timers;  // main thread only
+  OfflineRecorder m_markOffline;
+  LogFileWriter m_writeLogFile;
+  TimerHandler m_onTimer;
+};
+
+extern CMainLoop g_mainLoop;
+
+// The line that logs a logout: four blanks, the user id, four blanks, "离线".
+std::string OfflineLogLine(std::string_view userId);

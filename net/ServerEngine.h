@@ -1,0 +1,40 @@
+#pragma once
+// The server engine: listens on one TCP port and gives every client that
+// connects a connection thread of its own, listed in the thread list.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "net/ServerGlobals.h"
+
+class CServerEngine {
+ public:
+  CServerEngine() = default;
+  ~CServerEngine();
+  CServerEngine(const CServerEngine&) = delete;
+  CServerEngine& operator=(const CServerEngine&) = delete;
+
+  // Listens on the port on every local address (port 0: one that the system
+  // picks) and starts accepting clients. Returns "" on success, otherwise
+  // why the server cannot serve, for the shell to show before it exits.
+  std::string Start(int32_t port, std::string_view frameKey = kDefaultFrameKey);
+  // Every timer of the main window comes here; the engine has none of its own.
+  int OnTimer(unsigned) { return 1; }
+  // The port listened on.
+  int32_t Port() const { return m_nPort; }
+  // Stops accepting and ends every connection after its queued replies.
+  void Stop();
+
+ private:
+  void AcceptClients();
+
+  int32_t m_nPort = 0;
+  std::string m_strFrameKey;
+  int m_hListen = -1;
+  std::atomic<bool> m_bStopping{false};
+  std::thread m_acceptor;
+};
+
+extern CServerEngine* g_pServerEngine;

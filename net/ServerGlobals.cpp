@@ -1,0 +1,10 @@
+#include "net/ServerGlobals.h"
+
+int32_t g_nListenPort = kDefaultListenPort;
+int32_t g_nMessageBlock = kDefaultMessageBlock;
+std::string g_strWebFlag;
+std::string g_strProgramDir = ".";
+
+int32_t MessageBlockFromSetting(int32_t configured) {
+  return configured <= 1 ? kDefaultMessageBlock : configured;
+}

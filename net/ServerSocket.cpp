@@ -1,0 +1,192 @@
+#include "net/ServerSocket.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "msg/Gbk.h"
+#include "msg/Scrambler.h"
+#include "net/ServerGlobals.h"
+#include "net/ServerThread.h"
+
+namespace {
+
+CRequestHandlers& Handlers() {
+  static CRequestHandlers handlers;
+  return handlers;
+}
+
+constexpr int32_t kMaxFilePiece = 999;
+constexpr std::string_view kDownloadEnd = "++P00001A";
+
+void CloseFile(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
+void SetRequestHandlers(CRequestHandlers handlers) { Handlers() = std::move(handlers); }
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  // "/" is the path separator here whatever precedes it, so it is refused as
+  // a byte; backslash and colon are refused as characters of the GBK name.
+  return name.find('/') == std::string_view::npos && gbk::FindAnyOf(name, "\\:") == std::string_view::npos;
+}
+
+CServerSocket::CServerSocket(CServerThread* thread) : m_pThread(thread) { m_nEncryptMethod = 1; }
+
+CServerSocket::~CServerSocket() {
+  CloseFile(m_hUploadFile);
+  CloseFile(m_hDownloadFile);
+}
+
+int CServerSocket::ReceiveFrames() {
+  int32_t count = ReadSocket();
+  if (count <= 0) {
+    if (count != -2) m_bPeerClosed = true;
+    return 0;
+  }
+  while (ExtractFrame() == 1) {
+    RouteFrame();
+    if (SendFailed()) break;
+  }
+  return 1;
+}
+
+void CServerSocket::RouteFrame() {
+  switch (FrameType()) {
+    case 'E':
+      DecryptFrame();
+      m_pThread->QueueRequest(MessageText());
+      break;
+    case 'X':
+      UnscrambleBytes(reinterpret_cast<unsigned char*>(BodyBuffer()), BodyLength());
+      m_pThread->QueueRequest(MessageText());
+      break;
+    case 'S':
+      m_pThread->QueueRequest(MessageText());
+      break;
+    case 'B': OnFileBegin(); break;
+    case 'M': OnFileData(); break;
+    case 'N': OnFileEnd(); break;
+    case 'K': OnFileOpen(); break;
+    case 'T': OnFileClose(); break;
+    case 'Q': OnFileSend(); break;
+    default: break;  // unknown types are cut off and dropped
+  }
+}
+
+int CServerSocket::OnLogin(CMsgPacket& packet) {
+  if (Handlers().login) return Handlers().login(*this, packet);
+  SetState('O');  // every login request opens the connection for replies
+  return 0;
+}
+
+int CServerSocket::QueueMessage(CMsgPacket& packet) {
+  m_pThread->QueueReply(packet);
+  return 1;
+}
+
+int CServerSocket::OnMessage(CMsgPacket& packet) {
+  if (packet.msgtype != "AD") {
+    if (IsLoggedIn()) DispatchRequest(packet);
+  } else if (packet.msgcode == "LN") {
+    OnLogin(packet);
+  } else if (packet.msgcode == "EDB") {
+    m_pThread->SetMode("N");
+  }
+  return 1;
+}
+
+int CServerSocket::DispatchRequest(CMsgPacket& packet) {
+  if (Handlers().dispatch) return Handlers().dispatch(*this, packet);
+  return 1;
+}
+
+int CServerSocket::SendAnswer(std::string_view frame) {
+  std::memcpy(SendBuffer(), frame.data(), frame.size());
+  return SendRaw(static_cast<int32_t>(frame.size()));
+}
+
+int CServerSocket::OpenTransferFile(int flags) {
+  std::string name = MessageText();
+  if (!IsLoggedIn() || !IsPlainFileName(name)) return -1;
+  std::string path = g_strProgramDir + "/file/" + name;
+  return ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+}
+
+int CServerSocket::OnFileBegin() {
+  // A new upload replaces the current one at once.
+  CloseFile(m_hUploadFile);
+  m_hUploadFile = OpenTransferFile(O_CREAT | O_TRUNC | O_RDWR);
+  SendAnswer(m_hUploadFile >= 0 ? "++C00001Y" : "++C00001N");
+  return 1;
+}
+
+int CServerSocket::OnFileData() {
+  if (!IsLoggedIn() || m_hUploadFile < 0) return 1;
+  const char* data = Body();
+  int32_t left = BodyLength();
+  while (left > 0) {
+    ssize_t n = ::write(m_hUploadFile, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // A failed write (a full disk) ends the upload; later pieces are ignored.
+      std::fprintf(stderr, "upload write failed: %s\n", std::strerror(errno));
+      CloseFile(m_hUploadFile);
+      return 1;
+    }
+    data += n;
+    left -= static_cast<int32_t>(n);
+  }
+  return 1;
+}
+
+int CServerSocket::OnFileEnd() {
+  if (IsLoggedIn()) CloseFile(m_hUploadFile);
+  return 1;
+}
+
+int CServerSocket::OnFileOpen() {
+  CloseFile(m_hDownloadFile);
+  m_hDownloadFile = OpenTransferFile(O_RDONLY);
+  struct stat info {};
+  if (m_hDownloadFile >= 0 && (::fstat(m_hDownloadFile, &info) != 0 || !S_ISREG(info.st_mode))) {
+    CloseFile(m_hDownloadFile);
+  }
+  SendAnswer(m_hDownloadFile >= 0 ? "++L00001Y" : "++L00001N");
+  return 1;
+}
+
+int CServerSocket::OnFileClose() {
+  if (IsLoggedIn()) CloseFile(m_hDownloadFile);
+  return 1;
+}
+
+int CServerSocket::OnFileSend() {
+  if (!IsLoggedIn()) return 1;
+  // Without an open download only the end frame goes out, so that a client
+  // waiting for it is not left hanging.
+  if (m_hDownloadFile >= 0) {
+    struct stat info {};
+    off_t total = ::fstat(m_hDownloadFile, &info) == 0 ? info.st_size : 0;
+    off_t sent = 0;
+    char* frame = SendBuffer();
+    while (sent < total && !SendFailed()) {
+      ssize_t n = ::read(m_hDownloadFile, frame + kFrameHeaderLen, kMaxFilePiece);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      std::memcpy(frame, FrameHeader('M', static_cast<int32_t>(n)).data(), kFrameHeaderLen);
+      SendRaw(kFrameHeaderLen + static_cast<int32_t>(n));
+      sent += n;
+    }
+  }
+  SendAnswer(kDownloadEnd);
+  return 1;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The server's side of one client connection: routes each received frame
+// (message texts to its thread's request queue, file frames to the file
+// transfer), holds the login data and routes each request on the main thread.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "net/GenSocket.h"
+
+class CServerThread;
+class CServerSocket;
+
+// What the main thread does with a received message beyond the routing of
+// the connection: the login ("AD"/"LN") and the requests of a logged-in
+// connection. The login and the request dispatcher install theirs; until
+// then a login only opens the connection's state and requests are dropped.
+struct CRequestHandlers {
+  std::function<int(CServerSocket&, CMsgPacket&)> login;
+  std::function<int(CServerSocket&, CMsgPacket&)> dispatch;
+};
+// Set before the engine starts; read on the main thread.
+void SetRequestHandlers(CRequestHandlers handlers);
+
+class CServerSocket : public CGenSocket {
+ public:
+  explicit CServerSocket(CServerThread* thread);
+  ~CServerSocket() override;
+
+  // Reads once and routes every whole frame held. 0 when the read gave no
+  // bytes; PeerClosed() then tells whether the connection has ended.
+  int ReceiveFrames();
+  bool PeerClosed() const { return m_bPeerClosed; }
+
+  int OnLogin(CMsgPacket& packet) override;
+  int QueueMessage(CMsgPacket& packet) override;
+  int OnMessage(CMsgPacket& packet) override;
+  int DispatchRequest(CMsgPacket& packet);
+
+  bool IsLoggedIn() const { return m_bLoggedIn.load(); }
+  void SetLoggedIn(bool loggedIn) { m_bLoggedIn.store(loggedIn); }
+  CServerThread* Thread() const { return m_pThread; }
+
+  // File transfer frames, on the connection thread.
+  int OnFileBegin();
+  int OnFileEnd();
+  int OnFileData();
+  int OnFileOpen();
+  int OnFileClose();
+  int OnFileSend();
+
+  // Login data: written by the login on the main thread, read by the request
+  // path; m_nSet selects the account set of every request.
+  std::string m_strUserId;
+  std::string m_strUserName;
+  std::string m_strUserRight;
+  std::string m_strCompCode;
+  std::string m_strDepCode;
+  std::string m_strUserPermit;
+  std::string m_strUserLimit;
+  std::string m_strCompCodeList;
+  int32_t m_nListFlag = 0;
+  std::string m_strSyncDay;
+  std::string m_strLastLogon;
+  int32_t m_nSet = 0;
+
+ private:
+  void RouteFrame();
+  int SendAnswer(std::string_view frame);
+  // Opens a file of the "file" folder for the name in the frame body;
+  // -1 when the name is not plain or the open fails.
+  int OpenTransferFile(int flags);
+
+  std::atomic<bool> m_bLoggedIn{false};
+  bool m_bPeerClosed = false;
+  int m_hUploadFile = -1;
+  int m_hDownloadFile = -1;
+  CServerThread* m_pThread;
+};
+
+// A name that stays inside the "file" folder: not empty, no backslash, slash
+// or colon character, not "." or "..".
+bool IsPlainFileName(std::string_view name);

@@ -1,0 +1,247 @@
+#include "net/ServerThread.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <thread>
+
+#include "msg/TextHelpers.h"
+#include "net/MainLoop.h"
+#include "net/ServerGlobals.h"
+
+CServerThreadList g_threadList;
+
+namespace {
+
+constexpr int32_t kMaxPosts = 3;
+constexpr std::string_view kAnswerReturn = "AnswerReturn";
+
+}  // namespace
+
+CServerThread::CServerThread(int connectedSocket, std::string_view frameKey)
+    : m_nWindow(g_nMessageBlock), m_hWake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_socket(this) {
+  m_socket.Attach(connectedSocket);
+  m_socket.SetFrameKey(frameKey);
+}
+
+CServerThread::~CServerThread() {
+  if (m_hWake >= 0) ::close(m_hWake);
+}
+
+void CServerThread::Start() {
+  std::thread([this] {
+    Run();
+    delete this;
+    g_threadList.ThreadFinished();
+  }).detach();
+}
+
+std::string CServerThread::GetStatus() {
+  std::lock_guard guard(m_lock);
+  return m_strStatus;
+}
+
+void CServerThread::SetStatus(std::string status) {
+  std::lock_guard guard(m_lock);
+  m_strStatus = std::move(status);
+}
+
+void CServerThread::SetMode(std::string mode) {
+  std::lock_guard guard(m_lock);
+  m_strMode = std::move(mode);
+}
+
+void CServerThread::Run() {
+  while (!m_bEnded) {
+    bool commandPosted = false;
+    bool dataArrived = false;
+    WaitForEvents(commandPosted, dataArrived);
+    if (commandPosted) OnCommand();
+    if (!m_bEnded && dataArrived) {
+      m_socket.ReceiveFrames();
+      if (m_socket.PeerClosed()) EndConnection();
+    }
+    // A send error ends the connection as the client's close does.
+    if (!m_bEnded && m_socket.SendFailed()) EndConnection();
+  }
+}
+
+void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived) {
+  pollfd events[2] = {{m_hWake, POLLIN, 0}, {m_socket.Handle(), POLLIN, 0}};
+  if (::poll(events, 2, -1) < 0) return;
+  if (events[0].revents & POLLIN) {
+    eventfd_t count = 0;
+    eventfd_read(m_hWake, &count);
+    commandPosted = true;
+  }
+  dataArrived = (events[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+void CServerThread::QueueRequest(std::string text) {
+  if (text == kAnswerReturn) {
+    m_nSent = 0;
+    FlushReplies();
+    return;
+  }
+  {
+    std::lock_guard guard(m_lock);
+    m_requests.push_back(std::move(text));
+  }
+  g_mainLoop.PostUiText(" ");
+}
+
+void CServerThread::ProcessRequests() {
+  std::deque<std::string> texts;
+  {
+    std::lock_guard guard(m_lock);
+    texts.swap(m_requests);
+  }
+  for (const std::string& text : texts) {
+    CMsgPacket packet;
+    packet.FromText(text);
+    m_socket.OnMessage(packet);
+  }
+}
+
+void CServerThread::QueueReply(CMsgPacket& packet) {
+  if (packet.size != kEncipheredFrame) packet.size = kScrambledFrame;
+  std::string text = packet.ToText();
+  {
+    std::lock_guard guard(m_lock);
+    m_replies.push_back(std::move(text));
+  }
+  PostCommand(" ");
+}
+
+void CServerThread::PostCommand(std::string_view command) {
+  int32_t posted;
+  {
+    std::lock_guard guard(m_lock);
+    posted = m_nPosted;
+    if (posted < kMaxPosts) m_nPosted = posted + 1;
+    if (command.size() > 1) m_strCommands.append(";").append(command);
+  }
+  if (posted < kMaxPosts) eventfd_write(m_hWake, 1);
+}
+
+void CServerThread::OnCommand() {
+  std::string commands;
+  {
+    std::lock_guard guard(m_lock);
+    m_nPosted = 0;
+    commands.swap(m_strCommands);
+  }
+  FlushReplies();
+  while (!commands.empty()) {
+    if (CutToken(commands, ";") == "KK") {
+      EndConnection();
+      return;
+    }
+  }
+}
+
+void CServerThread::FlushReplies() {
+  std::deque<std::string> batch;
+  bool requestReturnDue = false;
+  {
+    std::lock_guard guard(m_lock);
+    while (!m_replies.empty()) {
+      if (m_strMode != "N") {
+        if (m_nSent >= m_nWindow) {
+          if (m_nSent == m_nWindow) {
+            requestReturnDue = true;
+            m_nSent = m_nWindow + 1;
+          }
+          break;
+        }
+        ++m_nSent;
+      }
+      batch.push_back(std::move(m_replies.front()));
+      m_replies.pop_front();
+    }
+  }
+  if (requestReturnDue) m_socket.SendRequestReturn();
+  for (const std::string& text : batch) {
+    CMsgPacket packet;
+    packet.FromText(text);
+    m_socket.SendFrame(packet);
+  }
+}
+
+void CServerThread::EndConnection() {
+  if (m_bEnded) return;
+  m_bEnded = true;
+  SetStatus("D");
+  m_socket.Close();
+  g_threadList.Remove(this);
+  // Leaving the list means the main thread no longer reaches the socket, so
+  // its name and account set can be read without a lock.
+  std::string name = m_socket.m_strName;
+  name.erase(0, name.find_first_not_of(" \t\r\n"));
+  g_mainLoop.PostUiText("22" + name + "," + FormatInt(m_socket.m_nSet));
+}
+
+void CServerThreadList::Add(CServerThread* thread) {
+  {
+    std::lock_guard guard(m_lock);
+    m_threads.push_back(thread);
+  }
+  {
+    std::lock_guard guard(m_runningLock);
+    ++m_nRunning;
+  }
+  try {
+    thread->Start();
+  } catch (const std::system_error& error) {
+    // No thread for this client: its connection is closed at once.
+    std::fprintf(stderr, "cannot start a connection thread: %s\n", error.what());
+    Remove(thread);
+    delete thread;
+    ThreadFinished();
+  }
+}
+
+void CServerThreadList::Remove(CServerThread* thread) {
+  std::lock_guard guard(m_lock);
+  m_threads.remove(thread);
+}
+
+void CServerThreadList::KickUser(std::string_view userId, int32_t set) {
+  std::lock_guard guard(m_lock);
+  for (CServerThread* thread : m_threads) {
+    if (thread->Socket().m_strName == userId && thread->Socket().m_nSet == set) thread->PostCommand("KK");
+  }
+}
+
+void CServerThreadList::ForEachConnected(const std::function<void(CServerThread&)>& visit) {
+  std::lock_guard guard(m_lock);
+  for (CServerThread* thread : m_threads) {
+    if (thread->GetStatus() == "W") visit(*thread);
+  }
+}
+
+void CServerThreadList::ProcessAllRequests() {
+  ForEachConnected([](CServerThread& thread) { thread.ProcessRequests(); });
+}
+
+void CServerThreadList::EndAll() {
+  {
+    std::lock_guard guard(m_lock);
+    for (CServerThread* thread : m_threads) thread->PostCommand("KK");
+  }
+  std::unique_lock running(m_runningLock);
+  m_allEnded.wait(running, [this] { return m_nRunning == 0; });
+}
+
+int32_t CServerThreadList::Count() {
+  std::lock_guard guard(m_lock);
+  return static_cast<int32_t>(m_threads.size());
+}
+
+void CServerThreadList::ThreadFinished() {
+  std::lock_guard guard(m_runningLock);
+  if (--m_nRunning == 0) m_allEnded.notify_all();
+}
