@@ -17,16 +17,9 @@ using record_test::BodyOf;
 using record_test::F;
 using record_test::Fill;
 
-struct SystemCase {
-  const char* table;
-  std::string body;    // of the filled record
-  std::string insert;  // BuildInsertSql with the table's own name
-  std::string update;  // BuildUpdateSql likewise
-};
+using record_test::RecordCase;
 
-void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.table; }
-
-const SystemCase kSystemCases[] = {
+const RecordCase kSystemCases[] = {
     {"Admin",
          "K0\b-14\b-21\b-28\b-35\b-42\b\b-56\b-63\b\bx'10\b\b",
          "INSERT INTO Admin VALUES ( 'K0', -14, -21, -28, -35, -42, ' ', -56, -63, ' ', 'x''10', ' ' )",
@@ -175,10 +168,10 @@ std::string Fields(int count, const char* value) {
   return body;
 }
 
-class SystemRecord : public testing::TestWithParam<SystemCase> {};
+class SystemRecord : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(SystemRecord, PacksAndBuildsItsStatementsExactly) {
-  const SystemCase& c = GetParam();
+  const RecordCase& c = GetParam();
   WithRecordOf(c.table, [&]<class Rec>() {
     Rec filled;
     Fill(filled, Rec::Layout());
@@ -230,21 +223,9 @@ TEST_P(SystemRecord, LoadsFromTheTextsOfAResultRow) {
 }
 
 TEST_P(SystemRecord, TextsFitTheirWidthsExactly) {
-  // Each text column: its width in bytes passes, one byte more fails;
-  // double-byte characters count two.
   WithRecordOf(GetParam().table, [&]<class Rec>() {
-    for (const RecordColumn& c : Rec::Layout().Columns()) {
-      if (c.column->type != ColumnType::Text) continue;
-      ASSERT_GT(c.column->width, 0) << c.column->name;
-      for (int extra : {0, 1}) {
-        std::string text = c.column->width % 2 == 0 ? std::string() : "a";
-        while (static_cast<int>(text.size()) < c.column->width) text += "账";
-        text += std::string(extra, 'z');
-        std::string body;
-        for (const RecordColumn& other : Rec::Layout().Columns()) body += (&other == &c ? text : "") + F;
-        EXPECT_EQ(Unpacked<Rec>(body).CheckLengths(), extra == 0 ? 1 : 0) << c.column->name << " +" << extra;
-      }
-    }
+    record_test::ExpectTextsFitTheirWidths(Rec::Layout(),
+                                           [](const std::string& body) { return Unpacked<Rec>(body).CheckLengths(); });
   });
 }
 
