@@ -10,8 +10,28 @@
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CFILOCostRec.h"
+#include "records/manufacture/CManuOrderRec.h"
+#include "records/manufacture/CManuOrdersRec.h"
+#include "records/manufacture/CManuReportRec.h"
+#include "records/manufacture/CManuReportsRec.h"
+#include "records/manufacture/CManuStoreRec.h"
+#include "records/manufacture/CManuStoresRec.h"
 #include "records/stock/COverStockVouchRec.h"
 #include "records/stock/COverStockVouchsRec.h"
+#include "records/purchase/CPurBillRec.h"
+#include "records/purchase/CPurBillsRec.h"
+#include "records/purchase/CPurMoneyRec.h"
+#include "records/purchase/CPurMoneysRec.h"
+#include "records/purchase/CPurPayableRec.h"
+#include "records/purchase/CPurPayablesRec.h"
+#include "records/purchase/CPurPlanRec.h"
+#include "records/purchase/CPurPlansRec.h"
+#include "records/purchase/CPurQuoteRec.h"
+#include "records/purchase/CPurQuotesRec.h"
+#include "records/purchase/CQualityCheckRec.h"
+#include "records/purchase/CQualityChecksRec.h"
+#include "records/purchase/CRebatePurRec.h"
+#include "records/purchase/CRebatePursRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/stock/CRecordListRec.h"
@@ -19,6 +39,13 @@
 #include "records/stock/CRecordOutsRec.h"
 #include "records/stock/CTransVouchRec.h"
 #include "records/stock/CTransVouchsRec.h"
+#include "records/purchase/CVendorProductsRec.h"
+#include "records/outsource/CWTArrivalRec.h"
+#include "records/outsource/CWTArrivalsRec.h"
+#include "records/outsource/CWTMaterialRec.h"
+#include "records/outsource/CWTMaterialsRec.h"
+#include "records/outsource/CWTOrderRec.h"
+#include "records/outsource/CWTOrdersRec.h"
 
 std::span<const BuiltRecord> BuiltRecords() {
   static const BuiltRecord kBuilt[] = {
@@ -31,8 +58,28 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"CurrentStocks", &CCurrentStocksRec::Layout},
       {"FIFOCost", &CFIFOCostRec::Layout},
       {"FILOCost", &CFILOCostRec::Layout},
+      {"ManuOrder", &CManuOrderRec::Layout},
+      {"ManuOrders", &CManuOrdersRec::Layout},
+      {"ManuReport", &CManuReportRec::Layout},
+      {"ManuReports", &CManuReportsRec::Layout},
+      {"ManuStore", &CManuStoreRec::Layout},
+      {"ManuStores", &CManuStoresRec::Layout},
       {"OverStockVouch", &COverStockVouchRec::Layout},
       {"OverStockVouchs", &COverStockVouchsRec::Layout},
+      {"PurBill", &CPurBillRec::Layout},
+      {"PurBills", &CPurBillsRec::Layout},
+      {"PurMoney", &CPurMoneyRec::Layout},
+      {"PurMoneys", &CPurMoneysRec::Layout},
+      {"PurPayable", &CPurPayableRec::Layout},
+      {"PurPayables", &CPurPayablesRec::Layout},
+      {"PurPlan", &CPurPlanRec::Layout},
+      {"PurPlans", &CPurPlansRec::Layout},
+      {"PurQuote", &CPurQuoteRec::Layout},
+      {"PurQuotes", &CPurQuotesRec::Layout},
+      {"QualityCheck", &CQualityCheckRec::Layout},
+      {"QualityChecks", &CQualityChecksRec::Layout},
+      {"RebatePur", &CRebatePurRec::Layout},
+      {"RebatePurs", &CRebatePursRec::Layout},
       {"RecordIn", &CRecordInRec::Layout},
       {"RecordIns", &CRecordInsRec::Layout},
       {"RecordList", &CRecordListRec::Layout},
@@ -40,6 +87,13 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"RecordOuts", &CRecordOutsRec::Layout},
       {"TransVouch", &CTransVouchRec::Layout},
       {"TransVouchs", &CTransVouchsRec::Layout},
+      {"VendorProducts", &CVendorProductsRec::Layout},
+      {"WTArrival", &CWTArrivalRec::Layout},
+      {"WTArrivals", &CWTArrivalsRec::Layout},
+      {"WTMaterial", &CWTMaterialRec::Layout},
+      {"WTMaterials", &CWTMaterialsRec::Layout},
+      {"WTOrder", &CWTOrderRec::Layout},
+      {"WTOrders", &CWTOrdersRec::Layout},
   };
   return kBuilt;
 }

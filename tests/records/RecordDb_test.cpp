@@ -10,47 +10,19 @@
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
+#include "records/DocumentRecordList.h"
+#include "records/RecordDbUtil.h"
 #include "records/RecordTestUtil.h"
 #include "records/StockRecordList.h"
 
 namespace {
 
 using record_test::BodyOf;
-using record_test::Fill;
-
-template <class Rec>
-std::string& KeyText(Rec& record, std::size_t part) {
-  return record.*std::get<std::string CMsgHeader::*>(Rec::Layout().Key()[part]->member);
-}
-
-template <class Rec>
-Rec FilledRecord() {
-  Rec record;
-  Fill(record, Rec::Layout());
-  return record;
-}
-
-// The filled record with other values in every non-key column.
-template <class Rec>
-Rec ChangedRecord() {
-  Rec filled = FilledRecord<Rec>(), changed;
-  for (std::size_t i = 0; i < Rec::Layout().Key().size(); ++i) KeyText(changed, i) = KeyText(filled, i);
-  changed.updatetime = "20261217-08:00:00";
-  return changed;
-}
-
-// SeekKey as a caller writes it: one argument per key part.
-template <class Rec>
-int Seek(CDaoRecordset& table, const Rec& record, const std::string& suffix = "") {
-  auto k = [&](std::size_t part) { return KeyText(const_cast<Rec&>(record), part) + suffix; };
-  switch (Rec::Layout().Key().size()) {
-    case 1: return Rec::SeekKey(table, k(0));
-    case 3: return Rec::SeekKey(table, k(0), k(1), k(2));
-    case 6: return Rec::SeekKey(table, k(0), k(1), k(2), k(3), k(4), k(5));
-  }
-  ADD_FAILURE() << "no seek of " << Rec::Layout().Key().size() << " parts";
-  return 0;
-}
+using record_test::ChangedRecord;
+using record_test::FilledRecord;
+using record_test::KeyText;
+using record_test::SaveOverDao;
+using record_test::SeekRecordKey;
 
 template <class Rec>
 std::string SelectAll(const std::string& where = "") {
@@ -78,45 +50,19 @@ class RecordDb : public testing::Test {
     return BodyOf(record);
   }
 
-  // A save as the DAO account set and the table cache write a row: AddNew
-  // and PutFields through the virtual slot, or Edit and PutNonKeyFields.
-  template <class Rec>
-  void SaveOverDao(const Rec& record) {
-    CDaoRecordset rows(&m_dao);
-    bool found;
-    if constexpr (Rec::kHasSeekKey) {
-      rows.Open(DaoOpenType::Table, Rec::Layout().Table().name);
-      rows.SetCurrentIndex(kPrimaryKeyIndex);
-      found = Seek(rows, record) == 1;
-    } else {
-      const std::string key = KeyText(const_cast<Rec&>(record), 0);
-      rows.Open(DaoOpenType::Dynaset, SelectAll<Rec>(" WHERE IDKey = '" + key + "'"));
-      found = !rows.IsEOF();
-    }
-    if (found) {
-      rows.Edit();
-      Rec(record).PutNonKeyFields(rows);
-    } else {
-      rows.AddNew();
-      Rec copy(record);
-      static_cast<CMsgHeader&>(copy).PutFields(rows);
-    }
-    rows.Update();
-  }
-
   template <class Rec>
   void SaveSeekAndLoad() {
     const Rec filled = FilledRecord<Rec>();
     const std::string table = Rec::Layout().Table().name;
-    SaveOverDao(filled);
+    SaveOverDao(m_dao, filled);
     EXPECT_EQ(LoadedBody<Rec>(SelectAll<Rec>()), BodyOf(filled));
 
     if constexpr (Rec::kHasSeekKey) {
       CDaoRecordset rows(&m_dao);
       rows.Open(DaoOpenType::Table, table);
       rows.SetCurrentIndex(kPrimaryKeyIndex);
-      EXPECT_EQ(Seek(rows, filled, "x"), 0) << "a key that no row has";
-      ASSERT_EQ(Seek(rows, filled), 1);
+      EXPECT_EQ(SeekRecordKey(rows, filled, "x"), 0) << "a key that no row has";
+      ASSERT_EQ(SeekRecordKey(rows, filled), 1);
       Rec found;
       found.LoadDao(rows);
       EXPECT_EQ(BodyOf(found), BodyOf(filled));
@@ -124,9 +70,9 @@ class RecordDb : public testing::Test {
 
     // A second save of the key edits the row: every non-key column changes.
     const Rec changed = ChangedRecord<Rec>();
-    SaveOverDao(changed);
+    SaveOverDao(m_dao, changed);
     EXPECT_EQ(LoadedBody<Rec>(SelectAll<Rec>()), BodyOf(changed));
-    SaveOverDao(filled);
+    SaveOverDao(m_dao, filled);
 
     CDatabase odbc;
     odbc.Open(m_dsn, "", "");
@@ -161,12 +107,19 @@ TEST_F(RecordDb, EveryStockRecordIsSavedSoughtAndLoaded) {
   });
 }
 
+TEST_F(RecordDb, EveryDocumentRecordIsSavedSoughtAndLoaded) {
+  ForEachDocumentRecord([&]<class Rec>() {
+    SCOPED_TRACE(Rec::Layout().Table().name);
+    SaveSeekAndLoad<Rec>();
+  });
+}
+
 TEST_F(RecordDb, KeyTextsAreFoundWithoutRegardToCase) {
   CCurrentStockRec stock;
   stock.CompCode = "001";
   stock.WhCode = "W1";
   stock.InvCode = "abc";
-  SaveOverDao(stock);
+  SaveOverDao(m_dao, stock);
   CDaoRecordset rows(&m_dao);
   rows.Open(DaoOpenType::Table, "CurrentStock");
   rows.SetCurrentIndex(kPrimaryKeyIndex);
@@ -273,6 +226,13 @@ class RecordOdbc : public testing::TestWithParam<Source> {
 
 TEST_P(RecordOdbc, EveryStockRecordIsInsertedAndUpdatedByItsStatements) {
   ForEachStockRecord([&]<class Rec>() {
+    SCOPED_TRACE(Rec::Layout().Table().name);
+    InsertAndUpdate<Rec>();
+  });
+}
+
+TEST_P(RecordOdbc, EveryDocumentRecordIsInsertedAndUpdatedByItsStatements) {
+  ForEachDocumentRecord([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });
