@@ -14,10 +14,30 @@
 #include "records/stock/CFILOCostRec.h"
 #include "records/system/CGenericConfigRec.h"
 #include "records/system/CGlobalConfigRec.h"
+#include "records/manufacture/CManuOrderRec.h"
+#include "records/manufacture/CManuOrdersRec.h"
+#include "records/manufacture/CManuReportRec.h"
+#include "records/manufacture/CManuReportsRec.h"
+#include "records/manufacture/CManuStoreRec.h"
+#include "records/manufacture/CManuStoresRec.h"
 #include "records/stock/COverStockVouchRec.h"
 #include "records/stock/COverStockVouchsRec.h"
 #include "records/system/CPrintConfigRec.h"
 #include "records/system/CProcessRegRec.h"
+#include "records/purchase/CPurBillRec.h"
+#include "records/purchase/CPurBillsRec.h"
+#include "records/purchase/CPurMoneyRec.h"
+#include "records/purchase/CPurMoneysRec.h"
+#include "records/purchase/CPurPayableRec.h"
+#include "records/purchase/CPurPayablesRec.h"
+#include "records/purchase/CPurPlanRec.h"
+#include "records/purchase/CPurPlansRec.h"
+#include "records/purchase/CPurQuoteRec.h"
+#include "records/purchase/CPurQuotesRec.h"
+#include "records/purchase/CQualityCheckRec.h"
+#include "records/purchase/CQualityChecksRec.h"
+#include "records/purchase/CRebatePurRec.h"
+#include "records/purchase/CRebatePursRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/stock/CRecordListRec.h"
@@ -29,6 +49,13 @@
 #include "records/stock/CTransVouchRec.h"
 #include "records/stock/CTransVouchsRec.h"
 #include "records/system/CUserInfoRec.h"
+#include "records/purchase/CVendorProductsRec.h"
+#include "records/outsource/CWTArrivalRec.h"
+#include "records/outsource/CWTArrivalsRec.h"
+#include "records/outsource/CWTMaterialRec.h"
+#include "records/outsource/CWTMaterialsRec.h"
+#include "records/outsource/CWTOrderRec.h"
+#include "records/outsource/CWTOrdersRec.h"
 
 std::span<const BuiltRecord> BuiltRecords() {
   static const BuiltRecord kBuilt[] = {
@@ -45,10 +72,30 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"FILOCost", &CFILOCostRec::Layout},
       {"GenericConfig", &CGenericConfigRec::Layout},
       {"GlobalConfig", &CGlobalConfigRec::Layout},
+      {"ManuOrder", &CManuOrderRec::Layout},
+      {"ManuOrders", &CManuOrdersRec::Layout},
+      {"ManuReport", &CManuReportRec::Layout},
+      {"ManuReports", &CManuReportsRec::Layout},
+      {"ManuStore", &CManuStoreRec::Layout},
+      {"ManuStores", &CManuStoresRec::Layout},
       {"OverStockVouch", &COverStockVouchRec::Layout},
       {"OverStockVouchs", &COverStockVouchsRec::Layout},
       {"PrintConfig", &CPrintConfigRec::Layout},
       {"ProcessReg", &CProcessRegRec::Layout},
+      {"PurBill", &CPurBillRec::Layout},
+      {"PurBills", &CPurBillsRec::Layout},
+      {"PurMoney", &CPurMoneyRec::Layout},
+      {"PurMoneys", &CPurMoneysRec::Layout},
+      {"PurPayable", &CPurPayableRec::Layout},
+      {"PurPayables", &CPurPayablesRec::Layout},
+      {"PurPlan", &CPurPlanRec::Layout},
+      {"PurPlans", &CPurPlansRec::Layout},
+      {"PurQuote", &CPurQuoteRec::Layout},
+      {"PurQuotes", &CPurQuotesRec::Layout},
+      {"QualityCheck", &CQualityCheckRec::Layout},
+      {"QualityChecks", &CQualityChecksRec::Layout},
+      {"RebatePur", &CRebatePurRec::Layout},
+      {"RebatePurs", &CRebatePursRec::Layout},
       {"RecordIn", &CRecordInRec::Layout},
       {"RecordIns", &CRecordInsRec::Layout},
       {"RecordList", &CRecordListRec::Layout},
@@ -60,6 +107,13 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"TransVouch", &CTransVouchRec::Layout},
       {"TransVouchs", &CTransVouchsRec::Layout},
       {"UserInfo", &CUserInfoRec::Layout},
+      {"VendorProducts", &CVendorProductsRec::Layout},
+      {"WTArrival", &CWTArrivalRec::Layout},
+      {"WTArrivals", &CWTArrivalsRec::Layout},
+      {"WTMaterial", &CWTMaterialRec::Layout},
+      {"WTMaterials", &CWTMaterialsRec::Layout},
+      {"WTOrder", &CWTOrderRec::Layout},
+      {"WTOrders", &CWTOrdersRec::Layout},
   };
   return kBuilt;
 }
