@@ -1,0 +1,17 @@
+#pragma once
+// One row of table ACCheck (code "94").
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CACCheckRec : public CRecord<CACCheckRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string CheckCode;
+  std::string CompCode;
+  std::string CheckName;
+  std::string Prop;
+  std::string updatetime;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// One row of table ACLocal (code "93").
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CACLocalRec : public CRecord<CACLocalRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string LocalCode;
+  std::string CompCode;
+  std::string LocalName;
+  std::string Contact;
+  std::string Phone;
+  std::string Address;
+  std::string ExchName;
+  std::string Memo;
+  std::string updatetime;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// One row of table ManuIMRs (code "49").
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CManuIMRsRec : public CRecord<CManuIMRsRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string MICode;
+  std::string InvCode;
+  std::string ProjectCode;
+  std::string Unit;
+  double Qty = 0;
+  std::string RequireDate;
+  std::string updatetime;
+};

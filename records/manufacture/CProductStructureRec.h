@@ -1,0 +1,17 @@
+#pragma once
+// One row of table ProductStructure (code "42").
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CProductStructureRec : public CRecord<CProductStructureRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string PSPCode;
+  std::string CompCode;
+  std::string DepCode;
+  std::string Memo;
+  std::string updatetime;
+};
