@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACBankKeeping (code "85").
+// A bank journal; its lines are ACBankKeepings rows. Table ACBankKeeping, code "85".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACBankKeepings (code "84").
+// A line of a bank journal (same ABKCode). Table ACBankKeepings, code "84".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACBankMoney (code "100").
+// The balance of a bank account of a company in a currency. Table ACBankMoney, code "100".
 #include <cstdint>
 #include <string>
 

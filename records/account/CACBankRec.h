@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACBank (code "86").
+// A bank of a company (read also by BankName and CompCode). Table ACBank, code "86".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACCheck (code "94").
+// A check item of a company (read also by CompCode and CheckName). Table ACCheck, code "94".
 #include <cstdint>
 #include <string>
 

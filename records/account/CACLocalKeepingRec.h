@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACLocalKeeping (code "92").
+// A cash journal; its lines are ACLocalKeepings rows. Table ACLocalKeeping, code "92".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACLocalKeepings (code "91").
+// A line of a cash journal (same ALKCode). Table ACLocalKeepings, code "91".
 #include <cstdint>
 #include <string>
 

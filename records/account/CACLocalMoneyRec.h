@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACLocalMoney (code "99").
+// The balance of a cash account of a company in a currency. Table ACLocalMoney, code "99".
 #include <cstdint>
 #include <string>
 

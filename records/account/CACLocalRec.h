@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACLocal (code "93").
+// A cash account of a company (read also by CompCode and LocalName). Table ACLocal, code "93".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACVoucher (code "97").
+// An accounting voucher header; its lines are ACVouchers rows. Table ACVoucher, code "97".
 #include <cstdint>
 #include <string>
 

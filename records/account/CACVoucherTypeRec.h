@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACVoucherType (code "103").
+// A voucher type of a company (read also by ACVName and CompCode). Table ACVoucherType, code "103".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ACVouchers (code "98").
+// A line of an accounting voucher (same ACVCode): accounts, codes, debit and credit. Table ACVouchers, code "98".
 #include <cstdint>
 #include <string>
 

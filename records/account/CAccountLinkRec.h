@@ -1,5 +1,5 @@
 #pragma once
-// One row of table AccountLink (code "89").
+// An account code with a name, kept beside the chart of accounts. Table AccountLink, code "89".
 #include <cstdint>
 #include <string>
 

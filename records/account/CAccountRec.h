@@ -1,5 +1,5 @@
 #pragma once
-// One row of table Account (code "88").
+// An account of the chart of accounts of a company (read also by CompCode and AccountName). Table Account, code "88".
 #include <cstdint>
 #include <string>
 

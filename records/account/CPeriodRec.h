@@ -1,5 +1,5 @@
 #pragma once
-// One row of table Period (code "71").
+// An accounting period of a company, by period number and period type. Table Period, code "71".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ManuCall (code "320").
+// A manufacturing call document, keyed by MCCode; its lines are ManuCalls rows. Table ManuCall, code "320".
 #include <cstdint>
 #include <string>
 

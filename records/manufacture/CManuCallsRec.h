@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ManuCalls (code "321").
+// A line of a ManuCall document (same MCCode), keyed by its own IDKey. Table ManuCalls, code "321".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// One row of table ManuCompute (code "62").
+// A computed requirement of an item at a level; the key starts with the whole number Levela.
+// Table ManuCompute, code "62".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// One row of table ManuIMR (code "48").
+// A document of a company, period and department (read also by CompCode and Period); its lines are ManuIMRs rows.
+// Table ManuIMR, code "48".
 #include <cstdint>
 #include <string>
 

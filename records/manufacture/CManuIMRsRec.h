@@ -1,5 +1,6 @@
 #pragma once
-// One row of table ManuIMRs (code "49").
+// A line of a ManuIMR document (same MICode): item, project, unit, quantity and required date.
+// Table ManuIMRs, code "49".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// One row of table ManuPlan (code "46").
+// A manufacturing plan, keyed by MPCode (read also by CompCode and Period); its lines are ManuPlans rows.
+// Table ManuPlan, code "46".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ManuPlans (code "47").
+// A line of a ManuPlan (same MPCode; read also by MPCode and InvCode). Table ManuPlans, code "47".
 #include <cstdint>
 #include <string>
 

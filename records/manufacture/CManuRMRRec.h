@@ -1,5 +1,6 @@
 #pragma once
-// One row of table ManuRMR (code "50").
+// A document of a company, period and department (read also by CompCode and Period); its lines are ManuRMRs rows.
+// Table ManuRMR, code "50".
 #include <cstdint>
 #include <string>
 

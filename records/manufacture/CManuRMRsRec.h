@@ -1,5 +1,6 @@
 #pragma once
-// One row of table ManuRMRs (code "51").
+// A line of a ManuRMR document (same MRCode): item, project, unit, quantity and required date.
+// Table ManuRMRs, code "51".
 #include <cstdint>
 #include <string>
 

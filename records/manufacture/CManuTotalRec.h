@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ManuTotal (code "12S").
+// A manufacturing total document, keyed by MTCode; its lines are ManuTotals rows. Table ManuTotal, code "12S".
 #include <cstdint>
 #include <string>
 

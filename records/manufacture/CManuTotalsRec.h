@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ManuTotals (code "12T").
+// A line of a ManuTotal document (same MTCode), keyed by its own IDKey. Table ManuTotals, code "12T".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table Material (code "116").
+// A material document, keyed by MatCode; its lines are Materials rows. Table Material, code "116".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table Materials (code "117").
+// A line of a Material document (same MatCode), keyed by its own IDKey. Table Materials, code "117".
 #include <cstdint>
 #include <string>
 

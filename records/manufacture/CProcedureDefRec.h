@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ProcedureDef (code "316").
+// A procedure of a company (read also by CompCode and ProcedureName). Table ProcedureDef, code "316".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ProcessDef (code "115").
+// A process of a company (read also by CompCode and ProcessName). Table ProcessDef, code "115".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ProcessDefs (code "317").
+// A procedure of a process: the key of ProcessDef extended by ProcedureCode. Table ProcessDefs, code "317".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ProductStructure (code "42").
+// A product structure of a company; its lines are ProductStructures rows. Table ProductStructure, code "42".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One row of table ProductStructures (code "43").
+// A line of a product structure: the key of ProductStructure extended by PSCode. Table ProductStructures, code "43".
 #include <cstdint>
 #include <string>
 
