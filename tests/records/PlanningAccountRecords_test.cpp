@@ -7,38 +7,18 @@
 // begin alike, the statements that the tables' own descriptions spell out).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 
-#include "msg/FieldAccess.h"
-#include "platform/Dao.h"
-#include "platform/Odbc.h"
-#include "platform/OdbcTestEnv.h"
-#include "platform/Schema.h"
-#include "records/BuiltRecords.h"
 #include "records/PlanningAccountRecordList.h"
-#include "records/RecordTestUtil.h"
+#include "records/RecordCaseUtil.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::F;
-using record_test::Fill;
-
-// record_test::Fill with every text cut to its width (Account.ItemCode holds
-// two bytes), so that every source stores it.
-template <class Rec>
-Rec FilledRecord() {
-  Rec record;
-  Fill(record, Rec::Layout());
-  for (const RecordColumn& c : Rec::Layout().Columns()) {
-    if (auto text = std::get_if<std::string CMsgHeader::*>(&c.member)) (record.**text).resize(
-        std::min<std::size_t>((record.**text).size(), c.column->width));
-  }
-  return record;
-}
+using record_test::FilledRecord;
+using record_test::SelectAll;
 
 // What record_test::Fill puts into column i, written out by the rules of the
 // record body ("body") and of the statements ("sql"), from the catalogue alone.
@@ -108,40 +88,12 @@ Expected ExpectedFor(const TableEntry& table) {
   return e;
 }
 
-// What a test does with one table's record, behind one signature for all.
-struct Ops {
-  std::function<std::string()> filledBody, newBody;
-  std::function<std::string(const std::string&)> insert, update;
-  std::function<std::string(const CMsgPacket&)> unpackPack;
-  std::function<int(const CMsgPacket&)> checkLengths;  // of the unpacked body
-  std::function<const RecordLayout&()> layout;
-};
-
-template <class Rec>
-Ops OpsOf() {
-  return {[] { return BodyOf(FilledRecord<Rec>()); },
-          [] { return BodyOf(Rec()); },
-          [](const std::string& t) { return FilledRecord<Rec>().BuildInsertSql(t); },
-          [](const std::string& t) { return FilledRecord<Rec>().BuildUpdateSql(t); },
-          [](const CMsgPacket& packet) {
-            Rec record;
-            record.Unpack(packet);
-            CMsgPacket out;
-            record.Pack(out);
-            return out.ToText();
-          },
-          [](const CMsgPacket& packet) {
-            Rec record;
-            record.Unpack(packet);
-            return record.CheckLengths();
-          },
-          &Rec::Layout};
-}
+using Ops = record_test::RecordOps;
 
 const std::map<std::string, Ops>& AllOps() {
   static const std::map<std::string, Ops> kOps = [] {
     std::map<std::string, Ops> ops;
-    ForEachPlanningAccountRecord([&]<class Rec>() { ops[Rec::Layout().Table().name] = OpsOf<Rec>(); });
+    ForEachPlanningAccountRecord([&]<class Rec>() { ops[Rec::Layout().Table().name] = record_test::OpsOf<Rec>(); });
     return ops;
   }();
   return kOps;
@@ -174,31 +126,10 @@ TEST_P(PlanningAccountRecord, NewRecordPacksAsEmptyTextsAndZeros) {
 }
 
 TEST_P(PlanningAccountRecord, RoundTripsThroughItsMessageText) {
-  CMsgPacket request;
-  request.msgtype = ops().layout().Table().code;
-  request.msgcode = "W1";
-  request.logid = 42;
-  request.socketmsg = ops().filledBody();
-  EXPECT_EQ(ops().unpackPack(request), request.ToText());
+  record_test::ExpectRoundTrip(ops(), ops().filledBody());
 }
 
-TEST_P(PlanningAccountRecord, TextsFitTheirWidthsExactly) {
-  // Each text column: its width in bytes passes, one byte more fails;
-  // double-byte characters count two.
-  const RecordLayout& layout = ops().layout();
-  for (const RecordColumn& c : layout.Columns()) {
-    if (c.column->type != ColumnType::Text) continue;
-    ASSERT_GT(c.column->width, 0) << c.column->name;
-    for (int extra : {0, 1}) {
-      std::string text = c.column->width % 2 == 0 ? std::string() : "a";
-      while (static_cast<int>(text.size()) < c.column->width) text += "账";
-      text += std::string(extra, 'z');
-      CMsgPacket packet;
-      for (const RecordColumn& other : layout.Columns()) packet.socketmsg += (&other == &c ? text : "") + F;
-      EXPECT_EQ(ops().checkLengths(packet), extra == 0 ? 1 : 0) << c.column->name << " +" << extra;
-    }
-  }
-}
+TEST_P(PlanningAccountRecord, TextsFitTheirWidthsExactly) { record_test::ExpectTextsFitTheirWidths(ops()); }
 
 INSTANTIATE_TEST_SUITE_P(PlanningAccount, PlanningAccountRecord, testing::ValuesIn(TableNames()),
                          [](const auto& info) { return info.param; });
@@ -282,89 +213,7 @@ TEST(PlanningAccountRecords, BalanceColumnsAreFoundUnderTheirOwnNamesOnly) {
 
 // --- Saved and reloaded through real databases -----------------------------
 
-// The key of a record as SeekKey takes it, from the layout.
-std::vector<CDbValue> KeyValues(const CMsgHeader& record, const RecordLayout& layout) {
-  std::vector<CDbValue> values;
-  for (const RecordColumn* c : layout.Key()) {
-    if (auto text = std::get_if<std::string CMsgHeader::*>(&c->member)) values.push_back(CDbValue::Text(record.**text));
-    else values.push_back(CDbValue::Long(record.*std::get<int32_t CMsgHeader::*>(c->member)));
-  }
-  return values;
-}
-
-// The filled record with every non-key column changed.
-template <class Rec>
-Rec ChangedRecord() {
-  Rec changed = FilledRecord<Rec>(), fresh;
-  for (const RecordColumn& c : Rec::Layout().Columns()) {
-    if (c.column->keyPart > 0) continue;
-    std::visit([&](auto member) { changed.*member = fresh.*member; }, c.member);
-  }
-  changed.updatetime = "20261217-08:00:00";
-  return changed;
-}
-
-std::string SelectAll(const RecordLayout& layout) { return std::string("SELECT * FROM ") + layout.Table().name; }
-
-class PlanningAccountDb : public testing::Test {
- protected:
-  void SetUp() override {
-    m_dsn = OdbcTestEnv::Get().FreshSqliteDsn();
-    m_dao.Create(OdbcTestEnv::Get().Dir() + "/odbc.db");
-    CreateMissingTables(m_dao, RecordSchemas());
-  }
-  void TearDown() override { m_dao.Close(); }
-
-  template <class Rec>
-  std::string LoadedBody() {
-    CDaoRecordset rows(&m_dao);
-    rows.Open(DaoOpenType::Snapshot, SelectAll(Rec::Layout()));
-    EXPECT_FALSE(rows.IsEOF());
-    Rec record;
-    record.Load(rows);
-    return BodyOf(record);
-  }
-
-  // A save as the table cache writes a row: SeekKey, then Edit and
-  // PutNonKeyFields, or AddNew and PutFields through the virtual slot.
-  template <class Rec>
-  void Save(const Rec& record) {
-    CDaoRecordset rows(&m_dao);
-    rows.Open(DaoOpenType::Table, Rec::Layout().Table().name);
-    rows.SetCurrentIndex(kPrimaryKeyIndex);
-    if (record_ops::SeekKey(Rec::Layout(), rows, KeyValues(record, Rec::Layout())) == 1) {
-      rows.Edit();
-      Rec(record).PutNonKeyFields(rows);
-    } else {
-      rows.AddNew();
-      Rec copy(record);
-      static_cast<CMsgHeader&>(copy).PutFields(rows);
-    }
-    rows.Update();
-  }
-
-  template <class Rec>
-  void SaveSeekAndLoad() {
-    const Rec filled = FilledRecord<Rec>();
-    Save(filled);
-    EXPECT_EQ(LoadedBody<Rec>(), BodyOf(filled));
-    const Rec changed = ChangedRecord<Rec>();
-    Save(changed);
-    EXPECT_EQ(LoadedBody<Rec>(), BodyOf(changed)) << "a second save of the key edits the row";
-
-    CDatabase odbc;
-    odbc.Open(m_dsn, "", "");
-    CRecordset result(&odbc);
-    result.Open(SelectAll(Rec::Layout()));
-    ASSERT_FALSE(result.IsEOF());
-    Rec loaded;
-    loaded.LoadOdbc(result);
-    EXPECT_EQ(BodyOf(loaded), BodyOf(changed));
-  }
-
-  std::string m_dsn;
-  CDaoDatabase m_dao;
-};
+class PlanningAccountDb : public record_test::RecordDaoFile {};
 
 TEST_F(PlanningAccountDb, EveryRecordIsSavedSoughtAndLoaded) {
   ForEachPlanningAccountRecord([&]<class Rec>() {
@@ -377,8 +226,8 @@ TEST_F(PlanningAccountDb, DaoTakesTheQualifiedNamesOfAJoin) {
   CACVoucherRec header = FilledRecord<CACVoucherRec>();
   CACVouchersRec line = FilledRecord<CACVouchersRec>();
   line.ACVCode = header.ACVCode;
-  Save(header);
-  Save(line);
+  SaveOverDao(header);
+  SaveOverDao(line);
   CDaoRecordset rows(&m_dao);
   rows.Open(DaoOpenType::Snapshot,
             "SELECT * FROM ACVoucher INNER JOIN ACVouchers ON ACVoucher.ACVCode = ACVouchers.ACVCode");
@@ -388,44 +237,7 @@ TEST_F(PlanningAccountDb, DaoTakesTheQualifiedNamesOfAJoin) {
   EXPECT_EQ(BodyOf(joined), BodyOf(line));
 }
 
-enum class Source { Sqlite, Postgres };
-
-class PlanningAccountOdbc : public testing::TestWithParam<Source> {
- protected:
-  void SetUp() override {
-    OdbcTestEnv::Login login = OdbcTestEnv::Get().FreshSource(GetParam() == Source::Postgres);
-    if (login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
-    m_db.Open(login.dsn, login.user, login.password);
-    CreateMissingTables(m_db, RecordSchemas());
-  }
-  void TearDown() override {
-    m_db.Close();
-    OdbcTestEnv::Get().DropPostgresDatabase();
-  }
-
-  template <class Rec>
-  std::string LoadedBody() {
-    CRecordset result(&m_db);
-    result.Open(SelectAll(Rec::Layout()));
-    EXPECT_FALSE(result.IsEOF());
-    Rec record;
-    record.LoadOdbc(result);
-    return BodyOf(record);
-  }
-
-  template <class Rec>
-  void InsertAndUpdate() {
-    const std::string table = Rec::Layout().Table().name;
-    const Rec filled = FilledRecord<Rec>();
-    m_db.ExecuteSQL(filled.BuildInsertSql(table));
-    EXPECT_EQ(LoadedBody<Rec>(), BodyOf(filled));
-    const Rec changed = ChangedRecord<Rec>();
-    m_db.ExecuteSQL(changed.BuildUpdateSql(table));
-    EXPECT_EQ(LoadedBody<Rec>(), BodyOf(changed));
-  }
-
-  CDatabase m_db;
-};
+class PlanningAccountOdbc : public record_test::RecordOdbcSource {};
 
 TEST_P(PlanningAccountOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
   ForEachPlanningAccountRecord([&]<class Rec>() {
@@ -434,7 +246,8 @@ TEST_P(PlanningAccountOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, PlanningAccountOdbc, testing::Values(Source::Sqlite, Source::Postgres),
-                         [](const auto& info) { return info.param == Source::Sqlite ? "Sqlite" : "Postgres"; });
+INSTANTIATE_TEST_SUITE_P(Sources, PlanningAccountOdbc,
+                         testing::Values(record_test::OdbcSource::Sqlite, record_test::OdbcSource::Postgres),
+                         record_test::OdbcSourceName);
 
 }  // namespace

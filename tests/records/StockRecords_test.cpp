@@ -4,17 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 
 #include "msg/TextHelpers.h"
-#include "records/RecordTestUtil.h"
+#include "records/RecordCaseUtil.h"
 #include "records/StockRecordList.h"
 
 namespace {
 
 using record_test::F;
-using record_test::Fill;
 
 struct StockCase {
   const char* table;
@@ -249,51 +247,12 @@ const StockCase kStockCases[] = {
          "TransVouchs.PRODUCERCODE = ' ', TransVouchs.UPDATETIME = 'x''16' WHERE  TransVouchs.IDKEY = 'K0'"},
 };
 
-// What a test does with one table's record, behind one signature for all.
-struct Ops {
-  std::function<std::string()> newBody, filledBody;
-  std::function<std::string(const std::string&)> insert, update;
-  std::function<std::string(const CMsgPacket&)> unpackPack;
-  std::function<std::string(std::string_view, std::span<const std::string>)> loadValuesPack;
-  std::function<int(const CMsgPacket&)> checkLengths;  // of the unpacked body
-  std::function<const RecordLayout&()> layout;
-};
-
-template <class Rec>
-Ops StockOps() {
-  auto filled = [] {
-    Rec record;
-    Fill(record, Rec::Layout());
-    return record;
-  };
-  return {[] { return record_test::BodyOf(Rec()); },
-          [=] { return record_test::BodyOf(filled()); },
-          [=](const std::string& t) { return filled().BuildInsertSql(t); },
-          [=](const std::string& t) { return filled().BuildUpdateSql(t); },
-          [](const CMsgPacket& packet) {
-            Rec record;
-            record.Unpack(packet);
-            CMsgPacket out;
-            record.Pack(out);
-            return out.ToText();
-          },
-          [](std::string_view map, std::span<const std::string> row) {
-            Rec record;
-            record.LoadValues(map, row);
-            return record_test::BodyOf(record);
-          },
-          [](const CMsgPacket& packet) {
-            Rec record;
-            record.Unpack(packet);
-            return record.CheckLengths();
-          },
-          &Rec::Layout};
-}
+using Ops = record_test::RecordOps;
 
 const std::map<std::string, Ops>& AllStockOps() {
   static const std::map<std::string, Ops> kOps = [] {
     std::map<std::string, Ops> ops;
-    ForEachStockRecord([&]<class Rec>() { ops[Rec::Layout().Table().name] = StockOps<Rec>(); });
+    ForEachStockRecord([&]<class Rec>() { ops[Rec::Layout().Table().name] = record_test::OpsOf<Rec>(); });
     return ops;
   }();
   return kOps;
@@ -313,15 +272,7 @@ TEST_P(StockRecord, PacksAndBuildsItsStatementsExactly) {
             ops().layout().Columns().size());
 }
 
-TEST_P(StockRecord, RoundTripsThroughItsMessageText) {
-  CMsgPacket request;
-  request.msgtype = ops().layout().Table().code;
-  request.msgcode = "W1";
-  request.logid = 42;
-  request.socketmsg = GetParam().body;
-  // The unpacked record carries the request's header and every column.
-  EXPECT_EQ(ops().unpackPack(request), request.ToText());
-}
+TEST_P(StockRecord, RoundTripsThroughItsMessageText) { record_test::ExpectRoundTrip(ops(), GetParam().body); }
 
 TEST_P(StockRecord, LoadsFromTheTextsOfAResultRow) {
   // An ODBC row: the columns in reverse order, numbers as the source gives
@@ -344,25 +295,7 @@ TEST_P(StockRecord, LoadsFromTheTextsOfAResultRow) {
   EXPECT_EQ(ops().loadValuesPack(map, row), GetParam().body);
 }
 
-TEST_P(StockRecord, TextsFitTheirWidthsExactly) {
-  // Each text column of a new record: its width in bytes passes, one byte
-  // more fails; double-byte characters count two.
-  const RecordLayout& layout = ops().layout();
-  for (const RecordColumn& c : layout.Columns()) {
-    if (c.column->type != ColumnType::Text) continue;
-    ASSERT_GT(c.column->width, 0) << c.column->name;
-    for (int extra : {0, 1}) {
-      std::string text = c.column->width % 2 == 0 ? std::string() : "a";
-      while (static_cast<int>(text.size()) < c.column->width) text += "库";
-      text += std::string(extra, 'z');
-      CMsgPacket packet;
-      std::string body;
-      for (const RecordColumn& other : layout.Columns()) body += (&other == &c ? text : std::string()) + F;
-      packet.socketmsg = body;
-      EXPECT_EQ(ops().checkLengths(packet), extra == 0 ? 1 : 0) << c.column->name << " +" << extra;
-    }
-  }
-}
+TEST_P(StockRecord, TextsFitTheirWidthsExactly) { record_test::ExpectTextsFitTheirWidths(ops()); }
 
 TEST(StockRecords, NewRecordsPackAsEmptyTextsAndZeros) {
   auto run = [](int count, const char* field) {
