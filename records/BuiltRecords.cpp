@@ -1,6 +1,22 @@
 // Written by tools/gen_catalog.py from the record classes found under records/.
 #include "records/BuiltRecords.h"
 
+#include "records/account/CACBankRec.h"
+#include "records/account/CACBankKeepingRec.h"
+#include "records/account/CACBankKeepingsRec.h"
+#include "records/account/CACBankMoneyRec.h"
+#include "records/account/CACCheckRec.h"
+#include "records/account/CAccountRec.h"
+#include "records/account/CAccountLinkRec.h"
+#include "records/account/CACLocalRec.h"
+#include "records/account/CACLocalKeepingRec.h"
+#include "records/account/CACLocalKeepingsRec.h"
+#include "records/account/CACLocalMoneyRec.h"
+#include "records/account/CACSumRec.h"
+#include "records/account/CACSumCheckRec.h"
+#include "records/account/CACVoucherRec.h"
+#include "records/account/CACVouchersRec.h"
+#include "records/account/CACVoucherTypeRec.h"
 #include "records/system/CAdminRec.h"
 #include "records/stock/CAssemVouchRec.h"
 #include "records/stock/CAssemVouchsRec.h"
@@ -14,16 +30,35 @@
 #include "records/stock/CFILOCostRec.h"
 #include "records/system/CGenericConfigRec.h"
 #include "records/system/CGlobalConfigRec.h"
+#include "records/manufacture/CManuCallRec.h"
+#include "records/manufacture/CManuCallsRec.h"
+#include "records/manufacture/CManuComputeRec.h"
+#include "records/manufacture/CManuIMRRec.h"
+#include "records/manufacture/CManuIMRsRec.h"
 #include "records/manufacture/CManuOrderRec.h"
 #include "records/manufacture/CManuOrdersRec.h"
+#include "records/manufacture/CManuPlanRec.h"
+#include "records/manufacture/CManuPlansRec.h"
 #include "records/manufacture/CManuReportRec.h"
 #include "records/manufacture/CManuReportsRec.h"
+#include "records/manufacture/CManuRMRRec.h"
+#include "records/manufacture/CManuRMRsRec.h"
 #include "records/manufacture/CManuStoreRec.h"
 #include "records/manufacture/CManuStoresRec.h"
+#include "records/manufacture/CManuTotalRec.h"
+#include "records/manufacture/CManuTotalsRec.h"
+#include "records/manufacture/CMaterialRec.h"
+#include "records/manufacture/CMaterialsRec.h"
 #include "records/stock/COverStockVouchRec.h"
 #include "records/stock/COverStockVouchsRec.h"
+#include "records/account/CPeriodRec.h"
 #include "records/system/CPrintConfigRec.h"
+#include "records/manufacture/CProcedureDefRec.h"
+#include "records/manufacture/CProcessDefRec.h"
+#include "records/manufacture/CProcessDefsRec.h"
 #include "records/system/CProcessRegRec.h"
+#include "records/manufacture/CProductStructureRec.h"
+#include "records/manufacture/CProductStructuresRec.h"
 #include "records/purchase/CPurBillRec.h"
 #include "records/purchase/CPurBillsRec.h"
 #include "records/purchase/CPurMoneyRec.h"
@@ -59,6 +94,22 @@
 
 std::span<const BuiltRecord> BuiltRecords() {
   static const BuiltRecord kBuilt[] = {
+      {"ACBank", &CACBankRec::Layout},
+      {"ACBankKeeping", &CACBankKeepingRec::Layout},
+      {"ACBankKeepings", &CACBankKeepingsRec::Layout},
+      {"ACBankMoney", &CACBankMoneyRec::Layout},
+      {"ACCheck", &CACCheckRec::Layout},
+      {"Account", &CAccountRec::Layout},
+      {"AccountLink", &CAccountLinkRec::Layout},
+      {"ACLocal", &CACLocalRec::Layout},
+      {"ACLocalKeeping", &CACLocalKeepingRec::Layout},
+      {"ACLocalKeepings", &CACLocalKeepingsRec::Layout},
+      {"ACLocalMoney", &CACLocalMoneyRec::Layout},
+      {"ACSum", &CACSumRec::Layout},
+      {"ACSumCheck", &CACSumCheckRec::Layout},
+      {"ACVoucher", &CACVoucherRec::Layout},
+      {"ACVouchers", &CACVouchersRec::Layout},
+      {"ACVoucherType", &CACVoucherTypeRec::Layout},
       {"Admin", &CAdminRec::Layout},
       {"AssemVouch", &CAssemVouchRec::Layout},
       {"AssemVouchs", &CAssemVouchsRec::Layout},
@@ -72,16 +123,35 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"FILOCost", &CFILOCostRec::Layout},
       {"GenericConfig", &CGenericConfigRec::Layout},
       {"GlobalConfig", &CGlobalConfigRec::Layout},
+      {"ManuCall", &CManuCallRec::Layout},
+      {"ManuCalls", &CManuCallsRec::Layout},
+      {"ManuCompute", &CManuComputeRec::Layout},
+      {"ManuIMR", &CManuIMRRec::Layout},
+      {"ManuIMRs", &CManuIMRsRec::Layout},
       {"ManuOrder", &CManuOrderRec::Layout},
       {"ManuOrders", &CManuOrdersRec::Layout},
+      {"ManuPlan", &CManuPlanRec::Layout},
+      {"ManuPlans", &CManuPlansRec::Layout},
       {"ManuReport", &CManuReportRec::Layout},
       {"ManuReports", &CManuReportsRec::Layout},
+      {"ManuRMR", &CManuRMRRec::Layout},
+      {"ManuRMRs", &CManuRMRsRec::Layout},
       {"ManuStore", &CManuStoreRec::Layout},
       {"ManuStores", &CManuStoresRec::Layout},
+      {"ManuTotal", &CManuTotalRec::Layout},
+      {"ManuTotals", &CManuTotalsRec::Layout},
+      {"Material", &CMaterialRec::Layout},
+      {"Materials", &CMaterialsRec::Layout},
       {"OverStockVouch", &COverStockVouchRec::Layout},
       {"OverStockVouchs", &COverStockVouchsRec::Layout},
+      {"Period", &CPeriodRec::Layout},
       {"PrintConfig", &CPrintConfigRec::Layout},
+      {"ProcedureDef", &CProcedureDefRec::Layout},
+      {"ProcessDef", &CProcessDefRec::Layout},
+      {"ProcessDefs", &CProcessDefsRec::Layout},
       {"ProcessReg", &CProcessRegRec::Layout},
+      {"ProductStructure", &CProductStructureRec::Layout},
+      {"ProductStructures", &CProductStructuresRec::Layout},
       {"PurBill", &CPurBillRec::Layout},
       {"PurBills", &CPurBillsRec::Layout},
       {"PurMoney", &CPurMoneyRec::Layout},

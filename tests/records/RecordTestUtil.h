@@ -93,11 +93,14 @@ Rec FilledRecord() {
   return record;
 }
 
-// The filled record's key with other values in every non-key column.
+// The filled record with every non-key column changed (key parts of any type kept).
 template <class Rec>
 Rec ChangedRecord() {
-  Rec filled = FilledRecord<Rec>(), changed;
-  for (std::size_t i = 0; i < Rec::Layout().Key().size(); ++i) KeyText(changed, i) = KeyText(filled, i);
+  Rec changed = FilledRecord<Rec>();
+  const Rec fresh;
+  for (const RecordColumn& c : Rec::Layout().Columns()) {
+    if (c.column->keyPart == 0) std::visit([&](auto member) { changed.*member = fresh.*member; }, c.member);
+  }
   changed.updatetime = "20261217-08:00:00";
   return changed;
 }
