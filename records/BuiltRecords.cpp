@@ -8,15 +8,44 @@
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CCurrentStockMonthRec.h"
 #include "records/stock/CCurrentStocksRec.h"
+#include "records/sales/CExportDeclareRec.h"
+#include "records/sales/CExportDeclaresRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CFILOCostRec.h"
+#include "records/sales/CMovingFeeRec.h"
+#include "records/sales/CMovingFeesRec.h"
 #include "records/stock/COverStockVouchRec.h"
 #include "records/stock/COverStockVouchsRec.h"
+#include "records/sales/CPriceChangeRec.h"
+#include "records/sales/CPriceChangesRec.h"
+#include "records/purchase/CPurArrivalRec.h"
+#include "records/purchase/CPurArrivalsRec.h"
+#include "records/purchase/CPurOrderRec.h"
+#include "records/purchase/CPurOrdersRec.h"
+#include "records/sales/CRebateSaleRec.h"
+#include "records/sales/CRebateSalesRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/stock/CRecordListRec.h"
 #include "records/stock/CRecordOutRec.h"
 #include "records/stock/CRecordOutsRec.h"
+#include "records/sales/CSaleBillRec.h"
+#include "records/sales/CSaleBillsRec.h"
+#include "records/sales/CSaleDistributionRec.h"
+#include "records/sales/CSaleDistributionsRec.h"
+#include "records/sales/CSaleForecastRec.h"
+#include "records/sales/CSaleForecastsRec.h"
+#include "records/sales/CSaleMoneyRec.h"
+#include "records/sales/CSaleMoneysRec.h"
+#include "records/sales/CSalePlanRec.h"
+#include "records/sales/CSalePlansRec.h"
+#include "records/sales/CSalePostRec.h"
+#include "records/sales/CSaleQuoteRec.h"
+#include "records/sales/CSaleQuotesRec.h"
+#include "records/sales/CSaleReceivableRec.h"
+#include "records/sales/CSaleReceivablesRec.h"
+#include "records/sales/CShippingInfoRec.h"
+#include "records/sales/CShippingInfosRec.h"
 #include "records/stock/CTransVouchRec.h"
 #include "records/stock/CTransVouchsRec.h"
 
@@ -29,15 +58,44 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"CurrentStock", &CCurrentStockRec::Layout},
       {"CurrentStockMonth", &CCurrentStockMonthRec::Layout},
       {"CurrentStocks", &CCurrentStocksRec::Layout},
+      {"ExportDeclare", &CExportDeclareRec::Layout},
+      {"ExportDeclares", &CExportDeclaresRec::Layout},
       {"FIFOCost", &CFIFOCostRec::Layout},
       {"FILOCost", &CFILOCostRec::Layout},
+      {"MovingFee", &CMovingFeeRec::Layout},
+      {"MovingFees", &CMovingFeesRec::Layout},
       {"OverStockVouch", &COverStockVouchRec::Layout},
       {"OverStockVouchs", &COverStockVouchsRec::Layout},
+      {"PriceChange", &CPriceChangeRec::Layout},
+      {"PriceChanges", &CPriceChangesRec::Layout},
+      {"PurArrival", &CPurArrivalRec::Layout},
+      {"PurArrivals", &CPurArrivalsRec::Layout},
+      {"PurOrder", &CPurOrderRec::Layout},
+      {"PurOrders", &CPurOrdersRec::Layout},
+      {"RebateSale", &CRebateSaleRec::Layout},
+      {"RebateSales", &CRebateSalesRec::Layout},
       {"RecordIn", &CRecordInRec::Layout},
       {"RecordIns", &CRecordInsRec::Layout},
       {"RecordList", &CRecordListRec::Layout},
       {"RecordOut", &CRecordOutRec::Layout},
       {"RecordOuts", &CRecordOutsRec::Layout},
+      {"SaleBill", &CSaleBillRec::Layout},
+      {"SaleBills", &CSaleBillsRec::Layout},
+      {"SaleDistribution", &CSaleDistributionRec::Layout},
+      {"SaleDistributions", &CSaleDistributionsRec::Layout},
+      {"SaleForecast", &CSaleForecastRec::Layout},
+      {"SaleForecasts", &CSaleForecastsRec::Layout},
+      {"SaleMoney", &CSaleMoneyRec::Layout},
+      {"SaleMoneys", &CSaleMoneysRec::Layout},
+      {"SalePlan", &CSalePlanRec::Layout},
+      {"SalePlans", &CSalePlansRec::Layout},
+      {"SalePost", &CSalePostRec::Layout},
+      {"SaleQuote", &CSaleQuoteRec::Layout},
+      {"SaleQuotes", &CSaleQuotesRec::Layout},
+      {"SaleReceivable", &CSaleReceivableRec::Layout},
+      {"SaleReceivables", &CSaleReceivablesRec::Layout},
+      {"ShippingInfo", &CShippingInfoRec::Layout},
+      {"ShippingInfos", &CShippingInfosRec::Layout},
       {"TransVouch", &CTransVouchRec::Layout},
       {"TransVouchs", &CTransVouchsRec::Layout},
   };
