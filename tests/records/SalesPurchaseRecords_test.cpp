@@ -848,7 +848,14 @@ TEST(SalesPurchaseRecords, ColumnsWhereATableDepartsFromItsSisters) {
     EXPECT_EQ(column->type, d.type) << d.table << "." << d.column;
     EXPECT_EQ(column->width, d.width) << d.table << "." << d.column;
   }
-  EXPECT_EQ(FindTableByName("SalePlan")->columns.size(), 18u);
+  // The plan's verifier is found under its own spelling only.
+  CSalePlanRec plan;
+  plan.Verifer = "kept";
+  std::string verifier[] = {"V"};
+  plan.LoadValues(",VERIFIER-000,", verifier);
+  EXPECT_EQ(plan.Verifer, "kept");
+  plan.LoadValues(",VERIFER-000,", verifier);
+  EXPECT_EQ(plan.Verifer, "V");
   // A line's price column is not found under the numbered prices' names.
   CPriceChangesRec line;
   line.SalePrice = 7;
