@@ -10,7 +10,6 @@
 namespace {
 
 using record_test::BodyOf;
-using record_test::FilledRecord;
 using record_test::Source;
 
 class RecordDb : public record_test::RecordDbFixture {};
