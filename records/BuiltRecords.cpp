@@ -25,6 +25,8 @@
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CCurrentStockMonthRec.h"
 #include "records/stock/CCurrentStocksRec.h"
+#include "records/sales/CExportDeclareRec.h"
+#include "records/sales/CExportDeclaresRec.h"
 #include "records/system/CFieldConfigRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CFILOCostRec.h"
@@ -49,9 +51,13 @@
 #include "records/manufacture/CManuTotalsRec.h"
 #include "records/manufacture/CMaterialRec.h"
 #include "records/manufacture/CMaterialsRec.h"
+#include "records/sales/CMovingFeeRec.h"
+#include "records/sales/CMovingFeesRec.h"
 #include "records/stock/COverStockVouchRec.h"
 #include "records/stock/COverStockVouchsRec.h"
 #include "records/account/CPeriodRec.h"
+#include "records/sales/CPriceChangeRec.h"
+#include "records/sales/CPriceChangesRec.h"
 #include "records/system/CPrintConfigRec.h"
 #include "records/manufacture/CProcedureDefRec.h"
 #include "records/manufacture/CProcessDefRec.h"
@@ -59,10 +65,14 @@
 #include "records/system/CProcessRegRec.h"
 #include "records/manufacture/CProductStructureRec.h"
 #include "records/manufacture/CProductStructuresRec.h"
+#include "records/purchase/CPurArrivalRec.h"
+#include "records/purchase/CPurArrivalsRec.h"
 #include "records/purchase/CPurBillRec.h"
 #include "records/purchase/CPurBillsRec.h"
 #include "records/purchase/CPurMoneyRec.h"
 #include "records/purchase/CPurMoneysRec.h"
+#include "records/purchase/CPurOrderRec.h"
+#include "records/purchase/CPurOrdersRec.h"
 #include "records/purchase/CPurPayableRec.h"
 #include "records/purchase/CPurPayablesRec.h"
 #include "records/purchase/CPurPlanRec.h"
@@ -73,6 +83,8 @@
 #include "records/purchase/CQualityChecksRec.h"
 #include "records/purchase/CRebatePurRec.h"
 #include "records/purchase/CRebatePursRec.h"
+#include "records/sales/CRebateSaleRec.h"
+#include "records/sales/CRebateSalesRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/stock/CRecordListRec.h"
@@ -80,6 +92,23 @@
 #include "records/stock/CRecordOutsRec.h"
 #include "records/system/CReport1Rec.h"
 #include "records/system/CReport2Rec.h"
+#include "records/sales/CSaleBillRec.h"
+#include "records/sales/CSaleBillsRec.h"
+#include "records/sales/CSaleDistributionRec.h"
+#include "records/sales/CSaleDistributionsRec.h"
+#include "records/sales/CSaleForecastRec.h"
+#include "records/sales/CSaleForecastsRec.h"
+#include "records/sales/CSaleMoneyRec.h"
+#include "records/sales/CSaleMoneysRec.h"
+#include "records/sales/CSalePlanRec.h"
+#include "records/sales/CSalePlansRec.h"
+#include "records/sales/CSalePostRec.h"
+#include "records/sales/CSaleQuoteRec.h"
+#include "records/sales/CSaleQuotesRec.h"
+#include "records/sales/CSaleReceivableRec.h"
+#include "records/sales/CSaleReceivablesRec.h"
+#include "records/sales/CShippingInfoRec.h"
+#include "records/sales/CShippingInfosRec.h"
 #include "records/system/CSortByRec.h"
 #include "records/stock/CTransVouchRec.h"
 #include "records/stock/CTransVouchsRec.h"
@@ -118,6 +147,8 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"CurrentStock", &CCurrentStockRec::Layout},
       {"CurrentStockMonth", &CCurrentStockMonthRec::Layout},
       {"CurrentStocks", &CCurrentStocksRec::Layout},
+      {"ExportDeclare", &CExportDeclareRec::Layout},
+      {"ExportDeclares", &CExportDeclaresRec::Layout},
       {"FieldConfig", &CFieldConfigRec::Layout},
       {"FIFOCost", &CFIFOCostRec::Layout},
       {"FILOCost", &CFILOCostRec::Layout},
@@ -142,9 +173,13 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"ManuTotals", &CManuTotalsRec::Layout},
       {"Material", &CMaterialRec::Layout},
       {"Materials", &CMaterialsRec::Layout},
+      {"MovingFee", &CMovingFeeRec::Layout},
+      {"MovingFees", &CMovingFeesRec::Layout},
       {"OverStockVouch", &COverStockVouchRec::Layout},
       {"OverStockVouchs", &COverStockVouchsRec::Layout},
       {"Period", &CPeriodRec::Layout},
+      {"PriceChange", &CPriceChangeRec::Layout},
+      {"PriceChanges", &CPriceChangesRec::Layout},
       {"PrintConfig", &CPrintConfigRec::Layout},
       {"ProcedureDef", &CProcedureDefRec::Layout},
       {"ProcessDef", &CProcessDefRec::Layout},
@@ -152,10 +187,14 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"ProcessReg", &CProcessRegRec::Layout},
       {"ProductStructure", &CProductStructureRec::Layout},
       {"ProductStructures", &CProductStructuresRec::Layout},
+      {"PurArrival", &CPurArrivalRec::Layout},
+      {"PurArrivals", &CPurArrivalsRec::Layout},
       {"PurBill", &CPurBillRec::Layout},
       {"PurBills", &CPurBillsRec::Layout},
       {"PurMoney", &CPurMoneyRec::Layout},
       {"PurMoneys", &CPurMoneysRec::Layout},
+      {"PurOrder", &CPurOrderRec::Layout},
+      {"PurOrders", &CPurOrdersRec::Layout},
       {"PurPayable", &CPurPayableRec::Layout},
       {"PurPayables", &CPurPayablesRec::Layout},
       {"PurPlan", &CPurPlanRec::Layout},
@@ -166,6 +205,8 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"QualityChecks", &CQualityChecksRec::Layout},
       {"RebatePur", &CRebatePurRec::Layout},
       {"RebatePurs", &CRebatePursRec::Layout},
+      {"RebateSale", &CRebateSaleRec::Layout},
+      {"RebateSales", &CRebateSalesRec::Layout},
       {"RecordIn", &CRecordInRec::Layout},
       {"RecordIns", &CRecordInsRec::Layout},
       {"RecordList", &CRecordListRec::Layout},
@@ -173,6 +214,23 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"RecordOuts", &CRecordOutsRec::Layout},
       {"Report1", &CReport1Rec::Layout},
       {"Report2", &CReport2Rec::Layout},
+      {"SaleBill", &CSaleBillRec::Layout},
+      {"SaleBills", &CSaleBillsRec::Layout},
+      {"SaleDistribution", &CSaleDistributionRec::Layout},
+      {"SaleDistributions", &CSaleDistributionsRec::Layout},
+      {"SaleForecast", &CSaleForecastRec::Layout},
+      {"SaleForecasts", &CSaleForecastsRec::Layout},
+      {"SaleMoney", &CSaleMoneyRec::Layout},
+      {"SaleMoneys", &CSaleMoneysRec::Layout},
+      {"SalePlan", &CSalePlanRec::Layout},
+      {"SalePlans", &CSalePlansRec::Layout},
+      {"SalePost", &CSalePostRec::Layout},
+      {"SaleQuote", &CSaleQuoteRec::Layout},
+      {"SaleQuotes", &CSaleQuotesRec::Layout},
+      {"SaleReceivable", &CSaleReceivableRec::Layout},
+      {"SaleReceivables", &CSaleReceivablesRec::Layout},
+      {"ShippingInfo", &CShippingInfoRec::Layout},
+      {"ShippingInfos", &CShippingInfosRec::Layout},
       {"SortBy", &CSortByRec::Layout},
       {"TransVouch", &CTransVouchRec::Layout},
       {"TransVouchs", &CTransVouchsRec::Layout},
