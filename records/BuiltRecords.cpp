@@ -3,43 +3,115 @@
 
 #include "records/stock/CAssemVouchRec.h"
 #include "records/stock/CAssemVouchsRec.h"
+#include "records/base/CBusTypeRec.h"
 #include "records/stock/CCheckVouchRec.h"
 #include "records/stock/CCheckVouchsRec.h"
+#include "records/base/CCompanyRec.h"
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CCurrentStockMonthRec.h"
 #include "records/stock/CCurrentStocksRec.h"
+#include "records/base/CCustomerRec.h"
+#include "records/base/CCustomerClassRec.h"
+#include "records/base/CDefineColorRec.h"
+#include "records/base/CDefineSizeRec.h"
+#include "records/base/CDefineStrengthRec.h"
+#include "records/base/CDepartmentRec.h"
+#include "records/base/CDistrictCodeRec.h"
+#include "records/base/CExchangeRec.h"
+#include "records/base/CExpenseRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CFILOCostRec.h"
+#include "records/base/CGenericDefineRec.h"
+#include "records/base/CInventoryRec.h"
+#include "records/base/CInventoryClassRec.h"
+#include "records/base/CInventoryCustomerRec.h"
+#include "records/base/CInventoryPropRec.h"
+#include "records/base/CInventoryUnitRec.h"
+#include "records/base/CInventoryVendorRec.h"
+#include "records/base/CManuTypeRec.h"
 #include "records/stock/COverStockVouchRec.h"
 #include "records/stock/COverStockVouchsRec.h"
+#include "records/base/CPayConditionRec.h"
+#include "records/base/CPersonRec.h"
+#include "records/base/CProducerRec.h"
+#include "records/base/CProducerClassRec.h"
+#include "records/base/CPurTypeRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/stock/CRecordListRec.h"
 #include "records/stock/CRecordOutRec.h"
 #include "records/stock/CRecordOutsRec.h"
+#include "records/sales/CSaleDispatchRec.h"
+#include "records/sales/CSaleDispatchsRec.h"
+#include "records/sales/CSaleOrderRec.h"
+#include "records/sales/CSaleOrdersRec.h"
+#include "records/sales/CSalePostsRec.h"
+#include "records/base/CSaleTypeRec.h"
+#include "records/base/CShippingRec.h"
+#include "records/base/CTradeCodeRec.h"
 #include "records/stock/CTransVouchRec.h"
 #include "records/stock/CTransVouchsRec.h"
+#include "records/base/CVendorRec.h"
+#include "records/base/CVendorClassRec.h"
+#include "records/base/CWarehouseRec.h"
+#include "records/base/CWarehousesRec.h"
 
 std::span<const BuiltRecord> BuiltRecords() {
   static const BuiltRecord kBuilt[] = {
       {"AssemVouch", &CAssemVouchRec::Layout},
       {"AssemVouchs", &CAssemVouchsRec::Layout},
+      {"BusType", &CBusTypeRec::Layout},
       {"CheckVouch", &CCheckVouchRec::Layout},
       {"CheckVouchs", &CCheckVouchsRec::Layout},
+      {"Company", &CCompanyRec::Layout},
       {"CurrentStock", &CCurrentStockRec::Layout},
       {"CurrentStockMonth", &CCurrentStockMonthRec::Layout},
       {"CurrentStocks", &CCurrentStocksRec::Layout},
+      {"Customer", &CCustomerRec::Layout},
+      {"CustomerClass", &CCustomerClassRec::Layout},
+      {"DefineColor", &CDefineColorRec::Layout},
+      {"DefineSize", &CDefineSizeRec::Layout},
+      {"DefineStrength", &CDefineStrengthRec::Layout},
+      {"Department", &CDepartmentRec::Layout},
+      {"DistrictCode", &CDistrictCodeRec::Layout},
+      {"Exchange", &CExchangeRec::Layout},
+      {"Expense", &CExpenseRec::Layout},
       {"FIFOCost", &CFIFOCostRec::Layout},
       {"FILOCost", &CFILOCostRec::Layout},
+      {"GenericDefine", &CGenericDefineRec::Layout},
+      {"Inventory", &CInventoryRec::Layout},
+      {"InventoryClass", &CInventoryClassRec::Layout},
+      {"InventoryCustomer", &CInventoryCustomerRec::Layout},
+      {"InventoryProp", &CInventoryPropRec::Layout},
+      {"InventoryUnit", &CInventoryUnitRec::Layout},
+      {"InventoryVendor", &CInventoryVendorRec::Layout},
+      {"ManuType", &CManuTypeRec::Layout},
       {"OverStockVouch", &COverStockVouchRec::Layout},
       {"OverStockVouchs", &COverStockVouchsRec::Layout},
+      {"PayCondition", &CPayConditionRec::Layout},
+      {"Person", &CPersonRec::Layout},
+      {"Producer", &CProducerRec::Layout},
+      {"ProducerClass", &CProducerClassRec::Layout},
+      {"PurType", &CPurTypeRec::Layout},
       {"RecordIn", &CRecordInRec::Layout},
       {"RecordIns", &CRecordInsRec::Layout},
       {"RecordList", &CRecordListRec::Layout},
       {"RecordOut", &CRecordOutRec::Layout},
       {"RecordOuts", &CRecordOutsRec::Layout},
+      {"SaleDispatch", &CSaleDispatchRec::Layout},
+      {"SaleDispatchs", &CSaleDispatchsRec::Layout},
+      {"SaleOrder", &CSaleOrderRec::Layout},
+      {"SaleOrders", &CSaleOrdersRec::Layout},
+      {"SalePosts", &CSalePostsRec::Layout},
+      {"SaleType", &CSaleTypeRec::Layout},
+      {"Shipping", &CShippingRec::Layout},
+      {"TradeCode", &CTradeCodeRec::Layout},
       {"TransVouch", &CTransVouchRec::Layout},
       {"TransVouchs", &CTransVouchsRec::Layout},
+      {"Vendor", &CVendorRec::Layout},
+      {"VendorClass", &CVendorClassRec::Layout},
+      {"Warehouse", &CWarehouseRec::Layout},
+      {"Warehouses", &CWarehousesRec::Layout},
   };
   return kBuilt;
 }
