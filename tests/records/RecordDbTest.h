@@ -60,9 +60,9 @@ std::string SelectAll() {
 }
 
 // SeekKey as a caller writes it: one argument per key part.
-template <class Rec, std::size_t... Part>
-int SeekParts(CDaoRecordset& table, const std::vector<std::string>& key, std::index_sequence<Part...>) {
-  return Rec::SeekKey(table, key[Part]...);
+template <class Rec, std::size_t... Index>
+int SeekParts(CDaoRecordset& table, const std::vector<std::string>& key, std::index_sequence<Index...>) {
+  return Rec::SeekKey(table, key[Index]...);
 }
 template <class Rec>
 int Seek(CDaoRecordset& table, const std::vector<std::string>& key) {
