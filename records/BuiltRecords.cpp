@@ -20,18 +20,36 @@
 #include "records/system/CAdminRec.h"
 #include "records/stock/CAssemVouchRec.h"
 #include "records/stock/CAssemVouchsRec.h"
+#include "records/base/CBusTypeRec.h"
 #include "records/stock/CCheckVouchRec.h"
 #include "records/stock/CCheckVouchsRec.h"
+#include "records/base/CCompanyRec.h"
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CCurrentStockMonthRec.h"
 #include "records/stock/CCurrentStocksRec.h"
+#include "records/base/CCustomerRec.h"
+#include "records/base/CCustomerClassRec.h"
+#include "records/base/CDefineColorRec.h"
+#include "records/base/CDefineSizeRec.h"
+#include "records/base/CDefineStrengthRec.h"
+#include "records/base/CDepartmentRec.h"
+#include "records/base/CDistrictCodeRec.h"
+#include "records/base/CExchangeRec.h"
+#include "records/base/CExpenseRec.h"
 #include "records/sales/CExportDeclareRec.h"
 #include "records/sales/CExportDeclaresRec.h"
 #include "records/system/CFieldConfigRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CFILOCostRec.h"
 #include "records/system/CGenericConfigRec.h"
+#include "records/base/CGenericDefineRec.h"
 #include "records/system/CGlobalConfigRec.h"
+#include "records/base/CInventoryRec.h"
+#include "records/base/CInventoryClassRec.h"
+#include "records/base/CInventoryCustomerRec.h"
+#include "records/base/CInventoryPropRec.h"
+#include "records/base/CInventoryUnitRec.h"
+#include "records/base/CInventoryVendorRec.h"
 #include "records/manufacture/CManuCallRec.h"
 #include "records/manufacture/CManuCallsRec.h"
 #include "records/manufacture/CManuComputeRec.h"
@@ -49,13 +67,16 @@
 #include "records/manufacture/CManuStoresRec.h"
 #include "records/manufacture/CManuTotalRec.h"
 #include "records/manufacture/CManuTotalsRec.h"
+#include "records/base/CManuTypeRec.h"
 #include "records/manufacture/CMaterialRec.h"
 #include "records/manufacture/CMaterialsRec.h"
 #include "records/sales/CMovingFeeRec.h"
 #include "records/sales/CMovingFeesRec.h"
 #include "records/stock/COverStockVouchRec.h"
 #include "records/stock/COverStockVouchsRec.h"
+#include "records/base/CPayConditionRec.h"
 #include "records/account/CPeriodRec.h"
+#include "records/base/CPersonRec.h"
 #include "records/sales/CPriceChangeRec.h"
 #include "records/sales/CPriceChangesRec.h"
 #include "records/system/CPrintConfigRec.h"
@@ -63,6 +84,8 @@
 #include "records/manufacture/CProcessDefRec.h"
 #include "records/manufacture/CProcessDefsRec.h"
 #include "records/system/CProcessRegRec.h"
+#include "records/base/CProducerRec.h"
+#include "records/base/CProducerClassRec.h"
 #include "records/manufacture/CProductStructureRec.h"
 #include "records/manufacture/CProductStructuresRec.h"
 #include "records/purchase/CPurArrivalRec.h"
@@ -79,6 +102,7 @@
 #include "records/purchase/CPurPlansRec.h"
 #include "records/purchase/CPurQuoteRec.h"
 #include "records/purchase/CPurQuotesRec.h"
+#include "records/base/CPurTypeRec.h"
 #include "records/purchase/CQualityCheckRec.h"
 #include "records/purchase/CQualityChecksRec.h"
 #include "records/purchase/CRebatePurRec.h"
@@ -94,26 +118,38 @@
 #include "records/system/CReport2Rec.h"
 #include "records/sales/CSaleBillRec.h"
 #include "records/sales/CSaleBillsRec.h"
+#include "records/sales/CSaleDispatchRec.h"
+#include "records/sales/CSaleDispatchsRec.h"
 #include "records/sales/CSaleDistributionRec.h"
 #include "records/sales/CSaleDistributionsRec.h"
 #include "records/sales/CSaleForecastRec.h"
 #include "records/sales/CSaleForecastsRec.h"
 #include "records/sales/CSaleMoneyRec.h"
 #include "records/sales/CSaleMoneysRec.h"
+#include "records/sales/CSaleOrderRec.h"
+#include "records/sales/CSaleOrdersRec.h"
 #include "records/sales/CSalePlanRec.h"
 #include "records/sales/CSalePlansRec.h"
 #include "records/sales/CSalePostRec.h"
+#include "records/sales/CSalePostsRec.h"
 #include "records/sales/CSaleQuoteRec.h"
 #include "records/sales/CSaleQuotesRec.h"
 #include "records/sales/CSaleReceivableRec.h"
 #include "records/sales/CSaleReceivablesRec.h"
+#include "records/base/CSaleTypeRec.h"
+#include "records/base/CShippingRec.h"
 #include "records/sales/CShippingInfoRec.h"
 #include "records/sales/CShippingInfosRec.h"
 #include "records/system/CSortByRec.h"
+#include "records/base/CTradeCodeRec.h"
 #include "records/stock/CTransVouchRec.h"
 #include "records/stock/CTransVouchsRec.h"
 #include "records/system/CUserInfoRec.h"
+#include "records/base/CVendorRec.h"
+#include "records/base/CVendorClassRec.h"
 #include "records/purchase/CVendorProductsRec.h"
+#include "records/base/CWarehouseRec.h"
+#include "records/base/CWarehousesRec.h"
 #include "records/outsource/CWTArrivalRec.h"
 #include "records/outsource/CWTArrivalsRec.h"
 #include "records/outsource/CWTMaterialRec.h"
@@ -142,18 +178,36 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"Admin", &CAdminRec::Layout},
       {"AssemVouch", &CAssemVouchRec::Layout},
       {"AssemVouchs", &CAssemVouchsRec::Layout},
+      {"BusType", &CBusTypeRec::Layout},
       {"CheckVouch", &CCheckVouchRec::Layout},
       {"CheckVouchs", &CCheckVouchsRec::Layout},
+      {"Company", &CCompanyRec::Layout},
       {"CurrentStock", &CCurrentStockRec::Layout},
       {"CurrentStockMonth", &CCurrentStockMonthRec::Layout},
       {"CurrentStocks", &CCurrentStocksRec::Layout},
+      {"Customer", &CCustomerRec::Layout},
+      {"CustomerClass", &CCustomerClassRec::Layout},
+      {"DefineColor", &CDefineColorRec::Layout},
+      {"DefineSize", &CDefineSizeRec::Layout},
+      {"DefineStrength", &CDefineStrengthRec::Layout},
+      {"Department", &CDepartmentRec::Layout},
+      {"DistrictCode", &CDistrictCodeRec::Layout},
+      {"Exchange", &CExchangeRec::Layout},
+      {"Expense", &CExpenseRec::Layout},
       {"ExportDeclare", &CExportDeclareRec::Layout},
       {"ExportDeclares", &CExportDeclaresRec::Layout},
       {"FieldConfig", &CFieldConfigRec::Layout},
       {"FIFOCost", &CFIFOCostRec::Layout},
       {"FILOCost", &CFILOCostRec::Layout},
       {"GenericConfig", &CGenericConfigRec::Layout},
+      {"GenericDefine", &CGenericDefineRec::Layout},
       {"GlobalConfig", &CGlobalConfigRec::Layout},
+      {"Inventory", &CInventoryRec::Layout},
+      {"InventoryClass", &CInventoryClassRec::Layout},
+      {"InventoryCustomer", &CInventoryCustomerRec::Layout},
+      {"InventoryProp", &CInventoryPropRec::Layout},
+      {"InventoryUnit", &CInventoryUnitRec::Layout},
+      {"InventoryVendor", &CInventoryVendorRec::Layout},
       {"ManuCall", &CManuCallRec::Layout},
       {"ManuCalls", &CManuCallsRec::Layout},
       {"ManuCompute", &CManuComputeRec::Layout},
@@ -171,13 +225,16 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"ManuStores", &CManuStoresRec::Layout},
       {"ManuTotal", &CManuTotalRec::Layout},
       {"ManuTotals", &CManuTotalsRec::Layout},
+      {"ManuType", &CManuTypeRec::Layout},
       {"Material", &CMaterialRec::Layout},
       {"Materials", &CMaterialsRec::Layout},
       {"MovingFee", &CMovingFeeRec::Layout},
       {"MovingFees", &CMovingFeesRec::Layout},
       {"OverStockVouch", &COverStockVouchRec::Layout},
       {"OverStockVouchs", &COverStockVouchsRec::Layout},
+      {"PayCondition", &CPayConditionRec::Layout},
       {"Period", &CPeriodRec::Layout},
+      {"Person", &CPersonRec::Layout},
       {"PriceChange", &CPriceChangeRec::Layout},
       {"PriceChanges", &CPriceChangesRec::Layout},
       {"PrintConfig", &CPrintConfigRec::Layout},
@@ -185,6 +242,8 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"ProcessDef", &CProcessDefRec::Layout},
       {"ProcessDefs", &CProcessDefsRec::Layout},
       {"ProcessReg", &CProcessRegRec::Layout},
+      {"Producer", &CProducerRec::Layout},
+      {"ProducerClass", &CProducerClassRec::Layout},
       {"ProductStructure", &CProductStructureRec::Layout},
       {"ProductStructures", &CProductStructuresRec::Layout},
       {"PurArrival", &CPurArrivalRec::Layout},
@@ -201,6 +260,7 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"PurPlans", &CPurPlansRec::Layout},
       {"PurQuote", &CPurQuoteRec::Layout},
       {"PurQuotes", &CPurQuotesRec::Layout},
+      {"PurType", &CPurTypeRec::Layout},
       {"QualityCheck", &CQualityCheckRec::Layout},
       {"QualityChecks", &CQualityChecksRec::Layout},
       {"RebatePur", &CRebatePurRec::Layout},
@@ -216,26 +276,38 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"Report2", &CReport2Rec::Layout},
       {"SaleBill", &CSaleBillRec::Layout},
       {"SaleBills", &CSaleBillsRec::Layout},
+      {"SaleDispatch", &CSaleDispatchRec::Layout},
+      {"SaleDispatchs", &CSaleDispatchsRec::Layout},
       {"SaleDistribution", &CSaleDistributionRec::Layout},
       {"SaleDistributions", &CSaleDistributionsRec::Layout},
       {"SaleForecast", &CSaleForecastRec::Layout},
       {"SaleForecasts", &CSaleForecastsRec::Layout},
       {"SaleMoney", &CSaleMoneyRec::Layout},
       {"SaleMoneys", &CSaleMoneysRec::Layout},
+      {"SaleOrder", &CSaleOrderRec::Layout},
+      {"SaleOrders", &CSaleOrdersRec::Layout},
       {"SalePlan", &CSalePlanRec::Layout},
       {"SalePlans", &CSalePlansRec::Layout},
       {"SalePost", &CSalePostRec::Layout},
+      {"SalePosts", &CSalePostsRec::Layout},
       {"SaleQuote", &CSaleQuoteRec::Layout},
       {"SaleQuotes", &CSaleQuotesRec::Layout},
       {"SaleReceivable", &CSaleReceivableRec::Layout},
       {"SaleReceivables", &CSaleReceivablesRec::Layout},
+      {"SaleType", &CSaleTypeRec::Layout},
+      {"Shipping", &CShippingRec::Layout},
       {"ShippingInfo", &CShippingInfoRec::Layout},
       {"ShippingInfos", &CShippingInfosRec::Layout},
       {"SortBy", &CSortByRec::Layout},
+      {"TradeCode", &CTradeCodeRec::Layout},
       {"TransVouch", &CTransVouchRec::Layout},
       {"TransVouchs", &CTransVouchsRec::Layout},
       {"UserInfo", &CUserInfoRec::Layout},
+      {"Vendor", &CVendorRec::Layout},
+      {"VendorClass", &CVendorClassRec::Layout},
       {"VendorProducts", &CVendorProductsRec::Layout},
+      {"Warehouse", &CWarehouseRec::Layout},
+      {"Warehouses", &CWarehousesRec::Layout},
       {"WTArrival", &CWTArrivalRec::Layout},
       {"WTArrivals", &CWTArrivalsRec::Layout},
       {"WTMaterial", &CWTMaterialRec::Layout},
