@@ -8,22 +8,17 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
-#include "msg/FieldAccess.h"
 #include "msg/TextHelpers.h"
-#include "platform/Dao.h"
-#include "platform/Odbc.h"
-#include "platform/OdbcTestEnv.h"
-#include "platform/Schema.h"
-#include "records/BuiltRecords.h"
 #include "records/OfficeHrRecordList.h"
-#include "records/RecordTestUtil.h"
+#include "records/RecordDbTest.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::F;
-using record_test::Fill;
+using record_test::FilledRecord;
 
 struct RecordCase {
   const char* table;
@@ -478,7 +473,8 @@ const RecordCase kCases[] = {
 };
 
 const RecordCase& CaseOf(const std::string& table) {
-  auto found = std::find_if(std::begin(kCases), std::end(kCases), [&](const RecordCase& c) { return c.table == table; });
+  auto found =
+      std::find_if(std::begin(kCases), std::end(kCases), [&](const RecordCase& c) { return c.table == table; });
   if (found == std::end(kCases)) throw std::out_of_range("no case for " + table);
   return *found;
 }
@@ -486,25 +482,6 @@ const RecordCase& CaseOf(const std::string& table) {
 template <class Rec>
 const char* TableOf() {
   return Rec::Layout().Table().name;
-}
-
-template <class Rec>
-Rec Filled() {
-  Rec record;
-  Fill(record, Rec::Layout());
-  return record;
-}
-
-// The filled record's key with every other column changed.
-template <class Rec>
-Rec Changed() {
-  const Rec filled = Filled<Rec>();
-  Rec changed;
-  for (const RecordColumn* c : Rec::Layout().Key()) {
-    std::visit([&](auto member) { changed.*member = filled.*member; }, c->member);
-  }
-  changed.updatetime = "20261217-08:00:00";
-  return changed;
 }
 
 std::string Repeat(int count, const char* field) {
@@ -529,7 +506,7 @@ TEST(OfficeHrRecords, PackAndBuildTheirStatementsExactly) {
   ForEachOfficeHrRecord([]<class Rec>() {
     const RecordCase& c = CaseOf(TableOf<Rec>());
     SCOPED_TRACE(c.table);
-    const Rec filled = Filled<Rec>();
+    const Rec filled = FilledRecord<Rec>();
     EXPECT_EQ(BodyOf(filled), c.body);
     EXPECT_EQ(filled.BuildInsertSql(c.table), c.insert);
     EXPECT_EQ(filled.BuildUpdateSql(c.table), c.update);
@@ -596,7 +573,8 @@ TEST(OfficeHrRecords, TextsFitTheirWidthsExactly) {
         while (static_cast<int>(text.size()) < c.column->width) text += "库";
         Rec record;
         record.*member = text + std::string(extra, 'z');
-        EXPECT_EQ(record.CheckLengths(), extra == 0 ? 1 : 0) << TableOf<Rec>() << "." << c.column->name << " +" << extra;
+        EXPECT_EQ(record.CheckLengths(), extra == 0 ? 1 : 0)
+            << TableOf<Rec>() << "." << c.column->name << " +" << extra;
       }
     }
   });
@@ -621,8 +599,8 @@ TEST(OfficeHrRecords, NewRecordsPackAsTheirTablesCount) {
       {"HRsSuitItem", Repeat(1, "") + Repeat(2, "0") + Repeat(2, "") + Repeat(2, "0") + Repeat(2, "")},
       {"HRsEmplySuit", Repeat(2, "") + Repeat(2, "0") + Repeat(1, "")},
       {"OAListDone", Repeat(2, "") + Repeat(1, "0") + Repeat(12, "")},
-      {"OAMotorSchedule", Repeat(4, "") + Repeat(1, "0") + Repeat(5, "") + Repeat(1, "0") + Repeat(2, "") + Repeat(7, "0") +
-                              Repeat(3, "")},
+      {"OAMotorSchedule", Repeat(4, "") + Repeat(1, "0") + Repeat(5, "") + Repeat(1, "0") + Repeat(2, "") +
+                              Repeat(7, "0") + Repeat(3, "")},
   };
   int checked = 0;
   ForEachOfficeHrRecord([&]<class Rec>() {
@@ -632,7 +610,7 @@ TEST(OfficeHrRecords, NewRecordsPackAsTheirTablesCount) {
     EXPECT_EQ(BodyOf(Rec()), expected->second) << TableOf<Rec>();
     // A body that ends early leaves the remaining columns as a new record has them.
     CMsgPacket empty;
-    Rec unpacked = Filled<Rec>();
+    Rec unpacked = FilledRecord<Rec>();
     unpacked.Unpack(empty);
     EXPECT_EQ(BodyOf(unpacked), expected->second) << TableOf<Rec>();
   });
@@ -711,106 +689,12 @@ TEST(OfficeHrRecords, NamesNeverMatchInsideOtherNames) {
   EXPECT_EQ(motor.MoterUnitCode, "tenth");
 }
 
-// The key values of a record in key order: texts and whole numbers.
-template <class Rec>
-std::vector<CDbValue> KeyValues(const Rec& record) {
-  std::vector<CDbValue> values;
-  for (const RecordColumn* c : Rec::Layout().Key()) {
-    if (auto text = std::get_if<std::string CMsgHeader::*>(&c->member)) values.push_back(CDbValue::Text(record.**text));
-    else values.push_back(CDbValue::Long(record.*std::get<int32_t CMsgHeader::*>(c->member)));
-  }
-  return values;
-}
+class OfficeHrRecordDb : public record_test::RecordDaoTest {};
 
-// " WHERE k1 = v1 AND ..." over the key of a record.
-template <class Rec>
-std::string WhereKey(const Rec& record) {
-  std::string where;
-  const std::vector<CDbValue> values = KeyValues(record);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    where += (i == 0 ? " WHERE " : " AND ") + std::string(Rec::Layout().Key()[i]->column->name) + " = ";
-    where += values[i].kind == CDbValue::Kind::Text ? "'" + values[i].text + "'" : FormatInt(values[i].whole);
-  }
-  return where;
-}
-
-template <class Rec>
-std::string SelectAll() {
-  return std::string("SELECT * FROM ") + TableOf<Rec>();
-}
-
-// The DAO layer and the SQLite ODBC driver on one fresh file.
-class OfficeHrRecordDb : public testing::Test {
- protected:
-  void SetUp() override {
-    m_dsn = OdbcTestEnv::Get().FreshSqliteDsn();
-    m_dao.Create(OdbcTestEnv::Get().Dir() + "/odbc.db");
-    CreateMissingTables(m_dao, RecordSchemas());
-  }
-  void TearDown() override { m_dao.Close(); }
-
-  template <class Rec>
-  std::string LoadedBody() {
-    CDaoRecordset rows(&m_dao);
-    rows.Open(DaoOpenType::Snapshot, SelectAll<Rec>());
-    EXPECT_FALSE(rows.IsEOF());
-    Rec record;
-    record.Load(rows);
-    return BodyOf(record);
-  }
-
-  // A save as the DAO account set writes a row: found by SeekKey on the key
-  // index, or by a query where the table has no SeekKey; then AddNew and
-  // PutFields through the virtual slot, or Edit and PutNonKeyFields.
-  template <class Rec>
-  void Save(const Rec& record) {
-    CDaoRecordset rows(&m_dao);
-    bool found;
-    if constexpr (Rec::kHasSeekKey) {
-      rows.Open(DaoOpenType::Table, TableOf<Rec>());
-      rows.SetCurrentIndex(kPrimaryKeyIndex);
-      found = record_ops::SeekKey(Rec::Layout(), rows, KeyValues(record)) == 1;
-    } else {
-      rows.Open(DaoOpenType::Dynaset, SelectAll<Rec>() + WhereKey(record));
-      found = !rows.IsEOF();
-    }
-    Rec copy(record);
-    if (found) {
-      rows.Edit();
-      copy.PutNonKeyFields(rows);
-    } else {
-      rows.AddNew();
-      static_cast<CMsgHeader&>(copy).PutFields(rows);
-    }
-    rows.Update();
-  }
-
-  template <class Rec>
-  void SaveAndReload() {
-    const Rec filled = Filled<Rec>(), changed = Changed<Rec>();
-    Save(filled);
-    EXPECT_EQ(LoadedBody<Rec>(), BodyOf(filled));
-    Save(changed);
-    EXPECT_EQ(LoadedBody<Rec>(), BodyOf(changed)) << "the second save of the key edits the row";
-
-    CDatabase odbc;
-    odbc.Open(m_dsn, "", "");
-    CRecordset result(&odbc);
-    result.Open(SelectAll<Rec>());
-    ASSERT_FALSE(result.IsEOF());
-    Rec loaded;
-    loaded.LoadOdbc(result);
-    EXPECT_EQ(BodyOf(loaded), BodyOf(changed));
-  }
-
-  std::string m_dsn;
-  CDaoDatabase m_dao;
-};
-
-TEST_F(OfficeHrRecordDb, EveryRecordIsSavedEditedAndReloaded) {
+TEST_F(OfficeHrRecordDb, EveryRecordIsSavedSoughtAndLoaded) {
   ForEachOfficeHrRecord([&]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
-    SaveAndReload<Rec>();
+    SaveSeekAndLoad<Rec>();
   });
 }
 
@@ -849,52 +733,35 @@ TEST_F(OfficeHrRecordDb, SeekKeyTakesWholeNumbersAndFourTexts) {
   EXPECT_EQ(month.ScoreTotal, 87.5);
 }
 
-// The saves of an ODBC account set: the insert statement for a new key, the
-// update statement for a stored one, on each kind of source.
-enum class Source { Sqlite, Postgres };
-
-class OfficeHrRecordOdbc : public testing::TestWithParam<Source> {
- protected:
-  void SetUp() override {
-    OdbcTestEnv::Login login = OdbcTestEnv::Get().FreshSource(GetParam() == Source::Postgres);
-    if (login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
-    m_db.Open(login.dsn, login.user, login.password);
-    CreateMissingTables(m_db, RecordSchemas());
-  }
-  void TearDown() override {
-    m_db.Close();
-    OdbcTestEnv::Get().DropPostgresDatabase();
-  }
-
-  template <class Rec>
-  std::string LoadedBody() {
-    CRecordset result(&m_db);
-    result.Open(SelectAll<Rec>());
-    EXPECT_FALSE(result.IsEOF());
-    Rec record;
-    record.LoadOdbc(result);
-    return BodyOf(record);
-  }
-
-  CDatabase m_db;
-};
+class OfficeHrRecordOdbc : public record_test::RecordSourceTest {};
 
 TEST_P(OfficeHrRecordOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
   ForEachOfficeHrRecord([&]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
-    const std::string table = TableOf<Rec>();
-    Rec filled = Filled<Rec>(), changed = Changed<Rec>();
-    auto firstKey = std::get<std::string CMsgHeader::*>(Rec::Layout().Key()[0]->member);
-    filled.*firstKey = changed.*firstKey = "O'1";
-    m_db.ExecuteSQL(filled.BuildInsertSql(table));
-    // An empty text is stored as ' ' and packs as nothing again.
-    EXPECT_EQ(LoadedBody<Rec>(), BodyOf(filled));
-    m_db.ExecuteSQL(changed.BuildUpdateSql(table));
-    EXPECT_EQ(LoadedBody<Rec>(), BodyOf(changed));
+    InsertAndUpdate<Rec>();
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, OfficeHrRecordOdbc, testing::Values(Source::Sqlite, Source::Postgres),
-                         [](const auto& info) { return info.param == Source::Sqlite ? "Sqlite" : "Postgres"; });
+TEST_P(OfficeHrRecordOdbc, TextsWithoutAWidthAreStoredWhole) {
+  int tables = 0;
+  ForEachOfficeHrRecord([&]<class Rec>() {
+    Rec record = FilledRecord<Rec>();
+    bool longText = false;
+    for (const RecordColumn& c : Rec::Layout().Columns()) {
+      if (c.column->type != ColumnType::Text || c.column->width > 0) continue;
+      record.*std::get<std::string CMsgHeader::*>(c.member) = std::string(5000, 'L') + "库'";
+      longText = true;
+    }
+    if (!longText) return;
+    ++tables;
+    m_db.ExecuteSQL(record.BuildInsertSql(TableOf<Rec>()));
+    EXPECT_EQ(LoadedBody<Rec>(record_test::SelectAll<Rec>()), BodyOf(record)) << TableOf<Rec>();
+  });
+  EXPECT_EQ(tables, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, OfficeHrRecordOdbc,
+                         testing::Values(record_test::Source::Sqlite, record_test::Source::Postgres),
+                         record_test::SourceName);
 
 }  // namespace
