@@ -44,6 +44,26 @@
 #include "records/system/CGenericConfigRec.h"
 #include "records/base/CGenericDefineRec.h"
 #include "records/system/CGlobalConfigRec.h"
+#include "records/hr/CHRBaseInfoRec.h"
+#include "records/hr/CHREmplyTrainRec.h"
+#include "records/hr/CHREvaluateRec.h"
+#include "records/hr/CHRPersonDefineRec.h"
+#include "records/hr/CHRPersonDetailRec.h"
+#include "records/hr/CHRPostChangeRec.h"
+#include "records/hr/CHRRelationShipRec.h"
+#include "records/hr/CHRResultRec.h"
+#include "records/hr/CHRRewPunRec.h"
+#include "records/hr/CHRsAbsenseRec.h"
+#include "records/hr/CHRsCountSalaryRec.h"
+#include "records/hr/CHRsEmplySuitRec.h"
+#include "records/hr/CHRsSalaryDetailRec.h"
+#include "records/hr/CHRsSalaryPayOutRec.h"
+#include "records/hr/CHRsSuitRec.h"
+#include "records/hr/CHRsSuitItemRec.h"
+#include "records/hr/CHRsTimeSalaryRec.h"
+#include "records/hr/CHRTrainRec.h"
+#include "records/hr/CHRWorkExpRec.h"
+#include "records/hr/CHRWorkReportRec.h"
 #include "records/base/CInventoryRec.h"
 #include "records/base/CInventoryClassRec.h"
 #include "records/base/CInventoryCustomerRec.h"
@@ -72,6 +92,23 @@
 #include "records/manufacture/CMaterialsRec.h"
 #include "records/sales/CMovingFeeRec.h"
 #include "records/sales/CMovingFeesRec.h"
+#include "records/office/COAContactRec.h"
+#include "records/office/COADiscussionsRec.h"
+#include "records/office/COAInfoShareRec.h"
+#include "records/office/COAListDoneRec.h"
+#include "records/office/COAMeetingsRec.h"
+#include "records/office/COAMotorRec.h"
+#include "records/office/COAMotorAccidentRec.h"
+#include "records/office/COAMotorDriverRec.h"
+#include "records/office/COAMotorRepairRec.h"
+#include "records/office/COAMotorScheduleRec.h"
+#include "records/office/COAMotorTrainRec.h"
+#include "records/office/COAMotorUnitRec.h"
+#include "records/office/COAMotorWorkReportRec.h"
+#include "records/office/COAMotorWorkReportsRec.h"
+#include "records/office/COAScheduleRec.h"
+#include "records/office/COAVoteCountRec.h"
+#include "records/office/COAWorkDiaryRec.h"
 #include "records/stock/COverStockVouchRec.h"
 #include "records/stock/COverStockVouchsRec.h"
 #include "records/base/CPayConditionRec.h"
@@ -202,6 +239,26 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"GenericConfig", &CGenericConfigRec::Layout},
       {"GenericDefine", &CGenericDefineRec::Layout},
       {"GlobalConfig", &CGlobalConfigRec::Layout},
+      {"HRBaseInfo", &CHRBaseInfoRec::Layout},
+      {"HREmplyTrain", &CHREmplyTrainRec::Layout},
+      {"HREvaluate", &CHREvaluateRec::Layout},
+      {"HRPersonDefine", &CHRPersonDefineRec::Layout},
+      {"HRPersonDetail", &CHRPersonDetailRec::Layout},
+      {"HRPostChange", &CHRPostChangeRec::Layout},
+      {"HRRelationShip", &CHRRelationShipRec::Layout},
+      {"HRResult", &CHRResultRec::Layout},
+      {"HRRewPun", &CHRRewPunRec::Layout},
+      {"HRsAbsense", &CHRsAbsenseRec::Layout},
+      {"HRsCountSalary", &CHRsCountSalaryRec::Layout},
+      {"HRsEmplySuit", &CHRsEmplySuitRec::Layout},
+      {"HRsSalaryDetail", &CHRsSalaryDetailRec::Layout},
+      {"HRsSalaryPayOut", &CHRsSalaryPayOutRec::Layout},
+      {"HRsSuit", &CHRsSuitRec::Layout},
+      {"HRsSuitItem", &CHRsSuitItemRec::Layout},
+      {"HRsTimeSalary", &CHRsTimeSalaryRec::Layout},
+      {"HRTrain", &CHRTrainRec::Layout},
+      {"HRWorkExp", &CHRWorkExpRec::Layout},
+      {"HRWorkReport", &CHRWorkReportRec::Layout},
       {"Inventory", &CInventoryRec::Layout},
       {"InventoryClass", &CInventoryClassRec::Layout},
       {"InventoryCustomer", &CInventoryCustomerRec::Layout},
@@ -230,6 +287,23 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"Materials", &CMaterialsRec::Layout},
       {"MovingFee", &CMovingFeeRec::Layout},
       {"MovingFees", &CMovingFeesRec::Layout},
+      {"OAContact", &COAContactRec::Layout},
+      {"OADiscussions", &COADiscussionsRec::Layout},
+      {"OAInfoShare", &COAInfoShareRec::Layout},
+      {"OAListDone", &COAListDoneRec::Layout},
+      {"OAMeetings", &COAMeetingsRec::Layout},
+      {"OAMotor", &COAMotorRec::Layout},
+      {"OAMotorAccident", &COAMotorAccidentRec::Layout},
+      {"OAMotorDriver", &COAMotorDriverRec::Layout},
+      {"OAMotorRepair", &COAMotorRepairRec::Layout},
+      {"OAMotorSchedule", &COAMotorScheduleRec::Layout},
+      {"OAMotorTrain", &COAMotorTrainRec::Layout},
+      {"OAMotorUnit", &COAMotorUnitRec::Layout},
+      {"OAMotorWorkReport", &COAMotorWorkReportRec::Layout},
+      {"OAMotorWorkReports", &COAMotorWorkReportsRec::Layout},
+      {"OASchedule", &COAScheduleRec::Layout},
+      {"OAVoteCount", &COAVoteCountRec::Layout},
+      {"OAWorkDiary", &COAWorkDiaryRec::Layout},
       {"OverStockVouch", &COverStockVouchRec::Layout},
       {"OverStockVouchs", &COverStockVouchsRec::Layout},
       {"PayCondition", &CPayConditionRec::Layout},
