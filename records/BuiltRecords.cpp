@@ -1,13 +1,34 @@
 // Written by tools/gen_catalog.py from the record classes found under records/.
 #include "records/BuiltRecords.h"
 
+#include "records/account/CACSumCustomerRec.h"
+#include "records/account/CACSumDeptRec.h"
+#include "records/account/CACSumDeptCheckRec.h"
+#include "records/account/CACSumPersonRec.h"
+#include "records/account/CACSumVendorRec.h"
 #include "records/stock/CAssemVouchRec.h"
 #include "records/stock/CAssemVouchsRec.h"
 #include "records/stock/CCheckVouchRec.h"
 #include "records/stock/CCheckVouchsRec.h"
+#include "records/crm/CCRMSaleOppRec.h"
+#include "records/crm/CCRMSaleOppsRec.h"
+#include "records/crm/CCRMSaleOpptRec.h"
+#include "records/crm/CCRMServiceOppRec.h"
+#include "records/crm/CCRMServiceOppsRec.h"
+#include "records/crm/CCRMServiceOpptRec.h"
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CCurrentStockMonthRec.h"
 #include "records/stock/CCurrentStocksRec.h"
+#include "records/assets/CFAAddCodeRec.h"
+#include "records/assets/CFAAssetCardRec.h"
+#include "records/assets/CFAAssetClassRec.h"
+#include "records/assets/CFACardChangeRec.h"
+#include "records/assets/CFADepartmentRec.h"
+#include "records/assets/CFADeprActRec.h"
+#include "records/assets/CFADeprMethodRec.h"
+#include "records/assets/CFADeprRecordRec.h"
+#include "records/assets/CFADisposeCodeRec.h"
+#include "records/assets/CFAStatusCodeRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CFILOCostRec.h"
 #include "records/stock/COverStockVouchRec.h"
@@ -22,13 +43,34 @@
 
 std::span<const BuiltRecord> BuiltRecords() {
   static const BuiltRecord kBuilt[] = {
+      {"ACSumCustomer", &CACSumCustomerRec::Layout},
+      {"ACSumDept", &CACSumDeptRec::Layout},
+      {"ACSumDeptCheck", &CACSumDeptCheckRec::Layout},
+      {"ACSumPerson", &CACSumPersonRec::Layout},
+      {"ACSumVendor", &CACSumVendorRec::Layout},
       {"AssemVouch", &CAssemVouchRec::Layout},
       {"AssemVouchs", &CAssemVouchsRec::Layout},
       {"CheckVouch", &CCheckVouchRec::Layout},
       {"CheckVouchs", &CCheckVouchsRec::Layout},
+      {"CRMSaleOpp", &CCRMSaleOppRec::Layout},
+      {"CRMSaleOpps", &CCRMSaleOppsRec::Layout},
+      {"CRMSaleOppt", &CCRMSaleOpptRec::Layout},
+      {"CRMServiceOpp", &CCRMServiceOppRec::Layout},
+      {"CRMServiceOpps", &CCRMServiceOppsRec::Layout},
+      {"CRMServiceOppt", &CCRMServiceOpptRec::Layout},
       {"CurrentStock", &CCurrentStockRec::Layout},
       {"CurrentStockMonth", &CCurrentStockMonthRec::Layout},
       {"CurrentStocks", &CCurrentStocksRec::Layout},
+      {"FAAddCode", &CFAAddCodeRec::Layout},
+      {"FAAssetCard", &CFAAssetCardRec::Layout},
+      {"FAAssetClass", &CFAAssetClassRec::Layout},
+      {"FACardChange", &CFACardChangeRec::Layout},
+      {"FADepartment", &CFADepartmentRec::Layout},
+      {"FADeprAct", &CFADeprActRec::Layout},
+      {"FADeprMethod", &CFADeprMethodRec::Layout},
+      {"FADeprRecord", &CFADeprRecordRec::Layout},
+      {"FADisposeCode", &CFADisposeCodeRec::Layout},
+      {"FAStatusCode", &CFAStatusCodeRec::Layout},
       {"FIFOCost", &CFIFOCostRec::Layout},
       {"FILOCost", &CFILOCostRec::Layout},
       {"OverStockVouch", &COverStockVouchRec::Layout},

@@ -60,7 +60,11 @@ struct RecordColumn {
 // raises std::logic_error when the layout is first built.
 class RecordLayout {
  public:
-  RecordLayout(std::string_view tableName, std::initializer_list<ColumnBinding> bindings);
+  RecordLayout(std::string_view tableName, std::initializer_list<ColumnBinding> bindings)
+      : RecordLayout(tableName, std::span<const ColumnBinding>(bindings.begin(), bindings.size())) {}
+  // For classes that share a run of columns and put their binding list
+  // together from pieces (see AccountBalanceRecord).
+  RecordLayout(std::string_view tableName, std::span<const ColumnBinding> bindings);
 
   const TableEntry& Table() const { return *m_pTable; }
   const std::vector<RecordColumn>& Columns() const { return m_columns; }

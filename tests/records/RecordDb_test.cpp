@@ -16,28 +16,9 @@
 namespace {
 
 using record_test::BodyOf;
-using record_test::Fill;
-
-template <class Rec>
-std::string& KeyText(Rec& record, std::size_t part) {
-  return record.*std::get<std::string CMsgHeader::*>(Rec::Layout().Key()[part]->member);
-}
-
-template <class Rec>
-Rec FilledRecord() {
-  Rec record;
-  Fill(record, Rec::Layout());
-  return record;
-}
-
-// The filled record with other values in every non-key column.
-template <class Rec>
-Rec ChangedRecord() {
-  Rec filled = FilledRecord<Rec>(), changed;
-  for (std::size_t i = 0; i < Rec::Layout().Key().size(); ++i) KeyText(changed, i) = KeyText(filled, i);
-  changed.updatetime = "20261217-08:00:00";
-  return changed;
-}
+using record_test::ChangedRecord;
+using record_test::FilledRecord;
+using record_test::KeyText;
 
 // SeekKey as a caller writes it: one argument per key part.
 template <class Rec>

@@ -39,4 +39,26 @@ std::string BodyOf(const Rec& record) {
   return packet.socketmsg;
 }
 
+// The text of key part `part` of a record whose key parts are texts.
+template <class Rec>
+std::string& KeyText(Rec& record, std::size_t part) {
+  return record.*std::get<std::string CMsgHeader::*>(Rec::Layout().Key()[part]->member);
+}
+
+template <class Rec>
+Rec FilledRecord() {
+  Rec record;
+  Fill(record, Rec::Layout());
+  return record;
+}
+
+// The filled record's key with the new record's values in every other column.
+template <class Rec>
+Rec ChangedRecord() {
+  Rec filled = FilledRecord<Rec>(), changed;
+  for (std::size_t i = 0; i < Rec::Layout().Key().size(); ++i) KeyText(changed, i) = KeyText(filled, i);
+  changed.updatetime = "20261217-08:00:00";
+  return changed;
+}
+
 }  // namespace record_test

@@ -1,0 +1,21 @@
+#pragma once
+// An item line of a sales opportunity (CRMSaleOpp by OppCode). Table CRMSaleOpps, code "65".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CCRMSaleOppsRec : public CRecord<CCRMSaleOppsRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string OppCode;
+  std::string InvCode;
+  std::string ProducerCode;
+  double Qty = 0;
+  double Price = 0;
+  double Money = 0;
+  std::string Memo1;
+  std::string updatetime;
+};
