@@ -10,6 +10,13 @@
 #include "records/stock/CAssemVouchsRec.h"
 #include "records/stock/CCheckVouchRec.h"
 #include "records/stock/CCheckVouchsRec.h"
+#include "records/crm/CCRMContactRec.h"
+#include "records/crm/CCRMContactsRec.h"
+#include "records/crm/CCRMFeedbackRec.h"
+#include "records/crm/CCRMFeedbacksRec.h"
+#include "records/crm/CCRMFeedbacktRec.h"
+#include "records/crm/CCRMSaleHistoryRec.h"
+#include "records/crm/CCRMSaleHistorysRec.h"
 #include "records/crm/CCRMSaleOppRec.h"
 #include "records/crm/CCRMSaleOppsRec.h"
 #include "records/crm/CCRMSaleOpptRec.h"
@@ -19,6 +26,8 @@
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CCurrentStockMonthRec.h"
 #include "records/stock/CCurrentStocksRec.h"
+#include "records/crm/CCustomerContactRec.h"
+#include "records/office/CDocumentRec.h"
 #include "records/assets/CFAAddCodeRec.h"
 #include "records/assets/CFAAssetCardRec.h"
 #include "records/assets/CFAAssetClassRec.h"
@@ -31,6 +40,17 @@
 #include "records/assets/CFAStatusCodeRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CFILOCostRec.h"
+#include "records/office/CInstantMessageRec.h"
+#include "records/office/COAActionCodeRec.h"
+#include "records/office/COAActionOpinionRec.h"
+#include "records/office/COADiscussionRec.h"
+#include "records/office/COAEventsRec.h"
+#include "records/office/COAEverythingRec.h"
+#include "records/office/COAEverythingDoneRec.h"
+#include "records/office/COAEverythingReaderRec.h"
+#include "records/office/COAEverythingsRec.h"
+#include "records/office/COAListToDoRec.h"
+#include "records/office/COAMeetingRec.h"
 #include "records/stock/COverStockVouchRec.h"
 #include "records/stock/COverStockVouchsRec.h"
 #include "records/stock/CRecordInRec.h"
@@ -40,6 +60,7 @@
 #include "records/stock/CRecordOutsRec.h"
 #include "records/stock/CTransVouchRec.h"
 #include "records/stock/CTransVouchsRec.h"
+#include "records/crm/CVendorContactRec.h"
 
 std::span<const BuiltRecord> BuiltRecords() {
   static const BuiltRecord kBuilt[] = {
@@ -52,6 +73,13 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"AssemVouchs", &CAssemVouchsRec::Layout},
       {"CheckVouch", &CCheckVouchRec::Layout},
       {"CheckVouchs", &CCheckVouchsRec::Layout},
+      {"CRMContact", &CCRMContactRec::Layout},
+      {"CRMContacts", &CCRMContactsRec::Layout},
+      {"CRMFeedback", &CCRMFeedbackRec::Layout},
+      {"CRMFeedbacks", &CCRMFeedbacksRec::Layout},
+      {"CRMFeedbackt", &CCRMFeedbacktRec::Layout},
+      {"CRMSaleHistory", &CCRMSaleHistoryRec::Layout},
+      {"CRMSaleHistorys", &CCRMSaleHistorysRec::Layout},
       {"CRMSaleOpp", &CCRMSaleOppRec::Layout},
       {"CRMSaleOpps", &CCRMSaleOppsRec::Layout},
       {"CRMSaleOppt", &CCRMSaleOpptRec::Layout},
@@ -61,6 +89,8 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"CurrentStock", &CCurrentStockRec::Layout},
       {"CurrentStockMonth", &CCurrentStockMonthRec::Layout},
       {"CurrentStocks", &CCurrentStocksRec::Layout},
+      {"CustomerContact", &CCustomerContactRec::Layout},
+      {"Document", &CDocumentRec::Layout},
       {"FAAddCode", &CFAAddCodeRec::Layout},
       {"FAAssetCard", &CFAAssetCardRec::Layout},
       {"FAAssetClass", &CFAAssetClassRec::Layout},
@@ -73,6 +103,17 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"FAStatusCode", &CFAStatusCodeRec::Layout},
       {"FIFOCost", &CFIFOCostRec::Layout},
       {"FILOCost", &CFILOCostRec::Layout},
+      {"InstantMessage", &CInstantMessageRec::Layout},
+      {"OAActionCode", &COAActionCodeRec::Layout},
+      {"OAActionOpinion", &COAActionOpinionRec::Layout},
+      {"OADiscussion", &COADiscussionRec::Layout},
+      {"OAEvents", &COAEventsRec::Layout},
+      {"OAEverything", &COAEverythingRec::Layout},
+      {"OAEverythingDone", &COAEverythingDoneRec::Layout},
+      {"OAEverythingReader", &COAEverythingReaderRec::Layout},
+      {"OAEverythings", &COAEverythingsRec::Layout},
+      {"OAListToDo", &COAListToDoRec::Layout},
+      {"OAMeeting", &COAMeetingRec::Layout},
       {"OverStockVouch", &COverStockVouchRec::Layout},
       {"OverStockVouchs", &COverStockVouchsRec::Layout},
       {"RecordIn", &CRecordInRec::Layout},
@@ -82,6 +123,7 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"RecordOuts", &CRecordOutsRec::Layout},
       {"TransVouch", &CTransVouchRec::Layout},
       {"TransVouchs", &CTransVouchsRec::Layout},
+      {"VendorContact", &CVendorContactRec::Layout},
   };
   return kBuilt;
 }

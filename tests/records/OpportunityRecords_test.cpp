@@ -104,44 +104,6 @@ TEST(OpportunityRecords, ItemLineNumbersComeBack) {
   EXPECT_EQ(back.Money, -1.25);
 }
 
-// A log of several thousand bytes, with double-byte characters and a quote.
-std::string LongLog() {
-  std::string log = "it's ";
-  while (log.size() < 6000) log += "跟进记录 follow-up; ";
-  return log;
-}
-
-template <class Rec>
-void LogTravelsWhole(std::string Rec::*log) {
-  Rec record;
-  record.IDKey = "L1";
-  record.OppCode = "P1";
-  record.*log = LongLog();
-  EXPECT_EQ(record.CheckLengths(), 1);
-  CMsgPacket packet;
-  record.Pack(packet);
-  Rec unpacked;
-  unpacked.Unpack(packet);
-  EXPECT_EQ(unpacked.*log, LongLog());
-
-  {
-    DaoSet dao;
-    dao.Save(record);
-    EXPECT_EQ(dao.Loaded<Rec>(SelectAll<Rec>()).*log, LongLog());
-  }
-  for (bool postgres : {false, true}) {
-    OdbcSet odbc(postgres);
-    if (!odbc.Ok()) continue;
-    const std::string table = Rec::Layout().Table().name;
-    Rec empty = record;
-    (empty.*log).clear();
-    odbc.Db().ExecuteSQL(empty.BuildInsertSql(table));
-    EXPECT_EQ(odbc.Loaded<Rec>(SelectAll<Rec>()).*log, " ") << "an empty log is stored as one blank";
-    odbc.Db().ExecuteSQL(record.BuildUpdateSql(table));
-    EXPECT_EQ(odbc.Loaded<Rec>(SelectAll<Rec>()).*log, LongLog()) << postgres;
-  }
-}
-
 TEST(OpportunityRecords, LogTextsWithoutAWidthTravelWhole) {
   LogTravelsWhole(&CCRMSaleOpptRec::SaleLog);
   LogTravelsWhole(&CCRMServiceOpptRec::ExecuteLog);

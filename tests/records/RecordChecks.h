@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "msg/FieldAccess.h"
@@ -23,32 +22,42 @@
 
 namespace record_test {
 
-// SeekKey as a caller writes it, one argument per key part.
-template <class Rec, std::size_t... Part>
-int SeekKeyParts(CDaoRecordset& table, const std::vector<std::string>& key, std::index_sequence<Part...>) {
-  return Rec::SeekKey(table, key[Part]...);
-}
-
+// The key parts of a record in key order, texts with `suffix` appended.
 template <class Rec>
-int Seek(CDaoRecordset& table, const std::vector<std::string>& key) {
-  switch (key.size()) {
-    case 1: return SeekKeyParts<Rec>(table, key, std::make_index_sequence<1>());
-    case 2: return SeekKeyParts<Rec>(table, key, std::make_index_sequence<2>());
-    case 3: return SeekKeyParts<Rec>(table, key, std::make_index_sequence<3>());
-    case 4: return SeekKeyParts<Rec>(table, key, std::make_index_sequence<4>());
-    case 5: return SeekKeyParts<Rec>(table, key, std::make_index_sequence<5>());
-  }
-  ADD_FAILURE() << "no seek of " << key.size() << " parts";
-  return 0;
-}
-
-template <class Rec>
-std::vector<std::string> KeyOf(const Rec& record, const std::string& suffix = "") {
-  std::vector<std::string> key;
-  for (std::size_t i = 0; i < Rec::Layout().Key().size(); ++i) {
-    key.push_back(KeyText(const_cast<Rec&>(record), i) + suffix);
+std::vector<CDbValue> KeyValues(const Rec& record, const std::string& suffix = "") {
+  std::vector<CDbValue> key;
+  for (const RecordColumn* c : Rec::Layout().Key()) {
+    if (auto text = std::get_if<std::string CMsgHeader::*>(&c->member)) {
+      key.push_back(CDbValue::Text(record.**text + suffix));
+    } else {
+      key.push_back(CDbValue::Long(record.*std::get<int32_t CMsgHeader::*>(c->member)));
+    }
   }
   return key;
+}
+
+// Seeks the key parts on a table recordset whose current index is the key.
+template <class Rec>
+int Seek(CDaoRecordset& table, const std::vector<CDbValue>& key) {
+  return record_ops::SeekKey(Rec::Layout(), table, key);
+}
+
+// The condition that selects the record's row by its key.
+template <class Rec>
+std::string WhereKey(const Rec& record) {
+  std::string where;
+  const std::vector<CDbValue> key = KeyValues(record);
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    where += (i == 0 ? " WHERE " : " AND ") + std::string(Rec::Layout().Key()[i]->column->name) + " = ";
+    if (key[i].kind != CDbValue::Kind::Text) {
+      where += std::to_string(key[i].whole);
+      continue;
+    }
+    where += "'";
+    for (char c : key[i].text) where += c == '\'' ? std::string("''") : std::string(1, c);
+    where += "'";
+  }
+  return where;
 }
 
 template <class Rec>
@@ -78,14 +87,22 @@ class DaoSet {
   ~DaoSet() { m_dao.Close(); }
 
   // A save as the table cache writes a row: seek the key on the primary
-  // index, then Edit and PutNonKeyFields, or AddNew and PutFields.
+  // index (a query on the key where the class has no SeekKey), then Edit and
+  // PutNonKeyFields, or AddNew and PutFields.
   template <class Rec>
   void Save(const Rec& record) {
     CDaoRecordset rows(&m_dao);
-    rows.Open(DaoOpenType::Table, Rec::Layout().Table().name);
-    rows.SetCurrentIndex(kPrimaryKeyIndex);
+    bool found;
+    if constexpr (Rec::kHasSeekKey) {
+      rows.Open(DaoOpenType::Table, Rec::Layout().Table().name);
+      rows.SetCurrentIndex(kPrimaryKeyIndex);
+      found = Seek<Rec>(rows, KeyValues(record)) == 1;
+    } else {
+      rows.Open(DaoOpenType::Dynaset, SelectAll<Rec>(WhereKey(record)));
+      found = !rows.IsEOF();
+    }
     Rec copy(record);
-    if (Seek<Rec>(rows, KeyOf(record)) == 1) {
+    if (found) {
       rows.Edit();
       copy.PutNonKeyFields(rows);
     } else {
@@ -148,19 +165,6 @@ class OdbcSet {
   CDatabase m_db;
 };
 
-// The condition that selects the record's row by its key.
-template <class Rec>
-std::string WhereKey(const Rec& record) {
-  std::string where;
-  const auto key = KeyOf(record);
-  for (std::size_t i = 0; i < key.size(); ++i) {
-    where += (i == 0 ? " WHERE " : " AND ") + std::string(Rec::Layout().Key()[i]->column->name) + " = '";
-    for (char c : key[i]) where += c == '\'' ? std::string("''") : std::string(1, c);
-    where += "'";
-  }
-  return where;
-}
-
 // `count` fields of a record body, each `field` and its 0x08.
 inline std::string Repeat(int count, const std::string& field) {
   std::string out;
@@ -197,6 +201,44 @@ inline void ExpectWidth(const WidthCase& c) {
   EXPECT_EQ(c.checkWith(std::string(c.width + 1, 'w')), 0) << c.width;
 }
 
+// A log of several thousand bytes, with double-byte characters and a quote.
+inline std::string LongLog() {
+  std::string log = "it's ";
+  while (log.size() < 6000) log += "跟进记录 follow-up; ";
+  return log;
+}
+
+// A text without a width, several thousand bytes long, through the body, a
+// save over DAO and the statements over ODBC; empty, it is stored as " ".
+template <class Rec>
+void LogTravelsWhole(std::string Rec::*log) {
+  Rec record = FilledRecord<Rec>();
+  record.*log = LongLog();
+  EXPECT_EQ(record.CheckLengths(), 1);
+  CMsgPacket packet;
+  record.Pack(packet);
+  Rec unpacked;
+  unpacked.Unpack(packet);
+  EXPECT_EQ(unpacked.*log, LongLog());
+
+  {
+    DaoSet dao;
+    dao.Save(record);
+    EXPECT_EQ(dao.Loaded<Rec>(SelectAll<Rec>()).*log, LongLog());
+  }
+  for (bool postgres : {false, true}) {
+    OdbcSet odbc(postgres);
+    if (!odbc.Ok()) continue;
+    const std::string table = Rec::Layout().Table().name;
+    Rec empty = record;
+    (empty.*log).clear();
+    odbc.Db().ExecuteSQL(empty.BuildInsertSql(table));
+    EXPECT_EQ(odbc.Loaded<Rec>(SelectAll<Rec>()).*log, " ") << "an empty log is stored as one blank";
+    odbc.Db().ExecuteSQL(record.BuildUpdateSql(table));
+    EXPECT_EQ(odbc.Loaded<Rec>(SelectAll<Rec>()).*log, LongLog()) << postgres;
+  }
+}
+
 template <class Rec>
 class RecordClass : public testing::Test {};
 
@@ -208,6 +250,7 @@ TYPED_TEST_P(RecordClass, RoundTripsThroughAMessage) {
   filled.msgtype = Rec::Layout().Table().code;
   filled.msgcode = "TS";
   filled.logid = 42;
+  ASSERT_EQ(filled.CheckLengths(), 1) << "the filled record is one that a save accepts";
   CMsgPacket packet;
   ASSERT_EQ(filled.Pack(packet), 1);
   EXPECT_EQ(std::count(packet.socketmsg.begin(), packet.socketmsg.end(), '\x08'),
@@ -246,12 +289,12 @@ TYPED_TEST_P(RecordClass, IsSavedSoughtAndReloadedThroughASqliteFile) {
   const Rec filled = FilledRecord<Rec>();
   set.Save(filled);
   EXPECT_EQ(BodyOf(set.Loaded<Rec>(SelectAll<Rec>())), BodyOf(filled));
-  {
+  if constexpr (Rec::kHasSeekKey) {
     CDaoRecordset rows(&set.Dao());
     rows.Open(DaoOpenType::Table, Rec::Layout().Table().name);
     rows.SetCurrentIndex(kPrimaryKeyIndex);
-    EXPECT_EQ(Seek<Rec>(rows, KeyOf(filled, "x")), 0) << "a key that no row has";
-    ASSERT_EQ(Seek<Rec>(rows, KeyOf(filled)), 1);
+    EXPECT_EQ(Seek<Rec>(rows, KeyValues(filled, "x")), 0) << "a key that no row has";
+    ASSERT_EQ(Seek<Rec>(rows, KeyValues(filled)), 1);
     Rec found;
     found.LoadDao(rows);
     EXPECT_EQ(BodyOf(found), BodyOf(filled));

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the record tests: a record filled by column position through its
 // layout, so that one fixture serves every record class.
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -11,14 +12,17 @@ namespace record_test {
 inline const std::string F(1, '\x08');
 
 // Column i of a record: a key text "K<i>"; other texts cycle through "",
-// "x'<i>" (a quote to double) and " "; whole numbers -(i+1)*7; flags i%2;
-// doubles 0 every fourth column, else i*1.25+0.5 with alternating sign.
+// "x'<i>" (a quote to double) and " ", cut to the column's width; whole
+// numbers -(i+1)*7; flags i%2; doubles 0 every fourth column, else
+// i*1.25+0.5 with alternating sign.
 inline void Fill(CMsgHeader& record, const RecordLayout& layout) {
   int i = 0;
   for (const RecordColumn& c : layout.Columns()) {
     if (auto text = std::get_if<std::string CMsgHeader::*>(&c.member)) {
       const std::string cycle[] = {"", "x'" + std::to_string(i), " "};
-      record.*(*text) = c.column->keyPart > 0 ? "K" + std::to_string(i) : cycle[i % 3];
+      std::string& value = record.*(*text);
+      value = c.column->keyPart > 0 ? "K" + std::to_string(i) : cycle[i % 3];
+      if (c.column->width > 0) value.resize(std::min<std::size_t>(value.size(), c.column->width));
     } else if (auto whole = std::get_if<int32_t CMsgHeader::*>(&c.member)) {
       record.*(*whole) = -(i + 1) * 7;
     } else if (auto flag = std::get_if<unsigned char CMsgHeader::*>(&c.member)) {
@@ -56,7 +60,9 @@ Rec FilledRecord() {
 template <class Rec>
 Rec ChangedRecord() {
   Rec filled = FilledRecord<Rec>(), changed;
-  for (std::size_t i = 0; i < Rec::Layout().Key().size(); ++i) KeyText(changed, i) = KeyText(filled, i);
+  for (const RecordColumn* c : Rec::Layout().Key()) {
+    std::visit([&](auto member) { changed.*member = filled.*member; }, c->member);
+  }
   changed.updatetime = "20261217-08:00:00";
   return changed;
 }

@@ -1,0 +1,45 @@
+#pragma once
+// A sales history document, keyed by HistCode; its lines carry the same HistCode.
+// Table CRMSaleHistory, code "110".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CCRMSaleHistoryRec : public CRecord<CCRMSaleHistoryRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string HistCode;
+  std::string CusCode;
+  std::string CusName;
+  std::string CusShort;
+  std::string Address;
+  std::string PostCode;
+  std::string ContPerson;
+  std::string Phone;
+  std::string Fax;
+  std::string BP;
+  std::string CellPhone;
+  std::string Email;
+  std::string Web;
+  std::string PersonCode;
+  std::string CompCode;
+  std::string DepCode;
+  std::string SaleSubject;
+  std::string RelatedDoc;
+  std::string Memo;
+  std::string BusType;
+  std::string EnterDate;
+  std::string ChangeDate;
+  std::string Maker;
+  std::string Verifier;
+  std::string Changer;
+  int32_t Status = 0;
+  double Total = 0;
+  double Executed = 0;
+  double Discount = 0;
+  std::string Tmp1;
+  std::string Tmp2;
+  std::string updatetime;
+};

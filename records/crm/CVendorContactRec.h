@@ -1,0 +1,25 @@
+#pragma once
+// A contact person of a vendor. Table VendorContact, code "305".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CVendorContactRec : public CRecord<CVendorContactRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string VenCode;
+  std::string CompCode;
+  std::string ContactPerson;
+  std::string Sex;
+  std::string Post;
+  std::string Title;
+  std::string Address;
+  std::string BirthDay;
+  std::string Phone;
+  std::string Fax;
+  std::string Memo;
+  std::string Maker;
+  std::string updatetime;
+};
