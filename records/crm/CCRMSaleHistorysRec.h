@@ -2,20 +2,14 @@
 // An item line of a sales history document (CRMSaleHistory by HistCode).
 // Table CRMSaleHistorys, code "111".
 #include <string>
+#include <vector>
 
-#include "records/RecordPattern.h"
+#include "records/crm/CustomerItemLineRecord.h"
 
-class CCRMSaleHistorysRec : public CRecord<CCRMSaleHistorysRec> {
+class CCRMSaleHistorysRec : public CustomerItemLineRecord<CCRMSaleHistorysRec> {
  public:
-  static const RecordLayout& Layout();
+  static constexpr const char* kTable = "CRMSaleHistorys";
+  static std::vector<ColumnBinding> OwnParent() { return {{&CCRMSaleHistorysRec::HistCode, "HistCode"}}; }
 
-  std::string IDKey;
   std::string HistCode;
-  std::string InvCode;
-  std::string ProducerCode;
-  double Qty = 0;
-  double Price = 0;
-  double Money = 0;
-  std::string Memo1;
-  std::string updatetime;
 };

@@ -1,21 +1,14 @@
 #pragma once
 // An item line of a sales opportunity (CRMSaleOpp by OppCode). Table CRMSaleOpps, code "65".
-#include <cstdint>
 #include <string>
+#include <vector>
 
-#include "records/RecordPattern.h"
+#include "records/crm/CustomerItemLineRecord.h"
 
-class CCRMSaleOppsRec : public CRecord<CCRMSaleOppsRec> {
+class CCRMSaleOppsRec : public CustomerItemLineRecord<CCRMSaleOppsRec> {
  public:
-  static const RecordLayout& Layout();
+  static constexpr const char* kTable = "CRMSaleOpps";
+  static std::vector<ColumnBinding> OwnParent() { return {{&CCRMSaleOppsRec::OppCode, "OppCode"}}; }
 
-  std::string IDKey;
   std::string OppCode;
-  std::string InvCode;
-  std::string ProducerCode;
-  double Qty = 0;
-  double Price = 0;
-  double Money = 0;
-  std::string Memo1;
-  std::string updatetime;
 };

@@ -1,25 +1,14 @@
 #pragma once
 // A contact person of a customer. Table CustomerContact, code "304".
 #include <string>
+#include <vector>
 
-#include "records/RecordPattern.h"
+#include "records/crm/ContactPersonRecord.h"
 
-class CCustomerContactRec : public CRecord<CCustomerContactRec> {
+class CCustomerContactRec : public ContactPersonRecord<CCustomerContactRec> {
  public:
-  static const RecordLayout& Layout();
+  static constexpr const char* kTable = "CustomerContact";
+  static std::vector<ColumnBinding> OwnPartner() { return {{&CCustomerContactRec::CusCode, "CusCode"}}; }
 
-  std::string IDKey;
   std::string CusCode;
-  std::string CompCode;
-  std::string ContactPerson;
-  std::string Sex;
-  std::string Post;
-  std::string Title;
-  std::string Address;
-  std::string BirthDay;
-  std::string Phone;
-  std::string Fax;
-  std::string Memo;
-  std::string Maker;
-  std::string updatetime;
 };

@@ -1,25 +1,14 @@
 #pragma once
 // A contact person of a vendor. Table VendorContact, code "305".
 #include <string>
+#include <vector>
 
-#include "records/RecordPattern.h"
+#include "records/crm/ContactPersonRecord.h"
 
-class CVendorContactRec : public CRecord<CVendorContactRec> {
+class CVendorContactRec : public ContactPersonRecord<CVendorContactRec> {
  public:
-  static const RecordLayout& Layout();
+  static constexpr const char* kTable = "VendorContact";
+  static std::vector<ColumnBinding> OwnPartner() { return {{&CVendorContactRec::VenCode, "VenCode"}}; }
 
-  std::string IDKey;
   std::string VenCode;
-  std::string CompCode;
-  std::string ContactPerson;
-  std::string Sex;
-  std::string Post;
-  std::string Title;
-  std::string Address;
-  std::string BirthDay;
-  std::string Phone;
-  std::string Fax;
-  std::string Memo;
-  std::string Maker;
-  std::string updatetime;
 };

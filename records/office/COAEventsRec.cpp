@@ -28,6 +28,6 @@ const RecordLayout& COAEventsRec::Layout() {
 void COAEventsRec::ClearValues() {
   // Every non-key column of an event is a text.
   for (const RecordColumn& c : Layout().Columns()) {
-    if (c.column->keyPart == 0) this->*std::get<std::string CMsgHeader::*>(c.member) = " ";
+    if (c.column->keyPart == 0) (this->*std::get<std::string CMsgHeader::*>(c.member)).assign(1, ' ');
   }
 }

@@ -57,9 +57,26 @@ TEST(BalanceRecords, KeysAndWidthsOfEachTable) {
   }
   // A person code is 16 bytes wide, not 34; a memo too long fails a record
   // whose keys fit.
-  ExpectWidth({WithText(&CACSumPersonRec::PersonCode), 16});
+  ExpectWidth({WithText<CACSumPersonRec>(&CACSumPersonRec::PersonCode), 16});
   ExpectWidth({WithText<CACSumCustomerRec>(&CACSumCustomerRec::Memo), 30});
   ExpectWidth({WithText<CACSumDeptRec>(&CACSumDeptRec::AccountCode), 70});
+}
+
+TEST(BalanceRecords, JoinedRunsMustGiveTheCataloguesColumns) {
+  using R = CACSumDeptCheckRec;
+  const std::vector<ColumnBinding> head = {{&R::Year, "Year"}, {&R::AccountCode, "AccountCode"},
+                                           {&R::CompCode, "CompCode"}};
+  EXPECT_THROW(RecordLayout("ACSumDeptCheck", JoinBindings({head, R::OwnKey()})), std::logic_error);
+  const std::vector<ColumnBinding> swapped = {R::OwnKey()[1], R::OwnKey()[0]};
+  std::vector<ColumnBinding> rest;
+  for (const RecordColumn& c : R::Layout().Columns()) {
+    if (c.column->keyPart == 0) {
+      std::visit([&](auto member) { rest.push_back(ColumnBinding(member, c.column->name)); }, c.member);
+    }
+  }
+  EXPECT_NO_THROW(RecordLayout("ACSumDeptCheck", JoinBindings({head, R::OwnKey(), rest})));
+  EXPECT_THROW(RecordLayout("ACSumDeptCheck", JoinBindings({head, swapped, rest})), std::logic_error)
+      << "DepCode before CheckCode";
 }
 
 TEST(BalanceRecords, UpdateAssignsTheBalanceColumnsAndSelectsByEveryKeyPart) {

@@ -79,23 +79,31 @@ TEST(CustomerRelationRecords, HeadersWriteStatusUnquotedAndTheirKeyAlone) {
 
 TEST(CustomerRelationRecords, WidthsOfTheParts) {
   const WidthCase cases[] = {
-      {WithText(&CCRMFeedbackRec::CusName), 60},     {WithText(&CCRMFeedbackRec::ChangeDate), 50},
-      {WithText(&CCRMFeedbacktRec::FeedCode), 20},   {WithText(&CCRMContactRec::Address), 200},
-      {WithText(&CCRMContactRec::RelatedDoc), 150},  {WithText(&CCRMContactRec::PostCode), 16},
-      {WithText(&CCRMContactsRec::IDKey), 26},       {WithText(&CCRMContactsRec::ContCode), 20},
-      {WithText(&CCRMSaleHistoryRec::HistCode), 20}, {WithText(&CCRMSaleHistorysRec::IDKey), 26},
-      {WithText(&CVendorContactRec::Sex), 2},        {WithText(&CCustomerContactRec::Sex), 2},
-      {WithText(&CVendorContactRec::VenCode), 34},   {WithText(&CCustomerContactRec::CusCode), 34},
-      {WithText(&CVendorContactRec::Phone), 40},     {WithText(&CCustomerContactRec::Phone), 40},
+      {WithText<CCRMFeedbackRec>(&CCRMFeedbackRec::CusName), 60},
+      {WithText<CCRMFeedbackRec>(&CCRMFeedbackRec::ChangeDate), 50},
+      {WithText<CCRMFeedbacktRec>(&CCRMFeedbacktRec::FeedCode), 20},
+      {WithText<CCRMContactRec>(&CCRMContactRec::Address), 200},
+      {WithText<CCRMContactRec>(&CCRMContactRec::RelatedDoc), 150},
+      {WithText<CCRMContactRec>(&CCRMContactRec::PostCode), 16},
+      {WithText<CCRMContactsRec>(&CCRMContactsRec::IDKey), 26},
+      {WithText<CCRMContactsRec>(&CCRMContactsRec::ContCode), 20},
+      {WithText<CCRMSaleHistoryRec>(&CCRMSaleHistoryRec::HistCode), 20},
+      {WithText<CCRMSaleHistorysRec>(&CCRMSaleHistorysRec::IDKey), 26},
+      {WithText<CVendorContactRec>(&CVendorContactRec::Sex), 2},
+      {WithText<CCustomerContactRec>(&CCustomerContactRec::Sex), 2},
+      {WithText<CVendorContactRec>(&CVendorContactRec::VenCode), 34},
+      {WithText<CCustomerContactRec>(&CCustomerContactRec::CusCode), 34},
+      {WithText<CVendorContactRec>(&CVendorContactRec::Phone), 40},
+      {WithText<CCustomerContactRec>(&CCustomerContactRec::Phone), 40},
   };
   for (const WidthCase& c : cases) ExpectWidth(c);
   // Double-byte characters count two bytes.
-  EXPECT_EQ(WithText(&CCustomerContactRec::Sex)("男"), 1);
-  EXPECT_EQ(WithText(&CCRMSaleHistoryRec::HistCode)("销售历史单据编号十个"), 1);
+  EXPECT_EQ(WithText<CCustomerContactRec>(&CCustomerContactRec::Sex)("男"), 1);
+  EXPECT_EQ(WithText<CCRMSaleHistoryRec>(&CCRMSaleHistoryRec::HistCode)("销售历史单据编号十个"), 1);
   std::string thirtyOne;
   for (int i = 0; i < 31; ++i) thirtyOne += "客";
-  EXPECT_EQ(WithText(&CCRMFeedbackRec::CusName)(thirtyOne), 0);
-  EXPECT_EQ(WithText(&CCRMFeedbackRec::CusName)(thirtyOne.substr(2)), 1);
+  EXPECT_EQ(WithText<CCRMFeedbackRec>(&CCRMFeedbackRec::CusName)(thirtyOne), 0);
+  EXPECT_EQ(WithText<CCRMFeedbackRec>(&CCRMFeedbackRec::CusName)(thirtyOne.substr(2)), 1);
 }
 
 TEST(CustomerRelationRecords, PartnerColumnsAreNamedByTheirTable) {

@@ -74,13 +74,19 @@ TEST(FixedAssetRecords, CodeTablesKeepTheirOwnColumnOrder) {
 
 TEST(FixedAssetRecords, WidthsOfThePart) {
   const WidthCase cases[] = {
-      {WithText(&CFAStatusCodeRec::StatusCode), 16},   {WithText(&CFAStatusCodeRec::StatusName), 30},
-      {WithText(&CFADepartmentRec::DepCode), 34},      {WithText(&CFADepartmentRec::DepName), 20},
-      {WithText(&CFAAddCodeRec::Memo), 100},           {WithText(&CFAAssetCardRec::Memo), 200},
-      {WithText(&CFAAssetCardRec::WorkUnit), 10},      {WithText(&CFAAssetCardRec::AddPeriod), 12},
-      {WithText(&CFAAssetCardRec::DisposePeriod), 12}, {WithText(&CFACardChangeRec::ChangeReason), 50},
-      {WithText(&CFADeprActRec::Period), 12},          {WithText(&CFADeprRecordRec::AssetCode), 20},
-      {WithText(&CFADeprRecordRec::CompCode), 16},
+      {WithText<CFAStatusCodeRec>(&CFAStatusCodeRec::StatusCode), 16},
+      {WithText<CFAStatusCodeRec>(&CFAStatusCodeRec::StatusName), 30},
+      {WithText<CFADepartmentRec>(&CFADepartmentRec::DepCode), 34},
+      {WithText<CFADepartmentRec>(&CFADepartmentRec::DepName), 20},
+      {WithText<CFAAddCodeRec>(&CFAAddCodeRec::Memo), 100},
+      {WithText<CFAAssetCardRec>(&CFAAssetCardRec::Memo), 200},
+      {WithText<CFAAssetCardRec>(&CFAAssetCardRec::WorkUnit), 10},
+      {WithText<CFAAssetCardRec>(&CFAAssetCardRec::AddPeriod), 12},
+      {WithText<CFAAssetCardRec>(&CFAAssetCardRec::DisposePeriod), 12},
+      {WithText<CFACardChangeRec>(&CFACardChangeRec::ChangeReason), 50},
+      {WithText<CFADeprActRec>(&CFADeprActRec::Period), 12},
+      {WithText<CFADeprRecordRec>(&CFADeprRecordRec::AssetCode), 20},
+      {WithText<CFADeprRecordRec>(&CFADeprRecordRec::CompCode), 16},
   };
   for (const WidthCase& c : cases) ExpectWidth(c);
 }

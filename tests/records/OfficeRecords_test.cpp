@@ -69,36 +69,36 @@ TEST(OfficeRecords, StepsStandUnquotedInTheKeyCondition) {
 
 TEST(OfficeRecords, WidthsOfTheParts) {
   const WidthCase cases[] = {
-      {WithText(&COAEverythingRec::Title), 200},
-      {WithText(&COAEverythingRec::VerifyCompany), 200},
-      {WithText(&COAEverythingRec::DocDegree), 8},
-      {WithText(&COAEverythingRec::Type), 10},
-      {WithText(&COAEverythingRec::text5), 50},
-      {WithText(&COAEverythingsRec::IDKey), 26},
-      {WithText(&COAEverythingReaderRec::ReaderID), 20},
-      {WithText(&COAActionOpinionRec::ReaderID), 20},
-      {WithText(&COAEverythingDoneRec::ReaderID), 16},
-      {WithText(&COAActionOpinionRec::Opinion), 250},
-      {WithText(&COAEverythingReaderRec::Action), 200},
-      {WithText(&COAEverythingDoneRec::EveryCode), 16},
-      {WithText(&COAEventsRec::Title), 250},
-      {WithText(&COAEventsRec::EveryCode), 20},
-      {WithText(&COAEventsRec::SenderDepCode), 34},
-      {WithText(&COAListToDoRec::ReaderID), 16},
-      {WithText(&CDocumentRec::userid), 15},
-      {WithText(&CDocumentRec::Status), 10},
-      {WithText(&COAMeetingRec::BeginTime), 30},
-      {WithText(&COAMeetingRec::Text2), 200},
-      {WithText(&COADiscussionRec::DiscussDepCode), 34},
-      {WithText(&COADiscussionRec::Status), 12},
-      {WithText(&CInstantMessageRec::Subject), 40},
-      {WithText(&CInstantMessageRec::ReceiverDepCode), 34},
-      {WithText(&COAActionCodeRec::ActName), 20},
-      {WithText(&COAActionCodeRec::CompCode), 16},
+      {WithText<COAEverythingRec>(&COAEverythingRec::Title), 200},
+      {WithText<COAEverythingRec>(&COAEverythingRec::VerifyCompany), 200},
+      {WithText<COAEverythingRec>(&COAEverythingRec::DocDegree), 8},
+      {WithText<COAEverythingRec>(&COAEverythingRec::Type), 10},
+      {WithText<COAEverythingRec>(&COAEverythingRec::text5), 50},
+      {WithText<COAEverythingsRec>(&COAEverythingsRec::IDKey), 26},
+      {WithText<COAEverythingReaderRec>(&COAEverythingReaderRec::ReaderID), 20},
+      {WithText<COAActionOpinionRec>(&COAActionOpinionRec::ReaderID), 20},
+      {WithText<COAEverythingDoneRec>(&COAEverythingDoneRec::ReaderID), 16},
+      {WithText<COAActionOpinionRec>(&COAActionOpinionRec::Opinion), 250},
+      {WithText<COAEverythingReaderRec>(&COAEverythingReaderRec::Action), 200},
+      {WithText<COAEverythingDoneRec>(&COAEverythingDoneRec::EveryCode), 16},
+      {WithText<COAEventsRec>(&COAEventsRec::Title), 250},
+      {WithText<COAEventsRec>(&COAEventsRec::EveryCode), 20},
+      {WithText<COAEventsRec>(&COAEventsRec::SenderDepCode), 34},
+      {WithText<COAListToDoRec>(&COAListToDoRec::ReaderID), 16},
+      {WithText<CDocumentRec>(&CDocumentRec::userid), 15},
+      {WithText<CDocumentRec>(&CDocumentRec::Status), 10},
+      {WithText<COAMeetingRec>(&COAMeetingRec::BeginTime), 30},
+      {WithText<COAMeetingRec>(&COAMeetingRec::Text2), 200},
+      {WithText<COADiscussionRec>(&COADiscussionRec::DiscussDepCode), 34},
+      {WithText<COADiscussionRec>(&COADiscussionRec::Status), 12},
+      {WithText<CInstantMessageRec>(&CInstantMessageRec::Subject), 40},
+      {WithText<CInstantMessageRec>(&CInstantMessageRec::ReceiverDepCode), 34},
+      {WithText<COAActionCodeRec>(&COAActionCodeRec::ActName), 20},
+      {WithText<COAActionCodeRec>(&COAActionCodeRec::CompCode), 16},
   };
   for (const WidthCase& c : cases) ExpectWidth(c);
-  EXPECT_EQ(WithText(&CDocumentRec::Status)("五个汉字啊"), 1);
-  EXPECT_EQ(WithText(&CDocumentRec::Status)("六个汉字啊啊"), 0);
+  EXPECT_EQ(WithText<CDocumentRec>(&CDocumentRec::Status)("五个汉字啊"), 1);
+  EXPECT_EQ(WithText<CDocumentRec>(&CDocumentRec::Status)("六个汉字啊啊"), 0);
   COAMeetingRec meeting;
   meeting.InformCount = -5;
   meeting.Content.assign(9000, 'c');

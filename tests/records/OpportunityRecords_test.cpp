@@ -71,18 +71,23 @@ TEST(OpportunityRecords, HeadersPackTheirNumbersAfterTheTexts) {
 
 TEST(OpportunityRecords, WidthsOfThePart) {
   const WidthCase cases[] = {
-      {WithText(&CCRMSaleOppRec::OppCode), 20},   {WithText(&CCRMSaleOppRec::ChangeDate), 50},
-      {WithText(&CCRMSaleOppsRec::InvCode), 30},  {WithText(&CCRMSaleOppsRec::Memo1), 20},
-      {WithText(&CCRMServiceOppRec::Urgent), 10}, {WithText(&CCRMServiceOppRec::RelatedDoc), 150},
-      {WithText(&CCRMServiceOpptRec::IDKey), 26}, {WithText(&CCRMServiceOppsRec::updatetime), 20},
+      {WithText<CCRMSaleOppRec>(&CCRMSaleOppRec::OppCode), 20},
+      {WithText<CCRMSaleOppRec>(&CCRMSaleOppRec::ChangeDate), 50},
+      {WithText<CCRMSaleOppsRec>(&CCRMSaleOppsRec::InvCode), 30},
+      {WithText<CCRMSaleOppsRec>(&CCRMSaleOppsRec::Memo1), 20},
+      {WithText<CCRMServiceOppRec>(&CCRMServiceOppRec::Urgent), 10},
+      {WithText<CCRMServiceOppRec>(&CCRMServiceOppRec::RelatedDoc), 150},
+      {WithText<CCRMServiceOpptRec>(&CCRMServiceOpptRec::IDKey), 26},
+      {WithText<CCRMServiceOppsRec>(&CCRMServiceOppsRec::updatetime), 20},
   };
   for (const WidthCase& c : cases) ExpectWidth(c);
   // Double-byte characters count two; numbers are never tested.
   std::string thirty;
   for (int i = 0; i < 30; ++i) thirty += "客";
-  EXPECT_EQ(WithText(&CCRMServiceOppRec::CusName)(thirty), 1);
-  EXPECT_EQ(WithText(&CCRMServiceOppRec::CusName)(thirty + "户"), 0);
-  EXPECT_EQ(WithText(&CCRMSaleOppRec::OppCode)(thirty.substr(0, 22)), 0) << "eleven characters are 22 bytes";
+  EXPECT_EQ(WithText<CCRMServiceOppRec>(&CCRMServiceOppRec::CusName)(thirty), 1);
+  EXPECT_EQ(WithText<CCRMServiceOppRec>(&CCRMServiceOppRec::CusName)(thirty + "户"), 0);
+  EXPECT_EQ(WithText<CCRMSaleOppRec>(&CCRMSaleOppRec::OppCode)(thirty.substr(0, 22)), 0)
+      << "eleven characters are 22 bytes";
   CCRMSaleOppRec sale;
   sale.Status = -1;
   sale.Total = -1e300;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "msg/FieldAccess.h"
@@ -179,9 +180,10 @@ inline std::string RepeatValues(int count, const std::string& value) {
   return out;
 }
 
-// CheckLengths of a new record with one text set.
+// CheckLengths of a new record with one text set. The record class is named,
+// never deduced: a member of a shared base would deduce the base.
 template <class Rec>
-std::function<int(const std::string&)> WithText(std::string Rec::*member) {
+std::function<int(const std::string&)> WithText(std::type_identity_t<std::string Rec::*> member) {
   return [member](const std::string& text) {
     Rec record;
     record.*member = text;
