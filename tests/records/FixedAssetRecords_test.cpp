@@ -197,4 +197,25 @@ TEST(FixedAssetRecords, DepreciationRecordGroups) {
   EXPECT_EQ(loaded.TotalWork1, 11);
 }
 
+TEST(FixedAssetRecords, AnEditedCardChangeTakesItsNewCompany) {
+  CFACardChangeRec change;
+  change.IDKey = "C1";
+  change.CompCode = "001";
+  CFACardChangeRec moved = change;
+  moved.CompCode = "002";
+  {
+    DaoSet dao;
+    dao.Save(change);
+    dao.Save(moved);
+    EXPECT_EQ(dao.Loaded<CFACardChangeRec>("SELECT * FROM FACardChange").CompCode, "002");
+  }
+  for (bool postgres : {false, true}) {
+    OdbcSet odbc(postgres);
+    if (!odbc.Ok()) continue;
+    odbc.Db().ExecuteSQL(change.BuildInsertSql("FACardChange"));
+    odbc.Db().ExecuteSQL(moved.BuildUpdateSql("FACardChange"));
+    EXPECT_EQ(odbc.Loaded<CFACardChangeRec>("SELECT * FROM FACardChange").CompCode, "002") << postgres;
+  }
+}
+
 }  // namespace record_test
