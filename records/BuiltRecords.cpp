@@ -14,6 +14,11 @@
 #include "records/account/CACLocalMoneyRec.h"
 #include "records/account/CACSumRec.h"
 #include "records/account/CACSumCheckRec.h"
+#include "records/account/CACSumCustomerRec.h"
+#include "records/account/CACSumDeptRec.h"
+#include "records/account/CACSumDeptCheckRec.h"
+#include "records/account/CACSumPersonRec.h"
+#include "records/account/CACSumVendorRec.h"
 #include "records/account/CACVoucherRec.h"
 #include "records/account/CACVouchersRec.h"
 #include "records/account/CACVoucherTypeRec.h"
@@ -24,20 +29,45 @@
 #include "records/stock/CCheckVouchRec.h"
 #include "records/stock/CCheckVouchsRec.h"
 #include "records/base/CCompanyRec.h"
+#include "records/crm/CCRMContactRec.h"
+#include "records/crm/CCRMContactsRec.h"
+#include "records/crm/CCRMFeedbackRec.h"
+#include "records/crm/CCRMFeedbacksRec.h"
+#include "records/crm/CCRMFeedbacktRec.h"
+#include "records/crm/CCRMSaleHistoryRec.h"
+#include "records/crm/CCRMSaleHistorysRec.h"
+#include "records/crm/CCRMSaleOppRec.h"
+#include "records/crm/CCRMSaleOppsRec.h"
+#include "records/crm/CCRMSaleOpptRec.h"
+#include "records/crm/CCRMServiceOppRec.h"
+#include "records/crm/CCRMServiceOppsRec.h"
+#include "records/crm/CCRMServiceOpptRec.h"
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CCurrentStockMonthRec.h"
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/base/CCustomerRec.h"
 #include "records/base/CCustomerClassRec.h"
+#include "records/crm/CCustomerContactRec.h"
 #include "records/base/CDefineColorRec.h"
 #include "records/base/CDefineSizeRec.h"
 #include "records/base/CDefineStrengthRec.h"
 #include "records/base/CDepartmentRec.h"
 #include "records/base/CDistrictCodeRec.h"
+#include "records/office/CDocumentRec.h"
 #include "records/base/CExchangeRec.h"
 #include "records/base/CExpenseRec.h"
 #include "records/sales/CExportDeclareRec.h"
 #include "records/sales/CExportDeclaresRec.h"
+#include "records/assets/CFAAddCodeRec.h"
+#include "records/assets/CFAAssetCardRec.h"
+#include "records/assets/CFAAssetClassRec.h"
+#include "records/assets/CFACardChangeRec.h"
+#include "records/assets/CFADepartmentRec.h"
+#include "records/assets/CFADeprActRec.h"
+#include "records/assets/CFADeprMethodRec.h"
+#include "records/assets/CFADeprRecordRec.h"
+#include "records/assets/CFADisposeCodeRec.h"
+#include "records/assets/CFAStatusCodeRec.h"
 #include "records/system/CFieldConfigRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CFILOCostRec.h"
@@ -64,6 +94,7 @@
 #include "records/hr/CHRTrainRec.h"
 #include "records/hr/CHRWorkExpRec.h"
 #include "records/hr/CHRWorkReportRec.h"
+#include "records/office/CInstantMessageRec.h"
 #include "records/base/CInventoryRec.h"
 #include "records/base/CInventoryClassRec.h"
 #include "records/base/CInventoryCustomerRec.h"
@@ -92,10 +123,20 @@
 #include "records/manufacture/CMaterialsRec.h"
 #include "records/sales/CMovingFeeRec.h"
 #include "records/sales/CMovingFeesRec.h"
+#include "records/office/COAActionCodeRec.h"
+#include "records/office/COAActionOpinionRec.h"
 #include "records/office/COAContactRec.h"
+#include "records/office/COADiscussionRec.h"
 #include "records/office/COADiscussionsRec.h"
+#include "records/office/COAEventsRec.h"
+#include "records/office/COAEverythingRec.h"
+#include "records/office/COAEverythingDoneRec.h"
+#include "records/office/COAEverythingReaderRec.h"
+#include "records/office/COAEverythingsRec.h"
 #include "records/office/COAInfoShareRec.h"
 #include "records/office/COAListDoneRec.h"
+#include "records/office/COAListToDoRec.h"
+#include "records/office/COAMeetingRec.h"
 #include "records/office/COAMeetingsRec.h"
 #include "records/office/COAMotorRec.h"
 #include "records/office/COAMotorAccidentRec.h"
@@ -184,6 +225,7 @@
 #include "records/system/CUserInfoRec.h"
 #include "records/base/CVendorRec.h"
 #include "records/base/CVendorClassRec.h"
+#include "records/crm/CVendorContactRec.h"
 #include "records/purchase/CVendorProductsRec.h"
 #include "records/base/CWarehouseRec.h"
 #include "records/base/CWarehousesRec.h"
@@ -209,6 +251,11 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"ACLocalMoney", &CACLocalMoneyRec::Layout},
       {"ACSum", &CACSumRec::Layout},
       {"ACSumCheck", &CACSumCheckRec::Layout},
+      {"ACSumCustomer", &CACSumCustomerRec::Layout},
+      {"ACSumDept", &CACSumDeptRec::Layout},
+      {"ACSumDeptCheck", &CACSumDeptCheckRec::Layout},
+      {"ACSumPerson", &CACSumPersonRec::Layout},
+      {"ACSumVendor", &CACSumVendorRec::Layout},
       {"ACVoucher", &CACVoucherRec::Layout},
       {"ACVouchers", &CACVouchersRec::Layout},
       {"ACVoucherType", &CACVoucherTypeRec::Layout},
@@ -219,20 +266,45 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"CheckVouch", &CCheckVouchRec::Layout},
       {"CheckVouchs", &CCheckVouchsRec::Layout},
       {"Company", &CCompanyRec::Layout},
+      {"CRMContact", &CCRMContactRec::Layout},
+      {"CRMContacts", &CCRMContactsRec::Layout},
+      {"CRMFeedback", &CCRMFeedbackRec::Layout},
+      {"CRMFeedbacks", &CCRMFeedbacksRec::Layout},
+      {"CRMFeedbackt", &CCRMFeedbacktRec::Layout},
+      {"CRMSaleHistory", &CCRMSaleHistoryRec::Layout},
+      {"CRMSaleHistorys", &CCRMSaleHistorysRec::Layout},
+      {"CRMSaleOpp", &CCRMSaleOppRec::Layout},
+      {"CRMSaleOpps", &CCRMSaleOppsRec::Layout},
+      {"CRMSaleOppt", &CCRMSaleOpptRec::Layout},
+      {"CRMServiceOpp", &CCRMServiceOppRec::Layout},
+      {"CRMServiceOpps", &CCRMServiceOppsRec::Layout},
+      {"CRMServiceOppt", &CCRMServiceOpptRec::Layout},
       {"CurrentStock", &CCurrentStockRec::Layout},
       {"CurrentStockMonth", &CCurrentStockMonthRec::Layout},
       {"CurrentStocks", &CCurrentStocksRec::Layout},
       {"Customer", &CCustomerRec::Layout},
       {"CustomerClass", &CCustomerClassRec::Layout},
+      {"CustomerContact", &CCustomerContactRec::Layout},
       {"DefineColor", &CDefineColorRec::Layout},
       {"DefineSize", &CDefineSizeRec::Layout},
       {"DefineStrength", &CDefineStrengthRec::Layout},
       {"Department", &CDepartmentRec::Layout},
       {"DistrictCode", &CDistrictCodeRec::Layout},
+      {"Document", &CDocumentRec::Layout},
       {"Exchange", &CExchangeRec::Layout},
       {"Expense", &CExpenseRec::Layout},
       {"ExportDeclare", &CExportDeclareRec::Layout},
       {"ExportDeclares", &CExportDeclaresRec::Layout},
+      {"FAAddCode", &CFAAddCodeRec::Layout},
+      {"FAAssetCard", &CFAAssetCardRec::Layout},
+      {"FAAssetClass", &CFAAssetClassRec::Layout},
+      {"FACardChange", &CFACardChangeRec::Layout},
+      {"FADepartment", &CFADepartmentRec::Layout},
+      {"FADeprAct", &CFADeprActRec::Layout},
+      {"FADeprMethod", &CFADeprMethodRec::Layout},
+      {"FADeprRecord", &CFADeprRecordRec::Layout},
+      {"FADisposeCode", &CFADisposeCodeRec::Layout},
+      {"FAStatusCode", &CFAStatusCodeRec::Layout},
       {"FieldConfig", &CFieldConfigRec::Layout},
       {"FIFOCost", &CFIFOCostRec::Layout},
       {"FILOCost", &CFILOCostRec::Layout},
@@ -259,6 +331,7 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"HRTrain", &CHRTrainRec::Layout},
       {"HRWorkExp", &CHRWorkExpRec::Layout},
       {"HRWorkReport", &CHRWorkReportRec::Layout},
+      {"InstantMessage", &CInstantMessageRec::Layout},
       {"Inventory", &CInventoryRec::Layout},
       {"InventoryClass", &CInventoryClassRec::Layout},
       {"InventoryCustomer", &CInventoryCustomerRec::Layout},
@@ -287,10 +360,20 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"Materials", &CMaterialsRec::Layout},
       {"MovingFee", &CMovingFeeRec::Layout},
       {"MovingFees", &CMovingFeesRec::Layout},
+      {"OAActionCode", &COAActionCodeRec::Layout},
+      {"OAActionOpinion", &COAActionOpinionRec::Layout},
       {"OAContact", &COAContactRec::Layout},
+      {"OADiscussion", &COADiscussionRec::Layout},
       {"OADiscussions", &COADiscussionsRec::Layout},
+      {"OAEvents", &COAEventsRec::Layout},
+      {"OAEverything", &COAEverythingRec::Layout},
+      {"OAEverythingDone", &COAEverythingDoneRec::Layout},
+      {"OAEverythingReader", &COAEverythingReaderRec::Layout},
+      {"OAEverythings", &COAEverythingsRec::Layout},
       {"OAInfoShare", &COAInfoShareRec::Layout},
       {"OAListDone", &COAListDoneRec::Layout},
+      {"OAListToDo", &COAListToDoRec::Layout},
+      {"OAMeeting", &COAMeetingRec::Layout},
       {"OAMeetings", &COAMeetingsRec::Layout},
       {"OAMotor", &COAMotorRec::Layout},
       {"OAMotorAccident", &COAMotorAccidentRec::Layout},
@@ -379,6 +462,7 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"UserInfo", &CUserInfoRec::Layout},
       {"Vendor", &CVendorRec::Layout},
       {"VendorClass", &CVendorClassRec::Layout},
+      {"VendorContact", &CVendorContactRec::Layout},
       {"VendorProducts", &CVendorProductsRec::Layout},
       {"Warehouse", &CWarehouseRec::Layout},
       {"Warehouses", &CWarehousesRec::Layout},
