@@ -83,7 +83,7 @@ void AppendSqlValue(std::string& out, const CMsgHeader& record, const RecordColu
 
 }  // namespace
 
-RecordLayout::RecordLayout(std::string_view tableName, std::initializer_list<ColumnBinding> bindings)
+RecordLayout::RecordLayout(std::string_view tableName, std::span<const ColumnBinding> bindings)
     : m_pTable(FindTableByName(tableName)) {
   const std::string name(tableName);
   if (m_pTable == nullptr) throw std::logic_error("record of an unknown table " + name);

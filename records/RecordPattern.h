@@ -60,7 +60,10 @@ struct RecordColumn {
 // raises std::logic_error when the layout is first built.
 class RecordLayout {
  public:
-  RecordLayout(std::string_view tableName, std::initializer_list<ColumnBinding> bindings);
+  RecordLayout(std::string_view tableName, std::initializer_list<ColumnBinding> bindings)
+      : RecordLayout(tableName, std::span<const ColumnBinding>(bindings.begin(), bindings.size())) {}
+  // For tables that share most of their columns and build the list in parts.
+  RecordLayout(std::string_view tableName, std::span<const ColumnBinding> bindings);
 
   const TableEntry& Table() const { return *m_pTable; }
   const std::vector<RecordColumn>& Columns() const { return m_columns; }

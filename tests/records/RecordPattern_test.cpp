@@ -10,6 +10,7 @@
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/stock/CRecordOutsRec.h"
+#include "records/system/CSortByRec.h"
 
 namespace {
 
@@ -18,26 +19,6 @@ using record_test::F;
 
 // Records of tables whose classes come with later work, declared here as
 // those classes will be: members and a binding list, nothing else.
-class TestSortByRec : public CRecord<TestSortByRec> {
- public:
-  static const RecordLayout& Layout() {
-    using R = TestSortByRec;
-    static const RecordLayout layout("SortBy", {{&R::key1, "key1"}, {&R::num1, "num1"}, {&R::key2, "key2"},
-                                                {&R::num2, "num2"}, {&R::key3, "key3"}, {&R::num3, "num3"},
-                                                {&R::content1, "content1"}, {&R::content2, "content2"},
-                                                {&R::content3, "content3"}, {&R::content4, "content4"},
-                                                {&R::updatetime, "updatetime"}});
-    return layout;
-  }
-  std::string key1;
-  double num1 = 0;
-  std::string key2;
-  double num2 = 0;
-  std::string key3;
-  double num3 = 0;
-  std::string content1, content2, content3, content4, updatetime;
-};
-
 class TestHRsSuitRec : public CRecord<TestHRsSuitRec> {
  public:
   static const RecordLayout& Layout() {
@@ -278,7 +259,7 @@ TEST(RecordPattern, CheckLengthsCountsBytes) {
 }
 
 TEST(RecordPattern, KeyPartsThatAreNumbers) {
-  TestSortByRec sort;
+  CSortByRec sort;
   sort.key1 = "a";
   sort.num1 = 1.5;
   sort.num3 = -2;

@@ -1,6 +1,10 @@
 #pragma once
 // Helpers of the record tests: a record filled by column position through its
 // layout, so that one fixture serves every record class.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -37,6 +41,35 @@ std::string BodyOf(const Rec& record) {
   CMsgPacket packet;
   record.Pack(packet);
   return packet.socketmsg;
+}
+
+// The texts that a table's filled record (Fill) gives, written out in full.
+struct RecordCase {
+  const char* table;
+  std::string body;    // of the filled record
+  std::string insert;  // BuildInsertSql with the table's own name
+  std::string update;  // BuildUpdateSql likewise
+};
+
+inline void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.table; }
+
+// Each text column of a record alone in a body: its width in bytes passes
+// CheckLengths, one byte more fails; double-byte characters count two.
+// checkLengths unpacks a body into a new record and answers its CheckLengths.
+inline void ExpectTextsFitTheirWidths(const RecordLayout& layout,
+                                      const std::function<int(const std::string& body)>& checkLengths) {
+  for (const RecordColumn& c : layout.Columns()) {
+    if (c.column->type != ColumnType::Text) continue;
+    ASSERT_GT(c.column->width, 0) << c.column->name;
+    for (int extra : {0, 1}) {
+      std::string text = c.column->width % 2 == 0 ? std::string() : "a";
+      while (static_cast<int>(text.size()) < c.column->width) text += "库";
+      text += std::string(extra, 'z');
+      std::string body;
+      for (const RecordColumn& other : layout.Columns()) body += (&other == &c ? text : std::string()) + F;
+      EXPECT_EQ(checkLengths(body), extra == 0 ? 1 : 0) << c.column->name << " +" << extra;
+    }
+  }
 }
 
 }  // namespace record_test

@@ -16,14 +16,7 @@ namespace {
 using record_test::F;
 using record_test::Fill;
 
-struct StockCase {
-  const char* table;
-  std::string body;    // of the filled record
-  std::string insert;  // BuildInsertSql with the table's own name
-  std::string update;  // BuildUpdateSql likewise
-};
-
-void PrintTo(const StockCase& c, std::ostream* os) { *os << c.table; }
+using StockCase = record_test::RecordCase;
 
 const StockCase kStockCases[] = {
     {"AssemVouch",
@@ -345,23 +338,11 @@ TEST_P(StockRecord, LoadsFromTheTextsOfAResultRow) {
 }
 
 TEST_P(StockRecord, TextsFitTheirWidthsExactly) {
-  // Each text column of a new record: its width in bytes passes, one byte
-  // more fails; double-byte characters count two.
-  const RecordLayout& layout = ops().layout();
-  for (const RecordColumn& c : layout.Columns()) {
-    if (c.column->type != ColumnType::Text) continue;
-    ASSERT_GT(c.column->width, 0) << c.column->name;
-    for (int extra : {0, 1}) {
-      std::string text = c.column->width % 2 == 0 ? std::string() : "a";
-      while (static_cast<int>(text.size()) < c.column->width) text += "库";
-      text += std::string(extra, 'z');
-      CMsgPacket packet;
-      std::string body;
-      for (const RecordColumn& other : layout.Columns()) body += (&other == &c ? text : std::string()) + F;
-      packet.socketmsg = body;
-      EXPECT_EQ(ops().checkLengths(packet), extra == 0 ? 1 : 0) << c.column->name << " +" << extra;
-    }
-  }
+  record_test::ExpectTextsFitTheirWidths(ops().layout(), [&](const std::string& body) {
+    CMsgPacket packet;
+    packet.socketmsg = body;
+    return ops().checkLengths(packet);
+  });
 }
 
 TEST(StockRecords, NewRecordsPackAsEmptyTextsAndZeros) {
