@@ -9,6 +9,7 @@
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
+#include "records/system/CSortByRec.h"
 
 namespace {
 
@@ -18,9 +19,8 @@ using row_test::BodyOf;
 using row_test::CopyColumns;
 using row_test::Fill;
 
-// Records of two tables with whole-number and double key parts, bound here to
-// their catalogue entries so that those key kinds are tried whatever record
-// classes exist.
+// A record of a table with whole-number key parts, bound here to its catalogue
+// entry so that this key kind is tried whatever record classes exist.
 class CTestHRsSuitRec : public CRecord<CTestHRsSuitRec> {
  public:
   static const RecordLayout& Layout() {
@@ -35,28 +35,6 @@ class CTestHRsSuitRec : public CRecord<CTestHRsSuitRec> {
   int32_t sSuitNo = 0;
   std::string sSuitName;
   int32_t sflag = 0;
-  std::string updatetime;
-};
-
-class CTestSortByRec : public CRecord<CTestSortByRec> {
- public:
-  static const RecordLayout& Layout() {
-    static const RecordLayout layout(
-        "SortBy", {{&CTestSortByRec::key1, "key1"},         {&CTestSortByRec::num1, "num1"},
-                   {&CTestSortByRec::key2, "key2"},         {&CTestSortByRec::num2, "num2"},
-                   {&CTestSortByRec::key3, "key3"},         {&CTestSortByRec::num3, "num3"},
-                   {&CTestSortByRec::content1, "content1"}, {&CTestSortByRec::content2, "content2"},
-                   {&CTestSortByRec::content3, "content3"}, {&CTestSortByRec::content4, "content4"},
-                   {&CTestSortByRec::updatetime, "updatetime"}});
-    return layout;
-  }
-  std::string key1;
-  double num1 = 0;
-  std::string key2;
-  double num2 = 0;
-  std::string key3;
-  double num3 = 0;
-  std::string content1, content2, content3, content4;
   std::string updatetime;
 };
 
@@ -117,15 +95,15 @@ TEST(RowStatements, NumberKeyPartsAreUnquotedAndWrittenAlikeBySelectUpdateAndDel
   EXPECT_EQ(BuildKeyDelete(suit, CTestHRsSuitRec::Layout()),
             "delete  from HRsSuit where  COMPCODE = '001' and  SSUITNO =  -1");
 
-  CTestSortByRec sort;
+  CSortByRec sort;
   sort.key1 = "a";
   sort.num1 = 1.5;
   sort.num2 = 0.123456789;
-  const std::string select = BuildKeySelect(sort, CTestSortByRec::Layout(), RowKey::Primary, false);
+  const std::string select = BuildKeySelect(sort, CSortByRec::Layout(), RowKey::Primary, false);
   EXPECT_EQ(select,
             "select * from SortBy where key1 = 'a' and num1 =         1.5000000000 and key2 = '' and "
             "num2 =         0.1234567890 and key3 = '' and num3 =         0.0000000000");
-  EXPECT_EQ(BuildKeyDelete(sort, CTestSortByRec::Layout()),
+  EXPECT_EQ(BuildKeyDelete(sort, CSortByRec::Layout()),
             "delete  from SortBy where  KEY1 = 'a' and  NUM1 =          1.5000000000 and  KEY2 = '' and  "
             "NUM2 =          0.1234567890 and  KEY3 = '' and  NUM3 =          0.0000000000");
   EXPECT_NE(sort.BuildUpdateSql("SortBy").find("SortBy.NUM2 =         0.1234567890"), std::string::npos);
@@ -202,13 +180,13 @@ TEST_P(RowAccess, EveryBuiltTableSavesUpdatesFindsAndDeletesARow) {
 TEST_P(RowAccess, NumberKeysAreFoundAndDeletedByTheValuesTheyWereSavedWith) {
   const double values[] = {1.5, 0.1, 2.12345678, -3.75};
   for (double value : values) {
-    CTestSortByRec sort;
+    CSortByRec sort;
     sort.key1 = "k";
     sort.num1 = value;
     sort.num3 = value * 2;
     sort.content1 = "c";
     ASSERT_EQ(m_db.Save(sort), 1);
-    CTestSortByRec probe;
+    CSortByRec probe;
     probe.key1 = "k";
     probe.num1 = value;
     probe.num3 = value * 2;
