@@ -10,6 +10,7 @@
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/system/CSortByRec.h"
+#include "records/TestHRsSuitRec.h"
 
 namespace {
 
@@ -18,25 +19,6 @@ using row_test::Backend;
 using row_test::BodyOf;
 using row_test::CopyColumns;
 using row_test::Fill;
-
-// A record of a table with whole-number key parts, bound here to its catalogue
-// entry so that this key kind is tried whatever record classes exist.
-class CTestHRsSuitRec : public CRecord<CTestHRsSuitRec> {
- public:
-  static const RecordLayout& Layout() {
-    static const RecordLayout layout("HRsSuit", {{&CTestHRsSuitRec::CompCode, "CompCode"},
-                                                 {&CTestHRsSuitRec::sSuitNo, "sSuitNo"},
-                                                 {&CTestHRsSuitRec::sSuitName, "sSuitName"},
-                                                 {&CTestHRsSuitRec::sflag, "sflag"},
-                                                 {&CTestHRsSuitRec::updatetime, "updatetime"}});
-    return layout;
-  }
-  std::string CompCode;
-  int32_t sSuitNo = 0;
-  std::string sSuitName;
-  int32_t sflag = 0;
-  std::string updatetime;
-};
 
 CCurrentStocksRec StockOf(const std::string& color) {
   CCurrentStocksRec stock;
@@ -87,12 +69,12 @@ TEST(RowStatements, SecondKeyAndShortNameKeyFollowTheCatalogue) {
 }
 
 TEST(RowStatements, NumberKeyPartsAreUnquotedAndWrittenAlikeBySelectUpdateAndDelete) {
-  CTestHRsSuitRec suit;
+  TestHRsSuitRec suit;
   suit.CompCode = "001";
   suit.sSuitNo = -1;
-  EXPECT_EQ(BuildKeySelect(suit, CTestHRsSuitRec::Layout(), RowKey::Primary, true),
+  EXPECT_EQ(BuildKeySelect(suit, TestHRsSuitRec::Layout(), RowKey::Primary, true),
             "select * from HRsSuit where COMPCODE = '001' and SSUITNO = -1");
-  EXPECT_EQ(BuildKeyDelete(suit, CTestHRsSuitRec::Layout()),
+  EXPECT_EQ(BuildKeyDelete(suit, TestHRsSuitRec::Layout()),
             "delete  from HRsSuit where  COMPCODE = '001' and  SSUITNO =  -1");
 
   CSortByRec sort;
@@ -198,12 +180,12 @@ TEST_P(RowAccess, NumberKeysAreFoundAndDeletedByTheValuesTheyWereSavedWith) {
     m_db.DeleteByKey(probe);
     EXPECT_EQ(CountRows("SortBy"), 0) << value;
   }
-  CTestHRsSuitRec suit;
+  TestHRsSuitRec suit;
   suit.CompCode = "001";
   suit.sSuitNo = 7;
   suit.sSuitName = "Pay";
   ASSERT_EQ(m_db.Save(suit), 1);
-  CTestHRsSuitRec byName;
+  TestHRsSuitRec byName;
   byName.CompCode = "001";
   byName.sSuitName = "Pay";
   ASSERT_EQ(m_db.FindBySecondKey(byName), 1);

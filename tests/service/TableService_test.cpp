@@ -55,6 +55,17 @@ CMsgPacket BareReply(const char* msgtype, const char* msgcode, const char* dest)
   return reply;
 }
 
+// The reply of a write or delete: the request's msgtype, reject and logtime.
+CMsgPacket DoneReply(const char* table, const char* msgcode, const char* dest) {
+  CMsgPacket reply;
+  reply.msgtype = table;
+  reply.msgcode = msgcode;
+  reply.dest = dest;
+  reply.reject = "rj";
+  reply.logtime = "LT42";
+  return reply;
+}
+
 class TableService : public AccountSetFixture {
  protected:
   CMsgPacket Answer(const CMsgPacket& request) {
@@ -120,12 +131,7 @@ TEST_P(TableService, AnUnknownTableCodeGetsTheBareReplyOrN) {
   EXPECT_EQ(Answer(read).ToText(), BareReply(" ", " ", " ").ToText());
   for (const char* code : {"W1", "D3"}) {
     const CMsgPacket request = Request(code, "ZZ9", Stock("W1", 0), CCurrentStockRec::Layout());
-    CMsgPacket expected;
-    expected.msgtype = "ZZ9";
-    expected.msgcode = code == std::string("W1") ? "W2" : "D4";
-    expected.dest = "N";
-    expected.reject = "rj";
-    expected.logtime = "LT42";
+    const CMsgPacket expected = DoneReply("ZZ9", code == std::string("W1") ? "W2" : "D4", "N");
     EXPECT_EQ(Answer(request).ToText(), expected.ToText()) << code;
   }
   EXPECT_TRUE(m_announced.empty());
@@ -133,13 +139,7 @@ TEST_P(TableService, AnUnknownTableCodeGetsTheBareReplyOrN) {
 
 TEST_P(TableService, AWriteAnswersW2AndAnnouncesAfterItsCommit) {
   const CMsgPacket write = Request("W1", "04", Stock("W1", 7), CCurrentStockRec::Layout());
-  CMsgPacket expected;
-  expected.msgtype = "04";
-  expected.msgcode = "W2";
-  expected.dest = "Y";
-  expected.reject = "rj";
-  expected.logtime = "LT42";
-  EXPECT_EQ(Answer(write).ToText(), expected.ToText());
+  EXPECT_EQ(Answer(write).ToText(), DoneReply("04", "W2", "Y").ToText());
   ASSERT_EQ(m_announced.size(), 1u);
   const CMsgPacket& change = m_announced[0].change;
   EXPECT_EQ(change.msgtype, "04");
@@ -157,8 +157,8 @@ TEST_P(TableService, AWriteAnswersW2AndAnnouncesAfterItsCommit) {
   // One byte over a width: "N", nothing written, nothing announced.
   CCurrentStockRec tooWide = Stock("W1", 8);
   tooWide.updatetime = std::string(21, '2');
-  expected.dest = "N";
-  EXPECT_EQ(Answer(Request("W1", "04", tooWide, CCurrentStockRec::Layout())).ToText(), expected.ToText());
+  EXPECT_EQ(Answer(Request("W1", "04", tooWide, CCurrentStockRec::Layout())).ToText(),
+            DoneReply("04", "W2", "N").ToText());
   EXPECT_EQ(m_announced.size(), 1u);
   ASSERT_EQ(m_db.FindByKey(stored), 1);
   EXPECT_EQ(stored.Qty, 7);
@@ -170,12 +170,7 @@ TEST_P(TableService, ADeleteAnswersD4AndRemovesEveryRowOfTheKey) {
     ASSERT_EQ(m_db.Save(stock), 1);
   }
   const CMsgPacket request = Request("D3", "04", Stock("W1", 0), CCurrentStockRec::Layout());
-  CMsgPacket expected;
-  expected.msgtype = "04";
-  expected.msgcode = "D4";
-  expected.dest = "Y";
-  expected.reject = "rj";
-  expected.logtime = "LT42";
+  const CMsgPacket expected = DoneReply("04", "D4", "Y");
   EXPECT_EQ(Answer(request).ToText(), expected.ToText());
   EXPECT_EQ(Answer(request).ToText(), expected.ToText()) << "no row left: still Y";
   EXPECT_EQ(CountRows("CurrentStock"), 1);
