@@ -248,6 +248,29 @@ TEST_P(RowAccess, ARequestTransactionAnnouncesAfterItsCommitAndNothingAfterAnErr
   EXPECT_EQ(RunInTransaction(m_db, [&] { return m_db.Save(second); }), 1) << "the set serves the next request";
 }
 
+TEST_P(RowAccess, OnlyTheExactFlagYTakesTheOdbcPathAndAMissingPathIsADatabaseError) {
+  CRecordInRec receipt;
+  receipt.RICode = "R1";
+  ASSERT_EQ(m_db.Save(receipt), 1);
+  const bool odbc = m_db.IsOdbc();
+  for (const char* flag : {"y", "N", "", "Y "}) {
+    m_db.m_strOdbcFlag = flag;
+    CRecordInRec probe;
+    probe.RICode = "R1";
+    if (odbc) EXPECT_THROW(m_db.FindByKey(probe), CDbError) << "no file behind the DAO path of an ODBC set";
+    else EXPECT_EQ(m_db.FindByKey(probe), 1) << "[" << flag << "]";
+  }
+  m_db.m_strOdbcFlag = odbc ? "Y" : "N";
+}
+
+TEST(RowAccessUnopened, ASetNeverOpenedAnswersRequestsAsFailed) {
+  CAccountSetDb never(3);
+  CRecordInRec receipt;
+  EXPECT_THROW(never.FindByKey(receipt), CDbError);
+  EXPECT_THROW(never.Save(receipt), CDbError);
+  EXPECT_EQ(RunInTransaction(never, [&] { return never.Save(receipt); }), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RowAccess,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
