@@ -20,13 +20,6 @@
 
 namespace record_test {
 
-template <class Rec>
-Rec FilledRecord() {
-  Rec record;
-  Fill(record, Rec::Layout());
-  return record;
-}
-
 // A record with the key of another and every other column new, but for a
 // time stamp: saving it over the other changes every non-key column.
 template <class Rec>

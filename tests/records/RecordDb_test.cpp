@@ -6,6 +6,7 @@
 
 #include "msg/FieldAccess.h"
 #include "records/RecordDbFixtures.h"
+#include "records/DocumentRecordList.h"
 #include "records/StockRecordList.h"
 
 namespace {
@@ -29,6 +30,13 @@ TEST_F(RecordDb, SchemaHoldsEveryBuiltTableInRecordOrder) {
 
 TEST_F(RecordDb, EveryStockRecordIsSavedSoughtAndLoaded) {
   ForEachStockRecord([&]<class Rec>() {
+    SCOPED_TRACE(Rec::Layout().Table().name);
+    SaveSeekAndLoad<Rec>();
+  });
+}
+
+TEST_F(RecordDb, EveryDocumentRecordIsSavedSoughtAndLoaded) {
+  ForEachDocumentRecord([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     SaveSeekAndLoad<Rec>();
   });
@@ -103,6 +111,13 @@ class RecordOdbc : public record_test::RecordOdbcFixture {};
 
 TEST_P(RecordOdbc, EveryStockRecordIsInsertedAndUpdatedByItsStatements) {
   ForEachStockRecord([&]<class Rec>() {
+    SCOPED_TRACE(Rec::Layout().Table().name);
+    InsertAndUpdate<Rec>();
+  });
+}
+
+TEST_P(RecordOdbc, EveryDocumentRecordIsInsertedAndUpdatedByItsStatements) {
+  ForEachDocumentRecord([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });

@@ -3,6 +3,7 @@
 // layout, so that one fixture serves every record class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -70,6 +71,38 @@ inline void ExpectTextsFitTheirWidths(const RecordLayout& layout,
       EXPECT_EQ(checkLengths(body), extra == 0 ? 1 : 0) << c.column->name << " +" << extra;
     }
   }
+}
+
+// Key column `part` (in key order) of a record whose key is made of texts.
+template <class Rec>
+std::string& KeyText(Rec& record, std::size_t part) {
+  return record.*std::get<std::string CMsgHeader::*>(Rec::Layout().Key()[part]->member);
+}
+
+// A filled record (Fill) with every text cut to its column's width, as a save
+// stores it: PostgreSQL refuses a longer text.
+template <class Rec>
+Rec FilledRecord() {
+  Rec record;
+  Fill(record, Rec::Layout());
+  for (const RecordColumn& c : Rec::Layout().Columns()) {
+    if (c.column->type != ColumnType::Text) continue;
+    std::string& text = record.*std::get<std::string CMsgHeader::*>(c.member);
+    text.resize(std::min<std::size_t>(text.size(), c.column->width));
+  }
+  return record;
+}
+
+// The filled record with every non-key column changed (key parts of any type kept).
+template <class Rec>
+Rec ChangedRecord() {
+  Rec changed = FilledRecord<Rec>();
+  const Rec fresh;
+  for (const RecordColumn& c : Rec::Layout().Columns()) {
+    if (c.column->keyPart == 0) std::visit([&](auto member) { changed.*member = fresh.*member; }, c.member);
+  }
+  changed.updatetime = "20261217-08:00:00";
+  return changed;
 }
 
 }  // namespace record_test

@@ -1,0 +1,17 @@
+#pragma once
+// The balance of a cash account of a company in a currency. Table ACLocalMoney, code "99".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CACLocalMoneyRec : public CRecord<CACLocalMoneyRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string LocalCode;
+  std::string CompCode;
+  std::string ExchName;
+  double Money = 0;
+  std::string updatetime;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// A voucher type of a company (read also by ACVName and CompCode). Table ACVoucherType, code "103".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CACVoucherTypeRec : public CRecord<CACVoucherTypeRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string ACVType;
+  std::string CompCode;
+  std::string ACVName;
+  std::string ACVText;
+  std::string updatetime;
+};

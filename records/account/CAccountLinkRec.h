@@ -1,0 +1,16 @@
+#pragma once
+// An account code with a name, kept beside the chart of accounts. Table AccountLink, code "89".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CAccountLinkRec : public CRecord<CAccountLinkRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string AccountCode;
+  std::string CompCode;
+  std::string AccountName;
+  std::string updatetime;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// A line of a production report (ManuReport by MRCode). Table ManuReports, code "319".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CManuReportsRec : public CRecord<CManuReportsRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string MRCode;
+  std::string InvCode;
+  std::string ProcessCode;
+  std::string ProcedureCode;
+  std::string PersonCode;
+  std::string StartDate;
+  std::string FinishDate;
+  double PlanQty = 0;
+  double Qty = 0;
+  double BadQty = 0;
+  double UnitCost = 0;
+  double TotalCost = 0;
+  double OtherCost = 0;
+  double LaborHour = 0;
+  std::string Batch1;
+  std::string Memo1;
+  std::string Color;
+  std::string Strength;
+  std::string Sizes;
+  std::string Position;
+  std::string ValidDate;
+  std::string FreeA;
+  std::string FreeB;
+  double FreeC = 0;
+  double FreeD = 0;
+  std::string updatetime;
+};

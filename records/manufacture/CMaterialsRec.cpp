@@ -1,0 +1,29 @@
+#include "records/manufacture/CMaterialsRec.h"
+
+const RecordLayout& CMaterialsRec::Layout() {
+  using R = CMaterialsRec;
+  static const RecordLayout layout("Materials", {
+      {&R::IDKey, "IDKey"},
+      {&R::MatCode, "MatCode"},
+      {&R::WhCode, "WhCode"},
+      {&R::InvCode, "InvCode"},
+      {&R::Qty, "Qty"},
+      {&R::ReturnQty, "ReturnQty"},
+      {&R::RIKey, "RIKey"},
+      {&R::UnitCost, "UnitCost"},
+      {&R::Price, "Price"},
+      {&R::ValidDate, "ValidDate"},
+      {&R::Batch, "Batch"},
+      {&R::VenCode, "VenCode"},
+      {&R::ManuInvCode, "ManuInvCode"},
+      {&R::Color, "Color"},
+      {&R::Strength, "Strength"},
+      {&R::Sizes, "Sizes"},
+      {&R::AUnit, "AUnit"},
+      {&R::AQty, "AQty"},
+      {&R::Position, "Position"},
+      {&R::ProducerCode, "ProducerCode"},
+      {&R::updatetime, "updatetime"},
+  });
+  return layout;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A process of a company (read also by CompCode and ProcessName). Table ProcessDef, code "115".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CProcessDefRec : public CRecord<CProcessDefRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string ProcessCode;
+  std::string CompCode;
+  std::string ProcessName;
+  std::string DepCode;
+  std::string PersonCode;
+  std::string Prop;
+  std::string Memo;
+  double NeedTime = 0;
+  std::string updatetime;
+};

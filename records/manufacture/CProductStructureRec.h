@@ -1,0 +1,17 @@
+#pragma once
+// A product structure of a company; its lines are ProductStructures rows. Table ProductStructure, code "42".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CProductStructureRec : public CRecord<CProductStructureRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string PSPCode;
+  std::string CompCode;
+  std::string DepCode;
+  std::string Memo;
+  std::string updatetime;
+};

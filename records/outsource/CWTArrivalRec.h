@@ -1,0 +1,53 @@
+#pragma once
+// The header of an arrival against outsourcing orders, keyed by WACode; ReferFlag is a text. Table WTArrival, code
+// "WT3".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CWTArrivalRec : public CRecord<CWTArrivalRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string WACode;
+  std::string VouchType;
+  std::string BusType;
+  std::string PurType;
+  std::string ExtCode;
+  std::string RDRCode;
+  std::string WOCode;
+  std::string QCCode;
+  std::string PBCode;
+  std::string PPCode;
+  std::string PMCode;
+  std::string PayCode;
+  std::string VenCode;
+  std::string CompCode;
+  std::string DepCode;
+  std::string PersonCode;
+  std::string ShipCode;
+  std::string ShipAddress;
+  double ShipCost = 0;
+  std::string ExchName;
+  double ExchRate = 0;
+  double TaxRate = 0;
+  unsigned char Tax = 0;
+  unsigned char CanReturn = 0;
+  std::string QVDate;
+  std::string Memo;
+  std::string EnterDate;
+  std::string ChangeDate;
+  std::string Maker;
+  std::string Verifier;
+  std::string Changer;
+  std::string Qualifier;
+  int32_t Status = 0;
+  unsigned char Inside = 0;
+  std::string DocCode;
+  double PATotal = 0;
+  std::string ReferFlag;
+  std::string DefineA;
+  std::string DefineB;
+  std::string updatetime;
+};

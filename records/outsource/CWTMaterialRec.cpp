@@ -1,0 +1,29 @@
+#include "records/outsource/CWTMaterialRec.h"
+
+const RecordLayout& CWTMaterialRec::Layout() {
+  using R = CWTMaterialRec;
+  static const RecordLayout layout("WTMaterial", {
+      {&R::WMCode, "WMCode"},
+      {&R::VouchType, "VouchType"},
+      {&R::BusType, "BusType"},
+      {&R::ExtCode, "ExtCode"},
+      {&R::OrderCode, "OrderCode"},
+      {&R::RDRCode, "RDRCode"},
+      {&R::CompCode, "CompCode"},
+      {&R::VenCode, "VenCode"},
+      {&R::DepCode, "DepCode"},
+      {&R::PersonCode, "PersonCode"},
+      {&R::PSPCode, "PSPCode"},
+      {&R::Batch1, "Batch1"},
+      {&R::Handler, "Handler"},
+      {&R::Memo, "Memo"},
+      {&R::EnterDate, "EnterDate"},
+      {&R::ChangeDate, "ChangeDate"},
+      {&R::Maker, "Maker"},
+      {&R::Verifier, "Verifier"},
+      {&R::Changer, "Changer"},
+      {&R::Status, "Status"},
+      {&R::updatetime, "updatetime"},
+  });
+  return layout;
+}

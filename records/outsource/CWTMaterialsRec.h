@@ -1,0 +1,33 @@
+#pragma once
+// A line of a material document of outsourcing (WTMaterial by WMCode). Table WTMaterials, code "WT6".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CWTMaterialsRec : public CRecord<CWTMaterialsRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string WMCode;
+  std::string WhCode;
+  std::string InvCode;
+  double Qty = 0;
+  double ReturnQty = 0;
+  std::string RIKey;
+  double UnitCost = 0;
+  double Price = 0;
+  std::string ValidDate;
+  std::string Batch;
+  std::string VenCode;
+  std::string ManuInvCode;
+  std::string Color;
+  std::string Strength;
+  std::string Sizes;
+  std::string AUnit;
+  double AQty = 0;
+  std::string Position;
+  std::string ProducerCode;
+  std::string updatetime;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// A line of a purchase rebate (RebatePur by RPCode). Table RebatePurs, code "327".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CRebatePursRec : public CRecord<CRebatePursRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string RPCode;
+  std::string InvCode;
+  double Qty = 0;
+  double CostUnit = 0;
+  double CostSum = 0;
+  double CostTotal = 0;
+  double TaxRate = 0;
+  double TaxSum = 0;
+  double DiscountRate = 0;
+  double DiscountSum = 0;
+  double RebateUnit = 0;
+  double RebateSum = 0;
+  double LostQty = 0;
+  std::string Color;
+  std::string Strength;
+  std::string Sizes;
+  std::string AUnit;
+  double AQty = 0;
+  std::string Memo;
+  std::string updatetime;
+};

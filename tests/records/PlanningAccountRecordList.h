@@ -1,0 +1,77 @@
+#pragma once
+// The manufacturing planning and accounting record classes, for tests that run over each of them.
+#include "records/account/CACBankRec.h"
+#include "records/account/CACBankKeepingRec.h"
+#include "records/account/CACBankKeepingsRec.h"
+#include "records/account/CACBankMoneyRec.h"
+#include "records/account/CACCheckRec.h"
+#include "records/account/CAccountRec.h"
+#include "records/account/CAccountLinkRec.h"
+#include "records/account/CACLocalRec.h"
+#include "records/account/CACLocalKeepingRec.h"
+#include "records/account/CACLocalKeepingsRec.h"
+#include "records/account/CACLocalMoneyRec.h"
+#include "records/account/CACSumRec.h"
+#include "records/account/CACSumCheckRec.h"
+#include "records/account/CACVoucherRec.h"
+#include "records/account/CACVouchersRec.h"
+#include "records/account/CACVoucherTypeRec.h"
+#include "records/manufacture/CManuCallRec.h"
+#include "records/manufacture/CManuCallsRec.h"
+#include "records/manufacture/CManuComputeRec.h"
+#include "records/manufacture/CManuIMRRec.h"
+#include "records/manufacture/CManuIMRsRec.h"
+#include "records/manufacture/CManuPlanRec.h"
+#include "records/manufacture/CManuPlansRec.h"
+#include "records/manufacture/CManuRMRRec.h"
+#include "records/manufacture/CManuRMRsRec.h"
+#include "records/manufacture/CManuTotalRec.h"
+#include "records/manufacture/CManuTotalsRec.h"
+#include "records/manufacture/CMaterialRec.h"
+#include "records/manufacture/CMaterialsRec.h"
+#include "records/account/CPeriodRec.h"
+#include "records/manufacture/CProcedureDefRec.h"
+#include "records/manufacture/CProcessDefRec.h"
+#include "records/manufacture/CProcessDefsRec.h"
+#include "records/manufacture/CProductStructureRec.h"
+#include "records/manufacture/CProductStructuresRec.h"
+
+// Calls visit.template operator()<Rec>() for every one of these record classes.
+template <class Visitor>
+void ForEachPlanningAccountRecord(Visitor&& visit) {
+  visit.template operator()<CACBankRec>();
+  visit.template operator()<CACBankKeepingRec>();
+  visit.template operator()<CACBankKeepingsRec>();
+  visit.template operator()<CACBankMoneyRec>();
+  visit.template operator()<CACCheckRec>();
+  visit.template operator()<CAccountRec>();
+  visit.template operator()<CAccountLinkRec>();
+  visit.template operator()<CACLocalRec>();
+  visit.template operator()<CACLocalKeepingRec>();
+  visit.template operator()<CACLocalKeepingsRec>();
+  visit.template operator()<CACLocalMoneyRec>();
+  visit.template operator()<CACSumRec>();
+  visit.template operator()<CACSumCheckRec>();
+  visit.template operator()<CACVoucherRec>();
+  visit.template operator()<CACVouchersRec>();
+  visit.template operator()<CACVoucherTypeRec>();
+  visit.template operator()<CManuCallRec>();
+  visit.template operator()<CManuCallsRec>();
+  visit.template operator()<CManuComputeRec>();
+  visit.template operator()<CManuIMRRec>();
+  visit.template operator()<CManuIMRsRec>();
+  visit.template operator()<CManuPlanRec>();
+  visit.template operator()<CManuPlansRec>();
+  visit.template operator()<CManuRMRRec>();
+  visit.template operator()<CManuRMRsRec>();
+  visit.template operator()<CManuTotalRec>();
+  visit.template operator()<CManuTotalsRec>();
+  visit.template operator()<CMaterialRec>();
+  visit.template operator()<CMaterialsRec>();
+  visit.template operator()<CPeriodRec>();
+  visit.template operator()<CProcedureDefRec>();
+  visit.template operator()<CProcessDefRec>();
+  visit.template operator()<CProcessDefsRec>();
+  visit.template operator()<CProductStructureRec>();
+  visit.template operator()<CProductStructuresRec>();
+}
