@@ -51,6 +51,8 @@ CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, int r
 // otherwise the primary key). A write or delete runs in one transaction whose
 // change messages go out after the commit; a database error rolls it back and
 // answers "N", and a read that meets one answers as not found. Returns the
-// dispatch's result.
+// dispatch's result. It opens the transaction itself: a dispatcher that runs
+// rules around a write in the same transaction calls DispatchWrite inside its
+// own RunInTransaction instead.
 int AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccountSetDb& accountSet,
                        CMsgPacket& reply);
