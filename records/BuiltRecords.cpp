@@ -20,16 +20,36 @@
 #include "records/system/CAdminRec.h"
 #include "records/stock/CAssemVouchRec.h"
 #include "records/stock/CAssemVouchsRec.h"
+#include "records/base/CBusTypeRec.h"
 #include "records/stock/CCheckVouchRec.h"
 #include "records/stock/CCheckVouchsRec.h"
+#include "records/base/CCompanyRec.h"
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CCurrentStockMonthRec.h"
 #include "records/stock/CCurrentStocksRec.h"
+#include "records/base/CCustomerRec.h"
+#include "records/base/CCustomerClassRec.h"
+#include "records/base/CDefineColorRec.h"
+#include "records/base/CDefineSizeRec.h"
+#include "records/base/CDefineStrengthRec.h"
+#include "records/base/CDepartmentRec.h"
+#include "records/base/CDistrictCodeRec.h"
+#include "records/base/CExchangeRec.h"
+#include "records/base/CExpenseRec.h"
+#include "records/sales/CExportDeclareRec.h"
+#include "records/sales/CExportDeclaresRec.h"
 #include "records/system/CFieldConfigRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CFILOCostRec.h"
 #include "records/system/CGenericConfigRec.h"
+#include "records/base/CGenericDefineRec.h"
 #include "records/system/CGlobalConfigRec.h"
+#include "records/base/CInventoryRec.h"
+#include "records/base/CInventoryClassRec.h"
+#include "records/base/CInventoryCustomerRec.h"
+#include "records/base/CInventoryPropRec.h"
+#include "records/base/CInventoryUnitRec.h"
+#include "records/base/CInventoryVendorRec.h"
 #include "records/manufacture/CManuCallRec.h"
 #include "records/manufacture/CManuCallsRec.h"
 #include "records/manufacture/CManuComputeRec.h"
@@ -47,32 +67,48 @@
 #include "records/manufacture/CManuStoresRec.h"
 #include "records/manufacture/CManuTotalRec.h"
 #include "records/manufacture/CManuTotalsRec.h"
+#include "records/base/CManuTypeRec.h"
 #include "records/manufacture/CMaterialRec.h"
 #include "records/manufacture/CMaterialsRec.h"
+#include "records/sales/CMovingFeeRec.h"
+#include "records/sales/CMovingFeesRec.h"
 #include "records/stock/COverStockVouchRec.h"
 #include "records/stock/COverStockVouchsRec.h"
+#include "records/base/CPayConditionRec.h"
 #include "records/account/CPeriodRec.h"
+#include "records/base/CPersonRec.h"
+#include "records/sales/CPriceChangeRec.h"
+#include "records/sales/CPriceChangesRec.h"
 #include "records/system/CPrintConfigRec.h"
 #include "records/manufacture/CProcedureDefRec.h"
 #include "records/manufacture/CProcessDefRec.h"
 #include "records/manufacture/CProcessDefsRec.h"
 #include "records/system/CProcessRegRec.h"
+#include "records/base/CProducerRec.h"
+#include "records/base/CProducerClassRec.h"
 #include "records/manufacture/CProductStructureRec.h"
 #include "records/manufacture/CProductStructuresRec.h"
+#include "records/purchase/CPurArrivalRec.h"
+#include "records/purchase/CPurArrivalsRec.h"
 #include "records/purchase/CPurBillRec.h"
 #include "records/purchase/CPurBillsRec.h"
 #include "records/purchase/CPurMoneyRec.h"
 #include "records/purchase/CPurMoneysRec.h"
+#include "records/purchase/CPurOrderRec.h"
+#include "records/purchase/CPurOrdersRec.h"
 #include "records/purchase/CPurPayableRec.h"
 #include "records/purchase/CPurPayablesRec.h"
 #include "records/purchase/CPurPlanRec.h"
 #include "records/purchase/CPurPlansRec.h"
 #include "records/purchase/CPurQuoteRec.h"
 #include "records/purchase/CPurQuotesRec.h"
+#include "records/base/CPurTypeRec.h"
 #include "records/purchase/CQualityCheckRec.h"
 #include "records/purchase/CQualityChecksRec.h"
 #include "records/purchase/CRebatePurRec.h"
 #include "records/purchase/CRebatePursRec.h"
+#include "records/sales/CRebateSaleRec.h"
+#include "records/sales/CRebateSalesRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/stock/CRecordListRec.h"
@@ -80,11 +116,40 @@
 #include "records/stock/CRecordOutsRec.h"
 #include "records/system/CReport1Rec.h"
 #include "records/system/CReport2Rec.h"
+#include "records/sales/CSaleBillRec.h"
+#include "records/sales/CSaleBillsRec.h"
+#include "records/sales/CSaleDispatchRec.h"
+#include "records/sales/CSaleDispatchsRec.h"
+#include "records/sales/CSaleDistributionRec.h"
+#include "records/sales/CSaleDistributionsRec.h"
+#include "records/sales/CSaleForecastRec.h"
+#include "records/sales/CSaleForecastsRec.h"
+#include "records/sales/CSaleMoneyRec.h"
+#include "records/sales/CSaleMoneysRec.h"
+#include "records/sales/CSaleOrderRec.h"
+#include "records/sales/CSaleOrdersRec.h"
+#include "records/sales/CSalePlanRec.h"
+#include "records/sales/CSalePlansRec.h"
+#include "records/sales/CSalePostRec.h"
+#include "records/sales/CSalePostsRec.h"
+#include "records/sales/CSaleQuoteRec.h"
+#include "records/sales/CSaleQuotesRec.h"
+#include "records/sales/CSaleReceivableRec.h"
+#include "records/sales/CSaleReceivablesRec.h"
+#include "records/base/CSaleTypeRec.h"
+#include "records/base/CShippingRec.h"
+#include "records/sales/CShippingInfoRec.h"
+#include "records/sales/CShippingInfosRec.h"
 #include "records/system/CSortByRec.h"
+#include "records/base/CTradeCodeRec.h"
 #include "records/stock/CTransVouchRec.h"
 #include "records/stock/CTransVouchsRec.h"
 #include "records/system/CUserInfoRec.h"
+#include "records/base/CVendorRec.h"
+#include "records/base/CVendorClassRec.h"
 #include "records/purchase/CVendorProductsRec.h"
+#include "records/base/CWarehouseRec.h"
+#include "records/base/CWarehousesRec.h"
 #include "records/outsource/CWTArrivalRec.h"
 #include "records/outsource/CWTArrivalsRec.h"
 #include "records/outsource/CWTMaterialRec.h"
@@ -113,16 +178,36 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"Admin", &CAdminRec::Layout, &NewRecord<CAdminRec>},
       {"AssemVouch", &CAssemVouchRec::Layout, &NewRecord<CAssemVouchRec>},
       {"AssemVouchs", &CAssemVouchsRec::Layout, &NewRecord<CAssemVouchsRec>},
+      {"BusType", &CBusTypeRec::Layout, &NewRecord<CBusTypeRec>},
       {"CheckVouch", &CCheckVouchRec::Layout, &NewRecord<CCheckVouchRec>},
       {"CheckVouchs", &CCheckVouchsRec::Layout, &NewRecord<CCheckVouchsRec>},
+      {"Company", &CCompanyRec::Layout, &NewRecord<CCompanyRec>},
       {"CurrentStock", &CCurrentStockRec::Layout, &NewRecord<CCurrentStockRec>},
       {"CurrentStockMonth", &CCurrentStockMonthRec::Layout, &NewRecord<CCurrentStockMonthRec>},
       {"CurrentStocks", &CCurrentStocksRec::Layout, &NewRecord<CCurrentStocksRec>},
+      {"Customer", &CCustomerRec::Layout, &NewRecord<CCustomerRec>},
+      {"CustomerClass", &CCustomerClassRec::Layout, &NewRecord<CCustomerClassRec>},
+      {"DefineColor", &CDefineColorRec::Layout, &NewRecord<CDefineColorRec>},
+      {"DefineSize", &CDefineSizeRec::Layout, &NewRecord<CDefineSizeRec>},
+      {"DefineStrength", &CDefineStrengthRec::Layout, &NewRecord<CDefineStrengthRec>},
+      {"Department", &CDepartmentRec::Layout, &NewRecord<CDepartmentRec>},
+      {"DistrictCode", &CDistrictCodeRec::Layout, &NewRecord<CDistrictCodeRec>},
+      {"Exchange", &CExchangeRec::Layout, &NewRecord<CExchangeRec>},
+      {"Expense", &CExpenseRec::Layout, &NewRecord<CExpenseRec>},
+      {"ExportDeclare", &CExportDeclareRec::Layout, &NewRecord<CExportDeclareRec>},
+      {"ExportDeclares", &CExportDeclaresRec::Layout, &NewRecord<CExportDeclaresRec>},
       {"FieldConfig", &CFieldConfigRec::Layout, &NewRecord<CFieldConfigRec>},
       {"FIFOCost", &CFIFOCostRec::Layout, &NewRecord<CFIFOCostRec>},
       {"FILOCost", &CFILOCostRec::Layout, &NewRecord<CFILOCostRec>},
       {"GenericConfig", &CGenericConfigRec::Layout, &NewRecord<CGenericConfigRec>},
+      {"GenericDefine", &CGenericDefineRec::Layout, &NewRecord<CGenericDefineRec>},
       {"GlobalConfig", &CGlobalConfigRec::Layout, &NewRecord<CGlobalConfigRec>},
+      {"Inventory", &CInventoryRec::Layout, &NewRecord<CInventoryRec>},
+      {"InventoryClass", &CInventoryClassRec::Layout, &NewRecord<CInventoryClassRec>},
+      {"InventoryCustomer", &CInventoryCustomerRec::Layout, &NewRecord<CInventoryCustomerRec>},
+      {"InventoryProp", &CInventoryPropRec::Layout, &NewRecord<CInventoryPropRec>},
+      {"InventoryUnit", &CInventoryUnitRec::Layout, &NewRecord<CInventoryUnitRec>},
+      {"InventoryVendor", &CInventoryVendorRec::Layout, &NewRecord<CInventoryVendorRec>},
       {"ManuCall", &CManuCallRec::Layout, &NewRecord<CManuCallRec>},
       {"ManuCalls", &CManuCallsRec::Layout, &NewRecord<CManuCallsRec>},
       {"ManuCompute", &CManuComputeRec::Layout, &NewRecord<CManuComputeRec>},
@@ -140,32 +225,48 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"ManuStores", &CManuStoresRec::Layout, &NewRecord<CManuStoresRec>},
       {"ManuTotal", &CManuTotalRec::Layout, &NewRecord<CManuTotalRec>},
       {"ManuTotals", &CManuTotalsRec::Layout, &NewRecord<CManuTotalsRec>},
+      {"ManuType", &CManuTypeRec::Layout, &NewRecord<CManuTypeRec>},
       {"Material", &CMaterialRec::Layout, &NewRecord<CMaterialRec>},
       {"Materials", &CMaterialsRec::Layout, &NewRecord<CMaterialsRec>},
+      {"MovingFee", &CMovingFeeRec::Layout, &NewRecord<CMovingFeeRec>},
+      {"MovingFees", &CMovingFeesRec::Layout, &NewRecord<CMovingFeesRec>},
       {"OverStockVouch", &COverStockVouchRec::Layout, &NewRecord<COverStockVouchRec>},
       {"OverStockVouchs", &COverStockVouchsRec::Layout, &NewRecord<COverStockVouchsRec>},
+      {"PayCondition", &CPayConditionRec::Layout, &NewRecord<CPayConditionRec>},
       {"Period", &CPeriodRec::Layout, &NewRecord<CPeriodRec>},
+      {"Person", &CPersonRec::Layout, &NewRecord<CPersonRec>},
+      {"PriceChange", &CPriceChangeRec::Layout, &NewRecord<CPriceChangeRec>},
+      {"PriceChanges", &CPriceChangesRec::Layout, &NewRecord<CPriceChangesRec>},
       {"PrintConfig", &CPrintConfigRec::Layout, &NewRecord<CPrintConfigRec>},
       {"ProcedureDef", &CProcedureDefRec::Layout, &NewRecord<CProcedureDefRec>},
       {"ProcessDef", &CProcessDefRec::Layout, &NewRecord<CProcessDefRec>},
       {"ProcessDefs", &CProcessDefsRec::Layout, &NewRecord<CProcessDefsRec>},
       {"ProcessReg", &CProcessRegRec::Layout, &NewRecord<CProcessRegRec>},
+      {"Producer", &CProducerRec::Layout, &NewRecord<CProducerRec>},
+      {"ProducerClass", &CProducerClassRec::Layout, &NewRecord<CProducerClassRec>},
       {"ProductStructure", &CProductStructureRec::Layout, &NewRecord<CProductStructureRec>},
       {"ProductStructures", &CProductStructuresRec::Layout, &NewRecord<CProductStructuresRec>},
+      {"PurArrival", &CPurArrivalRec::Layout, &NewRecord<CPurArrivalRec>},
+      {"PurArrivals", &CPurArrivalsRec::Layout, &NewRecord<CPurArrivalsRec>},
       {"PurBill", &CPurBillRec::Layout, &NewRecord<CPurBillRec>},
       {"PurBills", &CPurBillsRec::Layout, &NewRecord<CPurBillsRec>},
       {"PurMoney", &CPurMoneyRec::Layout, &NewRecord<CPurMoneyRec>},
       {"PurMoneys", &CPurMoneysRec::Layout, &NewRecord<CPurMoneysRec>},
+      {"PurOrder", &CPurOrderRec::Layout, &NewRecord<CPurOrderRec>},
+      {"PurOrders", &CPurOrdersRec::Layout, &NewRecord<CPurOrdersRec>},
       {"PurPayable", &CPurPayableRec::Layout, &NewRecord<CPurPayableRec>},
       {"PurPayables", &CPurPayablesRec::Layout, &NewRecord<CPurPayablesRec>},
       {"PurPlan", &CPurPlanRec::Layout, &NewRecord<CPurPlanRec>},
       {"PurPlans", &CPurPlansRec::Layout, &NewRecord<CPurPlansRec>},
       {"PurQuote", &CPurQuoteRec::Layout, &NewRecord<CPurQuoteRec>},
       {"PurQuotes", &CPurQuotesRec::Layout, &NewRecord<CPurQuotesRec>},
+      {"PurType", &CPurTypeRec::Layout, &NewRecord<CPurTypeRec>},
       {"QualityCheck", &CQualityCheckRec::Layout, &NewRecord<CQualityCheckRec>},
       {"QualityChecks", &CQualityChecksRec::Layout, &NewRecord<CQualityChecksRec>},
       {"RebatePur", &CRebatePurRec::Layout, &NewRecord<CRebatePurRec>},
       {"RebatePurs", &CRebatePursRec::Layout, &NewRecord<CRebatePursRec>},
+      {"RebateSale", &CRebateSaleRec::Layout, &NewRecord<CRebateSaleRec>},
+      {"RebateSales", &CRebateSalesRec::Layout, &NewRecord<CRebateSalesRec>},
       {"RecordIn", &CRecordInRec::Layout, &NewRecord<CRecordInRec>},
       {"RecordIns", &CRecordInsRec::Layout, &NewRecord<CRecordInsRec>},
       {"RecordList", &CRecordListRec::Layout, &NewRecord<CRecordListRec>},
@@ -173,11 +274,40 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"RecordOuts", &CRecordOutsRec::Layout, &NewRecord<CRecordOutsRec>},
       {"Report1", &CReport1Rec::Layout, &NewRecord<CReport1Rec>},
       {"Report2", &CReport2Rec::Layout, &NewRecord<CReport2Rec>},
+      {"SaleBill", &CSaleBillRec::Layout, &NewRecord<CSaleBillRec>},
+      {"SaleBills", &CSaleBillsRec::Layout, &NewRecord<CSaleBillsRec>},
+      {"SaleDispatch", &CSaleDispatchRec::Layout, &NewRecord<CSaleDispatchRec>},
+      {"SaleDispatchs", &CSaleDispatchsRec::Layout, &NewRecord<CSaleDispatchsRec>},
+      {"SaleDistribution", &CSaleDistributionRec::Layout, &NewRecord<CSaleDistributionRec>},
+      {"SaleDistributions", &CSaleDistributionsRec::Layout, &NewRecord<CSaleDistributionsRec>},
+      {"SaleForecast", &CSaleForecastRec::Layout, &NewRecord<CSaleForecastRec>},
+      {"SaleForecasts", &CSaleForecastsRec::Layout, &NewRecord<CSaleForecastsRec>},
+      {"SaleMoney", &CSaleMoneyRec::Layout, &NewRecord<CSaleMoneyRec>},
+      {"SaleMoneys", &CSaleMoneysRec::Layout, &NewRecord<CSaleMoneysRec>},
+      {"SaleOrder", &CSaleOrderRec::Layout, &NewRecord<CSaleOrderRec>},
+      {"SaleOrders", &CSaleOrdersRec::Layout, &NewRecord<CSaleOrdersRec>},
+      {"SalePlan", &CSalePlanRec::Layout, &NewRecord<CSalePlanRec>},
+      {"SalePlans", &CSalePlansRec::Layout, &NewRecord<CSalePlansRec>},
+      {"SalePost", &CSalePostRec::Layout, &NewRecord<CSalePostRec>},
+      {"SalePosts", &CSalePostsRec::Layout, &NewRecord<CSalePostsRec>},
+      {"SaleQuote", &CSaleQuoteRec::Layout, &NewRecord<CSaleQuoteRec>},
+      {"SaleQuotes", &CSaleQuotesRec::Layout, &NewRecord<CSaleQuotesRec>},
+      {"SaleReceivable", &CSaleReceivableRec::Layout, &NewRecord<CSaleReceivableRec>},
+      {"SaleReceivables", &CSaleReceivablesRec::Layout, &NewRecord<CSaleReceivablesRec>},
+      {"SaleType", &CSaleTypeRec::Layout, &NewRecord<CSaleTypeRec>},
+      {"Shipping", &CShippingRec::Layout, &NewRecord<CShippingRec>},
+      {"ShippingInfo", &CShippingInfoRec::Layout, &NewRecord<CShippingInfoRec>},
+      {"ShippingInfos", &CShippingInfosRec::Layout, &NewRecord<CShippingInfosRec>},
       {"SortBy", &CSortByRec::Layout, &NewRecord<CSortByRec>},
+      {"TradeCode", &CTradeCodeRec::Layout, &NewRecord<CTradeCodeRec>},
       {"TransVouch", &CTransVouchRec::Layout, &NewRecord<CTransVouchRec>},
       {"TransVouchs", &CTransVouchsRec::Layout, &NewRecord<CTransVouchsRec>},
       {"UserInfo", &CUserInfoRec::Layout, &NewRecord<CUserInfoRec>},
+      {"Vendor", &CVendorRec::Layout, &NewRecord<CVendorRec>},
+      {"VendorClass", &CVendorClassRec::Layout, &NewRecord<CVendorClassRec>},
       {"VendorProducts", &CVendorProductsRec::Layout, &NewRecord<CVendorProductsRec>},
+      {"Warehouse", &CWarehouseRec::Layout, &NewRecord<CWarehouseRec>},
+      {"Warehouses", &CWarehousesRec::Layout, &NewRecord<CWarehousesRec>},
       {"WTArrival", &CWTArrivalRec::Layout, &NewRecord<CWTArrivalRec>},
       {"WTArrivals", &CWTArrivalsRec::Layout, &NewRecord<CWTArrivalsRec>},
       {"WTMaterial", &CWTMaterialRec::Layout, &NewRecord<CWTMaterialRec>},

@@ -94,8 +94,12 @@ RecordLayout::RecordLayout(std::string_view tableName, std::span<const ColumnBin
     if (std::string_view(column.name) != binding->name || TypeOfMember(binding->member) != column.type) {
       throw std::logic_error("record " + name + ": member " + binding->name + " is not column " + column.name);
     }
+    if (binding->departure == ColumnDeparture::kEmptiedByDaoLoadWhenMissing && column.type != ColumnType::Text) {
+      throw std::logic_error("record " + name + ": only a text can be emptied by a load, not " + column.name);
+    }
     const std::string upper = UpperCase(column.name);
-    m_columns.push_back({&column, binding->member, "," + upper + "-", qualifier + upper + "-", "." + upper + " = "});
+    m_columns.push_back({&column, binding->member, "," + upper + "-", qualifier + upper + "-", "." + upper + " = ",
+                         binding->departure});
     ++binding;
   }
   for (const TableColumn* keyColumn : m_pTable->PrimaryKey()) {
@@ -218,7 +222,10 @@ int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recor
     // two tables names the columns they share) counts only for this table.
     int position = FindInColumnMap(columnMap, c.mapKey);
     if (position < 0) position = FindInColumnMap(columnMap, c.qualifiedMapKey);
-    if (position < 0) continue;
+    if (position < 0) {
+      if (c.departure == ColumnDeparture::kEmptiedByDaoLoadWhenMissing) TextOf(record, c).clear();
+      continue;
+    }
     switch (c.column->type) {
       case ColumnType::Text: TextOf(record, c) = GetFieldString(recordset, position); break;
       case ColumnType::Long: LongOf(record, c) = GetFieldLong(recordset, position); break;

@@ -35,15 +35,25 @@ class CRecordset;
 using RecordMember = std::variant<std::string CMsgHeader::*, int32_t CMsgHeader::*, double CMsgHeader::*,
                                   unsigned char CMsgHeader::*>;
 
-// One entry of a record class's binding list: a member and the name of the
-// catalogue column that it holds.
+// How a column departs from the handling of its type, named in its binding.
+enum class ColumnDeparture {
+  kNone,
+  // A text that LoadDao empties when the result set lacks the column, where
+  // every other missing column keeps its value (the ODBC loads keep it too).
+  kEmptiedByDaoLoadWhenMissing,
+};
+
+// One entry of a record class's binding list: a member, the name of the
+// catalogue column that it holds and the column's departure, if any.
 struct ColumnBinding {
   template <class Rec, class Value>
-  ColumnBinding(Value Rec::*memberOfRec, const char* columnName)
-      : member(static_cast<Value CMsgHeader::*>(memberOfRec)), name(columnName) {}
+  ColumnBinding(Value Rec::*memberOfRec, const char* columnName,
+                ColumnDeparture columnDeparture = ColumnDeparture::kNone)
+      : member(static_cast<Value CMsgHeader::*>(memberOfRec)), name(columnName), departure(columnDeparture) {}
 
   RecordMember member;
   const char* name;
+  ColumnDeparture departure;
 };
 
 struct RecordColumn {
@@ -52,6 +62,7 @@ struct RecordColumn {
   std::string mapKey;           // ",NAME-"
   std::string qualifiedMapKey;  // ",TABLE.NAME-", taken by LoadDao when the plain key is missing
   std::string assignment;       // ".NAME = ", after the table name in the statements
+  ColumnDeparture departure = ColumnDeparture::kNone;
 };
 
 // A record class's columns: its catalogue entry joined with its binding list.

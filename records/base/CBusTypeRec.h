@@ -1,0 +1,15 @@
+#pragma once
+// A business type (key BusType, CompCode). Table BusType, code "03".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CBusTypeRec : public CRecord<CBusTypeRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string BusType;
+  std::string CompCode;
+  std::string BusName;
+  std::string updatetime;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// A colour defined for an item (key InvCode, CompCode, Color). Table DefineColor, code "DC".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CDefineColorRec : public CRecord<CDefineColorRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string InvCode;
+  std::string CompCode;
+  std::string Color;
+  std::string updatetime;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// A department of a company (key DepCode, CompCode). Table Department, code "07".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CDepartmentRec : public CRecord<CDepartmentRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset for this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string DepCode;
+  std::string CompCode;
+  std::string DepName;
+  unsigned char EndFlag = 0;
+  int32_t Grade = 0;
+  std::string PersonCode;
+  std::string Prop;
+  std::string Phone;
+  std::string Address;
+  std::string Memo;
+  std::string updatetime;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// An expense code (key ExpCode, CompCode). Table Expense, code "11".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CExpenseRec : public CRecord<CExpenseRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset for this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string ExpCode;
+  std::string CompCode;
+  std::string ExpName;
+  std::string Memo;
+  std::string updatetime;
+};

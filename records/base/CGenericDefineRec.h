@@ -1,0 +1,20 @@
+#pragma once
+// A user-defined code (key DefineCode, DefineType, CompCode); the numbering rule is the row "VCode Set"/"rule". Table
+// GenericDefine, code "12N".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CGenericDefineRec : public CRecord<CGenericDefineRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string DefineCode;
+  std::string DefineType;
+  std::string CompCode;
+  std::string DefineName;
+  std::string Text1;
+  std::string Text2;
+  std::string Text3;
+  std::string updatetime;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// A manufacturing type, keyed by its code alone: CompCode is an ordinary column that an update overwrites. Table
+// ManuType, code "314".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CManuTypeRec : public CRecord<CManuTypeRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string ManuType;
+  std::string ManuName;
+  std::string CompCode;
+  unsigned char Deflt = 0;
+  std::string updatetime;
+};

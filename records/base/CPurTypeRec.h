@@ -1,0 +1,20 @@
+#pragma once
+// A purchase type (key PurType, CompCode). Table PurType, code "22".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CPurTypeRec : public CRecord<CPurTypeRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset for this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string PurType;
+  std::string CompCode;
+  std::string PurName;
+  std::string RdCode;
+  unsigned char Deflt = 0;
+  std::string updatetime;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// A trade code (key TradeCode, CompCode). Table TradeCode, code "TC".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CTradeCodeRec : public CRecord<CTradeCodeRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string TradeCode;
+  std::string CompCode;
+  std::string TradeName;
+  std::string Memo;
+  std::string updatetime;
+};

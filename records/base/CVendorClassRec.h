@@ -1,0 +1,22 @@
+#pragma once
+// A class of vendors (key VCCode, CompCode). Table VendorClass, code "37".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CVendorClassRec : public CRecord<CVendorClassRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset for this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string VCCode;
+  std::string CompCode;
+  std::string VCName;
+  int32_t Grade = 0;
+  unsigned char EndFlag = 0;
+  std::string Memo;
+  std::string updatetime;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// A vendor of a company, with the payable balance that the posting rules keep (key VenCode, CompCode). Table Vendor,
+// code "39".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CVendorRec : public CRecord<CVendorRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset for this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string VenCode;
+  std::string CompCode;
+  std::string VenName;
+  std::string VenShort;
+  std::string VCCode;
+  std::string DistCode;
+  std::string TradeCode;
+  std::string Address;
+  std::string PostCode;
+  std::string RegCode;
+  std::string Bank;
+  std::string Account;
+  std::string DevDate;
+  std::string LegelPerson;
+  std::string ContactPerson;
+  std::string Phone;
+  std::string Fax;
+  std::string Email;
+  std::string Web;
+  std::string BP;
+  std::string BusPerson;
+  std::string CellPhone;
+  double DisRate = 0;
+  std::string CreGrade;
+  double CreLine = 0;
+  std::string CreDate;
+  std::string PayCode;
+  std::string InAddress;
+  std::string InType;
+  std::string HeadCode;
+  std::string WhCode;
+  std::string DepCode;
+  double APMoney = 0;
+  std::string LastDate;
+  double LastMoney = 0;
+  std::string LRDate;
+  double LRMoney = 0;
+  std::string StartDate;
+  std::string EndDate;
+  int32_t Frequency = 0;
+  unsigned char Tax = 0;
+  std::string Products;
+  std::string Maker;
+  std::string Changer;
+  std::string Memo;
+  std::string updatetime;
+};

@@ -1,0 +1,48 @@
+#include "records/purchase/CPurArrivalRec.h"
+
+const RecordLayout& CPurArrivalRec::Layout() {
+  using R = CPurArrivalRec;
+  static const RecordLayout layout("PurArrival", {
+      {&R::PACode, "PACode"},
+      {&R::VouchType, "VouchType"},
+      {&R::BusType, "BusType"},
+      {&R::PurType, "PurType"},
+      {&R::ExtCode, "ExtCode"},
+      {&R::RDRCode, "RDRCode"},
+      {&R::POCode, "POCode"},
+      {&R::QCCode, "QCCode"},
+      {&R::PBCode, "PBCode"},
+      {&R::PPCode, "PPCode"},
+      {&R::PMCode, "PMCode"},
+      {&R::PayCode, "PayCode"},
+      {&R::VenCode, "VenCode"},
+      {&R::CompCode, "CompCode"},
+      {&R::DepCode, "DepCode"},
+      {&R::PersonCode, "PersonCode"},
+      {&R::ShipCode, "ShipCode"},
+      {&R::ShipAddress, "ShipAddress"},
+      {&R::ShipCost, "ShipCost"},
+      {&R::ExchName, "ExchName"},
+      {&R::ExchRate, "ExchRate"},
+      {&R::TaxRate, "TaxRate"},
+      {&R::Tax, "Tax"},
+      {&R::CanReturn, "CanReturn"},
+      {&R::QVDate, "QVDate"},
+      {&R::Memo, "Memo"},
+      {&R::EnterDate, "EnterDate"},
+      {&R::ChangeDate, "ChangeDate"},
+      {&R::Maker, "Maker"},
+      {&R::Verifier, "Verifier"},
+      {&R::Changer, "Changer"},
+      {&R::Qualifier, "Qualifier"},
+      {&R::Status, "Status"},
+      {&R::Inside, "Inside"},
+      {&R::DocCode, "DocCode"},
+      {&R::PATotal, "PATotal"},
+      {&R::ReferFlag, "ReferFlag"},
+      {&R::DefineA, "DefineA"},
+      {&R::DefineB, "DefineB"},
+      {&R::updatetime, "updatetime"},
+  });
+  return layout;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The header of a purchase order (lines in PurOrders by POCode). Table PurOrder, code "18".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CPurOrderRec : public CRecord<CPurOrderRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string POCode;
+  std::string PurType;
+  std::string BusType;
+  std::string ExtCode;
+  std::string ContactPerson;
+  std::string VenCode;
+  std::string CompCode;
+  std::string DepCode;
+  std::string PersonCode;
+  std::string ShipCode;
+  std::string ShipAddress;
+  double ShipCost = 0;
+  std::string PayCode;
+  std::string ExchName;
+  double ExchRate = 0;
+  double TaxRate = 0;
+  double Deposit = 0;
+  std::string Memo;
+  std::string Period;
+  std::string EnterDate;
+  std::string ChangeDate;
+  std::string ArriDate;
+  std::string Maker;
+  std::string Verifier;
+  std::string Changer;
+  int32_t Status = 0;
+  unsigned char Inside = 0;
+  unsigned char CanReturn = 0;
+  std::string DocCode;
+  double POTotal = 0;
+  std::string ReferFlag;
+  std::string DefineA;
+  std::string DefineB;
+  std::string updatetime;
+};

@@ -1,0 +1,48 @@
+#include "records/sales/CSaleDistributionsRec.h"
+
+const RecordLayout& CSaleDistributionsRec::Layout() {
+  using R = CSaleDistributionsRec;
+  static const RecordLayout layout("SaleDistributions", {
+      {&R::IDKey, "IDKey"},
+      {&R::SDCode, "SDCode"},
+      {&R::WhCode, "WhCode"},
+      {&R::InvCode, "InvCode"},
+      {&R::ExtInvCode, "ExtInvCode"},
+      {&R::QuotedPrice, "QuotedPrice"},
+      {&R::Qty, "Qty"},
+      {&R::RIKey, "RIKey"},
+      {&R::OrigUnitPrice, "OrigUnitPrice"},
+      {&R::OrigTaxUnitPrice, "OrigTaxUnitPrice"},
+      {&R::OrigMoney, "OrigMoney"},
+      {&R::OrigTax, "OrigTax"},
+      {&R::OrigSum, "OrigSum"},
+      {&R::OrigDiscount, "OrigDiscount"},
+      {&R::NatUnitPrice, "NatUnitPrice"},
+      {&R::NatTaxUnitPrice, "NatTaxUnitPrice"},
+      {&R::NatMoney, "NatMoney"},
+      {&R::NatTax, "NatTax"},
+      {&R::NatSum, "NatSum"},
+      {&R::NatDiscount, "NatDiscount"},
+      {&R::Batch1, "Batch1"},
+      {&R::Batch2, "Batch2"},
+      {&R::Memo1, "Memo1"},
+      {&R::SalePrice, "SalePrice"},
+      {&R::RefCost, "RefCost"},
+      {&R::RefPrice, "RefPrice"},
+      {&R::LeastPrice, "LeastPrice"},
+      {&R::Color, "Color"},
+      {&R::Strength, "Strength"},
+      {&R::Sizes, "Sizes"},
+      {&R::AUnit, "AUnit"},
+      {&R::AQty, "AQty"},
+      {&R::Position, "Position"},
+      {&R::ValidDate, "ValidDate"},
+      {&R::GiftFlag, "GiftFlag"},
+      {&R::ProducerCode, "ProducerCode"},
+      {&R::CusCode1, "CusCode1"},
+      {&R::CusCode2, "CusCode2"},
+      {&R::CusCode3, "CusCode3"},
+      {&R::updatetime, "updatetime"},
+  });
+  return layout;
+}

@@ -1,0 +1,46 @@
+#include "records/sales/CSaleOrderRec.h"
+
+const RecordLayout& CSaleOrderRec::Layout() {
+  using R = CSaleOrderRec;
+  static const RecordLayout layout("SaleOrder", {
+      {&R::SOCode, "SOCode"},
+      {&R::SaleType, "SaleType"},
+      {&R::BusType, "BusType"},
+      {&R::ExtCode, "ExtCode"},
+      {&R::ContactPerson, "ContactPerson"},
+      {&R::CusCode, "CusCode"},
+      {&R::Address, "Address"},
+      {&R::Phone, "Phone"},
+      {&R::CellPhone, "CellPhone"},
+      {&R::CompCode, "CompCode"},
+      {&R::DepCode, "DepCode"},
+      {&R::PersonCode, "PersonCode"},
+      {&R::ShipCode, "ShipCode"},
+      {&R::ShipAddress, "ShipAddress"},
+      {&R::ShipCost, "ShipCost"},
+      {&R::PayCode, "PayCode"},
+      {&R::ExchName, "ExchName"},
+      {&R::ExchRate, "ExchRate"},
+      {&R::TaxRate, "TaxRate"},
+      {&R::Deposit, "Deposit"},
+      {&R::Memo, "Memo"},
+      {&R::EnterDate, "EnterDate"},
+      {&R::ChangeDate, "ChangeDate"},
+      {&R::PreDate, "PreDate"},
+      {&R::Maker, "Maker"},
+      {&R::Verifier, "Verifier"},
+      {&R::Changer, "Changer"},
+      {&R::Status, "Status"},
+      {&R::Inside, "Inside"},
+      {&R::CanReturn, "CanReturn"},
+      {&R::DocCode, "DocCode"},
+      {&R::SOTotal, "SOTotal"},
+      {&R::CusNotes, "CusNotes"},
+      {&R::CompNotes, "CompNotes"},
+      {&R::ReferFlag, "ReferFlag"},
+      {&R::DefineA, "DefineA"},
+      {&R::DefineB, "DefineB"},
+      {&R::updatetime, "updatetime"},
+  });
+  return layout;
+}

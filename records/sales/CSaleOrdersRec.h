@@ -1,0 +1,45 @@
+#pragma once
+// A sales order line (key IDKey), tied to its header by SOCode. Table SaleOrders, code "29".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CSaleOrdersRec : public CRecord<CSaleOrdersRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string SOCode;
+  std::string InvCode;
+  std::string ExtInvCode;
+  double QuotedPrice = 0;
+  double Qty = 0;
+  double OrigUnitPrice = 0;
+  double OrigTaxUnitPrice = 0;
+  double OrigMoney = 0;
+  double OrigTax = 0;
+  double OrigSum = 0;
+  double OrigDiscount = 0;
+  double NatUnitPrice = 0;
+  double NatTaxUnitPrice = 0;
+  double NatMoney = 0;
+  double NatTax = 0;
+  double NatSum = 0;
+  double NatDiscount = 0;
+  double DispQty = 0;
+  double DispMoney = 0;
+  double PurOrderQty = 0;
+  double OrigTotal = 0;
+  double NatTotal = 0;
+  std::string Memo1;
+  std::string Color;
+  std::string Strength;
+  std::string Sizes;
+  std::string AUnit;
+  double AQty = 0;
+  unsigned char GiftFlag = 0;
+  std::string ProducerCode;
+  std::string FreeA;
+  std::string FreeB;
+  std::string updatetime;
+};

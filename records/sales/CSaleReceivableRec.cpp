@@ -1,0 +1,46 @@
+#include "records/sales/CSaleReceivableRec.h"
+
+const RecordLayout& CSaleReceivableRec::Layout() {
+  using R = CSaleReceivableRec;
+  static const RecordLayout layout("SaleReceivable", {
+      {&R::SRCode, "SRCode"},
+      {&R::VouchType, "VouchType"},
+      {&R::BusType, "BusType"},
+      {&R::SaleType, "SaleType"},
+      {&R::ExtCode, "ExtCode"},
+      {&R::CompCode, "CompCode"},
+      {&R::DepCode, "DepCode"},
+      {&R::PersonCode, "PersonCode"},
+      {&R::SRTotal, "SRTotal"},
+      {&R::SRSum, "SRSum"},
+      {&R::SRBill, "SRBill"},
+      {&R::SRDiscount, "SRDiscount"},
+      {&R::SOCode, "SOCode"},
+      {&R::SDCode, "SDCode"},
+      {&R::CusCode, "CusCode"},
+      {&R::CusAddress, "CusAddress"},
+      {&R::CusPhone, "CusPhone"},
+      {&R::CusBank, "CusBank"},
+      {&R::CusAccount, "CusAccount"},
+      {&R::PayCode, "PayCode"},
+      {&R::ExchName, "ExchName"},
+      {&R::ExchRate, "ExchRate"},
+      {&R::TaxRate, "TaxRate"},
+      {&R::EnterDate, "EnterDate"},
+      {&R::ChangeDate, "ChangeDate"},
+      {&R::PayDate, "PayDate"},
+      {&R::Maker, "Maker"},
+      {&R::Verifier, "Verifier"},
+      {&R::Changer, "Changer"},
+      {&R::Status, "Status"},
+      {&R::ItemClass, "ItemClass"},
+      {&R::ItemCode, "ItemCode"},
+      {&R::HeadCode, "HeadCode"},
+      {&R::Memo, "Memo"},
+      {&R::DocCode, "DocCode"},
+      {&R::EarnDate, "EarnDate"},
+      {&R::ReferFlag, "ReferFlag"},
+      {&R::updatetime, "updatetime"},
+  });
+  return layout;
+}
