@@ -14,6 +14,11 @@
 #include "records/account/CACLocalMoneyRec.h"
 #include "records/account/CACSumRec.h"
 #include "records/account/CACSumCheckRec.h"
+#include "records/account/CACSumCustomerRec.h"
+#include "records/account/CACSumDeptRec.h"
+#include "records/account/CACSumDeptCheckRec.h"
+#include "records/account/CACSumPersonRec.h"
+#include "records/account/CACSumVendorRec.h"
 #include "records/account/CACVoucherRec.h"
 #include "records/account/CACVouchersRec.h"
 #include "records/account/CACVoucherTypeRec.h"
@@ -24,26 +29,72 @@
 #include "records/stock/CCheckVouchRec.h"
 #include "records/stock/CCheckVouchsRec.h"
 #include "records/base/CCompanyRec.h"
+#include "records/crm/CCRMContactRec.h"
+#include "records/crm/CCRMContactsRec.h"
+#include "records/crm/CCRMFeedbackRec.h"
+#include "records/crm/CCRMFeedbacksRec.h"
+#include "records/crm/CCRMFeedbacktRec.h"
+#include "records/crm/CCRMSaleHistoryRec.h"
+#include "records/crm/CCRMSaleHistorysRec.h"
+#include "records/crm/CCRMSaleOppRec.h"
+#include "records/crm/CCRMSaleOppsRec.h"
+#include "records/crm/CCRMSaleOpptRec.h"
+#include "records/crm/CCRMServiceOppRec.h"
+#include "records/crm/CCRMServiceOppsRec.h"
+#include "records/crm/CCRMServiceOpptRec.h"
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CCurrentStockMonthRec.h"
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/base/CCustomerRec.h"
 #include "records/base/CCustomerClassRec.h"
+#include "records/crm/CCustomerContactRec.h"
 #include "records/base/CDefineColorRec.h"
 #include "records/base/CDefineSizeRec.h"
 #include "records/base/CDefineStrengthRec.h"
 #include "records/base/CDepartmentRec.h"
 #include "records/base/CDistrictCodeRec.h"
+#include "records/office/CDocumentRec.h"
 #include "records/base/CExchangeRec.h"
 #include "records/base/CExpenseRec.h"
 #include "records/sales/CExportDeclareRec.h"
 #include "records/sales/CExportDeclaresRec.h"
+#include "records/assets/CFAAddCodeRec.h"
+#include "records/assets/CFAAssetCardRec.h"
+#include "records/assets/CFAAssetClassRec.h"
+#include "records/assets/CFACardChangeRec.h"
+#include "records/assets/CFADepartmentRec.h"
+#include "records/assets/CFADeprActRec.h"
+#include "records/assets/CFADeprMethodRec.h"
+#include "records/assets/CFADeprRecordRec.h"
+#include "records/assets/CFADisposeCodeRec.h"
+#include "records/assets/CFAStatusCodeRec.h"
 #include "records/system/CFieldConfigRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CFILOCostRec.h"
 #include "records/system/CGenericConfigRec.h"
 #include "records/base/CGenericDefineRec.h"
 #include "records/system/CGlobalConfigRec.h"
+#include "records/hr/CHRBaseInfoRec.h"
+#include "records/hr/CHREmplyTrainRec.h"
+#include "records/hr/CHREvaluateRec.h"
+#include "records/hr/CHRPersonDefineRec.h"
+#include "records/hr/CHRPersonDetailRec.h"
+#include "records/hr/CHRPostChangeRec.h"
+#include "records/hr/CHRRelationShipRec.h"
+#include "records/hr/CHRResultRec.h"
+#include "records/hr/CHRRewPunRec.h"
+#include "records/hr/CHRsAbsenseRec.h"
+#include "records/hr/CHRsCountSalaryRec.h"
+#include "records/hr/CHRsEmplySuitRec.h"
+#include "records/hr/CHRsSalaryDetailRec.h"
+#include "records/hr/CHRsSalaryPayOutRec.h"
+#include "records/hr/CHRsSuitRec.h"
+#include "records/hr/CHRsSuitItemRec.h"
+#include "records/hr/CHRsTimeSalaryRec.h"
+#include "records/hr/CHRTrainRec.h"
+#include "records/hr/CHRWorkExpRec.h"
+#include "records/hr/CHRWorkReportRec.h"
+#include "records/office/CInstantMessageRec.h"
 #include "records/base/CInventoryRec.h"
 #include "records/base/CInventoryClassRec.h"
 #include "records/base/CInventoryCustomerRec.h"
@@ -72,6 +123,33 @@
 #include "records/manufacture/CMaterialsRec.h"
 #include "records/sales/CMovingFeeRec.h"
 #include "records/sales/CMovingFeesRec.h"
+#include "records/office/COAActionCodeRec.h"
+#include "records/office/COAActionOpinionRec.h"
+#include "records/office/COAContactRec.h"
+#include "records/office/COADiscussionRec.h"
+#include "records/office/COADiscussionsRec.h"
+#include "records/office/COAEventsRec.h"
+#include "records/office/COAEverythingRec.h"
+#include "records/office/COAEverythingDoneRec.h"
+#include "records/office/COAEverythingReaderRec.h"
+#include "records/office/COAEverythingsRec.h"
+#include "records/office/COAInfoShareRec.h"
+#include "records/office/COAListDoneRec.h"
+#include "records/office/COAListToDoRec.h"
+#include "records/office/COAMeetingRec.h"
+#include "records/office/COAMeetingsRec.h"
+#include "records/office/COAMotorRec.h"
+#include "records/office/COAMotorAccidentRec.h"
+#include "records/office/COAMotorDriverRec.h"
+#include "records/office/COAMotorRepairRec.h"
+#include "records/office/COAMotorScheduleRec.h"
+#include "records/office/COAMotorTrainRec.h"
+#include "records/office/COAMotorUnitRec.h"
+#include "records/office/COAMotorWorkReportRec.h"
+#include "records/office/COAMotorWorkReportsRec.h"
+#include "records/office/COAScheduleRec.h"
+#include "records/office/COAVoteCountRec.h"
+#include "records/office/COAWorkDiaryRec.h"
 #include "records/stock/COverStockVouchRec.h"
 #include "records/stock/COverStockVouchsRec.h"
 #include "records/base/CPayConditionRec.h"
@@ -147,6 +225,7 @@
 #include "records/system/CUserInfoRec.h"
 #include "records/base/CVendorRec.h"
 #include "records/base/CVendorClassRec.h"
+#include "records/crm/CVendorContactRec.h"
 #include "records/purchase/CVendorProductsRec.h"
 #include "records/base/CWarehouseRec.h"
 #include "records/base/CWarehousesRec.h"
@@ -172,6 +251,11 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"ACLocalMoney", &CACLocalMoneyRec::Layout, &NewRecord<CACLocalMoneyRec>},
       {"ACSum", &CACSumRec::Layout, &NewRecord<CACSumRec>},
       {"ACSumCheck", &CACSumCheckRec::Layout, &NewRecord<CACSumCheckRec>},
+      {"ACSumCustomer", &CACSumCustomerRec::Layout, &NewRecord<CACSumCustomerRec>},
+      {"ACSumDept", &CACSumDeptRec::Layout, &NewRecord<CACSumDeptRec>},
+      {"ACSumDeptCheck", &CACSumDeptCheckRec::Layout, &NewRecord<CACSumDeptCheckRec>},
+      {"ACSumPerson", &CACSumPersonRec::Layout, &NewRecord<CACSumPersonRec>},
+      {"ACSumVendor", &CACSumVendorRec::Layout, &NewRecord<CACSumVendorRec>},
       {"ACVoucher", &CACVoucherRec::Layout, &NewRecord<CACVoucherRec>},
       {"ACVouchers", &CACVouchersRec::Layout, &NewRecord<CACVouchersRec>},
       {"ACVoucherType", &CACVoucherTypeRec::Layout, &NewRecord<CACVoucherTypeRec>},
@@ -182,26 +266,72 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"CheckVouch", &CCheckVouchRec::Layout, &NewRecord<CCheckVouchRec>},
       {"CheckVouchs", &CCheckVouchsRec::Layout, &NewRecord<CCheckVouchsRec>},
       {"Company", &CCompanyRec::Layout, &NewRecord<CCompanyRec>},
+      {"CRMContact", &CCRMContactRec::Layout, &NewRecord<CCRMContactRec>},
+      {"CRMContacts", &CCRMContactsRec::Layout, &NewRecord<CCRMContactsRec>},
+      {"CRMFeedback", &CCRMFeedbackRec::Layout, &NewRecord<CCRMFeedbackRec>},
+      {"CRMFeedbacks", &CCRMFeedbacksRec::Layout, &NewRecord<CCRMFeedbacksRec>},
+      {"CRMFeedbackt", &CCRMFeedbacktRec::Layout, &NewRecord<CCRMFeedbacktRec>},
+      {"CRMSaleHistory", &CCRMSaleHistoryRec::Layout, &NewRecord<CCRMSaleHistoryRec>},
+      {"CRMSaleHistorys", &CCRMSaleHistorysRec::Layout, &NewRecord<CCRMSaleHistorysRec>},
+      {"CRMSaleOpp", &CCRMSaleOppRec::Layout, &NewRecord<CCRMSaleOppRec>},
+      {"CRMSaleOpps", &CCRMSaleOppsRec::Layout, &NewRecord<CCRMSaleOppsRec>},
+      {"CRMSaleOppt", &CCRMSaleOpptRec::Layout, &NewRecord<CCRMSaleOpptRec>},
+      {"CRMServiceOpp", &CCRMServiceOppRec::Layout, &NewRecord<CCRMServiceOppRec>},
+      {"CRMServiceOpps", &CCRMServiceOppsRec::Layout, &NewRecord<CCRMServiceOppsRec>},
+      {"CRMServiceOppt", &CCRMServiceOpptRec::Layout, &NewRecord<CCRMServiceOpptRec>},
       {"CurrentStock", &CCurrentStockRec::Layout, &NewRecord<CCurrentStockRec>},
       {"CurrentStockMonth", &CCurrentStockMonthRec::Layout, &NewRecord<CCurrentStockMonthRec>},
       {"CurrentStocks", &CCurrentStocksRec::Layout, &NewRecord<CCurrentStocksRec>},
       {"Customer", &CCustomerRec::Layout, &NewRecord<CCustomerRec>},
       {"CustomerClass", &CCustomerClassRec::Layout, &NewRecord<CCustomerClassRec>},
+      {"CustomerContact", &CCustomerContactRec::Layout, &NewRecord<CCustomerContactRec>},
       {"DefineColor", &CDefineColorRec::Layout, &NewRecord<CDefineColorRec>},
       {"DefineSize", &CDefineSizeRec::Layout, &NewRecord<CDefineSizeRec>},
       {"DefineStrength", &CDefineStrengthRec::Layout, &NewRecord<CDefineStrengthRec>},
       {"Department", &CDepartmentRec::Layout, &NewRecord<CDepartmentRec>},
       {"DistrictCode", &CDistrictCodeRec::Layout, &NewRecord<CDistrictCodeRec>},
+      {"Document", &CDocumentRec::Layout, &NewRecord<CDocumentRec>},
       {"Exchange", &CExchangeRec::Layout, &NewRecord<CExchangeRec>},
       {"Expense", &CExpenseRec::Layout, &NewRecord<CExpenseRec>},
       {"ExportDeclare", &CExportDeclareRec::Layout, &NewRecord<CExportDeclareRec>},
       {"ExportDeclares", &CExportDeclaresRec::Layout, &NewRecord<CExportDeclaresRec>},
+      {"FAAddCode", &CFAAddCodeRec::Layout, &NewRecord<CFAAddCodeRec>},
+      {"FAAssetCard", &CFAAssetCardRec::Layout, &NewRecord<CFAAssetCardRec>},
+      {"FAAssetClass", &CFAAssetClassRec::Layout, &NewRecord<CFAAssetClassRec>},
+      {"FACardChange", &CFACardChangeRec::Layout, &NewRecord<CFACardChangeRec>},
+      {"FADepartment", &CFADepartmentRec::Layout, &NewRecord<CFADepartmentRec>},
+      {"FADeprAct", &CFADeprActRec::Layout, &NewRecord<CFADeprActRec>},
+      {"FADeprMethod", &CFADeprMethodRec::Layout, &NewRecord<CFADeprMethodRec>},
+      {"FADeprRecord", &CFADeprRecordRec::Layout, &NewRecord<CFADeprRecordRec>},
+      {"FADisposeCode", &CFADisposeCodeRec::Layout, &NewRecord<CFADisposeCodeRec>},
+      {"FAStatusCode", &CFAStatusCodeRec::Layout, &NewRecord<CFAStatusCodeRec>},
       {"FieldConfig", &CFieldConfigRec::Layout, &NewRecord<CFieldConfigRec>},
       {"FIFOCost", &CFIFOCostRec::Layout, &NewRecord<CFIFOCostRec>},
       {"FILOCost", &CFILOCostRec::Layout, &NewRecord<CFILOCostRec>},
       {"GenericConfig", &CGenericConfigRec::Layout, &NewRecord<CGenericConfigRec>},
       {"GenericDefine", &CGenericDefineRec::Layout, &NewRecord<CGenericDefineRec>},
       {"GlobalConfig", &CGlobalConfigRec::Layout, &NewRecord<CGlobalConfigRec>},
+      {"HRBaseInfo", &CHRBaseInfoRec::Layout, &NewRecord<CHRBaseInfoRec>},
+      {"HREmplyTrain", &CHREmplyTrainRec::Layout, &NewRecord<CHREmplyTrainRec>},
+      {"HREvaluate", &CHREvaluateRec::Layout, &NewRecord<CHREvaluateRec>},
+      {"HRPersonDefine", &CHRPersonDefineRec::Layout, &NewRecord<CHRPersonDefineRec>},
+      {"HRPersonDetail", &CHRPersonDetailRec::Layout, &NewRecord<CHRPersonDetailRec>},
+      {"HRPostChange", &CHRPostChangeRec::Layout, &NewRecord<CHRPostChangeRec>},
+      {"HRRelationShip", &CHRRelationShipRec::Layout, &NewRecord<CHRRelationShipRec>},
+      {"HRResult", &CHRResultRec::Layout, &NewRecord<CHRResultRec>},
+      {"HRRewPun", &CHRRewPunRec::Layout, &NewRecord<CHRRewPunRec>},
+      {"HRsAbsense", &CHRsAbsenseRec::Layout, &NewRecord<CHRsAbsenseRec>},
+      {"HRsCountSalary", &CHRsCountSalaryRec::Layout, &NewRecord<CHRsCountSalaryRec>},
+      {"HRsEmplySuit", &CHRsEmplySuitRec::Layout, &NewRecord<CHRsEmplySuitRec>},
+      {"HRsSalaryDetail", &CHRsSalaryDetailRec::Layout, &NewRecord<CHRsSalaryDetailRec>},
+      {"HRsSalaryPayOut", &CHRsSalaryPayOutRec::Layout, &NewRecord<CHRsSalaryPayOutRec>},
+      {"HRsSuit", &CHRsSuitRec::Layout, &NewRecord<CHRsSuitRec>},
+      {"HRsSuitItem", &CHRsSuitItemRec::Layout, &NewRecord<CHRsSuitItemRec>},
+      {"HRsTimeSalary", &CHRsTimeSalaryRec::Layout, &NewRecord<CHRsTimeSalaryRec>},
+      {"HRTrain", &CHRTrainRec::Layout, &NewRecord<CHRTrainRec>},
+      {"HRWorkExp", &CHRWorkExpRec::Layout, &NewRecord<CHRWorkExpRec>},
+      {"HRWorkReport", &CHRWorkReportRec::Layout, &NewRecord<CHRWorkReportRec>},
+      {"InstantMessage", &CInstantMessageRec::Layout, &NewRecord<CInstantMessageRec>},
       {"Inventory", &CInventoryRec::Layout, &NewRecord<CInventoryRec>},
       {"InventoryClass", &CInventoryClassRec::Layout, &NewRecord<CInventoryClassRec>},
       {"InventoryCustomer", &CInventoryCustomerRec::Layout, &NewRecord<CInventoryCustomerRec>},
@@ -230,6 +360,33 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"Materials", &CMaterialsRec::Layout, &NewRecord<CMaterialsRec>},
       {"MovingFee", &CMovingFeeRec::Layout, &NewRecord<CMovingFeeRec>},
       {"MovingFees", &CMovingFeesRec::Layout, &NewRecord<CMovingFeesRec>},
+      {"OAActionCode", &COAActionCodeRec::Layout, &NewRecord<COAActionCodeRec>},
+      {"OAActionOpinion", &COAActionOpinionRec::Layout, &NewRecord<COAActionOpinionRec>},
+      {"OAContact", &COAContactRec::Layout, &NewRecord<COAContactRec>},
+      {"OADiscussion", &COADiscussionRec::Layout, &NewRecord<COADiscussionRec>},
+      {"OADiscussions", &COADiscussionsRec::Layout, &NewRecord<COADiscussionsRec>},
+      {"OAEvents", &COAEventsRec::Layout, &NewRecord<COAEventsRec>},
+      {"OAEverything", &COAEverythingRec::Layout, &NewRecord<COAEverythingRec>},
+      {"OAEverythingDone", &COAEverythingDoneRec::Layout, &NewRecord<COAEverythingDoneRec>},
+      {"OAEverythingReader", &COAEverythingReaderRec::Layout, &NewRecord<COAEverythingReaderRec>},
+      {"OAEverythings", &COAEverythingsRec::Layout, &NewRecord<COAEverythingsRec>},
+      {"OAInfoShare", &COAInfoShareRec::Layout, &NewRecord<COAInfoShareRec>},
+      {"OAListDone", &COAListDoneRec::Layout, &NewRecord<COAListDoneRec>},
+      {"OAListToDo", &COAListToDoRec::Layout, &NewRecord<COAListToDoRec>},
+      {"OAMeeting", &COAMeetingRec::Layout, &NewRecord<COAMeetingRec>},
+      {"OAMeetings", &COAMeetingsRec::Layout, &NewRecord<COAMeetingsRec>},
+      {"OAMotor", &COAMotorRec::Layout, &NewRecord<COAMotorRec>},
+      {"OAMotorAccident", &COAMotorAccidentRec::Layout, &NewRecord<COAMotorAccidentRec>},
+      {"OAMotorDriver", &COAMotorDriverRec::Layout, &NewRecord<COAMotorDriverRec>},
+      {"OAMotorRepair", &COAMotorRepairRec::Layout, &NewRecord<COAMotorRepairRec>},
+      {"OAMotorSchedule", &COAMotorScheduleRec::Layout, &NewRecord<COAMotorScheduleRec>},
+      {"OAMotorTrain", &COAMotorTrainRec::Layout, &NewRecord<COAMotorTrainRec>},
+      {"OAMotorUnit", &COAMotorUnitRec::Layout, &NewRecord<COAMotorUnitRec>},
+      {"OAMotorWorkReport", &COAMotorWorkReportRec::Layout, &NewRecord<COAMotorWorkReportRec>},
+      {"OAMotorWorkReports", &COAMotorWorkReportsRec::Layout, &NewRecord<COAMotorWorkReportsRec>},
+      {"OASchedule", &COAScheduleRec::Layout, &NewRecord<COAScheduleRec>},
+      {"OAVoteCount", &COAVoteCountRec::Layout, &NewRecord<COAVoteCountRec>},
+      {"OAWorkDiary", &COAWorkDiaryRec::Layout, &NewRecord<COAWorkDiaryRec>},
       {"OverStockVouch", &COverStockVouchRec::Layout, &NewRecord<COverStockVouchRec>},
       {"OverStockVouchs", &COverStockVouchsRec::Layout, &NewRecord<COverStockVouchsRec>},
       {"PayCondition", &CPayConditionRec::Layout, &NewRecord<CPayConditionRec>},
@@ -305,6 +462,7 @@ std::span<const BuiltRecord> BuiltRecords() {
       {"UserInfo", &CUserInfoRec::Layout, &NewRecord<CUserInfoRec>},
       {"Vendor", &CVendorRec::Layout, &NewRecord<CVendorRec>},
       {"VendorClass", &CVendorClassRec::Layout, &NewRecord<CVendorClassRec>},
+      {"VendorContact", &CVendorContactRec::Layout, &NewRecord<CVendorContactRec>},
       {"VendorProducts", &CVendorProductsRec::Layout, &NewRecord<CVendorProductsRec>},
       {"Warehouse", &CWarehouseRec::Layout, &NewRecord<CWarehouseRec>},
       {"Warehouses", &CWarehousesRec::Layout, &NewRecord<CWarehousesRec>},

@@ -73,7 +73,7 @@ class RecordLayout {
  public:
   RecordLayout(std::string_view tableName, std::initializer_list<ColumnBinding> bindings)
       : RecordLayout(tableName, std::span<const ColumnBinding>(bindings.begin(), bindings.size())) {}
-  // For tables that share most of their columns and build the list in parts.
+  // A binding list put together from runs (JoinBindings).
   RecordLayout(std::string_view tableName, std::span<const ColumnBinding> bindings);
 
   const TableEntry& Table() const { return *m_pTable; }
@@ -85,6 +85,14 @@ class RecordLayout {
   std::vector<RecordColumn> m_columns;
   std::vector<const RecordColumn*> m_key;  // in key order
 };
+
+// A binding list put together from runs of columns, for record classes that
+// share runs of columns with other tables (see AccountBalanceRecord).
+inline std::vector<ColumnBinding> JoinBindings(std::initializer_list<std::vector<ColumnBinding>> runs) {
+  std::vector<ColumnBinding> all;
+  for (const std::vector<ColumnBinding>& run : runs) all.insert(all.end(), run.begin(), run.end());
+  return all;
+}
 
 // The operations on any record, given its layout. The record classes reach
 // them through CRecord; the layout must be the record's own.

@@ -1,18 +1,19 @@
 #pragma once
 // The balances of an account of a company in a year for one check item. Table ACSumCheck, code "301".
 #include <string>
+#include <vector>
 
 #include "records/account/AccountBalanceRecord.h"
 
-class CACSumCheckRec : public AccountBalanceRecord<CACSumCheckRec, 4> {
+class CACSumCheckRec : public AccountBalanceRecord<CACSumCheckRec> {
  public:
   static constexpr const char* kTable = "ACSumCheck";
-
-  static const ColumnBinding* KeyBindings() {
+  // The key column after Year, AccountCode and CompCode.
+  static std::vector<ColumnBinding> OwnKey() {
     using R = CACSumCheckRec;
-    static const ColumnBinding kKey[] = {
-        {&R::Year, "Year"}, {&R::AccountCode, "AccountCode"}, {&R::CompCode, "CompCode"}, {&R::CheckCode, "CheckCode"}};
-    return kKey;
+    return {
+        {&R::CheckCode, "CheckCode"},
+    };
   }
 
   std::string CheckCode;

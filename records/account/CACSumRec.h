@@ -1,14 +1,12 @@
 #pragma once
 // The balances of an account of a company in a year. Table ACSum, code "102".
+#include <vector>
+
 #include "records/account/AccountBalanceRecord.h"
 
-class CACSumRec : public AccountBalanceRecord<CACSumRec, 3> {
+class CACSumRec : public AccountBalanceRecord<CACSumRec> {
  public:
   static constexpr const char* kTable = "ACSum";
-
-  static const ColumnBinding* KeyBindings() {
-    using R = CACSumRec;
-    static const ColumnBinding kKey[] = {{&R::Year, "Year"}, {&R::AccountCode, "AccountCode"}, {&R::CompCode, "CompCode"}};
-    return kKey;
-  }
+  // No key columns after Year, AccountCode and CompCode.
+  static std::vector<ColumnBinding> OwnKey() { return {}; }
 };

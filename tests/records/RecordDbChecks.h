@@ -123,7 +123,7 @@ class RecordDbFixture : public testing::Test {
 // update statement for a stored one, on each kind of source.
 enum class Source { Sqlite, Postgres };
 
-class RecordOdbcFixture : public testing::TestWithParam<Source> {
+class GroupOdbcFixture : public testing::TestWithParam<Source> {
  protected:
   void SetUp() override {
     OdbcTestEnv::Login login = OdbcTestEnv::Get().FreshSource(GetParam() == Source::Postgres);

@@ -86,7 +86,7 @@ Rec FilledRecord() {
   Rec record;
   Fill(record, Rec::Layout());
   for (const RecordColumn& c : Rec::Layout().Columns()) {
-    if (c.column->type != ColumnType::Text) continue;
+    if (c.column->type != ColumnType::Text || c.column->width == 0) continue;  // 0: a long text without a width
     std::string& text = record.*std::get<std::string CMsgHeader::*>(c.member);
     text.resize(std::min<std::size_t>(text.size(), c.column->width));
   }

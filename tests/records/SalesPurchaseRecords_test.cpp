@@ -925,7 +925,7 @@ TEST_F(SalesPurchaseRecordDb, EveryRecordIsSavedSoughtAndLoaded) {
   });
 }
 
-class SalesPurchaseRecordOdbc : public record_test::RecordOdbcFixture {};
+class SalesPurchaseRecordOdbc : public record_test::GroupOdbcFixture {};
 
 TEST_P(SalesPurchaseRecordOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
   ForEachSalesPurchaseRecord([&]<class Rec>() {

@@ -1,0 +1,17 @@
+#pragma once
+// A way of adding a fixed asset, keyed by AddCode and CompCode. Table FAAddCode, code "170".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CFAAddCodeRec : public CRecord<CFAAddCodeRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string AddCode;
+  std::string CompCode;
+  std::string AddName;
+  std::string Memo;
+  std::string updatetime;
+};

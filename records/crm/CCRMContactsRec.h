@@ -1,0 +1,16 @@
+#pragma once
+// A log line of a customer contact (CRMContact by ContCode); ContLog has no width.
+// Table CRMContacts, code "107".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CCRMContactsRec : public CRecord<CCRMContactsRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string ContCode;
+  std::string ContLog;
+  std::string updatetime;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// A change of a person's post. Table HRPostChange, code "231".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CHRPostChangeRec : public CRecord<CHRPostChangeRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string PersonCode;
+  std::string CompCode;
+  std::string sChangeType;
+  std::string sPriorDeptNo;
+  std::string sPriorDept;
+  std::string sPriorTitle;
+  std::string sDeptNo;
+  std::string sDept;
+  std::string sTitle;
+  std::string sTime;
+  std::string sReason;
+  std::string sHandleMan;
+  std::string sMemo;
+  std::string updatetime;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A stretch of a person's working life. Table HRWorkExp, code "235".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CHRWorkExpRec : public CRecord<CHRWorkExpRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string PersonCode;
+  std::string CompCode;
+  std::string sBeginDate;
+  std::string sEndDate;
+  std::string sWorkCorp;
+  std::string sTitle;
+  std::string sDept;
+  std::string sRank;
+  std::string sMemo;
+  std::string updatetime;
+};

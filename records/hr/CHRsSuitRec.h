@@ -1,0 +1,17 @@
+#pragma once
+// A salary suit of a company. Table HRsSuit, code "243".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CHRsSuitRec : public CRecord<CHRsSuitRec> {
+ public:
+  static const RecordLayout& Layout();
+
+  std::string CompCode;
+  int32_t sSuitNo = 0;
+  std::string sSuitName;
+  int32_t sflag = 0;
+  std::string updatetime;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// An instant message from a sender to a receiver; Content has no width.
+// Table InstantMessage, code "IM".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class CInstantMessageRec : public CRecord<CInstantMessageRec> {
+ public:
+  // No SeekKey: the rows of this table are found by a query on their key.
+  static constexpr bool kHasSeekKey = false;
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string Type;
+  std::string Subject;
+  std::string Title;
+  std::string Content;
+  std::string SenderID;
+  std::string SenderName;
+  std::string SenderDepCode;
+  std::string SenderCompCode;
+  std::string ReceiverID;
+  std::string ReceiverName;
+  std::string ReceiverDepCode;
+  std::string ReceiverCompCode;
+  std::string updatetime;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// A reader's opinion on a circulated item at one step. Table OAActionOpinion, code "139".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COAActionOpinionRec : public CRecord<COAActionOpinionRec> {
+ public:
+  // No SeekKey: the rows of this table are found by a query on their key.
+  static constexpr bool kHasSeekKey = false;
+  static const RecordLayout& Layout();
+
+  std::string EveryCode;
+  std::string ReaderID;
+  int32_t Steps = 0;
+  std::string Opinion;
+  std::string Memo;
+  std::string updatetime;
+};

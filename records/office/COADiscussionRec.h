@@ -1,0 +1,27 @@
+#pragma once
+// A discussion, keyed by DiscussCode. Table OADiscussion, code "149".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COADiscussionRec : public CRecord<COADiscussionRec> {
+ public:
+  // No SeekKey: the rows of this table are found by a query on their key.
+  static constexpr bool kHasSeekKey = false;
+  static const RecordLayout& Layout();
+
+  std::string DiscussCode;
+  std::string Type;
+  std::string Subject;
+  std::string Title;
+  std::string EnterDate;
+  std::string MakerID;
+  std::string MakerName;
+  unsigned char DocFlag = 0;
+  std::string DocCode;
+  std::string Status;
+  std::string Memo;
+  std::string DiscussDepCode;
+  std::string CompCode;
+  std::string updatetime;
+};

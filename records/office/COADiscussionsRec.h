@@ -1,0 +1,25 @@
+#pragma once
+// A message of a discussion (OADiscussion by DiscussCode). Table OADiscussions, code "150".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COADiscussionsRec : public CRecord<COADiscussionsRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset of this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string DiscussCode;
+  std::string MessageContent;
+  std::string MessageID;
+  std::string MessageDate;
+  std::string MessageDepCode;  // a department code or "all": the notice filter reads it and CompCode
+  std::string SenderID;
+  std::string SenderName;
+  std::string SenderDepCode;
+  std::string CompCode;
+  std::string updatetime;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// A reader of a circulated item at one step. Table OAEverythingReader, code "132".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COAEverythingReaderRec : public CRecord<COAEverythingReaderRec> {
+ public:
+  // No SeekKey: the rows of this table are found by a query on their key.
+  static constexpr bool kHasSeekKey = false;
+  static const RecordLayout& Layout();
+
+  std::string EveryCode;
+  std::string ReaderID;
+  int32_t Steps = 0;
+  std::string ReaderCode;
+  std::string ReaderName;
+  std::string Type;
+  std::string Action;
+  std::string Status;
+  std::string CompCode;
+  std::string EnterDate;
+  std::string updatetime;
+};

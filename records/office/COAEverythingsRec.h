@@ -1,0 +1,18 @@
+#pragma once
+// A log line of a circulated item (OAEverything by EveryCode); EveryLog has no width.
+// Table OAEverythings, code "126".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COAEverythingsRec : public CRecord<COAEverythingsRec> {
+ public:
+  // No SeekKey: the rows of this table are found by a query on their key.
+  static constexpr bool kHasSeekKey = false;
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string EveryCode;
+  std::string EveryLog;
+  std::string updatetime;
+};

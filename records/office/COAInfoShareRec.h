@@ -1,0 +1,31 @@
+#pragma once
+// An item of shared information. Table OAInfoShare, code "153".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COAInfoShareRec : public CRecord<COAInfoShareRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset of this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string InfoShareCode;
+  std::string Type;
+  std::string Subject;
+  std::string Title;
+  std::string EnterDate;
+  std::string MakerID;
+  std::string MakerName;
+  unsigned char DocFlag = 0;
+  std::string DocCode;
+  std::string DepCode;
+  std::string CompCode;
+  std::string Status;
+  std::string Memo;
+  std::string text1;
+  std::string text2;
+  std::string text3;
+  std::string updatetime;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// An item waiting at one step for one reader. Table OAListToDo, code "130".
+#include <cstdint>
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COAListToDoRec : public CRecord<COAListToDoRec> {
+ public:
+  // No SeekKey: the rows of this table are found by a query on their key.
+  static constexpr bool kHasSeekKey = false;
+  static const RecordLayout& Layout();
+
+  std::string EveryCode;
+  std::string ReaderID;
+  int32_t Steps = 0;
+  std::string Subject;
+  std::string Title;
+  std::string Type;
+  std::string EnterDate;
+  std::string ReaderCode;
+  std::string ReaderName;
+  std::string MakerID;
+  std::string MakerCode;
+  std::string MakerName;
+  std::string Status;
+  std::string CompCode;
+  std::string updatetime;
+};

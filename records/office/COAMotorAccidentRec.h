@@ -1,0 +1,25 @@
+#pragma once
+// An accident of a vehicle. Table OAMotorAccident, code "142".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COAMotorAccidentRec : public CRecord<COAMotorAccidentRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset of this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string MotorCode;
+  std::string DriverCode;
+  std::string HappenDate;
+  std::string HappenReason;
+  std::string HandleProcess;
+  std::string SaftyRating;
+  double Damage = 0;
+  std::string Memo;
+  std::string CompCode;
+  std::string updatetime;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// A driver of a company. Table OAMotorDriver, code "143".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COAMotorDriverRec : public CRecord<COAMotorDriverRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset of this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string DriverCode;
+  std::string CompCode;
+  std::string DriverName;
+  std::string Address;
+  std::string Phone;
+  std::string PersonCode;
+  std::string DriverType;
+  std::string StartDate;
+  std::string YearCheckDate;
+  std::string MoterUnitCode;  // spelled so: a unit of OAMotorUnit, keyed by MotorUnitCode
+  std::string MotorCode;
+  std::string ObtainDate;
+  std::string EnterPath;
+  std::string EnterPathDate;
+  std::string updatetime;
+};

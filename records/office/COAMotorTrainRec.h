@@ -1,0 +1,25 @@
+#pragma once
+// A driver training of a vehicle unit. Table OAMotorTrain, code "145".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COAMotorTrainRec : public CRecord<COAMotorTrainRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset of this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string MotorUnitCode;
+  std::string BeginDate;
+  std::string EndDate;
+  std::string Content;
+  std::string FeedBack;
+  std::string DriverList1;
+  std::string DriverList2;
+  std::string Memo;
+  std::string CompCode;
+  std::string updatetime;
+};

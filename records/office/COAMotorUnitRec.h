@@ -1,0 +1,19 @@
+#pragma once
+// A vehicle unit of a company. Table OAMotorUnit, code "146".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COAMotorUnitRec : public CRecord<COAMotorUnitRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset of this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string MotorUnitCode;
+  std::string CompCode;
+  std::string MotorUnitName;
+  std::string Memo;
+  std::string updatetime;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// A line of a vehicle work report (OAMotorWorkReport by MWRCode). Table OAMotorWorkReports, code "154".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COAMotorWorkReportsRec : public CRecord<COAMotorWorkReportsRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset of this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string MWRCode;
+  std::string InvName;
+  double Qty = 0;
+  std::string FromPlace;
+  std::string ToPlace;
+  std::string FreeA;
+  std::string FreeB;
+  std::string FreeC;
+  std::string updatetime;
+};

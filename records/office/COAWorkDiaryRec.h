@@ -1,0 +1,26 @@
+#pragma once
+// An entry of the office work diary. Table OAWorkDiary, code "136".
+#include <string>
+
+#include "records/RecordPattern.h"
+
+class COAWorkDiaryRec : public CRecord<COAWorkDiaryRec> {
+ public:
+  // No SeekKey: the table cache keeps no indexed recordset of this table.
+  static constexpr bool kHasSeekKey = false;
+
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string Type;
+  std::string Subject;
+  std::string Content;
+  std::string Status;
+  std::string WorkDate;
+  std::string BeginTime;
+  std::string EndTime;
+  std::string Memo;
+  std::string Maker;
+  std::string CompCode;
+  std::string updatetime;
+};

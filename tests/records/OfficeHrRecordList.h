@@ -1,0 +1,81 @@
+#pragma once
+// The office, vehicle, personnel and payroll record classes, for tests that run over each of them.
+#include "records/hr/CHRBaseInfoRec.h"
+#include "records/hr/CHREmplyTrainRec.h"
+#include "records/hr/CHREvaluateRec.h"
+#include "records/hr/CHRPersonDefineRec.h"
+#include "records/hr/CHRPersonDetailRec.h"
+#include "records/hr/CHRPostChangeRec.h"
+#include "records/hr/CHRRelationShipRec.h"
+#include "records/hr/CHRResultRec.h"
+#include "records/hr/CHRRewPunRec.h"
+#include "records/hr/CHRsAbsenseRec.h"
+#include "records/hr/CHRsCountSalaryRec.h"
+#include "records/hr/CHRsEmplySuitRec.h"
+#include "records/hr/CHRsSalaryDetailRec.h"
+#include "records/hr/CHRsSalaryPayOutRec.h"
+#include "records/hr/CHRsSuitRec.h"
+#include "records/hr/CHRsSuitItemRec.h"
+#include "records/hr/CHRsTimeSalaryRec.h"
+#include "records/hr/CHRTrainRec.h"
+#include "records/hr/CHRWorkExpRec.h"
+#include "records/hr/CHRWorkReportRec.h"
+#include "records/office/COAContactRec.h"
+#include "records/office/COADiscussionsRec.h"
+#include "records/office/COAInfoShareRec.h"
+#include "records/office/COAListDoneRec.h"
+#include "records/office/COAMeetingsRec.h"
+#include "records/office/COAMotorRec.h"
+#include "records/office/COAMotorAccidentRec.h"
+#include "records/office/COAMotorDriverRec.h"
+#include "records/office/COAMotorRepairRec.h"
+#include "records/office/COAMotorScheduleRec.h"
+#include "records/office/COAMotorTrainRec.h"
+#include "records/office/COAMotorUnitRec.h"
+#include "records/office/COAMotorWorkReportRec.h"
+#include "records/office/COAMotorWorkReportsRec.h"
+#include "records/office/COAScheduleRec.h"
+#include "records/office/COAVoteCountRec.h"
+#include "records/office/COAWorkDiaryRec.h"
+
+// Calls visit.template operator()<Rec>() for every one of these record classes.
+template <class Visitor>
+void ForEachOfficeHrRecord(Visitor&& visit) {
+  visit.template operator()<CHRBaseInfoRec>();
+  visit.template operator()<CHREmplyTrainRec>();
+  visit.template operator()<CHREvaluateRec>();
+  visit.template operator()<CHRPersonDefineRec>();
+  visit.template operator()<CHRPersonDetailRec>();
+  visit.template operator()<CHRPostChangeRec>();
+  visit.template operator()<CHRRelationShipRec>();
+  visit.template operator()<CHRResultRec>();
+  visit.template operator()<CHRRewPunRec>();
+  visit.template operator()<CHRsAbsenseRec>();
+  visit.template operator()<CHRsCountSalaryRec>();
+  visit.template operator()<CHRsEmplySuitRec>();
+  visit.template operator()<CHRsSalaryDetailRec>();
+  visit.template operator()<CHRsSalaryPayOutRec>();
+  visit.template operator()<CHRsSuitRec>();
+  visit.template operator()<CHRsSuitItemRec>();
+  visit.template operator()<CHRsTimeSalaryRec>();
+  visit.template operator()<CHRTrainRec>();
+  visit.template operator()<CHRWorkExpRec>();
+  visit.template operator()<CHRWorkReportRec>();
+  visit.template operator()<COAContactRec>();
+  visit.template operator()<COADiscussionsRec>();
+  visit.template operator()<COAInfoShareRec>();
+  visit.template operator()<COAListDoneRec>();
+  visit.template operator()<COAMeetingsRec>();
+  visit.template operator()<COAMotorRec>();
+  visit.template operator()<COAMotorAccidentRec>();
+  visit.template operator()<COAMotorDriverRec>();
+  visit.template operator()<COAMotorRepairRec>();
+  visit.template operator()<COAMotorScheduleRec>();
+  visit.template operator()<COAMotorTrainRec>();
+  visit.template operator()<COAMotorUnitRec>();
+  visit.template operator()<COAMotorWorkReportRec>();
+  visit.template operator()<COAMotorWorkReportsRec>();
+  visit.template operator()<COAScheduleRec>();
+  visit.template operator()<COAVoteCountRec>();
+  visit.template operator()<COAWorkDiaryRec>();
+}

@@ -1,0 +1,767 @@
+// The office, vehicle, personnel and payroll records: on one filled record per
+// table (record_test::Fill) its body and its statements, written out in full,
+// its round trip through a message text, its load from the texts of a result
+// row and its widths; then its save and reload on a SQLite file (DAO layer and
+// SQLite ODBC driver) and through its statements on SQLite and PostgreSQL; and
+// the departures and examples of single tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "msg/TextHelpers.h"
+#include "records/OfficeHrRecordList.h"
+#include "records/RecordDbFixturesAnyKey.h"
+
+namespace {
+
+using record_test::BodyOf;
+using record_test::F;
+using record_test::FilledRecord;
+
+struct RecordCase {
+  const char* table;
+  std::string body;    // of the filled record
+  std::string insert;  // BuildInsertSql with the table's own name
+  std::string update;  // BuildUpdateSql likewise
+};
+
+const RecordCase kCases[] = {
+    {"HRBaseInfo",
+         "K0\bK1\b-21\b\b0\b-6.75000000\b8.00000000\bx'7\b\b\b",
+         "INSERT INTO HRBaseInfo VALUES ( 'K0', 'K1', -21, ' ',         0.0000000000,        -6.7500000000, "
+         "        8.0000000000, 'x''7', ' ', ' ' )",
+         "UPDATE HRBaseInfo SET HRBaseInfo.STYPE = -21, HRBaseInfo.SNAME = ' ', "
+         "HRBaseInfo.FVALUE =         0.0000000000, HRBaseInfo.FPARA1 =        -6.7500000000, "
+         "HRBaseInfo.FPARA2 =         8.0000000000, HRBaseInfo.SPARA1 = 'x''7', HRBaseInfo.SPARA2 = ' ', "
+         "HRBaseInfo.UPDATETIME = ' ' WHERE  HRBaseInfo.IDKEY = 'K0' and HRBaseInfo.COMPCODE = 'K1'"},
+    {"HREmplyTrain",
+         "K0\bK1\bK2\b\bx'4\b\b\b-56\b\b\bx'10\b\b\bx'13\b\b-112\bx'16\b",
+         "INSERT INTO HREmplyTrain VALUES ( 'K0', 'K1', 'K2', ' ', 'x''4', ' ', ' ', -56, ' ', ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ', -112, 'x''16' )",
+         "UPDATE HREmplyTrain SET HREmplyTrain.STRAINTITLE = ' ', HREmplyTrain.STRAINCONTENT = 'x''4', "
+         "HREmplyTrain.SBEGINDATE = ' ', HREmplyTrain.SENDDATE = ' ', HREmplyTrain.SMONEY = -56, "
+         "HREmplyTrain.STRAINER = ' ', HREmplyTrain.SRESULT = ' ', HREmplyTrain.SPERSONMEMO = 'x''10', "
+         "HREmplyTrain.ENTERDATE = ' ', HREmplyTrain.CHANGEDATE = ' ', HREmplyTrain.MAKER = 'x''13', "
+         "HREmplyTrain.CHANGER = ' ', HREmplyTrain.STATUS = -112, HREmplyTrain.UPDATETIME = 'x''16'"
+         " WHERE  HREmplyTrain.TRAINCODE = 'K0' and HREmplyTrain.PERSONCODE = 'K1' and "
+         "HREmplyTrain.COMPCODE = 'K2'"},
+    {"HREvaluate",
+         "K0\bx'1\b\b-28\bx'4\b\b\bx'7\b\b\bx'10\b\b",
+         "INSERT INTO HREvaluate VALUES ( 'K0', 'x''1', ' ', -28, 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ' )",
+         "UPDATE HREvaluate SET HREvaluate.PERSONCODE = 'x''1', HREvaluate.COMPCODE = ' ', "
+         "HREvaluate.STOPICID = -28, HREvaluate.SEVALUATETOPIC = 'x''4', HREvaluate.SEVALUATECONTENT = ' ', "
+         "HREvaluate.SEVALUATEMAN = ' ', HREvaluate.SEVALUATETIME = 'x''7', "
+         "HREvaluate.SEVALUATERESULT = ' ', HREvaluate.SMEMO = ' ', HREvaluate.SOPERATOR = 'x''10', "
+         "HREvaluate.UPDATETIME = ' ' WHERE  HREvaluate.IDKEY = 'K0'"},
+    {"HRPersonDefine",
+         "K0\bK1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\bx'16\b\b\bx'19\b\b\bx'22\b",
+         "INSERT INTO HRPersonDefine VALUES ( 'K0', 'K1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ', ' ', 'x''16', ' ', ' ', 'x''19', ' ', ' ', 'x''22' )",
+         "UPDATE HRPersonDefine SET HRPersonDefine.SFIELD01 = ' ', HRPersonDefine.SVALUE01 = ' ', "
+         "HRPersonDefine.SFIELD02 = 'x''4', HRPersonDefine.SVALUE02 = ' ', HRPersonDefine.SFIELD03 = ' ', "
+         "HRPersonDefine.SVALUE03 = 'x''7', HRPersonDefine.SFIELD04 = ' ', HRPersonDefine.SVALUE04 = ' ', "
+         "HRPersonDefine.SFIELD05 = 'x''10', HRPersonDefine.SVALUE05 = ' ', HRPersonDefine.SFIELD06 = ' ', "
+         "HRPersonDefine.SVALUE06 = 'x''13', HRPersonDefine.SFIELD07 = ' ', HRPersonDefine.SVALUE07 = ' ', "
+         "HRPersonDefine.SFIELD08 = 'x''16', HRPersonDefine.SVALUE08 = ' ', HRPersonDefine.SFIELD09 = ' ', "
+         "HRPersonDefine.SVALUE09 = 'x''19', HRPersonDefine.SFIELD10 = ' ', HRPersonDefine.SVALUE10 = ' ', "
+         "HRPersonDefine.UPDATETIME = 'x''22' WHERE  HRPersonDefine.PERSONCODE = 'K0' and "
+         "HRPersonDefine.COMPCODE = 'K1'"},
+    {"HRPersonDetail",
+         "K0\bK1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\bx'16\b\b\bx'19\b\b\bx'22\b\b\b-182\b\b\b-203\b\b"
+         "\bx'31\b\b\bx'34\b\b\bx'37\b\b\bx'40\b\b",
+         "INSERT INTO HRPersonDetail VALUES ( 'K0', 'K1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ', ' ', 'x''16', ' ', ' ', 'x''19', ' ', ' ', 'x''22', ' ', ' ', "
+         "-182, ' ', ' ', -203, ' ', ' ', 'x''31', ' ', ' ', 'x''34', ' ', ' ', 'x''37', ' ', ' ', 'x''40', "
+         "' ' )",
+         "UPDATE HRPersonDetail SET HRPersonDetail.SSEX = ' ', HRPersonDetail.SEDUCATE = ' ', "
+         "HRPersonDetail.SNATIVE = 'x''4', HRPersonDetail.SEMPLYTYPE = ' ', HRPersonDetail.SMARRIED = ' ', "
+         "HRPersonDetail.SBIRTHDAY = 'x''7', HRPersonDetail.SPOST = ' ', HRPersonDetail.STITLE = ' ', "
+         "HRPersonDetail.SOFFICERANK = 'x''10', HRPersonDetail.STECHTITLE = ' ', "
+         "HRPersonDetail.SCOLLEGE = ' ', HRPersonDetail.SPROFESSION = 'x''13', HRPersonDetail.SPHONE = ' ', "
+         "HRPersonDetail.SINSURANCENO = ' ', HRPersonDetail.SINTENT = 'x''16', "
+         "HRPersonDetail.SNATION = ' ', HRPersonDetail.SHUKOU = ' ', HRPersonDetail.SPOLITY = 'x''19', "
+         "HRPersonDetail.SLANGUAGE = ' ', HRPersonDetail.SFOREIGNLANGLEVEL = ' ', "
+         "HRPersonDetail.SCOMPUTERLEVEL = 'x''22', HRPersonDetail.SSPECIALSKILL = ' ', "
+         "HRPersonDetail.SWORKTIME = ' ', HRPersonDetail.SWORKAGE = -182, HRPersonDetail.SINTIME = ' ', "
+         "HRPersonDetail.SOUTTIME = ' ', HRPersonDetail.SWORKAGEINCORP = -203, "
+         "HRPersonDetail.SSIGNTIME = ' ', HRPersonDetail.SNOSIGNTIME = ' ', "
+         "HRPersonDetail.SSALARYRANK = 'x''31', HRPersonDetail.SEMAIL = ' ', "
+         "HRPersonDetail.SPOSTADDRESS = ' ', HRPersonDetail.POSTCODE = 'x''34', "
+         "HRPersonDetail.SIDCARD = ' ', HRPersonDetail.SPHOTOID = ' ', HRPersonDetail.SBANKNAME = 'x''37', "
+         "HRPersonDetail.SBANKNO = ' ', HRPersonDetail.SMEMO = ' ', HRPersonDetail.SRESERVED = 'x''40', "
+         "HRPersonDetail.UPDATETIME = ' ' WHERE  HRPersonDetail.PERSONCODE = 'K0' and "
+         "HRPersonDetail.COMPCODE = 'K1'"},
+    {"HRPostChange",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b",
+         "INSERT INTO HRPostChange VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ' )",
+         "UPDATE HRPostChange SET HRPostChange.PERSONCODE = 'x''1', HRPostChange.COMPCODE = ' ', "
+         "HRPostChange.SCHANGETYPE = ' ', HRPostChange.SPRIORDEPTNO = 'x''4', "
+         "HRPostChange.SPRIORDEPT = ' ', HRPostChange.SPRIORTITLE = ' ', HRPostChange.SDEPTNO = 'x''7', "
+         "HRPostChange.SDEPT = ' ', HRPostChange.STITLE = ' ', HRPostChange.STIME = 'x''10', "
+         "HRPostChange.SREASON = ' ', HRPostChange.SHANDLEMAN = ' ', HRPostChange.SMEMO = 'x''13', "
+         "HRPostChange.UPDATETIME = ' ' WHERE  HRPostChange.IDKEY = 'K0'"},
+    {"HRRelationShip",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b",
+         "INSERT INTO HRRelationShip VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ' )",
+         "UPDATE HRRelationShip SET HRRelationShip.PERSONCODE = 'x''1', HRRelationShip.COMPCODE = ' ', "
+         "HRRelationShip.SRNAME = ' ', HRRelationShip.SRELATIONSHIP = 'x''4', "
+         "HRRelationShip.SRWORKCORP = ' ', HRRelationShip.SRTITLE = ' ', HRRelationShip.SRDEPT = 'x''7', "
+         "HRRelationShip.SRPHONE = ' ', HRRelationShip.SRPOLITY = ' ', HRRelationShip.SRMEMO = 'x''10', "
+         "HRRelationShip.UPDATETIME = ' ' WHERE  HRRelationShip.IDKEY = 'K0'"},
+    {"HRResult",
+         "K0\bK1\bK2\bK3\b0\b-6.75000000\b8.00000000\b-9.25000000\b0\b-11.75000000\bx'10\b",
+         "INSERT INTO HRResult VALUES ( 'K0', 'K1', 'K2', 'K3',         0.0000000000,        -6.7500000000, "
+         "        8.0000000000,        -9.2500000000,         0.0000000000,       -11.7500000000, 'x''10' )",
+         "UPDATE HRResult SET HRResult.SCOREA =         0.0000000000, "
+         "HRResult.SCOREB =        -6.7500000000, HRResult.SCOREC =         8.0000000000, "
+         "HRResult.SCORED =        -9.2500000000, HRResult.SCORETOTAL =         0.0000000000, "
+         "HRResult.SALE =       -11.7500000000, HRResult.UPDATETIME = 'x''10'"
+         " WHERE  HRResult.PERSONCODE = 'K0' and HRResult.COMPCODE = 'K1' and HRResult.SYEAR = 'K2' and "
+         "HRResult.SMONTH = 'K3'"},
+    {"HRRewPun",
+         "K0\bx'1\b\b-28\b-35\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\bx'16\b-21.75000000\b\b",
+         "INSERT INTO HRRewPun VALUES ( 'K0', 'x''1', ' ', -28, -35, ' ', ' ', 'x''7', ' ', ' ', 'x''10', "
+         "' ', ' ', 'x''13', ' ', ' ', 'x''16',       -21.7500000000, ' ' )",
+         "UPDATE HRRewPun SET HRRewPun.PERSONCODE = 'x''1', HRRewPun.COMPCODE = ' ', HRRewPun.SFLAG = -28, "
+         "HRRewPun.SSTATEFLAG = -35, HRRewPun.SNAME = ' ', HRRewPun.SCONTENT = ' ', "
+         "HRRewPun.SREASON = 'x''7', HRRewPun.SAPPROVER = ' ', HRRewPun.SAPPROVEDEPT = ' ', "
+         "HRRewPun.SAPPROVETIME = 'x''10', HRRewPun.SEFFECTTIME = ' ', HRRewPun.SMEMO = ' ', "
+         "HRRewPun.SCANCELTIME = 'x''13', HRRewPun.SCANCELREASON = ' ', HRRewPun.SOPERATOR = ' ', "
+         "HRRewPun.SOPERATETIME = 'x''16', HRRewPun.SMONEY =       -21.7500000000, HRRewPun.UPDATETIME = ' '"
+         " WHERE  HRRewPun.IDKEY = 'K0'"},
+    {"HRsAbsense",
+         "K0\bK1\bK2\b\bx'4\b\b\b-9.25000000\b0\b\bx'10\b",
+         "INSERT INTO HRsAbsense VALUES ( 'K0', 'K1', 'K2', ' ', 'x''4', ' ', ' ',        -9.2500000000, "
+         "        0.0000000000, ' ', 'x''10' )",
+         "UPDATE HRsAbsense SET HRsAbsense.STYPE = ' ', HRsAbsense.STURN = 'x''4', HRsAbsense.SSTART = ' ', "
+         "HRsAbsense.SEND = ' ', HRsAbsense.SHOURS =        -9.2500000000, "
+         "HRsAbsense.SMONEY =         0.0000000000, HRsAbsense.SREMARK = ' ', "
+         "HRsAbsense.UPDATETIME = 'x''10' WHERE  HRsAbsense.PERSONCODE = 'K0' and "
+         "HRsAbsense.COMPCODE = 'K1' and HRsAbsense.SDATE = 'K2'"},
+    {"HRsCountSalary",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b-14.25000000\b0\b-16.75000000\b18.00000000\b-19.25000000\b0\b"
+         "-21.75000000\b\bx'19\b",
+         "INSERT INTO HRsCountSalary VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10',       -14.2500000000,         0.0000000000,       -16.7500000000,        18.0000000000, "
+         "      -19.2500000000,         0.0000000000,       -21.7500000000, ' ', 'x''19' )",
+         "UPDATE HRsCountSalary SET HRsCountSalary.PERSONCODE = 'x''1', HRsCountSalary.COMPCODE = ' ', "
+         "HRsCountSalary.SNO = ' ', HRsCountSalary.SDATE = 'x''4', HRsCountSalary.SPRODUCTNO = ' ', "
+         "HRsCountSalary.SPRODUCTNAME = ' ', HRsCountSalary.SPRODUCTTYPE = 'x''7', "
+         "HRsCountSalary.SWORKPRONO = ' ', HRsCountSalary.SWORKNAME = ' ', "
+         "HRsCountSalary.SWORKSORT = 'x''10', HRsCountSalary.SPRICE =       -14.2500000000, "
+         "HRsCountSalary.SAMOUNT =         0.0000000000, HRsCountSalary.SSUM =       -16.7500000000, "
+         "HRsCountSalary.COST =        18.0000000000, HRsCountSalary.BADQTY =       -19.2500000000, "
+         "HRsCountSalary.DEFECTQTY =         0.0000000000, HRsCountSalary.RETURNQTY =       -21.7500000000, "
+         "HRsCountSalary.DEPCODE = ' ', HRsCountSalary.UPDATETIME = 'x''19'"
+         " WHERE  HRsCountSalary.IDKEY = 'K0'"},
+    {"HRsEmplySuit",
+         "K0\bK1\b-21\b-4.25000000\bx'4\b",
+         "INSERT INTO HRsEmplySuit VALUES ( 'K0', 'K1', -21,        -4.2500000000, 'x''4' )",
+         "UPDATE HRsEmplySuit SET HRsEmplySuit.SSUITNO = -21, "
+         "HRsEmplySuit.SSALARYDEGREE =        -4.2500000000, HRsEmplySuit.UPDATETIME = 'x''4'"
+         " WHERE  HRsEmplySuit.PERSONCODE = 'K0' and HRsEmplySuit.COMPCODE = 'K1'"},
+    {"HRsSalaryDetail",
+         "K0\bK1\bK2\b-28\b-35\b-6.75000000\b\b-9.25000000\b\b-11.75000000\bx'10\b-14.25000000\b\b"
+         "-16.75000000\b\b-19.25000000\bx'16\b-21.75000000\b\b-24.25000000\b\b-26.75000000\bx'22\b"
+         "-29.25000000\b\b-31.75000000\b\b-34.25000000\bx'28\b-36.75000000\b\b-39.25000000\b\b-41.75000000\b"
+         "x'34\b-44.25000000\b\b-46.75000000\b\b-49.25000000\bx'40\b-51.75000000\b\b-54.25000000\b\b"
+         "-56.75000000\bx'46\b",
+         "INSERT INTO HRsSalaryDetail VALUES ( 'K0', 'K1', 'K2', -28, -35,        -6.7500000000, ' ', "
+         "       -9.2500000000, ' ',       -11.7500000000, 'x''10',       -14.2500000000, ' ', "
+         "      -16.7500000000, ' ',       -19.2500000000, 'x''16',       -21.7500000000, ' ', "
+         "      -24.2500000000, ' ',       -26.7500000000, 'x''22',       -29.2500000000, ' ', "
+         "      -31.7500000000, ' ',       -34.2500000000, 'x''28',       -36.7500000000, ' ', "
+         "      -39.2500000000, ' ',       -41.7500000000, 'x''34',       -44.2500000000, ' ', "
+         "      -46.7500000000, ' ',       -49.2500000000, 'x''40',       -51.7500000000, ' ', "
+         "      -54.2500000000, ' ',       -56.7500000000, 'x''46' )",
+         "UPDATE HRsSalaryDetail SET HRsSalaryDetail.SBATCHNO = -28, HRsSalaryDetail.SSUITNO = -35, "
+         "HRsSalaryDetail.STOTAL =        -6.7500000000, HRsSalaryDetail.SITEMNAME1 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE1 =        -9.2500000000, HRsSalaryDetail.SITEMNAME2 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE2 =       -11.7500000000, HRsSalaryDetail.SITEMNAME3 = 'x''10', "
+         "HRsSalaryDetail.SITEMVALUE3 =       -14.2500000000, HRsSalaryDetail.SITEMNAME4 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE4 =       -16.7500000000, HRsSalaryDetail.SITEMNAME5 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE5 =       -19.2500000000, HRsSalaryDetail.SITEMNAME6 = 'x''16', "
+         "HRsSalaryDetail.SITEMVALUE6 =       -21.7500000000, HRsSalaryDetail.SITEMNAME7 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE7 =       -24.2500000000, HRsSalaryDetail.SITEMNAME8 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE8 =       -26.7500000000, HRsSalaryDetail.SITEMNAME9 = 'x''22', "
+         "HRsSalaryDetail.SITEMVALUE9 =       -29.2500000000, HRsSalaryDetail.SITEMNAME10 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE10 =       -31.7500000000, HRsSalaryDetail.SITEMNAME11 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE11 =       -34.2500000000, HRsSalaryDetail.SITEMNAME12 = 'x''28', "
+         "HRsSalaryDetail.SITEMVALUE12 =       -36.7500000000, HRsSalaryDetail.SITEMNAME13 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE13 =       -39.2500000000, HRsSalaryDetail.SITEMNAME14 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE14 =       -41.7500000000, HRsSalaryDetail.SITEMNAME15 = 'x''34', "
+         "HRsSalaryDetail.SITEMVALUE15 =       -44.2500000000, HRsSalaryDetail.SITEMNAME16 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE16 =       -46.7500000000, HRsSalaryDetail.SITEMNAME17 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE17 =       -49.2500000000, HRsSalaryDetail.SITEMNAME18 = 'x''40', "
+         "HRsSalaryDetail.SITEMVALUE18 =       -51.7500000000, HRsSalaryDetail.SITEMNAME19 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE19 =       -54.2500000000, HRsSalaryDetail.SITEMNAME20 = ' ', "
+         "HRsSalaryDetail.SITEMVALUE20 =       -56.7500000000, HRsSalaryDetail.UPDATETIME = 'x''46'"
+         " WHERE  HRsSalaryDetail.PERSONCODE = 'K0' and HRsSalaryDetail.COMPCODE = 'K1' and "
+         "HRsSalaryDetail.SDATE = 'K2'"},
+    {"HRsSalaryPayOut",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b-11.75000000\bx'10\b\b\b",
+         "INSERT INTO HRsSalaryPayOut VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', "
+         "      -11.7500000000, 'x''10', ' ', ' ' )",
+         "UPDATE HRsSalaryPayOut SET HRsSalaryPayOut.PERSONCODE = 'x''1', HRsSalaryPayOut.COMPCODE = ' ', "
+         "HRsSalaryPayOut.PERSONNAME = ' ', HRsSalaryPayOut.SPAYDATE = 'x''4', "
+         "HRsSalaryPayOut.SSALARYDATE = ' ', HRsSalaryPayOut.SBEGINDATE = ' ', "
+         "HRsSalaryPayOut.SENDDATE = 'x''7', HRsSalaryPayOut.SRECEIVER = ' ', "
+         "HRsSalaryPayOut.STOTAL =       -11.7500000000, HRsSalaryPayOut.SREMARK = 'x''10', "
+         "HRsSalaryPayOut.SPAYER = ' ', HRsSalaryPayOut.UPDATETIME = ' ' WHERE  HRsSalaryPayOut.IDKEY = 'K0'"},
+    {"HRsSuit",
+         "K0\b-14\b\b-28\bx'4\b",
+         "INSERT INTO HRsSuit VALUES ( 'K0', -14, ' ', -28, 'x''4' )",
+         "UPDATE HRsSuit SET HRsSuit.SSUITNAME = ' ', HRsSuit.SFLAG = -28, HRsSuit.UPDATETIME = 'x''4'"
+         " WHERE  HRsSuit.COMPCODE = 'K0' and HRsSuit.SSUITNO = -14"},
+    {"HRsSuitItem",
+         "K0\b-14\b-21\b\bx'4\b-6.75000000\b-49\bx'7\b\b",
+         "INSERT INTO HRsSuitItem VALUES ( 'K0', -14, -21, ' ', 'x''4',        -6.7500000000, -49, 'x''7', "
+         "' ' )",
+         "UPDATE HRsSuitItem SET HRsSuitItem.SITEMNAME = ' ', HRsSuitItem.SFORMULA = 'x''4', "
+         "HRsSuitItem.SITEMVALUE =        -6.7500000000, HRsSuitItem.SFLAG = -49, "
+         "HRsSuitItem.SFORMULATEXT = 'x''7', HRsSuitItem.UPDATETIME = ' '"
+         " WHERE  HRsSuitItem.COMPCODE = 'K0' and HRsSuitItem.SSUITNO = -14 and HRsSuitItem.SITEMNO = -21"},
+    {"HRsTimeSalary",
+         "K0\bx'1\b\b\bx'4\b\b\b-9.25000000\b0\b-11.75000000\bx'10\b",
+         "INSERT INTO HRsTimeSalary VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', "
+         "       -9.2500000000,         0.0000000000,       -11.7500000000, 'x''10' )",
+         "UPDATE HRsTimeSalary SET HRsTimeSalary.SNO = 'x''1', HRsTimeSalary.SDATE = ' ', "
+         "HRsTimeSalary.PERSONCODE = ' ', HRsTimeSalary.COMPCODE = 'x''4', HRsTimeSalary.SWORKTYPE = ' ', "
+         "HRsTimeSalary.SUNIT = ' ', HRsTimeSalary.SPRICE =        -9.2500000000, "
+         "HRsTimeSalary.STIME =         0.0000000000, HRsTimeSalary.STIMESALARY =       -11.7500000000, "
+         "HRsTimeSalary.UPDATETIME = 'x''10' WHERE  HRsTimeSalary.IDKEY = 'K0'"},
+    {"HRTrain",
+         "K0\bx'1\b\b\bx'4\b-42\b\bx'7\b\b\bx'10\b\b\bx'13\b-105\b\bx'16\b",
+         "INSERT INTO HRTrain VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', -42, ' ', 'x''7', ' ', ' ', 'x''10', "
+         "' ', ' ', 'x''13', -105, ' ', 'x''16' )",
+         "UPDATE HRTrain SET HRTrain.STRAINTITLE = 'x''1', HRTrain.STRAINCONTENT = ' ', "
+         "HRTrain.SBEGINDATE = ' ', HRTrain.SENDDATE = 'x''4', HRTrain.SMONEY = -42, "
+         "HRTrain.STRAINER = ' ', HRTrain.SRESULT = 'x''7', HRTrain.SMEMO = ' ', HRTrain.ENTERDATE = ' ', "
+         "HRTrain.CHANGEDATE = 'x''10', HRTrain.MAKER = ' ', HRTrain.VERIFIER = ' ', "
+         "HRTrain.CHANGER = 'x''13', HRTrain.STATUS = -105, HRTrain.COMPCODE = ' ', "
+         "HRTrain.UPDATETIME = 'x''16' WHERE  HRTrain.TRAINCODE = 'K0'"},
+    {"HRWorkExp",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b",
+         "INSERT INTO HRWorkExp VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10' )",
+         "UPDATE HRWorkExp SET HRWorkExp.PERSONCODE = 'x''1', HRWorkExp.COMPCODE = ' ', "
+         "HRWorkExp.SBEGINDATE = ' ', HRWorkExp.SENDDATE = 'x''4', HRWorkExp.SWORKCORP = ' ', "
+         "HRWorkExp.STITLE = ' ', HRWorkExp.SDEPT = 'x''7', HRWorkExp.SRANK = ' ', HRWorkExp.SMEMO = ' ', "
+         "HRWorkExp.UPDATETIME = 'x''10' WHERE  HRWorkExp.IDKEY = 'K0'"},
+    {"HRWorkReport",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\b0\b-21.75000000\b\bx'19\b\b-154\bx'22\b",
+         "INSERT INTO HRWorkReport VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ', ' ',         0.0000000000,       -21.7500000000, ' ', 'x''19', "
+         "' ', -154, 'x''22' )",
+         "UPDATE HRWorkReport SET HRWorkReport.PERSONCODE = 'x''1', HRWorkReport.COMPCODE = ' ', "
+         "HRWorkReport.WORKDATE = ' ', HRWorkReport.CUSNAME = 'x''4', HRWorkReport.CONTACTPERSON = ' ', "
+         "HRWorkReport.PERSONTITLE = ' ', HRWorkReport.PHONE = 'x''7', HRWorkReport.COMPANYFIELD = ' ', "
+         "HRWorkReport.COMPANYPROP1 = ' ', HRWorkReport.COMPANYPROP2 = 'x''10', "
+         "HRWorkReport.BEGINTIME = ' ', HRWorkReport.ENDTIME = ' ', HRWorkReport.WORKSUMMERY1 = 'x''13', "
+         "HRWorkReport.WORKSUMMERY2 = ' ', HRWorkReport.MEMO = ' ', "
+         "HRWorkReport.COMMUTEFEE =         0.0000000000, HRWorkReport.OTHERFEE =       -21.7500000000, "
+         "HRWorkReport.MAKER = ' ', HRWorkReport.VERIFIER1 = 'x''19', HRWorkReport.VERIFIER2 = ' ', "
+         "HRWorkReport.STATUS = -154, HRWorkReport.UPDATETIME = 'x''22' WHERE  HRWorkReport.IDKEY = 'K0'"},
+    {"OAContact",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\bx'16\b\b\bx'19\b\b\bx'22\b",
+         "INSERT INTO OAContact VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ', ' ', 'x''16', ' ', ' ', 'x''19', ' ', ' ', 'x''22' )",
+         "UPDATE OAContact SET OAContact.TYPE = 'x''1', OAContact.NAME = ' ', OAContact.SEX = ' ', "
+         "OAContact.NATIONALITY = 'x''4', OAContact.EDUCATION = ' ', OAContact.BIRTHDAY = ' ', "
+         "OAContact.POST = 'x''7', OAContact.PROFESSION = ' ', OAContact.PHONEHOME = ' ', "
+         "OAContact.PHONEOFFICE = 'x''10', OAContact.PHONECELL = ' ', OAContact.EMAIL = ' ', "
+         "OAContact.PERSONWEB = 'x''13', OAContact.SIGNTIME = ' ', OAContact.HOMEADDRESS = ' ', "
+         "OAContact.OFFICEADDRESS = 'x''16', OAContact.POSTCODE = ' ', OAContact.MEMO = ' ', "
+         "OAContact.RESERVED = 'x''19', OAContact.USERID = ' ', OAContact.COMPCODE = ' ', "
+         "OAContact.UPDATETIME = 'x''22' WHERE  OAContact.IDKEY = 'K0'"},
+    {"OADiscussions",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b",
+         "INSERT INTO OADiscussions VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10' )",
+         "UPDATE OADiscussions SET OADiscussions.DISCUSSCODE = 'x''1', OADiscussions.MESSAGECONTENT = ' ', "
+         "OADiscussions.MESSAGEID = ' ', OADiscussions.MESSAGEDATE = 'x''4', "
+         "OADiscussions.MESSAGEDEPCODE = ' ', OADiscussions.SENDERID = ' ', "
+         "OADiscussions.SENDERNAME = 'x''7', OADiscussions.SENDERDEPCODE = ' ', "
+         "OADiscussions.COMPCODE = ' ', OADiscussions.UPDATETIME = 'x''10' WHERE  OADiscussions.IDKEY = 'K0'"},
+    {"OAInfoShare",
+         "K0\bx'1\b\b\bx'4\b\b\b1\b\b\bx'10\b\b\bx'13\b\b\bx'16\b",
+         "INSERT INTO OAInfoShare VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 1, ' ', ' ', 'x''10', "
+         "' ', ' ', 'x''13', ' ', ' ', 'x''16' )",
+         "UPDATE OAInfoShare SET OAInfoShare.TYPE = 'x''1', OAInfoShare.SUBJECT = ' ', "
+         "OAInfoShare.TITLE = ' ', OAInfoShare.ENTERDATE = 'x''4', OAInfoShare.MAKERID = ' ', "
+         "OAInfoShare.MAKERNAME = ' ', OAInfoShare.DOCFLAG = 1, OAInfoShare.DOCCODE = ' ', "
+         "OAInfoShare.DEPCODE = ' ', OAInfoShare.COMPCODE = 'x''10', OAInfoShare.STATUS = ' ', "
+         "OAInfoShare.MEMO = ' ', OAInfoShare.TEXT1 = 'x''13', OAInfoShare.TEXT2 = ' ', "
+         "OAInfoShare.TEXT3 = ' ', OAInfoShare.UPDATETIME = 'x''16' WHERE  OAInfoShare.INFOSHARECODE = 'K0'"},
+    {"OAListDone",
+         "K0\bK1\b-21\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b",
+         "INSERT INTO OAListDone VALUES ( 'K0', 'K1', -21, ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ' )",
+         "UPDATE OAListDone SET OAListDone.SUBJECT = ' ', OAListDone.TITLE = 'x''4', OAListDone.TYPE = ' ', "
+         "OAListDone.ENTERDATE = ' ', OAListDone.READERCODE = 'x''7', OAListDone.READERNAME = ' ', "
+         "OAListDone.MAKERID = ' ', OAListDone.MAKERCODE = 'x''10', OAListDone.MAKERNAME = ' ', "
+         "OAListDone.STATUS = ' ', OAListDone.COMPCODE = 'x''13', OAListDone.UPDATETIME = ' '"
+         " WHERE  OAListDone.EVERYCODE = 'K0' and OAListDone.READERID = 'K1' and OAListDone.STEPS = -21"},
+    {"OAMeetings",
+         "K0\bx'1\b\b\b",
+         "INSERT INTO OAMeetings VALUES ( 'K0', 'x''1', ' ', ' ' )",
+         "UPDATE OAMeetings SET OAMeetings.MEETINGCODE = 'x''1', OAMeetings.MEETINGLOG = ' ', "
+         "OAMeetings.UPDATETIME = ' ' WHERE  OAMeetings.IDKEY = 'K0'"},
+    {"OAMotor",
+         "K0\bK1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b0\bx'13\b18.00000000\b\b0\b\b23.00000000\bx'19\b\b\bx'22\b",
+         "INSERT INTO OAMotor VALUES ( 'K0', 'K1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', 'x''10', "
+         "' ',         0.0000000000, 'x''13',        18.0000000000, ' ',         0.0000000000, ' ', "
+         "       23.0000000000, 'x''19', ' ', ' ', 'x''22' )",
+         "UPDATE OAMotor SET OAMotor.MOTORNAME = ' ', OAMotor.MOTERUNITCODE = ' ', "
+         "OAMotor.STARTDATE = 'x''4', OAMotor.MODEL = ' ', OAMotor.TYPE = ' ', OAMotor.PROP = 'x''7', "
+         "OAMotor.STATUS = ' ', OAMotor.ADDRESS = ' ', OAMotor.DRIVERCODE = 'x''10', "
+         "OAMotor.YEARCHECKDATE = ' ', OAMotor.YEARCHECKFEE =         0.0000000000, "
+         "OAMotor.INSURANCEDATE = 'x''13', OAMotor.INSURANCEFEE =        18.0000000000, "
+         "OAMotor.ROADFEEDATE = ' ', OAMotor.ROADFEE =         0.0000000000, OAMotor.OTHERFEEDATE = ' ', "
+         "OAMotor.OTHERFEE =        23.0000000000, OAMotor.MEMO = 'x''19', OAMotor.PERSONCODE = ' ', "
+         "OAMotor.DEPCODE = ' ', OAMotor.UPDATETIME = 'x''22' WHERE  OAMotor.MOTORCODE = 'K0' and "
+         "OAMotor.COMPCODE = 'K1'"},
+    {"OAMotorAccident",
+         "K0\bx'1\b\b\bx'4\b\b\b-9.25000000\b\b\bx'10\b",
+         "INSERT INTO OAMotorAccident VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', "
+         "       -9.2500000000, ' ', ' ', 'x''10' )",
+         "UPDATE OAMotorAccident SET OAMotorAccident.MOTORCODE = 'x''1', OAMotorAccident.DRIVERCODE = ' ', "
+         "OAMotorAccident.HAPPENDATE = ' ', OAMotorAccident.HAPPENREASON = 'x''4', "
+         "OAMotorAccident.HANDLEPROCESS = ' ', OAMotorAccident.SAFTYRATING = ' ', "
+         "OAMotorAccident.DAMAGE =        -9.2500000000, OAMotorAccident.MEMO = ' ', "
+         "OAMotorAccident.COMPCODE = ' ', OAMotorAccident.UPDATETIME = 'x''10'"
+         " WHERE  OAMotorAccident.IDKEY = 'K0'"},
+    {"OAMotorDriver",
+         "K0\bK1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b",
+         "INSERT INTO OAMotorDriver VALUES ( 'K0', 'K1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ' )",
+         "UPDATE OAMotorDriver SET OAMotorDriver.DRIVERNAME = ' ', OAMotorDriver.ADDRESS = ' ', "
+         "OAMotorDriver.PHONE = 'x''4', OAMotorDriver.PERSONCODE = ' ', OAMotorDriver.DRIVERTYPE = ' ', "
+         "OAMotorDriver.STARTDATE = 'x''7', OAMotorDriver.YEARCHECKDATE = ' ', "
+         "OAMotorDriver.MOTERUNITCODE = ' ', OAMotorDriver.MOTORCODE = 'x''10', "
+         "OAMotorDriver.OBTAINDATE = ' ', OAMotorDriver.ENTERPATH = ' ', "
+         "OAMotorDriver.ENTERPATHDATE = 'x''13', OAMotorDriver.UPDATETIME = ' '"
+         " WHERE  OAMotorDriver.DRIVERCODE = 'K0' and OAMotorDriver.COMPCODE = 'K1'"},
+    {"OAMotorRepair",
+         "K0\bx'1\b\b\bx'4\b\b8.00000000\bx'7\b\b\bx'10\b-14.25000000\b0\bx'13\b18.00000000\b\bx'16\b\b\b",
+         "INSERT INTO OAMotorRepair VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ',         8.0000000000, "
+         "'x''7', ' ', ' ', 'x''10',       -14.2500000000,         0.0000000000, 'x''13', "
+         "       18.0000000000, ' ', 'x''16', ' ', ' ' )",
+         "UPDATE OAMotorRepair SET OAMotorRepair.MOTORCODE = 'x''1', OAMotorRepair.DRIVERCODE = ' ', "
+         "OAMotorRepair.REPAIRDATE = ' ', OAMotorRepair.FINISHDATE = 'x''4', "
+         "OAMotorRepair.REPAIRPLACE = ' ', OAMotorRepair.DISTANCE =         8.0000000000, "
+         "OAMotorRepair.REPAIRITEM = 'x''7', OAMotorRepair.REPLACEMATERIAL = ' ', "
+         "OAMotorRepair.TOPERSON = ' ', OAMotorRepair.BACKPERSON = 'x''10', "
+         "OAMotorRepair.LABORFEE =       -14.2500000000, OAMotorRepair.MATERIALFEE =         0.0000000000, "
+         "OAMotorRepair.BACKUPMATERIAL = 'x''13', OAMotorRepair.BACKUPMATERIALCOST =        18.0000000000, "
+         "OAMotorRepair.STATUS = ' ', OAMotorRepair.MEMO = 'x''16', OAMotorRepair.COMPCODE = ' ', "
+         "OAMotorRepair.UPDATETIME = ' ' WHERE  OAMotorRepair.IDKEY = 'K0'"},
+    {"OAMotorSchedule",
+         "K0\bx'1\b\b\b0\b\b\bx'7\b\b\b13.00000000\b\b\b-16.75000000\b18.00000000\b-19.25000000\b0\b"
+         "-21.75000000\b23.00000000\b-24.25000000\b\b\bx'22\b",
+         "INSERT INTO OAMotorSchedule VALUES ( 'K0', 'x''1', ' ', ' ', 0, ' ', ' ', 'x''7', ' ', ' ', "
+         "       13.0000000000, ' ', ' ',       -16.7500000000,        18.0000000000,       -19.2500000000, "
+         "        0.0000000000,       -21.7500000000,        23.0000000000,       -24.2500000000, ' ', ' ', "
+         "'x''22' )",
+         "UPDATE OAMotorSchedule SET OAMotorSchedule.PRIORITY = 'x''1', OAMotorSchedule.STATUS = ' ', "
+         "OAMotorSchedule.SCHEDULEDATE = ' ', OAMotorSchedule.DAILYFLAG = 0, "
+         "OAMotorSchedule.BEGINTIME = ' ', OAMotorSchedule.ENDTIME = ' ', "
+         "OAMotorSchedule.MOTORCODE = 'x''7', OAMotorSchedule.DRIVERCODE = ' ', "
+         "OAMotorSchedule.CUSTOMER = ' ', OAMotorSchedule.DISTANCE =        13.0000000000, "
+         "OAMotorSchedule.FROMPLACE = ' ', OAMotorSchedule.TOPLACE = ' ', "
+         "OAMotorSchedule.WORKHOUR =       -16.7500000000, OAMotorSchedule.OVERHOUR =        18.0000000000, "
+         "OAMotorSchedule.ROADFEE =       -19.2500000000, OAMotorSchedule.PARKFEE =         0.0000000000, "
+         "OAMotorSchedule.FOODFEE =       -21.7500000000, OAMotorSchedule.OTHERFEE =        23.0000000000, "
+         "OAMotorSchedule.REVENUE =       -24.2500000000, OAMotorSchedule.MEMO = ' ', "
+         "OAMotorSchedule.COMPCODE = ' ', OAMotorSchedule.UPDATETIME = 'x''22'"
+         " WHERE  OAMotorSchedule.IDKEY = 'K0'"},
+    {"OAMotorTrain",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b",
+         "INSERT INTO OAMotorTrain VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10' )",
+         "UPDATE OAMotorTrain SET OAMotorTrain.MOTORUNITCODE = 'x''1', OAMotorTrain.BEGINDATE = ' ', "
+         "OAMotorTrain.ENDDATE = ' ', OAMotorTrain.CONTENT = 'x''4', OAMotorTrain.FEEDBACK = ' ', "
+         "OAMotorTrain.DRIVERLIST1 = ' ', OAMotorTrain.DRIVERLIST2 = 'x''7', OAMotorTrain.MEMO = ' ', "
+         "OAMotorTrain.COMPCODE = ' ', OAMotorTrain.UPDATETIME = 'x''10' WHERE  OAMotorTrain.IDKEY = 'K0'"},
+    {"OAMotorUnit",
+         "K0\bK1\b\b\bx'4\b",
+         "INSERT INTO OAMotorUnit VALUES ( 'K0', 'K1', ' ', ' ', 'x''4' )",
+         "UPDATE OAMotorUnit SET OAMotorUnit.MOTORUNITNAME = ' ', OAMotorUnit.MEMO = ' ', "
+         "OAMotorUnit.UPDATETIME = 'x''4' WHERE  OAMotorUnit.MOTORUNITCODE = 'K0' and "
+         "OAMotorUnit.COMPCODE = 'K1'"},
+    {"OAMotorWorkReport",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b0\b-16.75000000\b18.00000000\b-19.25000000\bx'16\b\b\b"
+         "-24.25000000\b0\b-26.75000000\b28.00000000\b-29.25000000\b0\b-31.75000000\b33.00000000\b"
+         "-34.25000000\b0\b-36.75000000\b\bx'31\b\b\bx'34\b\b\bx'37\b\b\bx'40\b",
+         "INSERT INTO OAMotorWorkReport VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', "
+         "' ', 'x''10', ' ',         0.0000000000,       -16.7500000000,        18.0000000000, "
+         "      -19.2500000000, 'x''16', ' ', ' ',       -24.2500000000,         0.0000000000, "
+         "      -26.7500000000,        28.0000000000,       -29.2500000000,         0.0000000000, "
+         "      -31.7500000000,        33.0000000000,       -34.2500000000,         0.0000000000, "
+         "      -36.7500000000, ' ', 'x''31', ' ', ' ', 'x''34', ' ', ' ', 'x''37', ' ', ' ', 'x''40' )",
+         "UPDATE OAMotorWorkReport SET OAMotorWorkReport.MOTORCODE = 'x''1', "
+         "OAMotorWorkReport.DRIVERCODE = ' ', OAMotorWorkReport.REPORTDATE = ' ', "
+         "OAMotorWorkReport.CUSTOMER = 'x''4', OAMotorWorkReport.CUSPROJECT = ' ', "
+         "OAMotorWorkReport.CUSUNIT = ' ', OAMotorWorkReport.CUSCONTACT = 'x''7', "
+         "OAMotorWorkReport.BEGINTIME = ' ', OAMotorWorkReport.ENDTIME = ' ', "
+         "OAMotorWorkReport.WORKHOURS = 'x''10', OAMotorWorkReport.OVERHOURS = ' ', "
+         "OAMotorWorkReport.DISTANCEOUT =         0.0000000000, "
+         "OAMotorWorkReport.DISTANCEIN =       -16.7500000000, "
+         "OAMotorWorkReport.DISTANCELOAD =        18.0000000000, "
+         "OAMotorWorkReport.DISTANCEEMPTY =       -19.2500000000, OAMotorWorkReport.LOADZONE = 'x''16', "
+         "OAMotorWorkReport.LOADPERSON = ' ', OAMotorWorkReport.LOADHOURS = ' ', "
+         "OAMotorWorkReport.LOADFEE =       -24.2500000000, "
+         "OAMotorWorkReport.ROADFEE =         0.0000000000, "
+         "OAMotorWorkReport.PARKFEE =       -26.7500000000, "
+         "OAMotorWorkReport.FOODFEE =        28.0000000000, "
+         "OAMotorWorkReport.OTHERFEE =       -29.2500000000, "
+         "OAMotorWorkReport.GASINSIDE =         0.0000000000, "
+         "OAMotorWorkReport.GASOUTSIDE =       -31.7500000000, "
+         "OAMotorWorkReport.GASPRICE =        33.0000000000, "
+         "OAMotorWorkReport.GASFEE =       -34.2500000000, "
+         "OAMotorWorkReport.UNITPRICE =         0.0000000000, "
+         "OAMotorWorkReport.PRICE =       -36.7500000000, OAMotorWorkReport.ACCOUNTANT = ' ', "
+         "OAMotorWorkReport.CASHIER = 'x''31', OAMotorWorkReport.CONTROLLER = ' ', "
+         "OAMotorWorkReport.FREE1 = ' ', OAMotorWorkReport.FREE2 = 'x''34', OAMotorWorkReport.FREE3 = ' ', "
+         "OAMotorWorkReport.FREE4 = ' ', OAMotorWorkReport.MEMO = 'x''37', "
+         "OAMotorWorkReport.COMPCODE = ' ', OAMotorWorkReport.STATUS = ' ', "
+         "OAMotorWorkReport.UPDATETIME = 'x''40' WHERE  OAMotorWorkReport.MWRCODE = 'K0'"},
+    {"OAMotorWorkReports",
+         "K0\bx'1\b\b-4.25000000\bx'4\b\b\bx'7\b\b\b",
+         "INSERT INTO OAMotorWorkReports VALUES ( 'K0', 'x''1', ' ',        -4.2500000000, 'x''4', ' ', "
+         "' ', 'x''7', ' ', ' ' )",
+         "UPDATE OAMotorWorkReports SET OAMotorWorkReports.MWRCODE = 'x''1', "
+         "OAMotorWorkReports.INVNAME = ' ', OAMotorWorkReports.QTY =        -4.2500000000, "
+         "OAMotorWorkReports.FROMPLACE = 'x''4', OAMotorWorkReports.TOPLACE = ' ', "
+         "OAMotorWorkReports.FREEA = ' ', OAMotorWorkReports.FREEB = 'x''7', "
+         "OAMotorWorkReports.FREEC = ' ', OAMotorWorkReports.UPDATETIME = ' '"
+         " WHERE  OAMotorWorkReports.IDKEY = 'K0'"},
+    {"OASchedule",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\b",
+         "INSERT INTO OASchedule VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ', ' ', 'x''13', ' ', ' ' )",
+         "UPDATE OASchedule SET OASchedule.TYPE = 'x''1', OASchedule.SUBJECT = ' ', "
+         "OASchedule.ADDRESS = ' ', OASchedule.PRIORITY = 'x''4', OASchedule.STATUS = ' ', "
+         "OASchedule.BEGINTIME = ' ', OASchedule.ENDTIME = 'x''7', OASchedule.ALARMTIME = ' ', "
+         "OASchedule.CONTENT = ' ', OASchedule.VERIFIER = 'x''10', OASchedule.MEMO = ' ', "
+         "OASchedule.RESERVED = ' ', OASchedule.USERID = 'x''13', OASchedule.COMPCODE = ' ', "
+         "OASchedule.UPDATETIME = ' ' WHERE  OASchedule.IDKEY = 'K0'"},
+    {"OAVoteCount",
+         "K0\bx'1\b\b\bx'4\b\b0\bx'7\b-63\b-70\b-77\b\b\bx'13\b\b",
+         "INSERT INTO OAVoteCount VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', 0, 'x''7', -63, -70, -77, "
+         "' ', ' ', 'x''13', ' ' )",
+         "UPDATE OAVoteCount SET OAVoteCount.TYPE = 'x''1', OAVoteCount.SUBJECT = ' ', "
+         "OAVoteCount.STATUS = ' ', OAVoteCount.CONTENT = 'x''4', OAVoteCount.MEMO = ' ', "
+         "OAVoteCount.DOCFLAG = 0, OAVoteCount.DOCCODE = 'x''7', OAVoteCount.YESVOTE = -63, "
+         "OAVoteCount.NOVOTE = -70, OAVoteCount.ABSENTVOTE = -77, OAVoteCount.MAKER = ' ', "
+         "OAVoteCount.DEPCODE = ' ', OAVoteCount.COMPCODE = 'x''13', OAVoteCount.UPDATETIME = ' '"
+         " WHERE  OAVoteCount.VOTECODE = 'K0'"},
+    {"OAWorkDiary",
+         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b",
+         "INSERT INTO OAWorkDiary VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
+         "'x''10', ' ' )",
+         "UPDATE OAWorkDiary SET OAWorkDiary.TYPE = 'x''1', OAWorkDiary.SUBJECT = ' ', "
+         "OAWorkDiary.CONTENT = ' ', OAWorkDiary.STATUS = 'x''4', OAWorkDiary.WORKDATE = ' ', "
+         "OAWorkDiary.BEGINTIME = ' ', OAWorkDiary.ENDTIME = 'x''7', OAWorkDiary.MEMO = ' ', "
+         "OAWorkDiary.MAKER = ' ', OAWorkDiary.COMPCODE = 'x''10', OAWorkDiary.UPDATETIME = ' '"
+         " WHERE  OAWorkDiary.IDKEY = 'K0'"},
+};
+
+const RecordCase& CaseOf(const std::string& table) {
+  auto found =
+      std::find_if(std::begin(kCases), std::end(kCases), [&](const RecordCase& c) { return c.table == table; });
+  if (found == std::end(kCases)) throw std::out_of_range("no case for " + table);
+  return *found;
+}
+
+template <class Rec>
+const char* TableOf() {
+  return Rec::Layout().Table().name;
+}
+
+std::string Repeat(int count, const char* field) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += std::string(field) + F;
+  return out;
+}
+
+TEST(OfficeHrRecords, EveryClassHasItsCaseAndItsSeekKeyDeparture) {
+  int classes = 0;
+  ForEachOfficeHrRecord([&]<class Rec>() {
+    ++classes;
+    EXPECT_NO_THROW(CaseOf(TableOf<Rec>()));
+    // The table cache indexes none of the office tables.
+    EXPECT_EQ(Rec::kHasSeekKey, std::string(Rec::Layout().Table().domain) == "hr") << TableOf<Rec>();
+  });
+  EXPECT_EQ(classes, 37);
+  EXPECT_EQ(std::size(kCases), 37u);
+}
+
+TEST(OfficeHrRecords, PackAndBuildTheirStatementsExactly) {
+  ForEachOfficeHrRecord([]<class Rec>() {
+    const RecordCase& c = CaseOf(TableOf<Rec>());
+    SCOPED_TRACE(c.table);
+    const Rec filled = FilledRecord<Rec>();
+    EXPECT_EQ(BodyOf(filled), c.body);
+    EXPECT_EQ(filled.BuildInsertSql(c.table), c.insert);
+    EXPECT_EQ(filled.BuildUpdateSql(c.table), c.update);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')),
+              Rec::Layout().Columns().size());
+  });
+}
+
+TEST(OfficeHrRecords, RoundTripThroughTheirMessageText) {
+  ForEachOfficeHrRecord([]<class Rec>() {
+    SCOPED_TRACE(TableOf<Rec>());
+    CMsgPacket request;
+    request.msgtype = Rec::Layout().Table().code;
+    request.msgcode = "W1";
+    request.logid = 42;
+    request.socketmsg = CaseOf(TableOf<Rec>()).body;
+    Rec record;
+    record.Unpack(request);
+    std::string text;
+    record.PackText(text);
+    EXPECT_EQ(text, request.ToText());
+  });
+}
+
+TEST(OfficeHrRecords, LoadFromTheTextsOfAResultRow) {
+  // An ODBC row: the columns in reverse order, plus a column of another table
+  // that no member takes.
+  ForEachOfficeHrRecord([]<class Rec>() {
+    SCOPED_TRACE(TableOf<Rec>());
+    const auto& columns = Rec::Layout().Columns();
+    std::string rest = CaseOf(TableOf<Rec>()).body;
+    std::vector<std::string> fields;
+    for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
+    std::string map = ",OTHERTABLE.X-000,";
+    std::vector<std::string> row = {"other"};
+    for (std::size_t i = columns.size(); i-- > 0;) {
+      char position[8];
+      std::snprintf(position, sizeof position, "%03zu", row.size());
+      map += columns[i].mapKey.substr(1) + position + ",";
+      row.push_back(fields[i]);
+    }
+    Rec record;
+    record.LoadValues(map, row);
+    EXPECT_EQ(BodyOf(record), CaseOf(TableOf<Rec>()).body);
+  });
+}
+
+TEST(OfficeHrRecords, TextsFitTheirWidthsExactly) {
+  // Each text of a new record: its width in bytes passes, one byte more
+  // fails, double-byte characters counting two; a text without a width
+  // passes at any length.
+  ForEachOfficeHrRecord([]<class Rec>() {
+    for (const RecordColumn& c : Rec::Layout().Columns()) {
+      if (c.column->type != ColumnType::Text) continue;
+      auto member = std::get<std::string CMsgHeader::*>(c.member);
+      if (c.column->width == 0) {
+        Rec record;
+        record.*member = std::string(5000, 'm');
+        EXPECT_EQ(record.CheckLengths(), 1) << TableOf<Rec>() << "." << c.column->name;
+        continue;
+      }
+      for (int extra : {0, 1}) {
+        std::string text = c.column->width % 2 == 0 ? std::string() : "a";
+        while (static_cast<int>(text.size()) < c.column->width) text += "库";
+        Rec record;
+        record.*member = text + std::string(extra, 'z');
+        EXPECT_EQ(record.CheckLengths(), extra == 0 ? 1 : 0)
+            << TableOf<Rec>() << "." << c.column->name << " +" << extra;
+      }
+    }
+  });
+}
+
+TEST(OfficeHrRecords, NewRecordsPackAsTheirTablesCount) {
+  const std::map<std::string, std::string> bodies = {
+      {"HRPersonDetail", Repeat(25, "") + Repeat(1, "0") + Repeat(2, "") + Repeat(1, "0") + Repeat(13, "")},
+      {"HRBaseInfo", Repeat(2, "") + Repeat(1, "0") + Repeat(1, "") + Repeat(3, "0") + Repeat(3, "")},
+      {"HRPersonDefine", Repeat(23, "")},
+      {"HREvaluate", Repeat(3, "") + Repeat(1, "0") + Repeat(8, "")},
+      {"HREmplyTrain", Repeat(7, "") + Repeat(1, "0") + Repeat(7, "") + Repeat(1, "0") + Repeat(1, "")},
+      {"HRPostChange", Repeat(15, "")},
+      {"HRRelationShip", Repeat(12, "")},
+      {"HRRewPun", Repeat(3, "") + Repeat(2, "0") + Repeat(12, "") + Repeat(1, "0") + Repeat(1, "")},
+      {"HRWorkReport", Repeat(16, "") + Repeat(2, "0") + Repeat(3, "") + Repeat(1, "0") + Repeat(1, "")},
+      {"HRWorkExp", Repeat(11, "")},
+      {"HRTrain", Repeat(5, "") + Repeat(1, "0") + Repeat(8, "") + Repeat(1, "0") + Repeat(2, "")},
+      {"HRsTimeSalary", Repeat(7, "") + Repeat(3, "0") + Repeat(1, "")},
+      {"HRsSalaryPayOut", Repeat(9, "") + Repeat(1, "0") + Repeat(3, "")},
+      {"HRsSuit", Repeat(1, "") + Repeat(1, "0") + Repeat(1, "") + Repeat(1, "0") + Repeat(1, "")},
+      {"HRsSuitItem", Repeat(1, "") + Repeat(2, "0") + Repeat(2, "") + Repeat(2, "0") + Repeat(2, "")},
+      {"HRsEmplySuit", Repeat(2, "") + Repeat(2, "0") + Repeat(1, "")},
+      {"OAListDone", Repeat(2, "") + Repeat(1, "0") + Repeat(12, "")},
+      {"OAMotorSchedule", Repeat(4, "") + Repeat(1, "0") + Repeat(5, "") + Repeat(1, "0") + Repeat(2, "") +
+                              Repeat(7, "0") + Repeat(3, "")},
+  };
+  int checked = 0;
+  ForEachOfficeHrRecord([&]<class Rec>() {
+    auto expected = bodies.find(TableOf<Rec>());
+    if (expected == bodies.end()) return;
+    ++checked;
+    EXPECT_EQ(BodyOf(Rec()), expected->second) << TableOf<Rec>();
+    // A body that ends early leaves the remaining columns as a new record has them.
+    CMsgPacket empty;
+    Rec unpacked = FilledRecord<Rec>();
+    unpacked.Unpack(empty);
+    EXPECT_EQ(BodyOf(unpacked), expected->second) << TableOf<Rec>();
+  });
+  EXPECT_EQ(checked, static_cast<int>(bodies.size()));
+}
+
+TEST(OfficeHrRecords, WrittenExamplesOfSingleTables) {
+  COADiscussionsRec message;
+  message.IDKey = "D1-1";
+  message.DiscussCode = "D1";
+  message.MessageContent = "ok";
+  message.MessageDepCode = "all";
+  message.CompCode = "001";
+  // The notice filter finds the department sixth and the company tenth.
+  EXPECT_EQ(BodyOf(message), "D1-1\bD1\bok\b\b\ball\b\b\b\b001\b\b");
+
+  COAVoteCountRec vote;
+  vote.VoteCode = "V1";
+  vote.DocFlag = 1;
+  vote.YesVote = 3;
+  vote.AbsentVote = 2;
+  EXPECT_EQ(BodyOf(vote), "V1\b\b\b\b\b\b1\b\b3\b0\b2\b\b\b\b\b");
+  EXPECT_EQ(vote.BuildInsertSql("OAVoteCount"),
+            "INSERT INTO OAVoteCount VALUES ( 'V1', ' ', ' ', ' ', ' ', ' ', 1, ' ', 3, 0, 2, ' ', ' ', ' ', ' ' )");
+
+  COAContactRec contact;
+  contact.IDKey = "C1";
+  contact.Name = "N1";
+  contact.userid = "u1";
+  contact.CompCode = "001";
+  EXPECT_EQ(BodyOf(contact), "C1\b\bN1\b" + Repeat(17, "") + "u1\b001\b\b");
+
+  CHRsSuitRec suit;
+  suit.CompCode = "001";
+  suit.sSuitNo = 3;
+  suit.updatetime = "T";
+  EXPECT_EQ(suit.BuildUpdateSql("HRsSuit"),
+            "UPDATE HRsSuit SET HRsSuit.SSUITNAME = ' ', HRsSuit.SFLAG = 0, HRsSuit.UPDATETIME = 'T' "
+            "WHERE  HRsSuit.COMPCODE = '001' and HRsSuit.SSUITNO = 3");
+
+  COAMotorRec motor;
+  motor.RoadFee = 1234.5;
+  EXPECT_NE(BodyOf(motor).find("\b1234.50000000\b"), std::string::npos);
+  EXPECT_NE(motor.BuildInsertSql("OAMotor").find(",      1234.5000000000, "), std::string::npos);
+}
+
+TEST(OfficeHrRecords, NamesNeverMatchInsideOtherNames) {
+  CHRsSalaryDetailRec detail;
+  detail.sItemName1 = "kept";
+  std::string values[] = {"tenth", "10.5", "x"};
+  detail.LoadValues(",SITEMNAME10-000,SITEMVALUE10-001,", values);
+  EXPECT_EQ(detail.sItemName1, "kept");
+  EXPECT_EQ(detail.sItemValue1, 0);
+  EXPECT_EQ(detail.sItemName10, "tenth");
+  EXPECT_EQ(detail.sItemValue10, 10.5);
+
+  CHRsSuitItemRec item;
+  item.sFormula = "kept";
+  item.LoadValues(",SFORMULATEXT-000,", values);
+  EXPECT_EQ(item.sFormula, "kept");
+  EXPECT_EQ(item.sFormulaText, "tenth");
+
+  COAMotorWorkReportRec report;
+  report.LoadValues(",UNITPRICE-001,GASPRICE-001,", values);
+  EXPECT_EQ(report.Price, 0);
+  EXPECT_EQ(report.UnitPrice, 10.5);
+
+  // The vehicle and driver tables name a unit MoterUnitCode, letter for letter.
+  COAMotorRec motor;
+  COAMotorDriverRec driver;
+  motor.LoadValues(",MOTORUNITCODE-000,", values);
+  driver.LoadValues(",MOTORUNITCODE-000,", values);
+  EXPECT_EQ(motor.MoterUnitCode, "");
+  EXPECT_EQ(driver.MoterUnitCode, "");
+  motor.LoadValues(",MOTERUNITCODE-000,", values);
+  EXPECT_EQ(motor.MoterUnitCode, "tenth");
+}
+
+class OfficeHrRecordDb : public record_test::AnyKeyDaoTest {};
+
+TEST_F(OfficeHrRecordDb, EveryRecordIsSavedSoughtAndLoaded) {
+  ForEachOfficeHrRecord([&]<class Rec>() {
+    SCOPED_TRACE(TableOf<Rec>());
+    SaveSeekAndLoad<Rec>();
+  });
+}
+
+TEST_F(OfficeHrRecordDb, SeekKeyTakesWholeNumbersAndFourTexts) {
+  CHRsSuitItemRec item;
+  item.CompCode = "001";
+  item.sSuitNo = 3;
+  item.sItemNo = -2;
+  item.sItemName = "base";
+  Save(item);
+  CHRResultRec score;
+  score.PersonCode = "P1";
+  score.CompCode = "001";
+  score.sYear = "2026";
+  score.sMonth = "12";
+  score.ScoreTotal = 87.5;
+  Save(score);
+
+  CDaoRecordset items(&m_dao);
+  items.Open(DaoOpenType::Table, "HRsSuitItem");
+  items.SetCurrentIndex(kPrimaryKeyIndex);
+  EXPECT_EQ(CHRsSuitItemRec::SeekKey(items, std::string("001"), 3, 2), 0);
+  ASSERT_EQ(CHRsSuitItemRec::SeekKey(items, std::string("001"), 3, -2), 1);
+  CHRsSuitItemRec found;
+  found.LoadDao(items);
+  EXPECT_EQ(found.sItemName, "base");
+
+  CDaoRecordset scores(&m_dao);
+  scores.Open(DaoOpenType::Table, "HRResult");
+  scores.SetCurrentIndex(kPrimaryKeyIndex);
+  EXPECT_EQ(CHRResultRec::SeekKey(scores, "P1", "001", "2026", "11"), 0);
+  EXPECT_EQ(CHRResultRec::SeekKey(scores, "P1", "001", "12", "2026"), 0) << "parts in the index's order";
+  ASSERT_EQ(CHRResultRec::SeekKey(scores, "P1", "001", "2026", "12"), 1);
+  CHRResultRec month;
+  month.LoadDao(scores);
+  EXPECT_EQ(month.ScoreTotal, 87.5);
+}
+
+class OfficeHrRecordOdbc : public record_test::RecordSourceTest {};
+
+TEST_P(OfficeHrRecordOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
+  ForEachOfficeHrRecord([&]<class Rec>() {
+    SCOPED_TRACE(TableOf<Rec>());
+    InsertAndUpdate<Rec>();
+  });
+}
+
+TEST_P(OfficeHrRecordOdbc, TextsWithoutAWidthAreStoredWhole) {
+  int tables = 0;
+  ForEachOfficeHrRecord([&]<class Rec>() {
+    Rec record = FilledRecord<Rec>();
+    bool longText = false;
+    for (const RecordColumn& c : Rec::Layout().Columns()) {
+      if (c.column->type != ColumnType::Text || c.column->width > 0) continue;
+      record.*std::get<std::string CMsgHeader::*>(c.member) = std::string(5000, 'L') + "库'";
+      longText = true;
+    }
+    if (!longText) return;
+    ++tables;
+    m_db.ExecuteSQL(record.BuildInsertSql(TableOf<Rec>()));
+    EXPECT_EQ(LoadedBody<Rec>(record_test::SelectAll<Rec>()), BodyOf(record)) << TableOf<Rec>();
+  });
+  EXPECT_EQ(tables, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, OfficeHrRecordOdbc,
+                         testing::Values(record_test::Source::Sqlite, record_test::Source::Postgres),
+                         record_test::SourceName);
+
+}  // namespace
