@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "db/RowTestUtil.h"
+#include "records/hr/CHRsSuitRec.h"
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/system/CSortByRec.h"
-#include "records/TestHRsSuitRec.h"
 
 namespace {
 
@@ -69,12 +69,12 @@ TEST(RowStatements, SecondKeyAndShortNameKeyFollowTheCatalogue) {
 }
 
 TEST(RowStatements, NumberKeyPartsAreUnquotedAndWrittenAlikeBySelectUpdateAndDelete) {
-  TestHRsSuitRec suit;
+  CHRsSuitRec suit;
   suit.CompCode = "001";
   suit.sSuitNo = -1;
-  EXPECT_EQ(BuildKeySelect(suit, TestHRsSuitRec::Layout(), RowKey::Primary, true),
+  EXPECT_EQ(BuildKeySelect(suit, CHRsSuitRec::Layout(), RowKey::Primary, true),
             "select * from HRsSuit where COMPCODE = '001' and SSUITNO = -1");
-  EXPECT_EQ(BuildKeyDelete(suit, TestHRsSuitRec::Layout()),
+  EXPECT_EQ(BuildKeyDelete(suit, CHRsSuitRec::Layout()),
             "delete  from HRsSuit where  COMPCODE = '001' and  SSUITNO =  -1");
 
   CSortByRec sort;
@@ -180,12 +180,12 @@ TEST_P(RowAccess, NumberKeysAreFoundAndDeletedByTheValuesTheyWereSavedWith) {
     m_db.DeleteByKey(probe);
     EXPECT_EQ(CountRows("SortBy"), 0) << value;
   }
-  TestHRsSuitRec suit;
+  CHRsSuitRec suit;
   suit.CompCode = "001";
   suit.sSuitNo = 7;
   suit.sSuitName = "Pay";
   ASSERT_EQ(m_db.Save(suit), 1);
-  TestHRsSuitRec byName;
+  CHRsSuitRec byName;
   byName.CompCode = "001";
   byName.sSuitName = "Pay";
   ASSERT_EQ(m_db.FindBySecondKey(byName), 1);
