@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "records/RecordTestUtil.h"
+#include "records/TestHRsSuitRec.h"
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CRecordInsRec.h"
@@ -19,22 +20,6 @@ using record_test::F;
 
 // Records of tables whose classes come with later work, declared here as
 // those classes will be: members and a binding list, nothing else.
-class TestHRsSuitRec : public CRecord<TestHRsSuitRec> {
- public:
-  static const RecordLayout& Layout() {
-    using R = TestHRsSuitRec;
-    static const RecordLayout layout("HRsSuit", {{&R::CompCode, "CompCode"}, {&R::sSuitNo, "sSuitNo"},
-                                                 {&R::sSuitName, "sSuitName"}, {&R::sflag, "sflag"},
-                                                 {&R::updatetime, "updatetime"}});
-    return layout;
-  }
-  std::string CompCode;
-  int32_t sSuitNo = 0;
-  std::string sSuitName;
-  int32_t sflag = 0;
-  std::string updatetime;
-};
-
 class TestCRMContactsRec : public CRecord<TestCRMContactsRec> {
  public:
   static const RecordLayout& Layout() {
