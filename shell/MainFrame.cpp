@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db/AccountSetCopy.h"
+#include "db/ChangeNotice.h"
 #include "msg/AccountSetDb.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
@@ -71,16 +72,12 @@ class CWaitingTitle {
   std::string m_strSaved;
 };
 
-// Runs work in one transaction of the account set: all of it or nothing.
+// Runs work in one transaction of the account set: all of it or nothing,
+// and the change messages of its saves go out only after the commit.
 void InTransaction(CAccountSetDb& accountSet, const std::function<void()>& work) {
-  accountSet.BeginTrans();
-  try {
-    work();
-    accountSet.CommitTrans();
-  } catch (...) {
-    accountSet.Rollback();
-    throw;
-  }
+  CRequestTransaction transaction(accountSet);
+  work();
+  transaction.Commit();
 }
 
 // A path as the file dialog gives it: relative paths start in the program directory.
