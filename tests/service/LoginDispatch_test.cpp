@@ -227,6 +227,15 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
     return codes;
   }
 
+  // The success answer of a second-level user, whose permit, company list,
+  // limit list and name are empty: stored as one blank on ODBC sources, and
+  // sent as stored.
+  std::string Answer(const std::string& user, const std::string& company, const std::string& department) const {
+    std::string empty = GetParam() == Backend::SqliteFile ? "" : " ";
+    return "Y:二级:" + user + ":" + company + ":" + department + ":" + empty + ":" + empty + ":0:" + empty + ":" +
+           empty + ":N";
+  }
+
   // The log file's entries of logins (the logouts of ended connections go there too).
   std::vector<std::string> LoginLog() {
     std::lock_guard guard(m_logLock);
@@ -247,7 +256,7 @@ TEST_P(LoginDispatchTest, SuccessfulLoginAnswersThenPushesThenEnds) {
   CNetClient client;
   std::vector<CMsgPacket> seen = Login(client, "u03.pw.1..001");
   ASSERT_GE(seen.size(), 2u);
-  EXPECT_EQ(AdminText(seen.front()), "Y:二级:u03:001:D1::::0:::N");
+  EXPECT_EQ(AdminText(seen.front()), Answer("u03", "001", "D1"));
   EXPECT_EQ(AdminText(seen.back()), "END");
   // The event to company 001, then the base rows in table order: the
   // initialisation mark (GlobalConfig) and the four users.
@@ -312,9 +321,11 @@ TEST_P(LoginDispatchTest, RefusedLogins) {
     std::vector<CMsgPacket> seen = Login(client, c.text, c.version);
     ASSERT_EQ(seen.size(), 1u) << c.text << " " << c.version;  // no push, no "END"
     EXPECT_EQ(AdminText(seen[0]), c.answer) << c.text << " " << c.version;
-    // Requests of a connection that has not logged in are dropped without a reply.
+    // Requests of a connection that has not logged in are dropped without a
+    // reply. (Another user logs in: the accepted credentials of u03 with an
+    // old version gave the connection its name, which a login of u03 would kick.)
     client.SendMessage(Request("R1", "05", Customer("C1", "001")));
-    EXPECT_EQ(LoginAnswer(client, "u03.pw.1..001"), "Y:二级:u03:001:D1::::0:::N");
+    EXPECT_EQ(LoginAnswer(client, "u02.pw.1..002"), Answer("u02", "002", "D2"));
   }
   EXPECT_EQ(LoginLog().size(), std::size(cases));  // only the successful logins are logged
 }
