@@ -78,24 +78,10 @@ void TakeLoginData(CServerSocket& socket, const AcceptedLogin& accepted, const C
   socket.m_strLastLogon = accepted.previousLogon;
 }
 
-// The success answer from the connection's login data.
-std::string SuccessAnswer(const CServerSocket& socket) {
-  CUserInfoRec user;
-  user.userright = socket.m_strUserRight;
-  user.userid = socket.m_strUserId;
-  user.CompCode = socket.m_strCompCode;
-  user.DepCode = socket.m_strDepCode;
-  user.userpermit = socket.m_strUserPermit;
-  user.CompCodeList = socket.m_strCompCodeList;
-  user.ListFlag = static_cast<unsigned char>(socket.m_nListFlag);
-  user.userlimit = socket.m_strUserLimit;
-  user.username = socket.m_strUserName;
-  return CAdminRec::LoginSuccessAnswer(user, g_strWebFlag);
-}
-
 // "M" for a named set that is open but not initialised, before every other
-// answer; then "N", "END" or the success answer. A database error answers "N".
-std::string LoginAnswer(const CServerSocket& socket, const CAdminRec::LoginText& login, std::string_view result) {
+// answer; then the success answer of the user whose login was accepted, or
+// "N". A database error answers "N".
+std::string LoginAnswer(const CAdminRec::LoginText& login, const CUserInfoRec* acceptedUser) {
   CAccountSetDb* accountSet = OpenAccountSet(ParseInt(login.accountSet));
   if (accountSet == nullptr) return CAdminRec::kLoginRefused;
   try {
@@ -104,13 +90,13 @@ std::string LoginAnswer(const CServerSocket& socket, const CAdminRec::LoginText&
     ReportDatabaseError(error);
     return CAdminRec::kLoginRefused;
   }
-  if (result == CAdminRec::kLoginRefused || result == CAdminRec::kLoginEnd) return std::string(result);
-  return SuccessAnswer(socket);
+  if (acceptedUser == nullptr) return CAdminRec::kLoginRefused;
+  return CAdminRec::LoginSuccessAnswer(*acceptedUser, g_strWebFlag);
 }
 
-void SendLoginReply(CServerSocket& socket, const CAdminRec::LoginText& login, std::string_view result) {
+void SendLoginReply(CServerSocket& socket, const std::string& answer) {
   CMsgPacket reply;
-  CAdminRec::LoginReply(LoginAnswer(socket, login, result), socket.m_nEncryptMethod).Pack(reply);
+  CAdminRec::LoginReply(answer, socket.m_nEncryptMethod).Pack(reply);
   socket.QueueMessage(reply);
 }
 
@@ -151,14 +137,13 @@ int OnLogin(CServerSocket& socket, CMsgPacket& request) {
     if (socket.m_strName.find_first_not_of(' ') == std::string::npos) socket.m_strName = socket.m_strUserId;
   }
   socket.SetState('O');
-  std::string result = accepted ? accepted->user.userright : CAdminRec::kLoginRefused;
-  if (IsOlderClientVersion(record.testreqid)) result = CAdminRec::kLoginRefused;
-  SendLoginReply(socket, login, result);
-  if (result == CAdminRec::kLoginRefused) return 0;
+  const bool refused = !accepted || IsOlderClientVersion(record.testreqid);
+  SendLoginReply(socket, LoginAnswer(login, refused ? nullptr : &accepted->user));
+  if (refused) return 0;
   socket.SetLoggedIn(true);
   g_mainLoop.WriteLogLine(LoginLogLine(login.userid, socket.m_nSet, record.testreqid, PeerAddress(socket)));
   SyncAllTables(socket);
-  SendLoginReply(socket, login, CAdminRec::kLoginEnd);
+  SendLoginReply(socket, CAdminRec::kLoginEnd);
   return 1;
 }
 
