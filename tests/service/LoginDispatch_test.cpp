@@ -338,6 +338,28 @@ TEST_P(LoginDispatchTest, SecondLoginOfAUserEndsTheFirstInTheSameSetOnly) {
   EXPECT_TRUE(first.WaitForClose());
   Drain(otherSet);  // still served
   Drain(second);
+  // Accepted credentials end the older connection even when the version is refused.
+  CNetClient old;
+  EXPECT_EQ(LoginAnswer(old, "u02.pw.1..002", "1.02"), "N");
+  EXPECT_TRUE(second.WaitForClose());
+}
+
+TEST_P(LoginDispatchTest, ADatabaseErrorAnswersTheFailureAndTheServerGoesOn) {
+  m_server->OnMainThread([] {
+    theAccountSets[2]->Execute("drop table UserInfo");
+    theAccountSets[1]->Execute("drop table GenericConfig");
+  });
+  CNetClient broken, client;
+  EXPECT_EQ(LoginAnswer(broken, "u02.pw.2..002"), "N");
+  Login(client, "u03.pw.1..001");
+  CGenericConfigRec counter;
+  counter.mainid = "SO";
+  client.SendMessage(Request("R1", "GC", counter));
+  std::optional<CMsgPacket> reply = client.ReadMessage();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->dest, "N");
+  client.SendMessage(Request("W1", "05", Customer("C1", "001")));
+  EXPECT_EQ(Codes(Drain(client), "W2"), std::vector<std::string>{"05"});
 }
 
 TEST_P(LoginDispatchTest, CountersOfSixAndNineDigits) {
