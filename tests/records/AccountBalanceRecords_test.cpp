@@ -146,7 +146,7 @@ TEST(BalanceRecords, YearStaysATextInTheDatabases) {
   record.CusCode = "C1";
   record.Cr12 = 7.25;
   for (bool postgres : {false, true}) {
-    OdbcSet set(postgres);
+    OdbcSource set(postgres);
     if (!set.Ok()) continue;
     set.Db().ExecuteSQL(record.BuildInsertSql("ACSumCustomer"));
     CACSumCustomerRec loaded = set.Loaded<CACSumCustomerRec>("SELECT * FROM ACSumCustomer WHERE Year = '0999'");

@@ -12,21 +12,18 @@
 #include <string_view>
 
 #include "msg/TextHelpers.h"
-#include "records/BaseSalesRecordList.h"
-#include "records/RecordDbTest.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::F;
 using record_test::FilledRecord;
+using record_test::TableOf;
+using record_test::Unpacked;
 
-struct FilledCase {
-  const char* table;
-  std::string body;    // of the filled record
-  std::string insert;  // BuildInsertSql with the table's own name
-  std::string update;  // BuildUpdateSql likewise
-};
+using FilledCase = record_test::RecordCase;
 
 const FilledCase kFilledCases[] = {
     {"BusType",
@@ -460,20 +457,6 @@ const FilledCase& CaseOf(std::string_view table) {
   throw std::logic_error("no case for " + std::string(table));
 }
 
-template <class Rec>
-const char* TableOf() {
-  return Rec::Layout().Table().name;
-}
-
-template <class Rec>
-Rec Unpacked(const std::string& body) {
-  CMsgPacket packet;
-  packet.socketmsg = body;
-  Rec record;
-  record.Unpack(packet);
-  return record;
-}
-
 TEST(BaseAndSalesRecords, EveryTableHasItsCaseAndItsSchema) {
   int count = 0;
   ForEachBaseAndSalesRecord([&]<class Rec>() {
@@ -654,7 +637,7 @@ using BaseAndSalesDb = record_test::RecordDaoTest;
 TEST_F(BaseAndSalesDb, EveryRecordIsSavedFoundAndReloaded) {
   ForEachBaseAndSalesRecord([&]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
-    SaveFindAndLoad<Rec>();
+    SaveSeekAndLoad<Rec>();
   });
 }
 
@@ -664,7 +647,7 @@ TEST_F(BaseAndSalesDb, ADaoLoadWithoutThePasswordEmptiesIt) {
   customer.CompCode = "001";
   customer.CusName = "stored";
   customer.cuspassword = "secret";
-  SaveOverDao(customer);
+  Save(customer);
 
   CCustomerRec record;
   record.CusName = "kept";

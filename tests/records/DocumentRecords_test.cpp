@@ -12,12 +12,10 @@
 #include <utility>
 
 #include "msg/TextHelpers.h"
-#include "platform/OdbcTestEnv.h"
-#include "platform/Schema.h"
 #include "records/BuiltRecords.h"
-#include "records/DocumentRecordList.h"
-#include "records/RecordDbUtil.h"
-#include "records/RecordTestUtil.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
+#include "records/RecordTexts.h"
 
 namespace {
 
@@ -25,14 +23,9 @@ using record_test::BodyOf;
 using record_test::F;
 using record_test::Fill;
 using record_test::FilledRecord;
-using record_test::SaveOverDao;
+using record_test::TableOf;
 
-struct Expected {
-  const char* table;
-  std::string body;    // of the filled record
-  std::string insert;  // BuildInsertSql with the table's own name
-  std::string update;  // BuildUpdateSql likewise
-};
+using Expected = record_test::RecordCase;
 
 const Expected kFilled[] = {
     {"ManuOrder",
@@ -465,11 +458,6 @@ const std::map<std::string, std::string> kNewRecordShapes = {
 };
 
 template <class Rec>
-std::string TableOf() {
-  return Rec::Layout().Table().name;
-}
-
-template <class Rec>
 class DocumentRecord : public testing::Test {};
 
 struct TableNames {
@@ -554,18 +542,15 @@ TYPED_TEST(DocumentRecord, TextsFitTheirWidthsToTheByte) {
 }
 
 TEST(DocumentRecords, VendorProductsAreSoughtByBothKeyPartsTogether) {
-  OdbcTestEnv::Get().FreshSqliteDsn();
-  CDaoDatabase dao;
-  dao.Create(OdbcTestEnv::Get().Dir() + "/odbc.db");
-  CreateMissingTables(dao, RecordSchemas());
+  record_test::DaoFile dao;
   CVendorProductsRec product;
   for (const auto& [vendor, item] : {std::pair{"V1", "I1"}, {"V1", "I2"}, {"V2", "I1"}}) {
     product.VenCode = vendor;
     product.InvCode = item;
     product.LatestPrice = item[1] - '0' + (vendor[1] - '0') * 10;
-    SaveOverDao(dao, product);
+    dao.Save(product);
   }
-  CDaoRecordset table(&dao);
+  CDaoRecordset table(&dao.Dao());
   table.Open(DaoOpenType::Table, "VendorProducts");
   table.SetCurrentIndex(kPrimaryKeyIndex);
   EXPECT_EQ(CVendorProductsRec::SeekKey(table, "V2", "I2"), 0);

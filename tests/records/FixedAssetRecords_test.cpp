@@ -204,13 +204,13 @@ TEST(FixedAssetRecords, AnEditedCardChangeTakesItsNewCompany) {
   CFACardChangeRec moved = change;
   moved.CompCode = "002";
   {
-    DaoSet dao;
+    DaoFile dao;
     dao.Save(change);
     dao.Save(moved);
     EXPECT_EQ(dao.Loaded<CFACardChangeRec>("SELECT * FROM FACardChange").CompCode, "002");
   }
   for (bool postgres : {false, true}) {
-    OdbcSet odbc(postgres);
+    OdbcSource odbc(postgres);
     if (!odbc.Ok()) continue;
     odbc.Db().ExecuteSQL(change.BuildInsertSql("FACardChange"));
     odbc.Db().ExecuteSQL(moved.BuildUpdateSql("FACardChange"));

@@ -11,21 +11,17 @@
 #include <stdexcept>
 
 #include "msg/TextHelpers.h"
-#include "records/OfficeHrRecordList.h"
-#include "records/RecordDbFixturesAnyKey.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::F;
 using record_test::FilledRecord;
-
-struct RecordCase {
-  const char* table;
-  std::string body;    // of the filled record
-  std::string insert;  // BuildInsertSql with the table's own name
-  std::string update;  // BuildUpdateSql likewise
-};
+using record_test::RecordCase;
+using record_test::Repeat;
+using record_test::TableOf;
 
 const RecordCase kCases[] = {
     {"HRBaseInfo",
@@ -479,17 +475,6 @@ const RecordCase& CaseOf(const std::string& table) {
   return *found;
 }
 
-template <class Rec>
-const char* TableOf() {
-  return Rec::Layout().Table().name;
-}
-
-std::string Repeat(int count, const char* field) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += std::string(field) + F;
-  return out;
-}
-
 TEST(OfficeHrRecords, EveryClassHasItsCaseAndItsSeekKeyDeparture) {
   int classes = 0;
   ForEachOfficeHrRecord([&]<class Rec>() {
@@ -689,7 +674,7 @@ TEST(OfficeHrRecords, NamesNeverMatchInsideOtherNames) {
   EXPECT_EQ(motor.MoterUnitCode, "tenth");
 }
 
-class OfficeHrRecordDb : public record_test::AnyKeyDaoTest {};
+class OfficeHrRecordDb : public record_test::RecordDaoTest {};
 
 TEST_F(OfficeHrRecordDb, EveryRecordIsSavedSoughtAndLoaded) {
   ForEachOfficeHrRecord([&]<class Rec>() {
@@ -733,7 +718,7 @@ TEST_F(OfficeHrRecordDb, SeekKeyTakesWholeNumbersAndFourTexts) {
   EXPECT_EQ(month.ScoreTotal, 87.5);
 }
 
-class OfficeHrRecordOdbc : public record_test::RecordSourceTest {};
+class OfficeHrRecordOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(OfficeHrRecordOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
   ForEachOfficeHrRecord([&]<class Rec>() {

@@ -188,7 +188,7 @@ TEST(OfficeRecords, ClearedEventKeepsOnlyItsKeyAndHeader) {
 }
 
 TEST(OfficeRecords, EventsAreSoughtByCodeReceiverAndStep) {
-  DaoSet set;
+  DaoFile set;
   set.Save(FullEvent("R1", 2));
   set.Save(FullEvent("R1", 3));
   COAEventsRec cleared = FullEvent("R2", 2);

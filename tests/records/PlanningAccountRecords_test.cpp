@@ -10,15 +10,14 @@
 #include <cstdio>
 #include <map>
 
-#include "records/PlanningAccountRecordList.h"
-#include "records/RecordCaseUtil.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::F;
 using record_test::FilledRecord;
-using record_test::SelectAll;
 
 // What record_test::Fill puts into column i, written out by the rules of the
 // record body ("body") and of the statements ("sql"), from the catalogue alone.
@@ -88,14 +87,11 @@ Expected ExpectedFor(const TableEntry& table) {
   return e;
 }
 
-using Ops = record_test::RecordOps;
+using record_test::Ops;
 
 const std::map<std::string, Ops>& AllOps() {
-  static const std::map<std::string, Ops> kOps = [] {
-    std::map<std::string, Ops> ops;
-    ForEachPlanningAccountRecord([&]<class Rec>() { ops[Rec::Layout().Table().name] = record_test::OpsOf<Rec>(); });
-    return ops;
-  }();
+  static const std::map<std::string, Ops> kOps =
+      record_test::OpsByTable([](auto&& visit) { ForEachPlanningAccountRecord(visit); });
   return kOps;
 }
 
@@ -213,7 +209,7 @@ TEST(PlanningAccountRecords, BalanceColumnsAreFoundUnderTheirOwnNamesOnly) {
 
 // --- Saved and reloaded through real databases -----------------------------
 
-class PlanningAccountDb : public record_test::RecordDaoFile {};
+class PlanningAccountDb : public record_test::RecordDaoTest {};
 
 TEST_F(PlanningAccountDb, EveryRecordIsSavedSoughtAndLoaded) {
   ForEachPlanningAccountRecord([&]<class Rec>() {
@@ -226,8 +222,8 @@ TEST_F(PlanningAccountDb, DaoTakesTheQualifiedNamesOfAJoin) {
   CACVoucherRec header = FilledRecord<CACVoucherRec>();
   CACVouchersRec line = FilledRecord<CACVouchersRec>();
   line.ACVCode = header.ACVCode;
-  SaveOverDao(header);
-  SaveOverDao(line);
+  Save(header);
+  Save(line);
   CDaoRecordset rows(&m_dao);
   rows.Open(DaoOpenType::Snapshot,
             "SELECT * FROM ACVoucher INNER JOIN ACVouchers ON ACVoucher.ACVCode = ACVouchers.ACVCode");
@@ -237,7 +233,7 @@ TEST_F(PlanningAccountDb, DaoTakesTheQualifiedNamesOfAJoin) {
   EXPECT_EQ(BodyOf(joined), BodyOf(line));
 }
 
-class PlanningAccountOdbc : public record_test::RecordOdbcSource {};
+class PlanningAccountOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(PlanningAccountOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
   ForEachPlanningAccountRecord([&]<class Rec>() {
@@ -247,7 +243,7 @@ TEST_P(PlanningAccountOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, PlanningAccountOdbc,
-                         testing::Values(record_test::OdbcSource::Sqlite, record_test::OdbcSource::Postgres),
-                         record_test::OdbcSourceName);
+                         testing::Values(record_test::Source::Sqlite, record_test::Source::Postgres),
+                         record_test::SourceName);
 
 }  // namespace

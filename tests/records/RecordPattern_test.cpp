@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "records/RecordTestUtil.h"
+#include "records/RecordTexts.h"
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CRecordInsRec.h"

@@ -10,14 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "records/RecordChecks.h"
-#include "records/RecordDbChecks.h"
-#include "records/SalesPurchaseRecordList.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
 
 namespace {
 
 using record_test::F;
-using record_test::FilledCase;
+using FilledCase = record_test::RecordCase;
 using record_test::Ops;
 
 const std::map<std::string, Ops>& AllOps() {
@@ -512,7 +511,7 @@ TEST_P(SalesPurchaseRecord, LoadsFromTheTextsOfAResultRow) {
   record_test::ExpectLoadFromRow(ops(), GetParam().body);
 }
 
-TEST_P(SalesPurchaseRecord, TextsFitTheirWidthsExactly) { record_test::ExpectWidthEdges(ops()); }
+TEST_P(SalesPurchaseRecord, TextsFitTheirWidthsExactly) { record_test::ExpectTextsFitTheirWidths(ops()); }
 
 INSTANTIATE_TEST_SUITE_P(SalesPurchase, SalesPurchaseRecord, testing::ValuesIn(kFilledCases),
                          [](const auto& info) { return std::string(info.param.table); });
@@ -916,7 +915,7 @@ TEST(SalesPurchaseRecords, CodesAndKeysOfTheirTables) {
   }
 }
 
-class SalesPurchaseRecordDb : public record_test::RecordDbFixture {};
+class SalesPurchaseRecordDb : public record_test::RecordDaoTest {};
 
 TEST_F(SalesPurchaseRecordDb, EveryRecordIsSavedSoughtAndLoaded) {
   ForEachSalesPurchaseRecord([&]<class Rec>() {
@@ -925,7 +924,7 @@ TEST_F(SalesPurchaseRecordDb, EveryRecordIsSavedSoughtAndLoaded) {
   });
 }
 
-class SalesPurchaseRecordOdbc : public record_test::GroupOdbcFixture {};
+class SalesPurchaseRecordOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(SalesPurchaseRecordOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
   ForEachSalesPurchaseRecord([&]<class Rec>() {

@@ -8,16 +8,17 @@
 #include <algorithm>
 
 #include "msg/TextHelpers.h"
-#include "records/RecordTestUtil.h"
-#include "records/SystemRecordList.h"
+#include "records/RecordGroups.h"
+#include "records/RecordTexts.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::F;
 using record_test::Fill;
-
 using record_test::RecordCase;
+using record_test::Repeat;
+using record_test::Unpacked;
 
 const RecordCase kSystemCases[] = {
     {"Admin",
@@ -153,20 +154,6 @@ void WithRecordOf(std::string_view table, Test&& test) {
   ASSERT_TRUE(found) << table;
 }
 
-template <class Rec>
-Rec Unpacked(const std::string& body) {
-  CMsgPacket packet;
-  packet.socketmsg = body;
-  Rec record;
-  record.Unpack(packet);
-  return record;
-}
-
-std::string Fields(int count, const char* value) {
-  std::string body;
-  for (int i = 0; i < count; ++i) body += std::string(value) + F;
-  return body;
-}
 
 class SystemRecord : public testing::TestWithParam<RecordCase> {};
 
@@ -234,18 +221,18 @@ INSTANTIATE_TEST_SUITE_P(System, SystemRecord, testing::ValuesIn(kSystemCases),
 
 TEST(SystemRecords, NewRecordsPackAsEmptyTextsAndZeros) {
   const std::pair<const char*, std::string> cases[] = {
-      {"Admin", Fields(1, "") + Fields(5, "0") + Fields(1, "") + Fields(2, "0") + Fields(3, "")},
-      {"FieldConfig", Fields(6, "") + Fields(4, "0") + Fields(3, "") + Fields(1, "0") + Fields(1, "") +
-                          Fields(2, "0") + Fields(2, "")},
-      {"GenericConfig", Fields(4, "")},
-      {"GlobalConfig", Fields(5, "") + Fields(2, "0") + Fields(2, "")},
-      {"PrintConfig", Fields(3, "") + Fields(2, "0") + Fields(2, "")},
-      {"ProcessReg", Fields(6, "")},
-      {"Report1", Fields(31, "") + Fields(18, "0") + Fields(1, "")},
-      {"Report2", Fields(31, "") + Fields(30, "0") + Fields(1, "")},
-      {"SortBy", Fields(1, "") + Fields(1, "0") + Fields(1, "") + Fields(1, "0") + Fields(1, "") + Fields(1, "0") +
-                     Fields(5, "")},
-      {"UserInfo", Fields(21, "") + Fields(1, "0") + Fields(3, "")},
+      {"Admin", Repeat(1, "") + Repeat(5, "0") + Repeat(1, "") + Repeat(2, "0") + Repeat(3, "")},
+      {"FieldConfig", Repeat(6, "") + Repeat(4, "0") + Repeat(3, "") + Repeat(1, "0") + Repeat(1, "") +
+                          Repeat(2, "0") + Repeat(2, "")},
+      {"GenericConfig", Repeat(4, "")},
+      {"GlobalConfig", Repeat(5, "") + Repeat(2, "0") + Repeat(2, "")},
+      {"PrintConfig", Repeat(3, "") + Repeat(2, "0") + Repeat(2, "")},
+      {"ProcessReg", Repeat(6, "")},
+      {"Report1", Repeat(31, "") + Repeat(18, "0") + Repeat(1, "")},
+      {"Report2", Repeat(31, "") + Repeat(30, "0") + Repeat(1, "")},
+      {"SortBy", Repeat(1, "") + Repeat(1, "0") + Repeat(1, "") + Repeat(1, "0") + Repeat(1, "") + Repeat(1, "0") +
+                     Repeat(5, "")},
+      {"UserInfo", Repeat(21, "") + Repeat(1, "0") + Repeat(3, "")},
   };
   for (const auto& [table, body] : cases) {
     WithRecordOf(table, [&]<class Rec>() {
@@ -254,7 +241,7 @@ TEST(SystemRecords, NewRecordsPackAsEmptyTextsAndZeros) {
       EXPECT_EQ(BodyOf(Unpacked<Rec>("")), body) << table;
     });
   }
-  EXPECT_EQ(Fields(31, "").size() + Fields(18, "0").size() + 1, 68u) << "the Report1 body of a new record";
+  EXPECT_EQ(Repeat(31, "").size() + Repeat(18, "0").size() + 1, 68u) << "the Report1 body of a new record";
   EXPECT_EQ(CSortByRec().BuildInsertSql("SortBy"),
             "INSERT INTO SortBy VALUES ( ' ',         0.0000000000, ' ',         0.0000000000, ' ', "
             "        0.0000000000, ' ', ' ', ' ', ' ', ' ' )");
@@ -322,7 +309,7 @@ TEST(SystemRecords, LoginRequestAndRepliesAreReadAndSentWhole) {
   // A request: the version and a login text longer than the column's width.
   const std::string loginText = "a-user-with-a-long-name.secret-password.1.20261201.001-company-code";
   ASSERT_GT(loginText.size(), 50u);
-  CAdminRec request = Unpacked<CAdminRec>(Fields(6, "") + "1.05" + F + Fields(3, "") + loginText + F);
+  CAdminRec request = Unpacked<CAdminRec>(Repeat(6, "") + "1.05" + F + Repeat(3, "") + loginText + F);
   EXPECT_EQ(request.testreqid, "1.05");
   EXPECT_EQ(request.text, loginText);
   EXPECT_EQ(request.ParseLoginText().CompCode, "001-company-code");
@@ -352,7 +339,7 @@ TEST(SystemRecords, LoginRequestAndRepliesAreReadAndSentWhole) {
     EXPECT_EQ(packet.msgcode, "LN");
     EXPECT_EQ(packet.src, " ");
     EXPECT_EQ(packet.size, 0);
-    EXPECT_EQ(packet.socketmsg, Fields(1, "") + Fields(3, "0") + Fields(2, "-1") + "R" + F + "1" + F + "0" + F + "P" +
+    EXPECT_EQ(packet.socketmsg, Repeat(1, "") + Repeat(3, "0") + Repeat(2, "-1") + "R" + F + "1" + F + "0" + F + "P" +
                                     F + answer + F + F);
     CAdminRec back;
     back.Unpack(packet);
@@ -374,7 +361,7 @@ TEST(SystemRecords, RequestBodiesAreNotHeldToTheColumnWidths) {
   EXPECT_EQ(query.key2, sql);
   EXPECT_EQ(query.content1, "3,4");
   EXPECT_EQ(query.CheckLengths(), 0);
-  EXPECT_EQ(BodyOf(query), "SortBy,ACBank" + F + "0" + F + sql + F + "0" + F + F + "0" + F + "3,4" + F + Fields(4, ""));
+  EXPECT_EQ(BodyOf(query), "SortBy,ACBank" + F + "0" + F + sql + F + "0" + F + F + "0" + F + "3,4" + F + Repeat(4, ""));
 }
 
 TEST(SystemRecords, NamesEndingInDigitsAreTakenWhole) {
