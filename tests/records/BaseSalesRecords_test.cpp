@@ -473,76 +473,29 @@ TEST(BaseAndSalesRecords, EveryTableHasItsCaseAndItsSchema) {
 
 TEST(BaseAndSalesRecords, PackAndBuildTheirStatementsExactly) {
   ForEachBaseAndSalesRecord([]<class Rec>() {
-    const FilledCase& c = CaseOf(TableOf<Rec>());
-    SCOPED_TRACE(c.table);
-    const Rec filled = FilledRecord<Rec>();
-    EXPECT_EQ(BodyOf(filled), c.body);
-    EXPECT_EQ(filled.BuildInsertSql(c.table), c.insert);
-    EXPECT_EQ(filled.BuildUpdateSql(c.table), c.update);
-    EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')),
-              Rec::Layout().Columns().size());
+    SCOPED_TRACE(TableOf<Rec>());
+    record_test::ExpectFilledTexts<Rec>(CaseOf(TableOf<Rec>()));
   });
 }
 
 TEST(BaseAndSalesRecords, RoundTripThroughTheirMessageText) {
   ForEachBaseAndSalesRecord([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
-    CMsgPacket request;
-    request.msgtype = Rec::Layout().Table().code;
-    request.msgcode = "W1";
-    request.logid = 42;
-    request.socketmsg = CaseOf(TableOf<Rec>()).body;
-    Rec record;
-    record.Unpack(request);
-    std::string text;
-    record.PackText(text);
-    EXPECT_EQ(text, request.ToText());
+    record_test::ExpectRoundTrip<Rec>(CaseOf(TableOf<Rec>()).body);
   });
 }
 
 TEST(BaseAndSalesRecords, LoadFromTheTextsOfAResultRow) {
-  // An ODBC row: the columns in reverse order, each also under its qualified
-  // name with another value, which only a DAO load may take.
   ForEachBaseAndSalesRecord([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
-    const auto& columns = Rec::Layout().Columns();
-    std::string rest = CaseOf(TableOf<Rec>()).body;
-    std::vector<std::string> fields;
-    for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
-    std::string map = ",";
-    std::vector<std::string> row;
-    auto add = [&](const std::string& key, const std::string& value) {
-      char position[8];
-      std::snprintf(position, sizeof position, "%03zu", row.size());
-      map += key.substr(1) + position + ",";
-      row.push_back(value);
-    };
-    for (std::size_t i = columns.size(); i-- > 0;) {
-      add(columns[i].qualifiedMapKey, "9");
-      add(columns[i].mapKey, fields[i]);
-    }
-    Rec loaded;
-    loaded.LoadValues(map, row);
-    EXPECT_EQ(BodyOf(loaded), CaseOf(TableOf<Rec>()).body);
+    record_test::ExpectLoadFromRow<Rec>(CaseOf(TableOf<Rec>()).body);
   });
 }
 
 TEST(BaseAndSalesRecords, TextsFitTheirWidthsExactly) {
-  // Each text column of a new record: its width in bytes passes, one byte
-  // more fails; double-byte characters count two.
   ForEachBaseAndSalesRecord([]<class Rec>() {
-    for (const RecordColumn& c : Rec::Layout().Columns()) {
-      if (c.column->type != ColumnType::Text) continue;
-      ASSERT_GT(c.column->width, 0) << TableOf<Rec>() << "." << c.column->name;
-      for (int extra : {0, 1}) {
-        std::string text = c.column->width % 2 == 0 ? std::string() : "a";
-        while (static_cast<int>(text.size()) < c.column->width) text += "库";
-        text += std::string(extra, 'z');
-        Rec record;
-        record.*std::get<std::string CMsgHeader::*>(c.member) = text;
-        EXPECT_EQ(record.CheckLengths(), extra == 0 ? 1 : 0) << TableOf<Rec>() << "." << c.column->name << " +" << extra;
-      }
-    }
+    SCOPED_TRACE(TableOf<Rec>());
+    record_test::ExpectTextsFitTheirWidths<Rec>();
   });
 }
 

@@ -469,12 +469,7 @@ struct TableNames {
 TYPED_TEST_SUITE(DocumentRecord, DocumentRecordTypes, TableNames);
 
 TYPED_TEST(DocumentRecord, PacksAndBuildsItsStatementsExactly) {
-  const std::string table = TableOf<TypeParam>();
-  const Expected& expected = FilledOf(table);
-  const TypeParam filled = FilledRecord<TypeParam>();
-  EXPECT_EQ(BodyOf(filled), expected.body);
-  EXPECT_EQ(filled.BuildInsertSql(table), expected.insert);
-  EXPECT_EQ(filled.BuildUpdateSql(table), expected.update);
+  record_test::ExpectFilledTexts<TypeParam>(FilledOf(TableOf<TypeParam>()));
 }
 
 TYPED_TEST(DocumentRecord, NewRecordPacksAsEmptyTextsAndZerosAndUnpacksAgain) {
@@ -493,52 +488,15 @@ TYPED_TEST(DocumentRecord, NewRecordPacksAsEmptyTextsAndZerosAndUnpacksAgain) {
 }
 
 TYPED_TEST(DocumentRecord, RoundTripsThroughItsMessageText) {
-  CMsgPacket request;
-  request.msgtype = TypeParam::Layout().Table().code;
-  request.msgcode = "W1";
-  request.msgseqno = 7;
-  request.socketmsg = FilledOf(TableOf<TypeParam>()).body + "ignored" + F;
-  TypeParam record;
-  record.Unpack(request);
-  std::string text;
-  record.PackText(text);
-  request.socketmsg = FilledOf(TableOf<TypeParam>()).body;
-  EXPECT_EQ(text, request.ToText());
+  record_test::ExpectRoundTrip<TypeParam>(FilledOf(TableOf<TypeParam>()).body);
 }
 
 TYPED_TEST(DocumentRecord, LoadsFromTheTextsOfAResultRow) {
-  // The row holds the columns last to first behind a column of a joined
-  // table; a column named with this table in front is not taken.
-  const auto& columns = TypeParam::Layout().Columns();
-  std::string rest = FilledOf(TableOf<TypeParam>()).body;
-  std::vector<std::string> fields;
-  for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
-  std::string map = columns[0].qualifiedMapKey + "000,";
-  std::vector<std::string> row = {"qualified"};
-  for (std::size_t i = columns.size(); i-- > 0;) {
-    map += columns[i].mapKey.substr(1) + FormatInt(1000 + static_cast<int>(row.size())).substr(1) + ",";
-    row.push_back(fields[i]);
-  }
-  TypeParam loaded;
-  loaded.LoadValues(map, row);
-  EXPECT_EQ(BodyOf(loaded), FilledOf(TableOf<TypeParam>()).body);
+  record_test::ExpectLoadFromRow<TypeParam>(FilledOf(TableOf<TypeParam>()).body);
 }
 
 TYPED_TEST(DocumentRecord, TextsFitTheirWidthsToTheByte) {
-  // One text column at a time: its width passes, one byte more fails;
-  // double-byte characters count two.
-  TypeParam record;
-  for (const RecordColumn& c : TypeParam::Layout().Columns()) {
-    if (c.column->type != ColumnType::Text) continue;
-    ASSERT_GT(c.column->width, 0) << c.column->name;
-    std::string& text = record.*std::get<std::string CMsgHeader::*>(c.member);
-    text = std::string(c.column->width % 2, 'a');
-    while (static_cast<int>(text.size()) < c.column->width) text += "货";
-    EXPECT_EQ(record.CheckLengths(), 1) << c.column->name;
-    text += "z";
-    EXPECT_EQ(record.CheckLengths(), 0) << c.column->name;
-    text.clear();
-  }
+  record_test::ExpectTextsFitTheirWidths<TypeParam>();
 }
 
 TEST(DocumentRecords, VendorProductsAreSoughtByBothKeyPartsTogether) {

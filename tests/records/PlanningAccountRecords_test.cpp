@@ -108,9 +108,7 @@ class PlanningAccountRecord : public testing::TestWithParam<std::string> {
 
 TEST_P(PlanningAccountRecord, PacksAndBuildsItsStatementsByTheRules) {
   const Expected e = ExpectedFor(ops().layout().Table());
-  EXPECT_EQ(ops().filledBody(), e.body);
-  EXPECT_EQ(ops().insert(GetParam()), e.insert);
-  EXPECT_EQ(ops().update(GetParam()), e.update);
+  ops().expectFilledTexts({GetParam().c_str(), e.body, e.insert, e.update});
 }
 
 TEST_P(PlanningAccountRecord, NewRecordPacksAsEmptyTextsAndZeros) {
@@ -122,10 +120,10 @@ TEST_P(PlanningAccountRecord, NewRecordPacksAsEmptyTextsAndZeros) {
 }
 
 TEST_P(PlanningAccountRecord, RoundTripsThroughItsMessageText) {
-  record_test::ExpectRoundTrip(ops(), ops().filledBody());
+  ops().expectRoundTrip(ops().filledBody());
 }
 
-TEST_P(PlanningAccountRecord, TextsFitTheirWidthsExactly) { record_test::ExpectTextsFitTheirWidths(ops()); }
+TEST_P(PlanningAccountRecord, TextsFitTheirWidthsExactly) { ops().expectTextsFitTheirWidths(); }
 
 INSTANTIATE_TEST_SUITE_P(PlanningAccount, PlanningAccountRecord, testing::ValuesIn(TableNames()),
                          [](const auto& info) { return info.param; });

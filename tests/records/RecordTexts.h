@@ -139,22 +139,107 @@ inline std::string LongLog() {
   return log;
 }
 
-// What a check does with one table's record, behind one signature for all.
+// The filled record's body and statements are the expected texts, and the
+// body has one field per column.
+template <class Rec>
+void ExpectFilledTexts(const RecordCase& c) {
+  const Rec filled = FilledRecord<Rec>();
+  EXPECT_EQ(BodyOf(filled), c.body);
+  EXPECT_EQ(filled.BuildInsertSql(c.table), c.insert);
+  EXPECT_EQ(filled.BuildUpdateSql(c.table), c.update);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')),
+            Rec::Layout().Columns().size());
+}
+
+// A request that carries body and a field past the columns: unpacked into a
+// record and packed again, it gives its own message text, header and every
+// column, without the extra field.
+template <class Rec>
+void ExpectRoundTrip(const std::string& body) {
+  CMsgPacket request;
+  request.msgtype = Rec::Layout().Table().code;
+  request.msgcode = "W1";
+  request.msgseqno = 7;
+  request.logid = 42;
+  request.socketmsg = body + "ignored" + F;
+  Rec record;
+  record.Unpack(request);
+  std::string text;
+  record.PackText(text);
+  request.socketmsg = body;
+  EXPECT_EQ(text, request.ToText());
+}
+
+// An ODBC row that gives body: a column of another table, then the columns
+// in reverse order, each first under its name qualified with the table and
+// another value, which only a DAO load may take, then under its plain name.
+template <class Rec>
+void ExpectLoadFromRow(const std::string& body) {
+  const auto& columns = Rec::Layout().Columns();
+  std::string rest = body;
+  std::vector<std::string> fields;
+  for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
+  std::string map = ",";
+  std::vector<std::string> row;
+  auto add = [&](const std::string& key, const std::string& value) {
+    char position[8];
+    std::snprintf(position, sizeof position, "%03zu", row.size());
+    map += key.substr(1) + position + ",";
+    row.push_back(value);
+  };
+  add(",OTHERTABLE.X-", "other");
+  for (std::size_t i = columns.size(); i-- > 0;) {
+    add(columns[i].qualifiedMapKey, "9");
+    add(columns[i].mapKey, fields[i]);
+  }
+  Rec loaded;
+  loaded.LoadValues(map, row);
+  EXPECT_EQ(BodyOf(loaded), body);
+}
+
+// Whether a group has long texts without a width, which pass at any length.
+enum class TextsWithoutWidth { None, Allowed };
+
+// Each text column of a record alone in a body: its width in bytes passes
+// CheckLengths, one byte more fails; double-byte characters count two.
+template <class Rec>
+void ExpectTextsFitTheirWidths(TextsWithoutWidth withoutWidth = TextsWithoutWidth::None) {
+  const auto& columns = Rec::Layout().Columns();
+  for (const RecordColumn& c : columns) {
+    if (c.column->type != ColumnType::Text) continue;
+    if (withoutWidth == TextsWithoutWidth::None) ASSERT_GT(c.column->width, 0) << c.column->name;
+    const int width = c.column->width > 0 ? c.column->width : 20000;
+    for (int extra : {0, 1}) {
+      std::string text = width % 2 == 0 ? std::string() : "a";
+      while (static_cast<int>(text.size()) < width) text += "库";
+      text += std::string(extra, 'z');
+      std::string body;
+      for (const RecordColumn& other : columns) body += (&other == &c ? text : std::string()) + F;
+      const int fits = c.column->width == 0 || extra == 0;
+      EXPECT_EQ(Unpacked<Rec>(body).CheckLengths(), fits) << c.column->name << " +" << extra;
+    }
+  }
+}
+
+// What a test does with one table's record, behind one signature for all.
 struct Ops {
+  std::function<const RecordLayout&()> layout;
   std::function<std::string()> newBody, filledBody;
-  // insert and update: the statements of the filled record under a table name
+  // The statements of the filled record under a table name.
   std::function<std::string(const std::string&)> insert, update;
   std::function<std::string(const CMsgPacket&)> unpackPack;
-  std::function<std::string(std::string_view, std::span<const std::string>)> loadValuesPack;
-  std::function<int(const CMsgPacket&)> checkLengths;  // of the unpacked body
   // Of the unpacked body: the insert and update with the table's own name, the body packed again.
   std::function<std::array<std::string, 3>(const CMsgPacket&)> statementsOf;
-  std::function<const RecordLayout&()> layout;
+  // The checks above.
+  std::function<void(const RecordCase&)> expectFilledTexts;
+  std::function<void(const std::string& body)> expectRoundTrip, expectLoadFromRow;
+  std::function<void()> expectTextsFitTheirWidths;
 };
 
 template <class Rec>
 Ops OpsOf() {
-  return {[] { return BodyOf(Rec()); },
+  return {&Rec::Layout,
+          [] { return BodyOf(Rec()); },
           [] { return BodyOf(FilledRecord<Rec>()); },
           [](const std::string& t) { return FilledRecord<Rec>().BuildInsertSql(t); },
           [](const std::string& t) { return FilledRecord<Rec>().BuildUpdateSql(t); },
@@ -165,16 +250,6 @@ Ops OpsOf() {
             record.Pack(out);
             return out.ToText();
           },
-          [](std::string_view map, std::span<const std::string> row) {
-            Rec record;
-            record.LoadValues(map, row);
-            return BodyOf(record);
-          },
-          [](const CMsgPacket& packet) {
-            Rec record;
-            record.Unpack(packet);
-            return record.CheckLengths();
-          },
           [](const CMsgPacket& packet) {
             Rec record;
             record.Unpack(packet);
@@ -182,7 +257,10 @@ Ops OpsOf() {
             return std::array<std::string, 3>{record.BuildInsertSql(table), record.BuildUpdateSql(table),
                                               BodyOf(record)};
           },
-          &Rec::Layout};
+          &ExpectFilledTexts<Rec>,
+          &ExpectRoundTrip<Rec>,
+          &ExpectLoadFromRow<Rec>,
+          [] { ExpectTextsFitTheirWidths<Rec>(); }};
 }
 
 // The operations of every class that a visitor list names, by table name.
@@ -191,73 +269,6 @@ std::map<std::string, Ops> OpsByTable(ForEach forEach) {
   std::map<std::string, Ops> ops;
   forEach([&]<class Rec>() { ops[Rec::Layout().Table().name] = OpsOf<Rec>(); });
   return ops;
-}
-
-// The filled record's body and statements are the expected texts, and the
-// body has one field per column.
-inline void ExpectFilledTexts(const Ops& ops, const RecordCase& c) {
-  EXPECT_EQ(ops.filledBody(), c.body);
-  EXPECT_EQ(ops.insert(c.table), c.insert);
-  EXPECT_EQ(ops.update(c.table), c.update);
-  EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')),
-            ops.layout().Columns().size());
-}
-
-// A request that carries body: unpacked into a record and packed again, it
-// gives its own message text, header and every column.
-inline void ExpectRoundTrip(const Ops& ops, const std::string& body) {
-  CMsgPacket request;
-  request.msgtype = ops.layout().Table().code;
-  request.msgcode = "W1";
-  request.logid = 42;
-  request.socketmsg = body;
-  EXPECT_EQ(ops.unpackPack(request), request.ToText());
-}
-
-// An ODBC row: the columns in reverse order, numbers as the source gives
-// them, plus a column of another table that no member takes.
-inline void ExpectLoadFromRow(const Ops& ops, const std::string& body) {
-  const auto& columns = ops.layout().Columns();
-  std::string map = ",OTHERTABLE.X-000,";
-  std::vector<std::string> row = {"other"};
-  std::string rest = body;
-  std::vector<std::string> fields;
-  for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
-  for (std::size_t i = columns.size(); i-- > 0;) {
-    std::string upper = columns[i].mapKey.substr(1, columns[i].mapKey.size() - 2);
-    char position[8];
-    std::snprintf(position, sizeof position, "%03zu", row.size());
-    map += upper + "-" + position + ",";
-    row.push_back(fields[i]);
-  }
-  EXPECT_EQ(ops.loadValuesPack(map, row), body);
-}
-
-// Each text column of a record alone in a body: its width in bytes passes
-// CheckLengths, one byte more fails; double-byte characters count two.
-// checkLengths unpacks a body into a new record and answers its CheckLengths.
-inline void ExpectTextsFitTheirWidths(const RecordLayout& layout,
-                                      const std::function<int(const std::string& body)>& checkLengths) {
-  for (const RecordColumn& c : layout.Columns()) {
-    if (c.column->type != ColumnType::Text) continue;
-    ASSERT_GT(c.column->width, 0) << c.column->name;
-    for (int extra : {0, 1}) {
-      std::string text = c.column->width % 2 == 0 ? std::string() : "a";
-      while (static_cast<int>(text.size()) < c.column->width) text += "库";
-      text += std::string(extra, 'z');
-      std::string body;
-      for (const RecordColumn& other : layout.Columns()) body += (&other == &c ? text : std::string()) + F;
-      EXPECT_EQ(checkLengths(body), extra == 0 ? 1 : 0) << c.column->name << " +" << extra;
-    }
-  }
-}
-
-inline void ExpectTextsFitTheirWidths(const Ops& ops) {
-  ExpectTextsFitTheirWidths(ops.layout(), [&](const std::string& body) {
-    CMsgPacket packet;
-    packet.socketmsg = body;
-    return ops.checkLengths(packet);
-  });
 }
 
 // CheckLengths of a new record with one text set. The record class is named,

@@ -76,20 +76,7 @@ TYPED_TEST_P(RecordClass, RoundTripsThroughAMessage) {
 TYPED_TEST_P(RecordClass, TextsFitTheirWidthsExactly) {
   // Each text at its width in bytes passes and one byte more fails, double-
   // byte characters counting two; a text without a width passes at any length.
-  using Rec = TypeParam;
-  for (const RecordColumn& c : Rec::Layout().Columns()) {
-    if (c.column->type != ColumnType::Text) continue;
-    for (int extra : {0, 1}) {
-      Rec record;
-      std::string& member = record.*std::get<std::string CMsgHeader::*>(c.member);
-      const int width = c.column->width > 0 ? c.column->width : 20000;
-      member = width % 2 == 0 ? std::string() : "a";
-      while (static_cast<int>(member.size()) < width) member += "资";
-      member += std::string(extra, 'z');
-      const int fits = c.column->width == 0 || extra == 0;
-      EXPECT_EQ(record.CheckLengths(), fits) << c.column->name << " +" << extra;
-    }
-  }
+  ExpectTextsFitTheirWidths<TypeParam>(TextsWithoutWidth::Allowed);
 }
 
 TYPED_TEST_P(RecordClass, IsSavedSoughtAndReloadedThroughASqliteFile) {

@@ -502,16 +502,16 @@ class SalesPurchaseRecord : public testing::TestWithParam<FilledCase> {
 };
 
 TEST_P(SalesPurchaseRecord, PacksAndBuildsItsStatementsExactly) {
-  record_test::ExpectFilledTexts(ops(), GetParam());
+  ops().expectFilledTexts(GetParam());
 }
 
-TEST_P(SalesPurchaseRecord, RoundTripsThroughItsMessageText) { record_test::ExpectRoundTrip(ops(), GetParam().body); }
+TEST_P(SalesPurchaseRecord, RoundTripsThroughItsMessageText) { ops().expectRoundTrip(GetParam().body); }
 
 TEST_P(SalesPurchaseRecord, LoadsFromTheTextsOfAResultRow) {
-  record_test::ExpectLoadFromRow(ops(), GetParam().body);
+  ops().expectLoadFromRow(GetParam().body);
 }
 
-TEST_P(SalesPurchaseRecord, TextsFitTheirWidthsExactly) { record_test::ExpectTextsFitTheirWidths(ops()); }
+TEST_P(SalesPurchaseRecord, TextsFitTheirWidthsExactly) { ops().expectTextsFitTheirWidths(); }
 
 INSTANTIATE_TEST_SUITE_P(SalesPurchase, SalesPurchaseRecord, testing::ValuesIn(kFilledCases),
                          [](const auto& info) { return std::string(info.param.table); });

@@ -253,13 +253,13 @@ class StockRecord : public testing::TestWithParam<StockCase> {
   const Ops& ops() const { return AllStockOps().at(GetParam().table); }
 };
 
-TEST_P(StockRecord, PacksAndBuildsItsStatementsExactly) { record_test::ExpectFilledTexts(ops(), GetParam()); }
+TEST_P(StockRecord, PacksAndBuildsItsStatementsExactly) { ops().expectFilledTexts(GetParam()); }
 
-TEST_P(StockRecord, RoundTripsThroughItsMessageText) { record_test::ExpectRoundTrip(ops(), GetParam().body); }
+TEST_P(StockRecord, RoundTripsThroughItsMessageText) { ops().expectRoundTrip(GetParam().body); }
 
-TEST_P(StockRecord, LoadsFromTheTextsOfAResultRow) { record_test::ExpectLoadFromRow(ops(), GetParam().body); }
+TEST_P(StockRecord, LoadsFromTheTextsOfAResultRow) { ops().expectLoadFromRow(GetParam().body); }
 
-TEST_P(StockRecord, TextsFitTheirWidthsExactly) { record_test::ExpectTextsFitTheirWidths(ops()); }
+TEST_P(StockRecord, TextsFitTheirWidthsExactly) { ops().expectTextsFitTheirWidths(); }
 
 TEST(StockRecords, NewRecordsPackAsEmptyTextsAndZeros) {
   auto run = Repeat;

@@ -158,62 +158,19 @@ void WithRecordOf(std::string_view table, Test&& test) {
 class SystemRecord : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(SystemRecord, PacksAndBuildsItsStatementsExactly) {
-  const RecordCase& c = GetParam();
-  WithRecordOf(c.table, [&]<class Rec>() {
-    Rec filled;
-    Fill(filled, Rec::Layout());
-    EXPECT_EQ(BodyOf(filled), c.body);
-    EXPECT_EQ(filled.BuildInsertSql(c.table), c.insert);
-    EXPECT_EQ(filled.BuildUpdateSql(c.table), c.update);
-    EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')),
-              Rec::Layout().Columns().size());
-  });
+  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectFilledTexts<Rec>(GetParam()); });
 }
 
 TEST_P(SystemRecord, RoundTripsThroughItsMessageText) {
-  WithRecordOf(GetParam().table, [&]<class Rec>() {
-    CMsgPacket request;
-    request.msgtype = Rec::Layout().Table().code;
-    request.msgcode = "W1";
-    request.logid = 42;
-    request.socketmsg = GetParam().body;
-    Rec record;
-    record.Unpack(request);
-    std::string text;
-    record.PackText(text);
-    // The unpacked record carries the request's header and every column.
-    EXPECT_EQ(text, request.ToText());
-  });
+  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectRoundTrip<Rec>(GetParam().body); });
 }
 
 TEST_P(SystemRecord, LoadsFromTheTextsOfAResultRow) {
-  // An ODBC row: the columns in reverse order, plus a column of another table
-  // and one of this table's columns qualified with its name, which the plain
-  // name comes before.
-  WithRecordOf(GetParam().table, [&]<class Rec>() {
-    const auto& columns = Rec::Layout().Columns();
-    std::string rest = GetParam().body;
-    std::vector<std::string> fields;
-    for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
-    std::string map = ",OTHERTABLE.X-000" + columns[0].qualifiedMapKey + "001,";
-    std::vector<std::string> row = {"other", "qualified"};
-    for (std::size_t i = columns.size(); i-- > 0;) {
-      char position[8];
-      std::snprintf(position, sizeof position, "%03zu,", row.size());
-      map += columns[i].mapKey.substr(1) + position;
-      row.push_back(fields[i]);
-    }
-    Rec record;
-    record.LoadValues(map, row);
-    EXPECT_EQ(BodyOf(record), GetParam().body);
-  });
+  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectLoadFromRow<Rec>(GetParam().body); });
 }
 
 TEST_P(SystemRecord, TextsFitTheirWidthsExactly) {
-  WithRecordOf(GetParam().table, [&]<class Rec>() {
-    record_test::ExpectTextsFitTheirWidths(Rec::Layout(),
-                                           [](const std::string& body) { return Unpacked<Rec>(body).CheckLengths(); });
-  });
+  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectTextsFitTheirWidths<Rec>(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(System, SystemRecord, testing::ValuesIn(kSystemCases),
