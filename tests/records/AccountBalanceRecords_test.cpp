@@ -10,6 +10,7 @@
 #include "records/account/CACSumVendorRec.h"
 
 namespace record_test {
+namespace {
 
 using BalanceRecords =
     testing::Types<CACSumCustomerRec, CACSumDeptRec, CACSumDeptCheckRec, CACSumPersonRec, CACSumVendorRec>;
@@ -155,4 +156,5 @@ TEST(BalanceRecords, YearStaysATextInTheDatabases) {
   }
 }
 
+}  // namespace
 }  // namespace record_test

@@ -552,8 +552,7 @@ TEST(BaseAndSalesRecords, NewRecordsPackAsEmptyTextsAndZeros) {
 
 // The item, partner and organisation records are never sought in the table
 // cache; the codes, attributes and sales records are.
-template <class Rec>
-concept Seekable = requires(CDaoRecordset& rows) { Rec::SeekKey(rows, std::string()); };
+using record_test::Seekable;
 static_assert(!Seekable<CInventoryRec> && !Seekable<CCustomerRec> && !Seekable<CShippingRec>);
 static_assert(Seekable<CSaleOrderRec> && Seekable<CCompanyRec> && Seekable<CBusTypeRec>);
 

@@ -16,6 +16,7 @@
 #include "records/assets/CFAStatusCodeRec.h"
 
 namespace record_test {
+namespace {
 
 using FixedAssetRecords =
     testing::Types<CFAStatusCodeRec, CFADisposeCodeRec, CFADeprMethodRec, CFADepartmentRec, CFAAssetClassRec,
@@ -218,4 +219,5 @@ TEST(FixedAssetRecords, AnEditedCardChangeTakesItsNewCompany) {
   }
 }
 
+}  // namespace
 }  // namespace record_test

@@ -75,6 +75,11 @@ std::string SelectAll(const std::string& where = "") {
   return std::string("SELECT * FROM ") + Rec::Layout().Table().name + where;
 }
 
+// A class whose SeekKey a caller can call with a text (a table that the
+// table cache seeks).
+template <class Rec>
+concept Seekable = requires(CDaoRecordset& rows) { Rec::SeekKey(rows, std::string()); };
+
 template <class Rec, std::size_t... Part>
 int SeekTextParts(CDaoRecordset& table, const std::vector<CDbValue>& key, std::index_sequence<Part...>) {
   return Rec::SeekKey(table, key[Part].text...);

@@ -70,12 +70,6 @@ Rec Unpacked(const std::string& body) {
   return record;
 }
 
-// Key column `part` (in key order) of a record, where that part is a text.
-template <class Rec>
-std::string& KeyText(Rec& record, std::size_t part) {
-  return record.*std::get<std::string CMsgHeader::*>(Rec::Layout().Key()[part]->member);
-}
-
 // A filled record (Fill) with every text cut to its column's width, as a save
 // stores it: PostgreSQL refuses a longer text.
 template <class Rec>
@@ -225,8 +219,6 @@ void ExpectTextsFitTheirWidths(TextsWithoutWidth withoutWidth = TextsWithoutWidt
 struct Ops {
   std::function<const RecordLayout&()> layout;
   std::function<std::string()> newBody, filledBody;
-  // The statements of the filled record under a table name.
-  std::function<std::string(const std::string&)> insert, update;
   std::function<std::string(const CMsgPacket&)> unpackPack;
   // Of the unpacked body: the insert and update with the table's own name, the body packed again.
   std::function<std::array<std::string, 3>(const CMsgPacket&)> statementsOf;
@@ -241,8 +233,6 @@ Ops OpsOf() {
   return {&Rec::Layout,
           [] { return BodyOf(Rec()); },
           [] { return BodyOf(FilledRecord<Rec>()); },
-          [](const std::string& t) { return FilledRecord<Rec>().BuildInsertSql(t); },
-          [](const std::string& t) { return FilledRecord<Rec>().BuildUpdateSql(t); },
           [](const CMsgPacket& packet) {
             Rec record;
             record.Unpack(packet);
