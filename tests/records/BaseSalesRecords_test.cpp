@@ -459,7 +459,7 @@ const FilledCase& CaseOf(std::string_view table) {
 
 TEST(BaseAndSalesRecords, EveryTableHasItsCaseAndItsSchema) {
   int count = 0;
-  ForEachBaseAndSalesRecord([&]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([&]<class Rec>() {
     ++count;
     EXPECT_NO_THROW(CaseOf(TableOf<Rec>()));
     const auto& built = BuiltRecords();
@@ -472,28 +472,28 @@ TEST(BaseAndSalesRecords, EveryTableHasItsCaseAndItsSchema) {
 }
 
 TEST(BaseAndSalesRecords, PackAndBuildTheirStatementsExactly) {
-  ForEachBaseAndSalesRecord([]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     record_test::ExpectFilledTexts<Rec>(CaseOf(TableOf<Rec>()));
   });
 }
 
 TEST(BaseAndSalesRecords, RoundTripThroughTheirMessageText) {
-  ForEachBaseAndSalesRecord([]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     record_test::ExpectRoundTrip<Rec>(CaseOf(TableOf<Rec>()).body);
   });
 }
 
 TEST(BaseAndSalesRecords, LoadFromTheTextsOfAResultRow) {
-  ForEachBaseAndSalesRecord([]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     record_test::ExpectLoadFromRow<Rec>(CaseOf(TableOf<Rec>()).body);
   });
 }
 
 TEST(BaseAndSalesRecords, TextsFitTheirWidthsExactly) {
-  ForEachBaseAndSalesRecord([]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     record_test::ExpectTextsFitTheirWidths<Rec>();
   });
@@ -538,7 +538,7 @@ TEST(BaseAndSalesRecords, NewRecordsPackAsEmptyTextsAndZeros) {
       {"SalePosts", "3t7z3t5z5t1z1t"},
   };
   int checked = 0;
-  ForEachBaseAndSalesRecord([&]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([&]<class Rec>() {
     for (const auto& [table, runs] : cases) {
       if (std::string_view(table) != TableOf<Rec>()) continue;
       ++checked;
@@ -587,7 +587,7 @@ TEST(BaseAndSalesRecords, OnlyATextCanBeEmptiedByADaoLoad) {
 using BaseAndSalesDb = record_test::RecordDaoTest;
 
 TEST_F(BaseAndSalesDb, EveryRecordIsSavedFoundAndReloaded) {
-  ForEachBaseAndSalesRecord([&]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     SaveSeekAndLoad<Rec>();
   });
@@ -637,7 +637,7 @@ TEST_F(BaseAndSalesDb, ADaoLoadWithoutThePasswordEmptiesIt) {
 using BaseAndSalesOdbc = record_test::RecordOdbcTest;
 
 TEST_P(BaseAndSalesOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachBaseAndSalesRecord([&]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     InsertAndUpdate<Rec>();
   });

@@ -477,7 +477,7 @@ const RecordCase& CaseOf(const std::string& table) {
 
 TEST(OfficeHrRecords, EveryClassHasItsCaseAndItsSeekKeyDeparture) {
   int classes = 0;
-  ForEachOfficeHrRecord([&]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([&]<class Rec>() {
     ++classes;
     EXPECT_NO_THROW(CaseOf(TableOf<Rec>()));
     // The table cache indexes none of the office tables.
@@ -488,21 +488,21 @@ TEST(OfficeHrRecords, EveryClassHasItsCaseAndItsSeekKeyDeparture) {
 }
 
 TEST(OfficeHrRecords, PackAndBuildTheirStatementsExactly) {
-  ForEachOfficeHrRecord([]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     record_test::ExpectFilledTexts<Rec>(CaseOf(TableOf<Rec>()));
   });
 }
 
 TEST(OfficeHrRecords, RoundTripThroughTheirMessageText) {
-  ForEachOfficeHrRecord([]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     record_test::ExpectRoundTrip<Rec>(CaseOf(TableOf<Rec>()).body);
   });
 }
 
 TEST(OfficeHrRecords, LoadFromTheTextsOfAResultRow) {
-  ForEachOfficeHrRecord([]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     record_test::ExpectLoadFromRow<Rec>(CaseOf(TableOf<Rec>()).body);
   });
@@ -510,7 +510,7 @@ TEST(OfficeHrRecords, LoadFromTheTextsOfAResultRow) {
 
 TEST(OfficeHrRecords, TextsFitTheirWidthsExactly) {
   // A text without a width passes at any length.
-  ForEachOfficeHrRecord([]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     record_test::ExpectTextsFitTheirWidths<Rec>(record_test::TextsWithoutWidth::Allowed);
   });
@@ -539,7 +539,7 @@ TEST(OfficeHrRecords, NewRecordsPackAsTheirTablesCount) {
                               Repeat(7, "0") + Repeat(3, "")},
   };
   int checked = 0;
-  ForEachOfficeHrRecord([&]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([&]<class Rec>() {
     auto expected = bodies.find(TableOf<Rec>());
     if (expected == bodies.end()) return;
     ++checked;
@@ -628,7 +628,7 @@ TEST(OfficeHrRecords, NamesNeverMatchInsideOtherNames) {
 class OfficeHrRecordDb : public record_test::RecordDaoTest {};
 
 TEST_F(OfficeHrRecordDb, EveryRecordIsSavedSoughtAndLoaded) {
-  ForEachOfficeHrRecord([&]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     SaveSeekAndLoad<Rec>();
   });
@@ -672,7 +672,7 @@ TEST_F(OfficeHrRecordDb, SeekKeyTakesWholeNumbersAndFourTexts) {
 class OfficeHrRecordOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(OfficeHrRecordOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachOfficeHrRecord([&]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     InsertAndUpdate<Rec>();
   });
@@ -680,7 +680,7 @@ TEST_P(OfficeHrRecordOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
 
 TEST_P(OfficeHrRecordOdbc, TextsWithoutAWidthAreStoredWhole) {
   int tables = 0;
-  ForEachOfficeHrRecord([&]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([&]<class Rec>() {
     Rec record = FilledRecord<Rec>();
     bool longText = false;
     for (const RecordColumn& c : Rec::Layout().Columns()) {

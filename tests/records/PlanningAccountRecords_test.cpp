@@ -90,8 +90,7 @@ Expected ExpectedFor(const TableEntry& table) {
 using record_test::Ops;
 
 const std::map<std::string, Ops>& AllOps() {
-  static const std::map<std::string, Ops> kOps =
-      record_test::OpsByTable([](auto&& visit) { ForEachPlanningAccountRecord(visit); });
+  static const std::map<std::string, Ops> kOps = record_test::OpsByTable<PlanningAccountRecordTypes>();
   return kOps;
 }
 
@@ -210,7 +209,7 @@ TEST(PlanningAccountRecords, BalanceColumnsAreFoundUnderTheirOwnNamesOnly) {
 class PlanningAccountDb : public record_test::RecordDaoTest {};
 
 TEST_F(PlanningAccountDb, EveryRecordIsSavedSoughtAndLoaded) {
-  ForEachPlanningAccountRecord([&]<class Rec>() {
+  ForEachRecord<PlanningAccountRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     SaveSeekAndLoad<Rec>();
   });
@@ -234,7 +233,7 @@ TEST_F(PlanningAccountDb, DaoTakesTheQualifiedNamesOfAJoin) {
 class PlanningAccountOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(PlanningAccountOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachPlanningAccountRecord([&]<class Rec>() {
+  ForEachRecord<PlanningAccountRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });

@@ -28,14 +28,14 @@ TEST_F(RecordDb, SchemaHoldsEveryBuiltTableInRecordOrder) {
 }
 
 TEST_F(RecordDb, EveryStockRecordIsSavedSoughtAndLoaded) {
-  ForEachStockRecord([&]<class Rec>() {
+  ForEachRecord<StockRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     SaveSeekAndLoad<Rec>();
   });
 }
 
 TEST_F(RecordDb, EveryDocumentRecordIsSavedSoughtAndLoaded) {
-  ForEachDocumentRecord([&]<class Rec>() {
+  ForEachRecord<DocumentRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     SaveSeekAndLoad<Rec>();
   });
@@ -109,14 +109,14 @@ TEST_F(RecordDb, MonthEndSumsLoadIntoAnIssueLine) {
 class RecordOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(RecordOdbc, EveryStockRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachStockRecord([&]<class Rec>() {
+  ForEachRecord<StockRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });
 }
 
 TEST_P(RecordOdbc, EveryDocumentRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachDocumentRecord([&]<class Rec>() {
+  ForEachRecord<DocumentRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });

@@ -1,7 +1,6 @@
 #pragma once
 // The groups of record classes, for the tests that run over each class of a
-// group: ForEach<Group>Record(visit) calls visit.template operator()<Rec>()
-// for every class of the group.
+// group (ForEachRecord<Group>) or instantiate a typed suite with one.
 #include <gtest/gtest.h>
 
 #include "records/account/CACBankKeepingRec.h"
@@ -197,10 +196,16 @@
 #include "records/system/CSortByRec.h"
 #include "records/system/CUserInfoRec.h"
 
-// Calls visit.template operator()<Rec>() for every class of a list.
 template <class Visitor, class... Rec>
 void ForEachRecordOf(testing::Types<Rec...>*, Visitor&& visit) {
   (visit.template operator()<Rec>(), ...);
+}
+
+// Calls visit.template operator()<Rec>() for every class of a group, in the
+// group's order.
+template <class Group, class Visitor>
+void ForEachRecord(Visitor&& visit) {
+  ForEachRecordOf(static_cast<Group*>(nullptr), visit);
 }
 
 // The record classes of the base data (items, partners, organisation, codes,
@@ -213,11 +218,6 @@ using BaseAndSalesRecordTypes = testing::Types<
     CSaleOrdersRec, CSalePostsRec, CSaleTypeRec, CShippingRec, CTradeCodeRec, CVendorRec, CVendorClassRec,
     CWarehouseRec, CWarehousesRec>;
 
-template <class Visitor>
-void ForEachBaseAndSalesRecord(Visitor&& visit) {
-  ForEachRecordOf(static_cast<BaseAndSalesRecordTypes*>(nullptr), visit);
-}
-
 // The record classes of purchase billing, payment, planning, quotation and quality, of outsourcing, and of
 // manufacturing orders, stores and reports.
 using DocumentRecordTypes = testing::Types<
@@ -225,11 +225,6 @@ using DocumentRecordTypes = testing::Types<
     CPurBillsRec, CPurMoneyRec, CPurMoneysRec, CPurPayableRec, CPurPayablesRec, CPurPlanRec, CPurPlansRec,
     CPurQuoteRec, CPurQuotesRec, CQualityCheckRec, CQualityChecksRec, CRebatePurRec, CRebatePursRec,
     CVendorProductsRec, CWTArrivalRec, CWTArrivalsRec, CWTMaterialRec, CWTMaterialsRec, CWTOrderRec, CWTOrdersRec>;
-
-template <class Visitor>
-void ForEachDocumentRecord(Visitor&& visit) {
-  ForEachRecordOf(static_cast<DocumentRecordTypes*>(nullptr), visit);
-}
 
 // The office, vehicle, personnel and payroll record classes.
 using OfficeHrRecordTypes = testing::Types<
@@ -241,11 +236,6 @@ using OfficeHrRecordTypes = testing::Types<
     COAMotorTrainRec, COAMotorUnitRec, COAMotorWorkReportRec, COAMotorWorkReportsRec, COAScheduleRec, COAVoteCountRec,
     COAWorkDiaryRec>;
 
-template <class Visitor>
-void ForEachOfficeHrRecord(Visitor&& visit) {
-  ForEachRecordOf(static_cast<OfficeHrRecordTypes*>(nullptr), visit);
-}
-
 // The manufacturing planning and accounting record classes.
 using PlanningAccountRecordTypes = testing::Types<
     CACBankRec, CACBankKeepingRec, CACBankKeepingsRec, CACBankMoneyRec, CACCheckRec, CAccountRec, CAccountLinkRec,
@@ -254,11 +244,6 @@ using PlanningAccountRecordTypes = testing::Types<
     CManuPlanRec, CManuPlansRec, CManuRMRRec, CManuRMRsRec, CManuTotalRec, CManuTotalsRec, CMaterialRec,
     CMaterialsRec, CPeriodRec, CProcedureDefRec, CProcessDefRec, CProcessDefsRec, CProductStructureRec,
     CProductStructuresRec>;
-
-template <class Visitor>
-void ForEachPlanningAccountRecord(Visitor&& visit) {
-  ForEachRecordOf(static_cast<PlanningAccountRecordTypes*>(nullptr), visit);
-}
 
 // The sales billing, collection, forecast, planning, pricing and rebate record
 // classes and the purchase order and arrival ones.
@@ -269,28 +254,13 @@ using SalesPurchaseRecordTypes = testing::Types<
     CSalePlansRec, CPriceChangeRec, CPriceChangesRec, CSaleQuoteRec, CSaleQuotesRec, CShippingInfoRec,
     CShippingInfosRec, CPurOrderRec, CPurOrdersRec, CPurArrivalRec, CPurArrivalsRec>;
 
-template <class Visitor>
-void ForEachSalesPurchaseRecord(Visitor&& visit) {
-  ForEachRecordOf(static_cast<SalesPurchaseRecordTypes*>(nullptr), visit);
-}
-
 // The stock record classes.
 using StockRecordTypes = testing::Types<
     CAssemVouchRec, CAssemVouchsRec, CCheckVouchRec, CCheckVouchsRec, CCurrentStockRec, CCurrentStockMonthRec,
     CCurrentStocksRec, CFIFOCostRec, CFILOCostRec, COverStockVouchRec, COverStockVouchsRec, CRecordInRec,
     CRecordInsRec, CRecordListRec, CRecordOutRec, CRecordOutsRec, CTransVouchRec, CTransVouchsRec>;
 
-template <class Visitor>
-void ForEachStockRecord(Visitor&& visit) {
-  ForEachRecordOf(static_cast<StockRecordTypes*>(nullptr), visit);
-}
-
 // The system record classes.
 using SystemRecordTypes = testing::Types<
     CAdminRec, CFieldConfigRec, CGenericConfigRec, CGlobalConfigRec, CPrintConfigRec, CProcessRegRec, CReport1Rec,
     CReport2Rec, CSortByRec, CUserInfoRec>;
-
-template <class Visitor>
-void ForEachSystemRecord(Visitor&& visit) {
-  ForEachRecordOf(static_cast<SystemRecordTypes*>(nullptr), visit);
-}

@@ -253,12 +253,15 @@ Ops OpsOf() {
           [] { ExpectTextsFitTheirWidths<Rec>(); }};
 }
 
-// The operations of every class that a visitor list names, by table name.
-template <class ForEach>
-std::map<std::string, Ops> OpsByTable(ForEach forEach) {
-  std::map<std::string, Ops> ops;
-  forEach([&]<class Rec>() { ops[Rec::Layout().Table().name] = OpsOf<Rec>(); });
-  return ops;
+template <class... Rec>
+std::map<std::string, Ops> OpsOfEach(testing::Types<Rec...>*) {
+  return {{Rec::Layout().Table().name, OpsOf<Rec>()}...};
+}
+
+// The operations of every class of a group (a testing::Types list), by table name.
+template <class Group>
+std::map<std::string, Ops> OpsByTable() {
+  return OpsOfEach(static_cast<Group*>(nullptr));
 }
 
 // CheckLengths of a new record with one text set. The record class is named,

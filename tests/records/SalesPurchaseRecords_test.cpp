@@ -20,8 +20,7 @@ using FilledCase = record_test::RecordCase;
 using record_test::Ops;
 
 const std::map<std::string, Ops>& AllOps() {
-  static const std::map<std::string, Ops> kOps =
-      record_test::OpsByTable([](auto&& visit) { ForEachSalesPurchaseRecord(visit); });
+  static const std::map<std::string, Ops> kOps = record_test::OpsByTable<SalesPurchaseRecordTypes>();
   return kOps;
 }
 
@@ -918,7 +917,7 @@ TEST(SalesPurchaseRecords, CodesAndKeysOfTheirTables) {
 class SalesPurchaseRecordDb : public record_test::RecordDaoTest {};
 
 TEST_F(SalesPurchaseRecordDb, EveryRecordIsSavedSoughtAndLoaded) {
-  ForEachSalesPurchaseRecord([&]<class Rec>() {
+  ForEachRecord<SalesPurchaseRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     SaveSeekAndLoad<Rec>();
   });
@@ -927,7 +926,7 @@ TEST_F(SalesPurchaseRecordDb, EveryRecordIsSavedSoughtAndLoaded) {
 class SalesPurchaseRecordOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(SalesPurchaseRecordOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachSalesPurchaseRecord([&]<class Rec>() {
+  ForEachRecord<SalesPurchaseRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });

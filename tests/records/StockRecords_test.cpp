@@ -244,8 +244,7 @@ const StockCase kStockCases[] = {
 };
 
 const std::map<std::string, Ops>& AllStockOps() {
-  static const std::map<std::string, Ops> kOps =
-      record_test::OpsByTable([](auto&& visit) { ForEachStockRecord(visit); });
+  static const std::map<std::string, Ops> kOps = record_test::OpsByTable<StockRecordTypes>();
   return kOps;
 }
 

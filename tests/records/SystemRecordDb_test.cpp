@@ -16,7 +16,7 @@ using record_test::Source;
 class SystemRecordDb : public record_test::RecordDaoTest {};
 
 TEST_F(SystemRecordDb, EverySystemRecordIsSavedSoughtAndLoaded) {
-  ForEachSystemRecord([&]<class Rec>() {
+  ForEachRecord<SystemRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     SaveSeekAndLoad<Rec>();
   });
@@ -24,7 +24,7 @@ TEST_F(SystemRecordDb, EverySystemRecordIsSavedSoughtAndLoaded) {
 
 TEST_F(SystemRecordDb, EachClassSeeksByItsOwnKeyParts) {
   // Filled records hold "K" and the column's position in each key text.
-  ForEachSystemRecord([&]<class Rec>() { Save(record_test::FilledRecord<Rec>()); });
+  ForEachRecord<SystemRecordTypes>([&]<class Rec>() { Save(record_test::FilledRecord<Rec>()); });
   auto seek = [&]<class Rec>(auto... keyParts) {
     CDaoRecordset rows(&m_dao);
     rows.Open(DaoOpenType::Table, Rec::Layout().Table().name);
@@ -101,7 +101,7 @@ TEST_F(SystemRecordDb, UsersAndSettingsAreSoughtByTheirKeys) {
 class SystemRecordOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(SystemRecordOdbc, EverySystemRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachSystemRecord([&]<class Rec>() {
+  ForEachRecord<SystemRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });

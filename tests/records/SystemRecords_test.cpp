@@ -146,7 +146,7 @@ const RecordCase kSystemCases[] = {
 template <class Test>
 void WithRecordOf(std::string_view table, Test&& test) {
   bool found = false;
-  ForEachSystemRecord([&]<class Rec>() {
+  ForEachRecord<SystemRecordTypes>([&]<class Rec>() {
     if (Rec::Layout().Table().name != table) return;
     found = true;
     test.template operator()<Rec>();
