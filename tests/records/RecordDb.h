@@ -8,6 +8,7 @@
 //   its fixture, with the kind of source as parameter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
