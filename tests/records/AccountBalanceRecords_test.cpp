@@ -10,6 +10,7 @@
 #include "records/account/CACSumVendorRec.h"
 
 namespace record_test {
+namespace {
 
 using BalanceRecords =
     testing::Types<CACSumCustomerRec, CACSumDeptRec, CACSumDeptCheckRec, CACSumPersonRec, CACSumVendorRec>;
@@ -146,7 +147,7 @@ TEST(BalanceRecords, YearStaysATextInTheDatabases) {
   record.CusCode = "C1";
   record.Cr12 = 7.25;
   for (bool postgres : {false, true}) {
-    OdbcSet set(postgres);
+    OdbcSource set(postgres);
     if (!set.Ok()) continue;
     set.Db().ExecuteSQL(record.BuildInsertSql("ACSumCustomer"));
     CACSumCustomerRec loaded = set.Loaded<CACSumCustomerRec>("SELECT * FROM ACSumCustomer WHERE Year = '0999'");
@@ -155,4 +156,5 @@ TEST(BalanceRecords, YearStaysATextInTheDatabases) {
   }
 }
 
+}  // namespace
 }  // namespace record_test

@@ -12,21 +12,18 @@
 #include <string_view>
 
 #include "msg/TextHelpers.h"
-#include "records/BaseSalesRecordList.h"
-#include "records/RecordDbTest.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::F;
 using record_test::FilledRecord;
+using record_test::TableOf;
+using record_test::Unpacked;
 
-struct FilledCase {
-  const char* table;
-  std::string body;    // of the filled record
-  std::string insert;  // BuildInsertSql with the table's own name
-  std::string update;  // BuildUpdateSql likewise
-};
+using FilledCase = record_test::RecordCase;
 
 const FilledCase kFilledCases[] = {
     {"BusType",
@@ -460,23 +457,9 @@ const FilledCase& CaseOf(std::string_view table) {
   throw std::logic_error("no case for " + std::string(table));
 }
 
-template <class Rec>
-const char* TableOf() {
-  return Rec::Layout().Table().name;
-}
-
-template <class Rec>
-Rec Unpacked(const std::string& body) {
-  CMsgPacket packet;
-  packet.socketmsg = body;
-  Rec record;
-  record.Unpack(packet);
-  return record;
-}
-
 TEST(BaseAndSalesRecords, EveryTableHasItsCaseAndItsSchema) {
   int count = 0;
-  ForEachBaseAndSalesRecord([&]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([&]<class Rec>() {
     ++count;
     EXPECT_NO_THROW(CaseOf(TableOf<Rec>()));
     const auto& built = BuiltRecords();
@@ -489,77 +472,30 @@ TEST(BaseAndSalesRecords, EveryTableHasItsCaseAndItsSchema) {
 }
 
 TEST(BaseAndSalesRecords, PackAndBuildTheirStatementsExactly) {
-  ForEachBaseAndSalesRecord([]<class Rec>() {
-    const FilledCase& c = CaseOf(TableOf<Rec>());
-    SCOPED_TRACE(c.table);
-    const Rec filled = FilledRecord<Rec>();
-    EXPECT_EQ(BodyOf(filled), c.body);
-    EXPECT_EQ(filled.BuildInsertSql(c.table), c.insert);
-    EXPECT_EQ(filled.BuildUpdateSql(c.table), c.update);
-    EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')),
-              Rec::Layout().Columns().size());
+  ForEachRecord<BaseAndSalesRecordTypes>([]<class Rec>() {
+    SCOPED_TRACE(TableOf<Rec>());
+    record_test::ExpectFilledTexts<Rec>(CaseOf(TableOf<Rec>()));
   });
 }
 
 TEST(BaseAndSalesRecords, RoundTripThroughTheirMessageText) {
-  ForEachBaseAndSalesRecord([]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
-    CMsgPacket request;
-    request.msgtype = Rec::Layout().Table().code;
-    request.msgcode = "W1";
-    request.logid = 42;
-    request.socketmsg = CaseOf(TableOf<Rec>()).body;
-    Rec record;
-    record.Unpack(request);
-    std::string text;
-    record.PackText(text);
-    EXPECT_EQ(text, request.ToText());
+    record_test::ExpectRoundTrip<Rec>(CaseOf(TableOf<Rec>()).body);
   });
 }
 
 TEST(BaseAndSalesRecords, LoadFromTheTextsOfAResultRow) {
-  // An ODBC row: the columns in reverse order, each also under its qualified
-  // name with another value, which only a DAO load may take.
-  ForEachBaseAndSalesRecord([]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
-    const auto& columns = Rec::Layout().Columns();
-    std::string rest = CaseOf(TableOf<Rec>()).body;
-    std::vector<std::string> fields;
-    for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
-    std::string map = ",";
-    std::vector<std::string> row;
-    auto add = [&](const std::string& key, const std::string& value) {
-      char position[8];
-      std::snprintf(position, sizeof position, "%03zu", row.size());
-      map += key.substr(1) + position + ",";
-      row.push_back(value);
-    };
-    for (std::size_t i = columns.size(); i-- > 0;) {
-      add(columns[i].qualifiedMapKey, "9");
-      add(columns[i].mapKey, fields[i]);
-    }
-    Rec loaded;
-    loaded.LoadValues(map, row);
-    EXPECT_EQ(BodyOf(loaded), CaseOf(TableOf<Rec>()).body);
+    record_test::ExpectLoadFromRow<Rec>(CaseOf(TableOf<Rec>()).body);
   });
 }
 
 TEST(BaseAndSalesRecords, TextsFitTheirWidthsExactly) {
-  // Each text column of a new record: its width in bytes passes, one byte
-  // more fails; double-byte characters count two.
-  ForEachBaseAndSalesRecord([]<class Rec>() {
-    for (const RecordColumn& c : Rec::Layout().Columns()) {
-      if (c.column->type != ColumnType::Text) continue;
-      ASSERT_GT(c.column->width, 0) << TableOf<Rec>() << "." << c.column->name;
-      for (int extra : {0, 1}) {
-        std::string text = c.column->width % 2 == 0 ? std::string() : "a";
-        while (static_cast<int>(text.size()) < c.column->width) text += "库";
-        text += std::string(extra, 'z');
-        Rec record;
-        record.*std::get<std::string CMsgHeader::*>(c.member) = text;
-        EXPECT_EQ(record.CheckLengths(), extra == 0 ? 1 : 0) << TableOf<Rec>() << "." << c.column->name << " +" << extra;
-      }
-    }
+  ForEachRecord<BaseAndSalesRecordTypes>([]<class Rec>() {
+    SCOPED_TRACE(TableOf<Rec>());
+    record_test::ExpectTextsFitTheirWidths<Rec>();
   });
 }
 
@@ -602,7 +538,7 @@ TEST(BaseAndSalesRecords, NewRecordsPackAsEmptyTextsAndZeros) {
       {"SalePosts", "3t7z3t5z5t1z1t"},
   };
   int checked = 0;
-  ForEachBaseAndSalesRecord([&]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([&]<class Rec>() {
     for (const auto& [table, runs] : cases) {
       if (std::string_view(table) != TableOf<Rec>()) continue;
       ++checked;
@@ -616,8 +552,7 @@ TEST(BaseAndSalesRecords, NewRecordsPackAsEmptyTextsAndZeros) {
 
 // The item, partner and organisation records are never sought in the table
 // cache; the codes, attributes and sales records are.
-template <class Rec>
-concept Seekable = requires(CDaoRecordset& rows) { Rec::SeekKey(rows, std::string()); };
+using record_test::Seekable;
 static_assert(!Seekable<CInventoryRec> && !Seekable<CCustomerRec> && !Seekable<CShippingRec>);
 static_assert(Seekable<CSaleOrderRec> && Seekable<CCompanyRec> && Seekable<CBusTypeRec>);
 
@@ -652,9 +587,9 @@ TEST(BaseAndSalesRecords, OnlyATextCanBeEmptiedByADaoLoad) {
 using BaseAndSalesDb = record_test::RecordDaoTest;
 
 TEST_F(BaseAndSalesDb, EveryRecordIsSavedFoundAndReloaded) {
-  ForEachBaseAndSalesRecord([&]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
-    SaveFindAndLoad<Rec>();
+    SaveSeekAndLoad<Rec>();
   });
 }
 
@@ -664,7 +599,7 @@ TEST_F(BaseAndSalesDb, ADaoLoadWithoutThePasswordEmptiesIt) {
   customer.CompCode = "001";
   customer.CusName = "stored";
   customer.cuspassword = "secret";
-  SaveOverDao(customer);
+  Save(customer);
 
   CCustomerRec record;
   record.CusName = "kept";
@@ -702,7 +637,7 @@ TEST_F(BaseAndSalesDb, ADaoLoadWithoutThePasswordEmptiesIt) {
 using BaseAndSalesOdbc = record_test::RecordOdbcTest;
 
 TEST_P(BaseAndSalesOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachBaseAndSalesRecord([&]<class Rec>() {
+  ForEachRecord<BaseAndSalesRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     InsertAndUpdate<Rec>();
   });

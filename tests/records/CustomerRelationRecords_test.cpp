@@ -15,6 +15,7 @@
 #include "records/crm/CVendorContactRec.h"
 
 namespace record_test {
+namespace {
 
 using CustomerRelationRecords =
     testing::Types<CCRMFeedbackRec, CCRMFeedbacktRec, CCRMFeedbacksRec, CCRMContactRec, CCRMContactsRec,
@@ -134,4 +135,5 @@ TEST(CustomerRelationRecords, LogTextsWithoutAWidthTravelWhole) {
   LogTravelsWhole(&CCRMContactsRec::ContLog);
 }
 
+}  // namespace
 }  // namespace record_test

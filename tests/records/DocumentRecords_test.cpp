@@ -12,12 +12,10 @@
 #include <utility>
 
 #include "msg/TextHelpers.h"
-#include "platform/OdbcTestEnv.h"
-#include "platform/Schema.h"
 #include "records/BuiltRecords.h"
-#include "records/DocumentRecordList.h"
-#include "records/RecordDbUtil.h"
-#include "records/RecordTestUtil.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
+#include "records/RecordTexts.h"
 
 namespace {
 
@@ -25,14 +23,9 @@ using record_test::BodyOf;
 using record_test::F;
 using record_test::Fill;
 using record_test::FilledRecord;
-using record_test::SaveOverDao;
+using record_test::TableOf;
 
-struct Expected {
-  const char* table;
-  std::string body;    // of the filled record
-  std::string insert;  // BuildInsertSql with the table's own name
-  std::string update;  // BuildUpdateSql likewise
-};
+using Expected = record_test::RecordCase;
 
 const Expected kFilled[] = {
     {"ManuOrder",
@@ -465,11 +458,6 @@ const std::map<std::string, std::string> kNewRecordShapes = {
 };
 
 template <class Rec>
-std::string TableOf() {
-  return Rec::Layout().Table().name;
-}
-
-template <class Rec>
 class DocumentRecord : public testing::Test {};
 
 struct TableNames {
@@ -481,12 +469,7 @@ struct TableNames {
 TYPED_TEST_SUITE(DocumentRecord, DocumentRecordTypes, TableNames);
 
 TYPED_TEST(DocumentRecord, PacksAndBuildsItsStatementsExactly) {
-  const std::string table = TableOf<TypeParam>();
-  const Expected& expected = FilledOf(table);
-  const TypeParam filled = FilledRecord<TypeParam>();
-  EXPECT_EQ(BodyOf(filled), expected.body);
-  EXPECT_EQ(filled.BuildInsertSql(table), expected.insert);
-  EXPECT_EQ(filled.BuildUpdateSql(table), expected.update);
+  record_test::ExpectFilledTexts<TypeParam>(FilledOf(TableOf<TypeParam>()));
 }
 
 TYPED_TEST(DocumentRecord, NewRecordPacksAsEmptyTextsAndZerosAndUnpacksAgain) {
@@ -505,67 +488,27 @@ TYPED_TEST(DocumentRecord, NewRecordPacksAsEmptyTextsAndZerosAndUnpacksAgain) {
 }
 
 TYPED_TEST(DocumentRecord, RoundTripsThroughItsMessageText) {
-  CMsgPacket request;
-  request.msgtype = TypeParam::Layout().Table().code;
-  request.msgcode = "W1";
-  request.msgseqno = 7;
-  request.socketmsg = FilledOf(TableOf<TypeParam>()).body + "ignored" + F;
-  TypeParam record;
-  record.Unpack(request);
-  std::string text;
-  record.PackText(text);
-  request.socketmsg = FilledOf(TableOf<TypeParam>()).body;
-  EXPECT_EQ(text, request.ToText());
+  record_test::ExpectRoundTrip<TypeParam>(FilledOf(TableOf<TypeParam>()).body);
 }
 
 TYPED_TEST(DocumentRecord, LoadsFromTheTextsOfAResultRow) {
-  // The row holds the columns last to first behind a column of a joined
-  // table; a column named with this table in front is not taken.
-  const auto& columns = TypeParam::Layout().Columns();
-  std::string rest = FilledOf(TableOf<TypeParam>()).body;
-  std::vector<std::string> fields;
-  for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
-  std::string map = columns[0].qualifiedMapKey + "000,";
-  std::vector<std::string> row = {"qualified"};
-  for (std::size_t i = columns.size(); i-- > 0;) {
-    map += columns[i].mapKey.substr(1) + FormatInt(1000 + static_cast<int>(row.size())).substr(1) + ",";
-    row.push_back(fields[i]);
-  }
-  TypeParam loaded;
-  loaded.LoadValues(map, row);
-  EXPECT_EQ(BodyOf(loaded), FilledOf(TableOf<TypeParam>()).body);
+  record_test::ExpectLoadFromRow<TypeParam>(FilledOf(TableOf<TypeParam>()).body);
 }
 
 TYPED_TEST(DocumentRecord, TextsFitTheirWidthsToTheByte) {
-  // One text column at a time: its width passes, one byte more fails;
-  // double-byte characters count two.
-  TypeParam record;
-  for (const RecordColumn& c : TypeParam::Layout().Columns()) {
-    if (c.column->type != ColumnType::Text) continue;
-    ASSERT_GT(c.column->width, 0) << c.column->name;
-    std::string& text = record.*std::get<std::string CMsgHeader::*>(c.member);
-    text = std::string(c.column->width % 2, 'a');
-    while (static_cast<int>(text.size()) < c.column->width) text += "货";
-    EXPECT_EQ(record.CheckLengths(), 1) << c.column->name;
-    text += "z";
-    EXPECT_EQ(record.CheckLengths(), 0) << c.column->name;
-    text.clear();
-  }
+  record_test::ExpectTextsFitTheirWidths<TypeParam>();
 }
 
 TEST(DocumentRecords, VendorProductsAreSoughtByBothKeyPartsTogether) {
-  OdbcTestEnv::Get().FreshSqliteDsn();
-  CDaoDatabase dao;
-  dao.Create(OdbcTestEnv::Get().Dir() + "/odbc.db");
-  CreateMissingTables(dao, RecordSchemas());
+  record_test::DaoFile dao;
   CVendorProductsRec product;
   for (const auto& [vendor, item] : {std::pair{"V1", "I1"}, {"V1", "I2"}, {"V2", "I1"}}) {
     product.VenCode = vendor;
     product.InvCode = item;
     product.LatestPrice = item[1] - '0' + (vendor[1] - '0') * 10;
-    SaveOverDao(dao, product);
+    dao.Save(product);
   }
-  CDaoRecordset table(&dao);
+  CDaoRecordset table(&dao.Dao());
   table.Open(DaoOpenType::Table, "VendorProducts");
   table.SetCurrentIndex(kPrimaryKeyIndex);
   EXPECT_EQ(CVendorProductsRec::SeekKey(table, "V2", "I2"), 0);

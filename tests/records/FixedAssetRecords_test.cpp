@@ -16,6 +16,7 @@
 #include "records/assets/CFAStatusCodeRec.h"
 
 namespace record_test {
+namespace {
 
 using FixedAssetRecords =
     testing::Types<CFAStatusCodeRec, CFADisposeCodeRec, CFADeprMethodRec, CFADepartmentRec, CFAAssetClassRec,
@@ -204,13 +205,13 @@ TEST(FixedAssetRecords, AnEditedCardChangeTakesItsNewCompany) {
   CFACardChangeRec moved = change;
   moved.CompCode = "002";
   {
-    DaoSet dao;
+    DaoFile dao;
     dao.Save(change);
     dao.Save(moved);
     EXPECT_EQ(dao.Loaded<CFACardChangeRec>("SELECT * FROM FACardChange").CompCode, "002");
   }
   for (bool postgres : {false, true}) {
-    OdbcSet odbc(postgres);
+    OdbcSource odbc(postgres);
     if (!odbc.Ok()) continue;
     odbc.Db().ExecuteSQL(change.BuildInsertSql("FACardChange"));
     odbc.Db().ExecuteSQL(moved.BuildUpdateSql("FACardChange"));
@@ -218,4 +219,5 @@ TEST(FixedAssetRecords, AnEditedCardChangeTakesItsNewCompany) {
   }
 }
 
+}  // namespace
 }  // namespace record_test

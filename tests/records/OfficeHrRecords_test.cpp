@@ -11,21 +11,17 @@
 #include <stdexcept>
 
 #include "msg/TextHelpers.h"
-#include "records/OfficeHrRecordList.h"
-#include "records/RecordDbFixturesAnyKey.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::F;
 using record_test::FilledRecord;
-
-struct RecordCase {
-  const char* table;
-  std::string body;    // of the filled record
-  std::string insert;  // BuildInsertSql with the table's own name
-  std::string update;  // BuildUpdateSql likewise
-};
+using record_test::RecordCase;
+using record_test::Repeat;
+using record_test::TableOf;
 
 const RecordCase kCases[] = {
     {"HRBaseInfo",
@@ -479,20 +475,9 @@ const RecordCase& CaseOf(const std::string& table) {
   return *found;
 }
 
-template <class Rec>
-const char* TableOf() {
-  return Rec::Layout().Table().name;
-}
-
-std::string Repeat(int count, const char* field) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += std::string(field) + F;
-  return out;
-}
-
 TEST(OfficeHrRecords, EveryClassHasItsCaseAndItsSeekKeyDeparture) {
   int classes = 0;
-  ForEachOfficeHrRecord([&]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([&]<class Rec>() {
     ++classes;
     EXPECT_NO_THROW(CaseOf(TableOf<Rec>()));
     // The table cache indexes none of the office tables.
@@ -503,80 +488,31 @@ TEST(OfficeHrRecords, EveryClassHasItsCaseAndItsSeekKeyDeparture) {
 }
 
 TEST(OfficeHrRecords, PackAndBuildTheirStatementsExactly) {
-  ForEachOfficeHrRecord([]<class Rec>() {
-    const RecordCase& c = CaseOf(TableOf<Rec>());
-    SCOPED_TRACE(c.table);
-    const Rec filled = FilledRecord<Rec>();
-    EXPECT_EQ(BodyOf(filled), c.body);
-    EXPECT_EQ(filled.BuildInsertSql(c.table), c.insert);
-    EXPECT_EQ(filled.BuildUpdateSql(c.table), c.update);
-    EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')),
-              Rec::Layout().Columns().size());
+  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
+    SCOPED_TRACE(TableOf<Rec>());
+    record_test::ExpectFilledTexts<Rec>(CaseOf(TableOf<Rec>()));
   });
 }
 
 TEST(OfficeHrRecords, RoundTripThroughTheirMessageText) {
-  ForEachOfficeHrRecord([]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
-    CMsgPacket request;
-    request.msgtype = Rec::Layout().Table().code;
-    request.msgcode = "W1";
-    request.logid = 42;
-    request.socketmsg = CaseOf(TableOf<Rec>()).body;
-    Rec record;
-    record.Unpack(request);
-    std::string text;
-    record.PackText(text);
-    EXPECT_EQ(text, request.ToText());
+    record_test::ExpectRoundTrip<Rec>(CaseOf(TableOf<Rec>()).body);
   });
 }
 
 TEST(OfficeHrRecords, LoadFromTheTextsOfAResultRow) {
-  // An ODBC row: the columns in reverse order, plus a column of another table
-  // that no member takes.
-  ForEachOfficeHrRecord([]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
-    const auto& columns = Rec::Layout().Columns();
-    std::string rest = CaseOf(TableOf<Rec>()).body;
-    std::vector<std::string> fields;
-    for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
-    std::string map = ",OTHERTABLE.X-000,";
-    std::vector<std::string> row = {"other"};
-    for (std::size_t i = columns.size(); i-- > 0;) {
-      char position[8];
-      std::snprintf(position, sizeof position, "%03zu", row.size());
-      map += columns[i].mapKey.substr(1) + position + ",";
-      row.push_back(fields[i]);
-    }
-    Rec record;
-    record.LoadValues(map, row);
-    EXPECT_EQ(BodyOf(record), CaseOf(TableOf<Rec>()).body);
+    record_test::ExpectLoadFromRow<Rec>(CaseOf(TableOf<Rec>()).body);
   });
 }
 
 TEST(OfficeHrRecords, TextsFitTheirWidthsExactly) {
-  // Each text of a new record: its width in bytes passes, one byte more
-  // fails, double-byte characters counting two; a text without a width
-  // passes at any length.
-  ForEachOfficeHrRecord([]<class Rec>() {
-    for (const RecordColumn& c : Rec::Layout().Columns()) {
-      if (c.column->type != ColumnType::Text) continue;
-      auto member = std::get<std::string CMsgHeader::*>(c.member);
-      if (c.column->width == 0) {
-        Rec record;
-        record.*member = std::string(5000, 'm');
-        EXPECT_EQ(record.CheckLengths(), 1) << TableOf<Rec>() << "." << c.column->name;
-        continue;
-      }
-      for (int extra : {0, 1}) {
-        std::string text = c.column->width % 2 == 0 ? std::string() : "a";
-        while (static_cast<int>(text.size()) < c.column->width) text += "库";
-        Rec record;
-        record.*member = text + std::string(extra, 'z');
-        EXPECT_EQ(record.CheckLengths(), extra == 0 ? 1 : 0)
-            << TableOf<Rec>() << "." << c.column->name << " +" << extra;
-      }
-    }
+  // A text without a width passes at any length.
+  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
+    SCOPED_TRACE(TableOf<Rec>());
+    record_test::ExpectTextsFitTheirWidths<Rec>(record_test::TextsWithoutWidth::Allowed);
   });
 }
 
@@ -603,7 +539,7 @@ TEST(OfficeHrRecords, NewRecordsPackAsTheirTablesCount) {
                               Repeat(7, "0") + Repeat(3, "")},
   };
   int checked = 0;
-  ForEachOfficeHrRecord([&]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([&]<class Rec>() {
     auto expected = bodies.find(TableOf<Rec>());
     if (expected == bodies.end()) return;
     ++checked;
@@ -689,10 +625,10 @@ TEST(OfficeHrRecords, NamesNeverMatchInsideOtherNames) {
   EXPECT_EQ(motor.MoterUnitCode, "tenth");
 }
 
-class OfficeHrRecordDb : public record_test::AnyKeyDaoTest {};
+class OfficeHrRecordDb : public record_test::RecordDaoTest {};
 
 TEST_F(OfficeHrRecordDb, EveryRecordIsSavedSoughtAndLoaded) {
-  ForEachOfficeHrRecord([&]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     SaveSeekAndLoad<Rec>();
   });
@@ -733,10 +669,10 @@ TEST_F(OfficeHrRecordDb, SeekKeyTakesWholeNumbersAndFourTexts) {
   EXPECT_EQ(month.ScoreTotal, 87.5);
 }
 
-class OfficeHrRecordOdbc : public record_test::RecordSourceTest {};
+class OfficeHrRecordOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(OfficeHrRecordOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachOfficeHrRecord([&]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(TableOf<Rec>());
     InsertAndUpdate<Rec>();
   });
@@ -744,7 +680,7 @@ TEST_P(OfficeHrRecordOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
 
 TEST_P(OfficeHrRecordOdbc, TextsWithoutAWidthAreStoredWhole) {
   int tables = 0;
-  ForEachOfficeHrRecord([&]<class Rec>() {
+  ForEachRecord<OfficeHrRecordTypes>([&]<class Rec>() {
     Rec record = FilledRecord<Rec>();
     bool longText = false;
     for (const RecordColumn& c : Rec::Layout().Columns()) {

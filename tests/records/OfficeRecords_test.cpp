@@ -18,23 +18,19 @@
 #include "records/office/COAMeetingRec.h"
 
 namespace record_test {
+namespace {
 
 using OfficeRecords = testing::Types<COAEverythingRec, COAEverythingsRec, COAEverythingReaderRec, COAActionOpinionRec,
                                      COAEverythingDoneRec, COAEventsRec, COAListToDoRec, CDocumentRec, COAMeetingRec,
                                      COADiscussionRec, CInstantMessageRec, COAActionCodeRec>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Office, RecordClass, OfficeRecords);
 
-template <class Rec>
-concept HasSeekKey = requires(CDaoRecordset& recordset) {
-  Rec::SeekKey(recordset, std::string());
-};
-
 TEST(OfficeRecords, OnlyEventsAndDocumentsHaveASeek) {
-  static_assert(HasSeekKey<COAEventsRec> && HasSeekKey<CDocumentRec>);
-  static_assert(!HasSeekKey<COAEverythingRec> && !HasSeekKey<COAEverythingsRec> &&
-                !HasSeekKey<COAEverythingReaderRec> && !HasSeekKey<COAActionOpinionRec> &&
-                !HasSeekKey<COAEverythingDoneRec> && !HasSeekKey<COAListToDoRec> && !HasSeekKey<COAMeetingRec> &&
-                !HasSeekKey<COADiscussionRec> && !HasSeekKey<CInstantMessageRec> && !HasSeekKey<COAActionCodeRec>);
+  static_assert(Seekable<COAEventsRec> && Seekable<CDocumentRec>);
+  static_assert(!Seekable<COAEverythingRec> && !Seekable<COAEverythingsRec> &&
+                !Seekable<COAEverythingReaderRec> && !Seekable<COAActionOpinionRec> &&
+                !Seekable<COAEverythingDoneRec> && !Seekable<COAListToDoRec> && !Seekable<COAMeetingRec> &&
+                !Seekable<COADiscussionRec> && !Seekable<CInstantMessageRec> && !Seekable<COAActionCodeRec>);
 }
 
 TEST(OfficeRecords, StepsStandUnquotedInTheKeyCondition) {
@@ -188,7 +184,7 @@ TEST(OfficeRecords, ClearedEventKeepsOnlyItsKeyAndHeader) {
 }
 
 TEST(OfficeRecords, EventsAreSoughtByCodeReceiverAndStep) {
-  DaoSet set;
+  DaoFile set;
   set.Save(FullEvent("R1", 2));
   set.Save(FullEvent("R1", 3));
   COAEventsRec cleared = FullEvent("R2", 2);
@@ -216,4 +212,5 @@ TEST(OfficeRecords, TextsWithoutAWidthTravelWhole) {
   LogTravelsWhole(&CInstantMessageRec::Content);
 }
 
+}  // namespace
 }  // namespace record_test

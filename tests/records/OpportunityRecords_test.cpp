@@ -12,6 +12,7 @@
 #include "records/crm/CCRMServiceOpptRec.h"
 
 namespace record_test {
+namespace {
 
 using OpportunityRecords = testing::Types<CCRMSaleOppRec, CCRMSaleOpptRec, CCRMSaleOppsRec, CCRMServiceOppRec,
                                           CCRMServiceOpptRec, CCRMServiceOppsRec>;
@@ -115,4 +116,5 @@ TEST(OpportunityRecords, LogTextsWithoutAWidthTravelWhole) {
   LogTravelsWhole(&CCRMServiceOppsRec::ServiceLog);
 }
 
+}  // namespace
 }  // namespace record_test

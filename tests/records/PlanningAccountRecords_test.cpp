@@ -10,15 +10,14 @@
 #include <cstdio>
 #include <map>
 
-#include "records/PlanningAccountRecordList.h"
-#include "records/RecordCaseUtil.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::F;
 using record_test::FilledRecord;
-using record_test::SelectAll;
 
 // What record_test::Fill puts into column i, written out by the rules of the
 // record body ("body") and of the statements ("sql"), from the catalogue alone.
@@ -88,14 +87,10 @@ Expected ExpectedFor(const TableEntry& table) {
   return e;
 }
 
-using Ops = record_test::RecordOps;
+using record_test::Ops;
 
 const std::map<std::string, Ops>& AllOps() {
-  static const std::map<std::string, Ops> kOps = [] {
-    std::map<std::string, Ops> ops;
-    ForEachPlanningAccountRecord([&]<class Rec>() { ops[Rec::Layout().Table().name] = record_test::OpsOf<Rec>(); });
-    return ops;
-  }();
+  static const std::map<std::string, Ops> kOps = record_test::OpsByTable<PlanningAccountRecordTypes>();
   return kOps;
 }
 
@@ -112,9 +107,7 @@ class PlanningAccountRecord : public testing::TestWithParam<std::string> {
 
 TEST_P(PlanningAccountRecord, PacksAndBuildsItsStatementsByTheRules) {
   const Expected e = ExpectedFor(ops().layout().Table());
-  EXPECT_EQ(ops().filledBody(), e.body);
-  EXPECT_EQ(ops().insert(GetParam()), e.insert);
-  EXPECT_EQ(ops().update(GetParam()), e.update);
+  ops().expectFilledTexts({GetParam().c_str(), e.body, e.insert, e.update});
 }
 
 TEST_P(PlanningAccountRecord, NewRecordPacksAsEmptyTextsAndZeros) {
@@ -126,10 +119,10 @@ TEST_P(PlanningAccountRecord, NewRecordPacksAsEmptyTextsAndZeros) {
 }
 
 TEST_P(PlanningAccountRecord, RoundTripsThroughItsMessageText) {
-  record_test::ExpectRoundTrip(ops(), ops().filledBody());
+  ops().expectRoundTrip(ops().filledBody());
 }
 
-TEST_P(PlanningAccountRecord, TextsFitTheirWidthsExactly) { record_test::ExpectTextsFitTheirWidths(ops()); }
+TEST_P(PlanningAccountRecord, TextsFitTheirWidthsExactly) { ops().expectTextsFitTheirWidths(); }
 
 INSTANTIATE_TEST_SUITE_P(PlanningAccount, PlanningAccountRecord, testing::ValuesIn(TableNames()),
                          [](const auto& info) { return info.param; });
@@ -213,10 +206,10 @@ TEST(PlanningAccountRecords, BalanceColumnsAreFoundUnderTheirOwnNamesOnly) {
 
 // --- Saved and reloaded through real databases -----------------------------
 
-class PlanningAccountDb : public record_test::RecordDaoFile {};
+class PlanningAccountDb : public record_test::RecordDaoTest {};
 
 TEST_F(PlanningAccountDb, EveryRecordIsSavedSoughtAndLoaded) {
-  ForEachPlanningAccountRecord([&]<class Rec>() {
+  ForEachRecord<PlanningAccountRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     SaveSeekAndLoad<Rec>();
   });
@@ -226,8 +219,8 @@ TEST_F(PlanningAccountDb, DaoTakesTheQualifiedNamesOfAJoin) {
   CACVoucherRec header = FilledRecord<CACVoucherRec>();
   CACVouchersRec line = FilledRecord<CACVouchersRec>();
   line.ACVCode = header.ACVCode;
-  SaveOverDao(header);
-  SaveOverDao(line);
+  Save(header);
+  Save(line);
   CDaoRecordset rows(&m_dao);
   rows.Open(DaoOpenType::Snapshot,
             "SELECT * FROM ACVoucher INNER JOIN ACVouchers ON ACVoucher.ACVCode = ACVouchers.ACVCode");
@@ -237,17 +230,17 @@ TEST_F(PlanningAccountDb, DaoTakesTheQualifiedNamesOfAJoin) {
   EXPECT_EQ(BodyOf(joined), BodyOf(line));
 }
 
-class PlanningAccountOdbc : public record_test::RecordOdbcSource {};
+class PlanningAccountOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(PlanningAccountOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachPlanningAccountRecord([&]<class Rec>() {
+  ForEachRecord<PlanningAccountRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, PlanningAccountOdbc,
-                         testing::Values(record_test::OdbcSource::Sqlite, record_test::OdbcSource::Postgres),
-                         record_test::OdbcSourceName);
+                         testing::Values(record_test::Source::Sqlite, record_test::Source::Postgres),
+                         record_test::SourceName);
 
 }  // namespace

@@ -5,16 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "msg/FieldAccess.h"
-#include "records/RecordDbFixtures.h"
-#include "records/DocumentRecordList.h"
-#include "records/StockRecordList.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::Source;
 
-class RecordDb : public record_test::RecordDaoFixture {};
+class RecordDb : public record_test::RecordDaoTest {};
 
 TEST_F(RecordDb, SchemaHoldsEveryBuiltTableInRecordOrder) {
   for (const BuiltRecord& record : BuiltRecords()) {
@@ -29,14 +28,14 @@ TEST_F(RecordDb, SchemaHoldsEveryBuiltTableInRecordOrder) {
 }
 
 TEST_F(RecordDb, EveryStockRecordIsSavedSoughtAndLoaded) {
-  ForEachStockRecord([&]<class Rec>() {
+  ForEachRecord<StockRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     SaveSeekAndLoad<Rec>();
   });
 }
 
 TEST_F(RecordDb, EveryDocumentRecordIsSavedSoughtAndLoaded) {
-  ForEachDocumentRecord([&]<class Rec>() {
+  ForEachRecord<DocumentRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     SaveSeekAndLoad<Rec>();
   });
@@ -47,7 +46,7 @@ TEST_F(RecordDb, KeyTextsAreFoundWithoutRegardToCase) {
   stock.CompCode = "001";
   stock.WhCode = "W1";
   stock.InvCode = "abc";
-  SaveOverDao(stock);
+  Save(stock);
   CDaoRecordset rows(&m_dao);
   rows.Open(DaoOpenType::Table, "CurrentStock");
   rows.SetCurrentIndex(kPrimaryKeyIndex);
@@ -107,17 +106,17 @@ TEST_F(RecordDb, MonthEndSumsLoadIntoAnIssueLine) {
   EXPECT_EQ(sums.IDKey, "kept");
 }
 
-class RecordOdbc : public record_test::RecordOdbcFixture {};
+class RecordOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(RecordOdbc, EveryStockRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachStockRecord([&]<class Rec>() {
+  ForEachRecord<StockRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });
 }
 
 TEST_P(RecordOdbc, EveryDocumentRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachDocumentRecord([&]<class Rec>() {
+  ForEachRecord<DocumentRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });

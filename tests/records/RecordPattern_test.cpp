@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "records/RecordTestUtil.h"
+#include "records/RecordTexts.h"
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CRecordInsRec.h"
@@ -15,6 +15,7 @@
 namespace {
 
 using record_test::BodyOf;
+using record_test::Unpacked;
 using record_test::F;
 
 // Records of tables whose classes come with later work, declared here as
@@ -50,14 +51,6 @@ std::string Fields(std::initializer_list<std::string> values) {
   std::string body;
   for (const std::string& value : values) body += value + F;
   return body;
-}
-
-CRecordInsRec UnpackRecordIns(const std::string& body) {
-  CMsgPacket packet;
-  packet.socketmsg = body;
-  CRecordInsRec record;
-  record.Unpack(packet);
-  return record;
 }
 
 TEST(RecordPattern, NewRecordIsEmptyWithTheNewHeader) {
@@ -113,15 +106,15 @@ TEST(RecordPattern, DoublesInBodiesAndStatements) {
     EXPECT_NE(record.BuildUpdateSql("RecordIns").find("RecordIns.QTY = " + c.sql + ", "), std::string::npos);
   }
   // A value that the body rounds comes back rounded.
-  EXPECT_EQ(UnpackRecordIns(Fields({"", "", "", "", "0.00000000"})).Qty, 0.0);
+  EXPECT_EQ(Unpacked<CRecordInsRec>(Fields({"", "", "", "", "0.00000000"})).Qty, 0.0);
 }
 
 TEST(RecordPattern, BlankAndEmptyTexts) {
   CRecordInsRec record;
   record.RICode = " ";
   EXPECT_EQ(BodyOf(record).substr(0, 3), F + F + F);
-  EXPECT_EQ(UnpackRecordIns(Fields({"", " "})).RICode, " ") << "a blank field is a text, not a missing one";
-  EXPECT_EQ(UnpackRecordIns(BodyOf(record)).RICode, "");
+  EXPECT_EQ(Unpacked<CRecordInsRec>(Fields({"", " "})).RICode, " ") << "a blank field is a text, not a missing one";
+  EXPECT_EQ(Unpacked<CRecordInsRec>(BodyOf(record)).RICode, "");
   // In statements " " and "" are both ' '; an empty key is '' in the condition.
   std::string insert = record.BuildInsertSql("RecordIns");
   EXPECT_EQ(insert.substr(0, 40), "INSERT INTO RecordIns VALUES ( ' ', ' ',");
@@ -147,7 +140,7 @@ TEST(RecordPattern, ShortAndLongBodies) {
   for (const Case& c : cases) {
     std::string body;
     for (int i = 0; i < c.fields; ++i) body += std::to_string(i + 1) + F;
-    CRecordInsRec record = UnpackRecordIns(body);
+    CRecordInsRec record = Unpacked<CRecordInsRec>(body);
     CRecordInsRec expected;
     if (c.fields >= 10) {
       expected.IDKey = "1", expected.RICode = "2", expected.WhCode = "3", expected.InvCode = "4";
@@ -162,11 +155,11 @@ TEST(RecordPattern, ShortAndLongBodies) {
     EXPECT_EQ(BodyOf(record), BodyOf(expected)) << c.fields << " fields";
   }
   // A body without a closing 0x08 still gives its last field.
-  EXPECT_EQ(UnpackRecordIns("K" + F + "R").RICode, "R");
+  EXPECT_EQ(Unpacked<CRecordInsRec>("K" + F + "R").RICode, "R");
 }
 
 TEST(RecordPattern, NumbersOfABodyAndOfARowAreReadDifferently) {
-  CRecordInsRec body = UnpackRecordIns(Fields({"", "", "", "", "1,234.5", "", "", "", "", "", "1,234", "", "", "",
+  CRecordInsRec body = Unpacked<CRecordInsRec>(Fields({"", "", "", "", "1,234.5", "", "", "", "", "", "1,234", "", "", "",
                                                "", " -12x"}));
   EXPECT_EQ(body.Qty, 1234.5);
   EXPECT_EQ(body.Flag, 1);

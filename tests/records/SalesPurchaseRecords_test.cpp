@@ -10,19 +10,17 @@
 #include <utility>
 #include <vector>
 
-#include "records/RecordChecks.h"
-#include "records/RecordDbChecks.h"
-#include "records/SalesPurchaseRecordList.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
 
 namespace {
 
 using record_test::F;
-using record_test::FilledCase;
+using FilledCase = record_test::RecordCase;
 using record_test::Ops;
 
 const std::map<std::string, Ops>& AllOps() {
-  static const std::map<std::string, Ops> kOps =
-      record_test::OpsByTable([](auto&& visit) { ForEachSalesPurchaseRecord(visit); });
+  static const std::map<std::string, Ops> kOps = record_test::OpsByTable<SalesPurchaseRecordTypes>();
   return kOps;
 }
 
@@ -503,16 +501,16 @@ class SalesPurchaseRecord : public testing::TestWithParam<FilledCase> {
 };
 
 TEST_P(SalesPurchaseRecord, PacksAndBuildsItsStatementsExactly) {
-  record_test::ExpectFilledTexts(ops(), GetParam());
+  ops().expectFilledTexts(GetParam());
 }
 
-TEST_P(SalesPurchaseRecord, RoundTripsThroughItsMessageText) { record_test::ExpectRoundTrip(ops(), GetParam().body); }
+TEST_P(SalesPurchaseRecord, RoundTripsThroughItsMessageText) { ops().expectRoundTrip(GetParam().body); }
 
 TEST_P(SalesPurchaseRecord, LoadsFromTheTextsOfAResultRow) {
-  record_test::ExpectLoadFromRow(ops(), GetParam().body);
+  ops().expectLoadFromRow(GetParam().body);
 }
 
-TEST_P(SalesPurchaseRecord, TextsFitTheirWidthsExactly) { record_test::ExpectWidthEdges(ops()); }
+TEST_P(SalesPurchaseRecord, TextsFitTheirWidthsExactly) { ops().expectTextsFitTheirWidths(); }
 
 INSTANTIATE_TEST_SUITE_P(SalesPurchase, SalesPurchaseRecord, testing::ValuesIn(kFilledCases),
                          [](const auto& info) { return std::string(info.param.table); });
@@ -916,19 +914,19 @@ TEST(SalesPurchaseRecords, CodesAndKeysOfTheirTables) {
   }
 }
 
-class SalesPurchaseRecordDb : public record_test::RecordDbFixture {};
+class SalesPurchaseRecordDb : public record_test::RecordDaoTest {};
 
 TEST_F(SalesPurchaseRecordDb, EveryRecordIsSavedSoughtAndLoaded) {
-  ForEachSalesPurchaseRecord([&]<class Rec>() {
+  ForEachRecord<SalesPurchaseRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     SaveSeekAndLoad<Rec>();
   });
 }
 
-class SalesPurchaseRecordOdbc : public record_test::GroupOdbcFixture {};
+class SalesPurchaseRecordOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(SalesPurchaseRecordOdbc, EveryRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachSalesPurchaseRecord([&]<class Rec>() {
+  ForEachRecord<SalesPurchaseRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });

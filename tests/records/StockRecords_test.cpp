@@ -8,13 +8,14 @@
 #include <map>
 
 #include "msg/TextHelpers.h"
-#include "records/RecordTestUtil.h"
-#include "records/StockRecordList.h"
+#include "records/RecordGroups.h"
+#include "records/RecordTexts.h"
 
 namespace {
 
 using record_test::F;
-using record_test::Fill;
+using record_test::Ops;
+using record_test::Repeat;
 
 using StockCase = record_test::RecordCase;
 
@@ -242,53 +243,8 @@ const StockCase kStockCases[] = {
          "TransVouchs.PRODUCERCODE = ' ', TransVouchs.UPDATETIME = 'x''16' WHERE  TransVouchs.IDKEY = 'K0'"},
 };
 
-// What a test does with one table's record, behind one signature for all.
-struct Ops {
-  std::function<std::string()> newBody, filledBody;
-  std::function<std::string(const std::string&)> insert, update;
-  std::function<std::string(const CMsgPacket&)> unpackPack;
-  std::function<std::string(std::string_view, std::span<const std::string>)> loadValuesPack;
-  std::function<int(const CMsgPacket&)> checkLengths;  // of the unpacked body
-  std::function<const RecordLayout&()> layout;
-};
-
-template <class Rec>
-Ops StockOps() {
-  auto filled = [] {
-    Rec record;
-    Fill(record, Rec::Layout());
-    return record;
-  };
-  return {[] { return record_test::BodyOf(Rec()); },
-          [=] { return record_test::BodyOf(filled()); },
-          [=](const std::string& t) { return filled().BuildInsertSql(t); },
-          [=](const std::string& t) { return filled().BuildUpdateSql(t); },
-          [](const CMsgPacket& packet) {
-            Rec record;
-            record.Unpack(packet);
-            CMsgPacket out;
-            record.Pack(out);
-            return out.ToText();
-          },
-          [](std::string_view map, std::span<const std::string> row) {
-            Rec record;
-            record.LoadValues(map, row);
-            return record_test::BodyOf(record);
-          },
-          [](const CMsgPacket& packet) {
-            Rec record;
-            record.Unpack(packet);
-            return record.CheckLengths();
-          },
-          &Rec::Layout};
-}
-
 const std::map<std::string, Ops>& AllStockOps() {
-  static const std::map<std::string, Ops> kOps = [] {
-    std::map<std::string, Ops> ops;
-    ForEachStockRecord([&]<class Rec>() { ops[Rec::Layout().Table().name] = StockOps<Rec>(); });
-    return ops;
-  }();
+  static const std::map<std::string, Ops> kOps = record_test::OpsByTable<StockRecordTypes>();
   return kOps;
 }
 
@@ -297,60 +253,16 @@ class StockRecord : public testing::TestWithParam<StockCase> {
   const Ops& ops() const { return AllStockOps().at(GetParam().table); }
 };
 
-TEST_P(StockRecord, PacksAndBuildsItsStatementsExactly) {
-  const StockCase& c = GetParam();
-  EXPECT_EQ(ops().filledBody(), c.body);
-  EXPECT_EQ(ops().insert(c.table), c.insert);
-  EXPECT_EQ(ops().update(c.table), c.update);
-  EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')),
-            ops().layout().Columns().size());
-}
+TEST_P(StockRecord, PacksAndBuildsItsStatementsExactly) { ops().expectFilledTexts(GetParam()); }
 
-TEST_P(StockRecord, RoundTripsThroughItsMessageText) {
-  CMsgPacket request;
-  request.msgtype = ops().layout().Table().code;
-  request.msgcode = "W1";
-  request.logid = 42;
-  request.socketmsg = GetParam().body;
-  // The unpacked record carries the request's header and every column.
-  EXPECT_EQ(ops().unpackPack(request), request.ToText());
-}
+TEST_P(StockRecord, RoundTripsThroughItsMessageText) { ops().expectRoundTrip(GetParam().body); }
 
-TEST_P(StockRecord, LoadsFromTheTextsOfAResultRow) {
-  // An ODBC row: the columns in reverse order, numbers as the source gives
-  // them, plus a column of another table that no member takes.
-  const auto& columns = ops().layout().Columns();
-  CMsgPacket filled;
-  filled.socketmsg = GetParam().body;
-  std::string map = ",OTHERTABLE.X-000,";
-  std::vector<std::string> row = {"other"};
-  std::string rest = filled.socketmsg;
-  std::vector<std::string> fields;
-  for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
-  for (std::size_t i = columns.size(); i-- > 0;) {
-    std::string upper = columns[i].mapKey.substr(1, columns[i].mapKey.size() - 2);
-    char position[8];
-    std::snprintf(position, sizeof position, "%03zu", row.size());
-    map += upper + "-" + position + ",";
-    row.push_back(fields[i]);
-  }
-  EXPECT_EQ(ops().loadValuesPack(map, row), GetParam().body);
-}
+TEST_P(StockRecord, LoadsFromTheTextsOfAResultRow) { ops().expectLoadFromRow(GetParam().body); }
 
-TEST_P(StockRecord, TextsFitTheirWidthsExactly) {
-  record_test::ExpectTextsFitTheirWidths(ops().layout(), [&](const std::string& body) {
-    CMsgPacket packet;
-    packet.socketmsg = body;
-    return ops().checkLengths(packet);
-  });
-}
+TEST_P(StockRecord, TextsFitTheirWidthsExactly) { ops().expectTextsFitTheirWidths(); }
 
 TEST(StockRecords, NewRecordsPackAsEmptyTextsAndZeros) {
-  auto run = [](int count, const char* field) {
-    std::string out;
-    for (int i = 0; i < count; ++i) out += std::string(field) + F;
-    return out;
-  };
+  auto run = Repeat;
   struct Case {
     const char* table;
     std::string body;

@@ -5,18 +5,18 @@
 // (SortBy), keys of two parts, names in small letters, and no seek (Admin).
 #include <gtest/gtest.h>
 
-#include "records/RecordDbFixtures.h"
-#include "records/SystemRecordList.h"
+#include "records/RecordDb.h"
+#include "records/RecordGroups.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::Source;
 
-class SystemRecordDb : public record_test::RecordDaoFixture {};
+class SystemRecordDb : public record_test::RecordDaoTest {};
 
 TEST_F(SystemRecordDb, EverySystemRecordIsSavedSoughtAndLoaded) {
-  ForEachSystemRecord([&]<class Rec>() {
+  ForEachRecord<SystemRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     SaveSeekAndLoad<Rec>();
   });
@@ -24,7 +24,7 @@ TEST_F(SystemRecordDb, EverySystemRecordIsSavedSoughtAndLoaded) {
 
 TEST_F(SystemRecordDb, EachClassSeeksByItsOwnKeyParts) {
   // Filled records hold "K" and the column's position in each key text.
-  ForEachSystemRecord([&]<class Rec>() { SaveOverDao(record_test::FilledRecord<Rec>()); });
+  ForEachRecord<SystemRecordTypes>([&]<class Rec>() { Save(record_test::FilledRecord<Rec>()); });
   auto seek = [&]<class Rec>(auto... keyParts) {
     CDaoRecordset rows(&m_dao);
     rows.Open(DaoOpenType::Table, Rec::Layout().Table().name);
@@ -50,10 +50,10 @@ TEST_F(SystemRecordDb, SortKeysAreSoughtWithTheirNumbers) {
   sort.num1 = 1.25;
   sort.num3 = -0.1;
   sort.content1 = "first";
-  SaveOverDao(sort);
+  Save(sort);
   sort.num1 = 1.5;
   sort.content1 = "second";
-  SaveOverDao(sort);
+  Save(sort);
   CDaoRecordset rows(&m_dao);
   rows.Open(DaoOpenType::Table, "SortBy");
   rows.SetCurrentIndex(kPrimaryKeyIndex);
@@ -71,13 +71,13 @@ TEST_F(SystemRecordDb, UsersAndSettingsAreSoughtByTheirKeys) {
   user.CompCode = "001";
   user.status = "正常";
   user.ListFlag = 1;
-  SaveOverDao(user);
+  Save(user);
   CGlobalConfigRec mark;
   mark.mainid = CGlobalConfigRec::kInitMarkMainId;
   mark.subid = CGlobalConfigRec::kInitMarkSubId;
   mark.CompCode = CGlobalConfigRec::kInitMarkCompCode;
   mark.content = CGlobalConfigRec::kInitMarkContent;
-  SaveOverDao(mark);
+  Save(mark);
 
   CDaoRecordset users(&m_dao);
   users.Open(DaoOpenType::Table, "UserInfo");
@@ -98,10 +98,10 @@ TEST_F(SystemRecordDb, UsersAndSettingsAreSoughtByTheirKeys) {
   EXPECT_EQ(loaded.content, "auto");
 }
 
-class SystemRecordOdbc : public record_test::RecordOdbcFixture {};
+class SystemRecordOdbc : public record_test::RecordOdbcTest {};
 
 TEST_P(SystemRecordOdbc, EverySystemRecordIsInsertedAndUpdatedByItsStatements) {
-  ForEachSystemRecord([&]<class Rec>() {
+  ForEachRecord<SystemRecordTypes>([&]<class Rec>() {
     SCOPED_TRACE(Rec::Layout().Table().name);
     InsertAndUpdate<Rec>();
   });

@@ -8,16 +8,17 @@
 #include <algorithm>
 
 #include "msg/TextHelpers.h"
-#include "records/RecordTestUtil.h"
-#include "records/SystemRecordList.h"
+#include "records/RecordGroups.h"
+#include "records/RecordTexts.h"
 
 namespace {
 
 using record_test::BodyOf;
 using record_test::F;
 using record_test::Fill;
-
 using record_test::RecordCase;
+using record_test::Repeat;
+using record_test::Unpacked;
 
 const RecordCase kSystemCases[] = {
     {"Admin",
@@ -145,7 +146,7 @@ const RecordCase kSystemCases[] = {
 template <class Test>
 void WithRecordOf(std::string_view table, Test&& test) {
   bool found = false;
-  ForEachSystemRecord([&]<class Rec>() {
+  ForEachRecord<SystemRecordTypes>([&]<class Rec>() {
     if (Rec::Layout().Table().name != table) return;
     found = true;
     test.template operator()<Rec>();
@@ -153,80 +154,23 @@ void WithRecordOf(std::string_view table, Test&& test) {
   ASSERT_TRUE(found) << table;
 }
 
-template <class Rec>
-Rec Unpacked(const std::string& body) {
-  CMsgPacket packet;
-  packet.socketmsg = body;
-  Rec record;
-  record.Unpack(packet);
-  return record;
-}
-
-std::string Fields(int count, const char* value) {
-  std::string body;
-  for (int i = 0; i < count; ++i) body += std::string(value) + F;
-  return body;
-}
 
 class SystemRecord : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(SystemRecord, PacksAndBuildsItsStatementsExactly) {
-  const RecordCase& c = GetParam();
-  WithRecordOf(c.table, [&]<class Rec>() {
-    Rec filled;
-    Fill(filled, Rec::Layout());
-    EXPECT_EQ(BodyOf(filled), c.body);
-    EXPECT_EQ(filled.BuildInsertSql(c.table), c.insert);
-    EXPECT_EQ(filled.BuildUpdateSql(c.table), c.update);
-    EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')),
-              Rec::Layout().Columns().size());
-  });
+  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectFilledTexts<Rec>(GetParam()); });
 }
 
 TEST_P(SystemRecord, RoundTripsThroughItsMessageText) {
-  WithRecordOf(GetParam().table, [&]<class Rec>() {
-    CMsgPacket request;
-    request.msgtype = Rec::Layout().Table().code;
-    request.msgcode = "W1";
-    request.logid = 42;
-    request.socketmsg = GetParam().body;
-    Rec record;
-    record.Unpack(request);
-    std::string text;
-    record.PackText(text);
-    // The unpacked record carries the request's header and every column.
-    EXPECT_EQ(text, request.ToText());
-  });
+  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectRoundTrip<Rec>(GetParam().body); });
 }
 
 TEST_P(SystemRecord, LoadsFromTheTextsOfAResultRow) {
-  // An ODBC row: the columns in reverse order, plus a column of another table
-  // and one of this table's columns qualified with its name, which the plain
-  // name comes before.
-  WithRecordOf(GetParam().table, [&]<class Rec>() {
-    const auto& columns = Rec::Layout().Columns();
-    std::string rest = GetParam().body;
-    std::vector<std::string> fields;
-    for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
-    std::string map = ",OTHERTABLE.X-000" + columns[0].qualifiedMapKey + "001,";
-    std::vector<std::string> row = {"other", "qualified"};
-    for (std::size_t i = columns.size(); i-- > 0;) {
-      char position[8];
-      std::snprintf(position, sizeof position, "%03zu,", row.size());
-      map += columns[i].mapKey.substr(1) + position;
-      row.push_back(fields[i]);
-    }
-    Rec record;
-    record.LoadValues(map, row);
-    EXPECT_EQ(BodyOf(record), GetParam().body);
-  });
+  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectLoadFromRow<Rec>(GetParam().body); });
 }
 
 TEST_P(SystemRecord, TextsFitTheirWidthsExactly) {
-  WithRecordOf(GetParam().table, [&]<class Rec>() {
-    record_test::ExpectTextsFitTheirWidths(Rec::Layout(),
-                                           [](const std::string& body) { return Unpacked<Rec>(body).CheckLengths(); });
-  });
+  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectTextsFitTheirWidths<Rec>(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(System, SystemRecord, testing::ValuesIn(kSystemCases),
@@ -234,18 +178,18 @@ INSTANTIATE_TEST_SUITE_P(System, SystemRecord, testing::ValuesIn(kSystemCases),
 
 TEST(SystemRecords, NewRecordsPackAsEmptyTextsAndZeros) {
   const std::pair<const char*, std::string> cases[] = {
-      {"Admin", Fields(1, "") + Fields(5, "0") + Fields(1, "") + Fields(2, "0") + Fields(3, "")},
-      {"FieldConfig", Fields(6, "") + Fields(4, "0") + Fields(3, "") + Fields(1, "0") + Fields(1, "") +
-                          Fields(2, "0") + Fields(2, "")},
-      {"GenericConfig", Fields(4, "")},
-      {"GlobalConfig", Fields(5, "") + Fields(2, "0") + Fields(2, "")},
-      {"PrintConfig", Fields(3, "") + Fields(2, "0") + Fields(2, "")},
-      {"ProcessReg", Fields(6, "")},
-      {"Report1", Fields(31, "") + Fields(18, "0") + Fields(1, "")},
-      {"Report2", Fields(31, "") + Fields(30, "0") + Fields(1, "")},
-      {"SortBy", Fields(1, "") + Fields(1, "0") + Fields(1, "") + Fields(1, "0") + Fields(1, "") + Fields(1, "0") +
-                     Fields(5, "")},
-      {"UserInfo", Fields(21, "") + Fields(1, "0") + Fields(3, "")},
+      {"Admin", Repeat(1, "") + Repeat(5, "0") + Repeat(1, "") + Repeat(2, "0") + Repeat(3, "")},
+      {"FieldConfig", Repeat(6, "") + Repeat(4, "0") + Repeat(3, "") + Repeat(1, "0") + Repeat(1, "") +
+                          Repeat(2, "0") + Repeat(2, "")},
+      {"GenericConfig", Repeat(4, "")},
+      {"GlobalConfig", Repeat(5, "") + Repeat(2, "0") + Repeat(2, "")},
+      {"PrintConfig", Repeat(3, "") + Repeat(2, "0") + Repeat(2, "")},
+      {"ProcessReg", Repeat(6, "")},
+      {"Report1", Repeat(31, "") + Repeat(18, "0") + Repeat(1, "")},
+      {"Report2", Repeat(31, "") + Repeat(30, "0") + Repeat(1, "")},
+      {"SortBy", Repeat(1, "") + Repeat(1, "0") + Repeat(1, "") + Repeat(1, "0") + Repeat(1, "") + Repeat(1, "0") +
+                     Repeat(5, "")},
+      {"UserInfo", Repeat(21, "") + Repeat(1, "0") + Repeat(3, "")},
   };
   for (const auto& [table, body] : cases) {
     WithRecordOf(table, [&]<class Rec>() {
@@ -254,7 +198,7 @@ TEST(SystemRecords, NewRecordsPackAsEmptyTextsAndZeros) {
       EXPECT_EQ(BodyOf(Unpacked<Rec>("")), body) << table;
     });
   }
-  EXPECT_EQ(Fields(31, "").size() + Fields(18, "0").size() + 1, 68u) << "the Report1 body of a new record";
+  EXPECT_EQ(Repeat(31, "").size() + Repeat(18, "0").size() + 1, 68u) << "the Report1 body of a new record";
   EXPECT_EQ(CSortByRec().BuildInsertSql("SortBy"),
             "INSERT INTO SortBy VALUES ( ' ',         0.0000000000, ' ',         0.0000000000, ' ', "
             "        0.0000000000, ' ', ' ', ' ', ' ', ' ' )");
@@ -322,7 +266,7 @@ TEST(SystemRecords, LoginRequestAndRepliesAreReadAndSentWhole) {
   // A request: the version and a login text longer than the column's width.
   const std::string loginText = "a-user-with-a-long-name.secret-password.1.20261201.001-company-code";
   ASSERT_GT(loginText.size(), 50u);
-  CAdminRec request = Unpacked<CAdminRec>(Fields(6, "") + "1.05" + F + Fields(3, "") + loginText + F);
+  CAdminRec request = Unpacked<CAdminRec>(Repeat(6, "") + "1.05" + F + Repeat(3, "") + loginText + F);
   EXPECT_EQ(request.testreqid, "1.05");
   EXPECT_EQ(request.text, loginText);
   EXPECT_EQ(request.ParseLoginText().CompCode, "001-company-code");
@@ -352,7 +296,7 @@ TEST(SystemRecords, LoginRequestAndRepliesAreReadAndSentWhole) {
     EXPECT_EQ(packet.msgcode, "LN");
     EXPECT_EQ(packet.src, " ");
     EXPECT_EQ(packet.size, 0);
-    EXPECT_EQ(packet.socketmsg, Fields(1, "") + Fields(3, "0") + Fields(2, "-1") + "R" + F + "1" + F + "0" + F + "P" +
+    EXPECT_EQ(packet.socketmsg, Repeat(1, "") + Repeat(3, "0") + Repeat(2, "-1") + "R" + F + "1" + F + "0" + F + "P" +
                                     F + answer + F + F);
     CAdminRec back;
     back.Unpack(packet);
@@ -374,7 +318,7 @@ TEST(SystemRecords, RequestBodiesAreNotHeldToTheColumnWidths) {
   EXPECT_EQ(query.key2, sql);
   EXPECT_EQ(query.content1, "3,4");
   EXPECT_EQ(query.CheckLengths(), 0);
-  EXPECT_EQ(BodyOf(query), "SortBy,ACBank" + F + "0" + F + sql + F + "0" + F + F + "0" + F + "3,4" + F + Fields(4, ""));
+  EXPECT_EQ(BodyOf(query), "SortBy,ACBank" + F + "0" + F + sql + F + "0" + F + F + "0" + F + "3,4" + F + Repeat(4, ""));
 }
 
 TEST(SystemRecords, NamesEndingInDigitsAreTakenWhole) {
