@@ -2,6 +2,7 @@
 // The record classes that exist so far, in catalogue order, and the schema
 // made of them: the tables that the schema builder creates in the template and
 // in a new account set when the database lacks them.
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,7 +12,15 @@
 struct BuiltRecord {
   const char* table;
   const RecordLayout& (*layout)();
+  // A new record of the class (texts empty, numbers 0), for the code that
+  // serves every table alike: the table handlers and the table-driven tests.
+  std::unique_ptr<CMsgHeader> (*make)();
 };
+
+template <class Rec>
+std::unique_ptr<CMsgHeader> NewRecord() {
+  return std::make_unique<Rec>();
+}
 
 // Listed by tools/gen_catalog.py (records/BuiltRecords.cpp).
 std::span<const BuiltRecord> BuiltRecords();

@@ -89,7 +89,8 @@ def write_built(tables):
            '#include "records/BuiltRecords.h"', ""]
     out.extend('#include "records/%s/%s.h"' % (t["folder"], t["rec_class"]) for t in built)
     out += ["", "std::span<const BuiltRecord> BuiltRecords() {", "  static const BuiltRecord kBuilt[] = {"]
-    out.extend('      {"%s", &%s::Layout},' % (t["name"], t["rec_class"]) for t in built)
+    out.extend('      {"%s", &%s::Layout, &NewRecord<%s>},' % (t["name"], t["rec_class"], t["rec_class"])
+               for t in built)
     out += ["  };", "  return kBuilt;", "}"]
     (ROOT / "records" / "BuiltRecords.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
     return built
