@@ -9,10 +9,18 @@
 #include <memory>
 #include <string>
 
+#include "db/NamedAccess.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
 
-class CAccountSetDb {
+class CMsgHeader;
+class RecordLayout;
+
+// The keys by which a row is found: the primary key, the second key and the
+// short-name key of the table's catalogue entry.
+enum class RowKey { Primary, Second, ShortName };
+
+class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
  public:
   explicit CAccountSetDb(int32_t setNumber = 0);
   ~CAccountSetDb();
@@ -36,6 +44,29 @@ class CAccountSetDb {
   void Rollback();
 
   bool IsOdbc() const { return m_strOdbcFlag == "Y"; }
+
+  // Row access, one implementation for every table (db/RowAccess.cpp); the
+  // named operations of the tables (FindCustomerByKey, SaveCurrentStock ...)
+  // are these. 1 when a row was found and loaded into the record, else 0
+  // with the record unchanged; a table without such a key finds nothing.
+  template <class Rec>
+  int FindByKey(Rec& record) { return FindRow(record, Rec::Layout(), RowKey::Primary); }
+  template <class Rec>
+  int FindBySecondKey(Rec& record) { return FindRow(record, Rec::Layout(), RowKey::Second); }
+  template <class Rec>
+  int FindByShortName(Rec& record) { return FindRow(record, Rec::Layout(), RowKey::ShortName); }
+  // 0 when a text is longer than its column (nothing written or announced);
+  // else stamps updatetime, inserts or updates the row with the record's key,
+  // announces the row (db/ChangeNotice.h) and gives 1.
+  template <class Rec>
+  int Save(Rec& record) { return SaveRow(record, Rec::Layout()); }
+  // Deletes every row with the record's primary key; 1.
+  template <class Rec>
+  int DeleteByKey(const Rec& record) { return DeleteRows(record, Rec::Layout()); }
+
+  int FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key);
+  int SaveRow(CMsgHeader& record, const RecordLayout& layout);
+  int DeleteRows(const CMsgHeader& record, const RecordLayout& layout);
 
   // Releases the recordsets and the database of either family (the
   // connections of the account sets stay open for the whole run).

@@ -52,32 +52,47 @@ void CMainLoop::PostDueTimers() {
   }
 }
 
-void CMainLoop::Run() {
-  for (;;) {
-    PostDueTimers();
-    Event event;
-    {
-      std::unique_lock lock(m_queueLock);
-      auto ready = [this] { return !m_events.empty(); };
-      if (m_timers.empty()) {
-        m_queueChanged.wait(lock, ready);
-      } else {
-        auto next = m_timers.front().next;
-        for (const Timer& timer : m_timers) next = std::min(next, timer.next);
-        if (!m_queueChanged.wait_until(lock, next, ready)) continue;
-      }
-      event = std::move(m_events.front());
-      m_events.pop_front();
+bool CMainLoop::RunOne() {
+  PostDueTimers();
+  Event event;
+  {
+    std::unique_lock lock(m_queueLock);
+    auto ready = [this] { return !m_events.empty(); };
+    if (m_timers.empty()) {
+      m_queueChanged.wait(lock, ready);
+    } else {
+      auto next = m_timers.front().next;
+      for (const Timer& timer : m_timers) next = std::min(next, timer.next);
+      if (!m_queueChanged.wait_until(lock, next, ready)) return true;
     }
-    switch (event.kind) {
-      case Event::Kind::kNotice: OnUiMessage(); break;
-      case Event::Kind::kTimer:
-        if (m_onTimer) m_onTimer(event.timerId);
-        break;
-      case Event::Kind::kCommand: event.command(); break;
-      case Event::Kind::kQuit: m_timers.clear(); return;
-    }
+    event = std::move(m_events.front());
+    m_events.pop_front();
   }
+  switch (event.kind) {
+    case Event::Kind::kNotice: OnUiMessage(); break;
+    case Event::Kind::kTimer:
+      if (m_onTimer) m_onTimer(event.timerId);
+      break;
+    case Event::Kind::kCommand: event.command(); break;
+    case Event::Kind::kQuit:
+      m_bQuitting = true;
+      m_timers.clear();
+      return false;
+  }
+  return true;
+}
+
+void CMainLoop::Run() {
+  m_bQuitting = false;
+  while (!m_bQuitting && RunOne()) {
+  }
+}
+
+bool CMainLoop::RunUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    if (m_bQuitting || !RunOne()) return false;
+  }
+  return true;
 }
 
 void CMainLoop::OnUiMessage() {

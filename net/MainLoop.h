@@ -40,6 +40,10 @@ class CMainLoop {
   // Main thread: ticks every interval until the loop ends.
   void SetTimer(unsigned timerId, std::chrono::milliseconds interval);
   void Run();
+  // Main thread, inside a command that waits for the administrator: serves
+  // events (requests, timers) until done() holds, as a modal dialog's loop
+  // does. False when the loop was asked to quit meanwhile; Run then ends too.
+  bool RunUntil(const std::function<bool()>& done);
 
   // Main thread: what one notice does.
   void OnUiMessage();
@@ -61,6 +65,7 @@ class CMainLoop {
     std::chrono::steady_clock::time_point next;
   };
 
+  bool RunOne();  // false on quit
   void Push(Event event);
   void PostDueTimers();
 
@@ -72,6 +77,7 @@ class CMainLoop {
   std::deque<Event> m_events;
 
   std::vector<Timer> m_timers;  // main thread only
+  bool m_bQuitting = false;     // main thread only
   OfflineRecorder m_markOffline;
   LogFileWriter m_writeLogFile;
   TimerHandler m_onTimer;

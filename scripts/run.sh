@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Builds the server and starts it in the current directory (its program directory).
+# Builds the server and starts it on the embedded default: the program
+# directory run/ (created when missing) with a Tallyhost.cfg for one SQLite
+# account set, Data/data1.mdb, created with the whole schema on first start.
+# Options are passed on (--port N, --headless).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/deps.sh"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" -j"$(nproc)"
-echo "The server program is not built yet; only the libraries and tests are."
+cmake --build "$here/build" -j"$(nproc)" --target tallyhost
+program_dir="$here/run"
+mkdir -p "$program_dir"
+if [ ! -f "$program_dir/Tallyhost.cfg" ]; then
+  printf 'DataCount 1\nDataServer1 Data/data1.mdb\nWebFlag N\nMessageBlock 1000\n' > "$program_dir/Tallyhost.cfg"
+fi
+cd "$program_dir"
+exec "$here/build/tallyhost" "$@"

@@ -8,13 +8,7 @@ dir="$(mktemp -d /tmp/tally-pg.XXXXXX)"
 as_owner() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
 [ "$(id -u)" = 0 ] && chown postgres: "$dir"
 
-port=""
-for candidate in $(seq 54321 54421); do
-  if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then port=$candidate; break; fi
-done
-[ -n "$port" ] || { echo "no free port for PostgreSQL" >&2; exit 1; }
-
-export TALLY_PG_PORT="$port" TALLY_PG_USER=tally TALLY_PG_PASSWORD="pw;{x}=1"
+export TALLY_PG_USER=tally TALLY_PG_PASSWORD="pw;{x}=1"
 cleanup() {
   as_owner "$pgbin/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true
   rm -rf "$dir"
@@ -26,6 +20,18 @@ printf '%s\n' "$TALLY_PG_PASSWORD" >"$dir/pw"
 # UTF8 on the server; the layer's sessions set client_encoding GBK.
 as_owner "$pgbin/initdb" -D "$dir/data" -U "$TALLY_PG_USER" --pwfile="$dir/pw" -E UTF8 --locale=C \
   --auth-host=scram-sha-256 --auth-local=trust >/dev/null
-as_owner "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/log" -w \
-  -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null
+# A port that looks free may be taken by another run between the look and the
+# start: try the next one then. The search starts at a random place.
+port=""
+first=$((54321 + RANDOM % 2000))
+for candidate in $(seq "$first" $((first + 200))); do
+  (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null && continue
+  if as_owner "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/log" -w \
+      -o "-p $candidate -k $dir -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null; then
+    port=$candidate
+    break
+  fi
+done
+[ -n "$port" ] || { echo "PostgreSQL did not start:" >&2; cat "$dir/log" >&2; exit 1; }
+export TALLY_PG_PORT="$port"
 "$@"

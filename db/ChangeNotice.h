@@ -1,0 +1,58 @@
+#pragma once
+// Where the saves hand their change messages: the broadcaster that the server
+// engine installs, which offers each message to the connected clients of the
+// account set. While a request's transaction is open the messages wait in it
+// and go out only once its writes are committed; a rolled-back request
+// announces nothing.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "msg/MsgHeader.h"
+#include "platform/DbTypes.h"
+
+class CAccountSetDb;
+
+using ChangeBroadcaster = std::function<void(const CMsgPacket& change, int32_t setNumber)>;
+
+// Replaces the broadcaster; an empty one drops every message. Main thread.
+void SetChangeBroadcaster(ChangeBroadcaster broadcaster);
+
+// Hands one change message of a save on: to the broadcaster at once, or to
+// the open request transaction, which sends it after its commit.
+void AnnounceChange(const CMsgPacket& change, int32_t setNumber);
+
+// One request's writes on one account set: begun on construction, committed
+// by Commit, rolled back by the destructor otherwise. The change messages
+// announced meanwhile are held and broadcast after the commit, in order.
+// One at a time, on the main thread.
+class CRequestTransaction {
+ public:
+  explicit CRequestTransaction(CAccountSetDb& accountSet);
+  ~CRequestTransaction();
+  CRequestTransaction(const CRequestTransaction&) = delete;
+  CRequestTransaction& operator=(const CRequestTransaction&) = delete;
+
+  void Commit();
+
+ private:
+  friend void AnnounceChange(const CMsgPacket& change, int32_t setNumber);
+
+  struct HeldChange {
+    CMsgPacket change;
+    int32_t setNumber;
+  };
+
+  CAccountSetDb& m_accountSet;
+  std::vector<HeldChange> m_held;
+  bool m_bDone = false;
+};
+
+// Runs a request's work in one transaction on the account set. A database
+// error rolls everything back, is written to stderr and gives 0 (the
+// request's failure); otherwise the work's result after the commit.
+int RunInTransaction(CAccountSetDb& accountSet, const std::function<int()>& work);
+
+// Writes a database error that a request answers as failed to stderr, its
+// control bytes replaced.
+void ReportDatabaseError(const CDbError& error);

@@ -1,0 +1,65 @@
+#include "platform/DaoFileCopy.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+struct SqliteFile {
+  sqlite3* handle = nullptr;
+  ~SqliteFile() { sqlite3_close_v2(handle); }
+};
+
+void RaiseIf(int result, sqlite3* handle, const std::string& what) {
+  if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  std::string reason = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result);
+  throw CDbError(what + ": " + reason);
+}
+
+// Copies every page of source into destination in one step.
+void Backup(sqlite3* destination, sqlite3* source, const std::string& what) {
+  sqlite3_backup* backup = sqlite3_backup_init(destination, "main", source, "main");
+  if (!backup) RaiseIf(sqlite3_errcode(destination), destination, what);
+  sqlite3_backup_step(backup, -1);
+  RaiseIf(sqlite3_backup_finish(backup), destination, what);
+}
+
+}  // namespace
+
+void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath) {
+  const std::string what = "cannot copy the database to " + targetPath;
+  const std::string partial = targetPath + ".part";
+  std::remove(partial.c_str());
+  {
+    SqliteFile target;
+    RaiseIf(sqlite3_open_v2(partial.c_str(), &target.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+            target.handle, what);
+    try {
+      Backup(target.handle, source.Handle(), what);
+      // A copy taken from a database in WAL mode is in WAL mode too: fold it
+      // into the one file that is renamed into place.
+      RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), target.handle,
+              what);
+    } catch (...) {
+      sqlite3_close_v2(target.handle);
+      target.handle = nullptr;
+      std::remove(partial.c_str());
+      throw;
+    }
+  }
+  if (std::rename(partial.c_str(), targetPath.c_str()) != 0) {
+    std::remove(partial.c_str());
+    throw CDbError(what);
+  }
+}
+
+void ReplaceDatabaseFromFile(CDaoDatabase& target, const std::string& sourcePath) {
+  const std::string what = "cannot read the database " + sourcePath;
+  SqliteFile source;
+  RaiseIf(sqlite3_open_v2(sourcePath.c_str(), &source.handle, SQLITE_OPEN_READONLY, nullptr), source.handle, what);
+  // Reading the schema proves the file is a database before anything changes.
+  RaiseIf(sqlite3_exec(source.handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr),
+          source.handle, what);
+  Backup(target.Handle(), source.handle, what);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Whole-file copies of database files that may be open and in use: SQLite's
+// online backup copies a consistent state page by page, where a raw file
+// copy of a live database could catch it half-written.
+#include <string>
+
+#include "platform/Dao.h"
+
+// Writes the database's current content to the file at targetPath,
+// replacing that file as a whole only once the copy is complete. Raises
+// CDbError when the copy cannot be made (a missing folder, say).
+void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath);
+
+// Replaces the whole content of the open database by that of the database
+// file at sourcePath, in one step. Raises CDbError when the file cannot be
+// read as a database; the open database is then unchanged.
+void ReplaceDatabaseFromFile(CDaoDatabase& target, const std::string& sourcePath);

@@ -1,0 +1,58 @@
+#pragma once
+// The table service of a client connection: reads, writes and deletes of one
+// table row. One handler serves every table: the table's record class (from
+// the built records) and the keys of its catalogue entry are all it needs, so
+// a table answers as soon as its record class exists; until then its code is
+// unknown here and the request is answered as failed.
+//
+// A read reply that found its row is the request's header with msgtype "WT2",
+// msgcode "R2", dest "Y" and the row in the body; one that found none keeps
+// the reply as the caller made it but for msgtype "WT2", msgcode "R2" and
+// dest "N".
+#include <string_view>
+
+#include "msg/AccountSetDb.h"
+#include "msg/MsgHeader.h"
+#include "records/BuiltRecords.h"
+
+class CTableService {
+ public:
+  // The handler of the table whose code equals msgtype byte for byte, tried
+  // in catalogue order; 0 and the reply untouched when no table has the code
+  // (with "ReadS" a table without a second key, with "ReadT" one without a
+  // short-name key). Otherwise the handler's result.
+  int DispatchRead(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
+  int DispatchReadS(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
+  int DispatchReadT(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
+  int DispatchWrite(const CMsgPacket& request, CAccountSetDb* accountSet);
+  int DispatchDelete(const CMsgPacket& request, CAccountSetDb* accountSet);
+
+  // The handlers, given the table's record class. Read: the record from the
+  // request, found by the key; 1 and the row in the reply, or 0. Write: the
+  // record from the request saved; the save's result. Delete: every row with
+  // the request's key deleted; 1.
+  static int Read(const BuiltRecord& table, RowKey key, const CMsgPacket& request, CAccountSetDb& accountSet,
+                  CMsgPacket& reply);
+  static int Write(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet);
+  static int Delete(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet);
+};
+
+// The built record class of the table with this code, or nullptr.
+const BuiltRecord* FindBuiltTable(std::string_view code);
+
+// The reply to a write ("W2") or delete ("D4"): a new header with the
+// request's msgtype, reject and logtime, the reply code and dest "Y" for a
+// nonzero result, "N" for 0.
+CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, int result);
+
+// The table part of the request dispatch for a logged-in client's "R1" (not
+// a counter), "W1" and "D3" request: the reply that goes back, with the
+// request's logtime. A read takes the road that src names ("ReadS", "ReadT",
+// otherwise the primary key). A write or delete runs in one transaction whose
+// change messages go out after the commit; a database error rolls it back and
+// answers "N", and a read that meets one answers as not found. Returns the
+// dispatch's result. It opens the transaction itself: a dispatcher that runs
+// rules around a write in the same transaction calls DispatchWrite inside its
+// own RunInTransaction instead.
+int AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccountSetDb& accountSet,
+                       CMsgPacket& reply);

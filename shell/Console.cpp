@@ -1,0 +1,220 @@
+#include "shell/Console.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "net/MainLoop.h"
+
+std::string ConvertCharset(std::string_view text, const std::string& from, const std::string& to) {
+  iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
+  std::string out;
+  std::string in(text);
+  char* inPtr = in.data();
+  size_t inLeft = in.size();
+  char buffer[1024];
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, outPtr - buffer);
+    if (result == static_cast<size_t>(-1) && errno != E2BIG) {
+      out.push_back('?');  // a byte or character that cannot be converted
+      ++inPtr;
+      --inLeft;
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+namespace {
+
+class CTerminalIo : public CConsoleIo {
+ public:
+  CTerminalIo(int inFd, int outFd) : m_inFd(inFd), m_outFd(outFd), m_strCharset(TerminalCharset()) {}
+
+  void Write(std::string_view gbkText) override {
+    std::string text = ConvertCharset(gbkText, "GBK", m_strCharset);
+    for (std::size_t done = 0; done < text.size();) {
+      ssize_t n = ::write(m_outFd, text.data() + done, text.size() - done);
+      if (n <= 0 && errno != EINTR) return;
+      if (n > 0) done += static_cast<std::size_t>(n);
+    }
+  }
+
+  bool ReadLine(std::string& gbkLine) override {
+    std::string raw;
+    char c;
+    for (;;) {
+      ssize_t n = ::read(m_inFd, &c, 1);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (raw.empty()) return false;
+        break;
+      }
+      if (c == '\n') break;
+      raw.push_back(c);
+    }
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    gbkLine = ConvertCharset(raw, m_strCharset, "GBK");
+    return true;
+  }
+
+  void SetEcho(bool on) override {
+    termios settings{};
+    if (tcgetattr(m_inFd, &settings) != 0) return;
+    if (on) settings.c_lflag |= ECHO;
+    else settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(m_inFd, TCSANOW, &settings);
+  }
+
+ private:
+  int m_inFd;
+  int m_outFd;
+  std::string m_strCharset;
+};
+
+}  // namespace
+
+std::string TerminalCharset() {
+  std::string codeset = nl_langinfo(CODESET);
+  if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
+  return codeset;
+}
+
+std::string GbkToTerminal(std::string_view gbkText) { return ConvertCharset(gbkText, "GBK", TerminalCharset()); }
+
+std::unique_ptr<CConsoleIo> MakeTerminalIo(int inFd, int outFd) { return std::make_unique<CTerminalIo>(inFd, outFd); }
+
+CConsole::CConsole(std::unique_ptr<CConsoleIo> io) : m_pIo(std::move(io)) {}
+
+CConsole::~CConsole() {
+  if (m_reader.joinable()) m_reader.detach();  // blocked in a read of the terminal; ends with the process
+}
+
+void CConsole::Start(std::function<void(const std::string&)> onCommand) {
+  m_onCommand = std::move(onCommand);
+  m_reader = std::thread([this] { ReadLines(); });
+}
+
+void CConsole::ReadLines() {
+  std::string line;
+  while (m_pIo->ReadLine(line)) {
+    {
+      std::lock_guard guard(m_linesLock);
+      m_lines.push_back(line);
+    }
+    g_mainLoop.PostConsoleCommand([this] { DispatchLines(); });
+  }
+  m_bInputEnded = true;
+  g_mainLoop.PostConsoleCommand([] {});  // wakes a prompt that waits
+}
+
+void CConsole::DispatchLines() {
+  if (m_nWaiting > 0) return;  // a prompt takes the lines itself
+  for (;;) {
+    std::string line;
+    {
+      std::lock_guard guard(m_linesLock);
+      if (m_lines.empty()) return;
+      line = std::move(m_lines.front());
+      m_lines.pop_front();
+    }
+    if (m_onCommand) m_onCommand(line);
+  }
+}
+
+void CConsole::Print(std::string_view gbkText) { m_pIo->Write(gbkText); }
+
+void CConsole::SetTitle(std::string_view title) {
+  m_strTitle = title;
+  Print("== " + m_strTitle + " ==\n");
+}
+
+bool CConsole::ReadLine(std::string& line, bool echo) {
+  auto lineReady = [this] {
+    std::lock_guard guard(m_linesLock);
+    return !m_lines.empty() || m_bInputEnded;
+  };
+  if (!echo) m_pIo->SetEcho(false);
+  ++m_nWaiting;
+  bool served = g_mainLoop.RunUntil(lineReady);
+  --m_nWaiting;
+  if (!echo) {
+    m_pIo->SetEcho(true);
+    Print("\n");
+  }
+  std::lock_guard guard(m_linesLock);
+  if (!served || m_lines.empty()) return false;
+  line = std::move(m_lines.front());
+  m_lines.pop_front();
+  return true;
+}
+
+int CConsole::MessageBox(std::string_view text, BoxButtons buttons) {
+  Print(std::string(text) + "\n");
+  if (buttons == BoxButtons::kOk) {
+    Print("[确定]\n");
+    return kIdOk;
+  }
+  for (;;) {
+    Print("[是(Y)/否(N)] ");
+    std::string answer;
+    if (!ReadLine(answer)) return kIdNo;
+    if (answer == "Y" || answer == "y" || answer == "是") return kIdYes;
+    if (answer == "N" || answer == "n" || answer == "否") return kIdNo;
+  }
+}
+
+namespace {
+
+std::string ShownValue(const DialogField& field) {
+  if (field.isCheckBox) return *field.value == "Y" ? "Y" : "N";
+  return *field.value;
+}
+
+// Asks one field; false at the end of input.
+bool AskField(CConsole& console, const DialogField& field) {
+  std::string prompt = field.label;
+  if (!field.choices.empty()) {
+    prompt += " (";
+    for (std::size_t i = 0; i < field.choices.size(); ++i) prompt += (i ? "/" : "") + field.choices[i];
+    prompt += ")";
+  }
+  if (field.isCheckBox) prompt += " (Y/N)";
+  console.Print(prompt + " [" + ShownValue(field) + "] ");
+  std::string answer;
+  if (!console.ReadLine(answer)) return false;
+  if (answer.empty()) return true;
+  if (field.isCheckBox) {
+    *field.value = (answer == "Y" || answer == "y") ? "Y" : "N";
+  } else {
+    *field.value = answer;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RunDialog(CConsole& console, std::string_view title, const std::vector<DialogField>& fields,
+               const std::function<bool()>& onOk) {
+  for (;;) {
+    console.Print("-- " + std::string(title) + " --\n");
+    for (const DialogField& field : fields) {
+      if (!AskField(console, field)) return false;
+    }
+    for (;;) {
+      console.Print("[确定(1)/取消(2)] ");
+      std::string answer;
+      if (!console.ReadLine(answer)) return false;
+      if (answer == "2" || answer == "取消") return false;
+      if (answer == "1" || answer == "确定" || answer.empty()) break;
+    }
+    if (onOk()) return true;
+  }
+}

@@ -1,0 +1,278 @@
+// Finding, saving and deleting rows of every table whose record class exists,
+// on a database file and on ODBC sources (SQLite driver and PostgreSQL), and
+// the statements that the row access builds.
+#include "db/RowAccess.h"
+
+#include <gtest/gtest.h>
+
+#include "db/RowTestUtil.h"
+#include "records/hr/CHRsSuitRec.h"
+#include "records/stock/CCurrentStocksRec.h"
+#include "records/stock/CRecordInRec.h"
+#include "records/stock/CRecordInsRec.h"
+#include "records/system/CSortByRec.h"
+
+namespace {
+
+using row_test::AccountSetFixture;
+using row_test::Backend;
+using row_test::BodyOf;
+using row_test::CopyColumns;
+using row_test::Fill;
+
+CCurrentStocksRec StockOf(const std::string& color) {
+  CCurrentStocksRec stock;
+  stock.CompCode = "001";
+  stock.WhCode = "W1";
+  stock.InvCode = "A100";
+  stock.Color = color;
+  stock.Strength = "M";
+  stock.Sizes = "38";
+  return stock;
+}
+
+TEST(RowStatements, KeySelectNamesColumnsInOwnCaseOnFilesAndInCapitalsOnOdbc) {
+  CCurrentStocksRec stock = StockOf("red");
+  const RecordLayout& layout = CCurrentStocksRec::Layout();
+  EXPECT_EQ(BuildKeySelect(stock, layout, RowKey::Primary, false),
+            "select * from CurrentStocks where CompCode = '001' and WhCode = 'W1' and InvCode = 'A100' and "
+            "Color = 'red' and Strength = 'M' and Sizes = '38'");
+  EXPECT_EQ(BuildKeySelect(stock, layout, RowKey::Primary, true),
+            "select * from CurrentStocks where COMPCODE = '001' and WHCODE = 'W1' and INVCODE = 'A100' and "
+            "COLOR = 'red' and STRENGTH = 'M' and SIZES = '38'");
+  EXPECT_EQ(BuildKeyDelete(stock, layout),
+            "delete  from CurrentStocks where  COMPCODE = '001' and  WHCODE = 'W1' and  INVCODE = 'A100' and  "
+            "COLOR = 'red' and  STRENGTH = 'M' and  SIZES = '38'");
+}
+
+TEST(RowStatements, ValuesGoInWholeWithQuotesDoubled) {
+  CRecordInRec receipt;
+  const struct {
+    std::string code, where;
+  } cases[] = {{"O'Brien", "RICode = 'O''Brien'"}, {"", "RICode = ''"}, {" R1  ", "RICode = ' R1  '"}};
+  for (const auto& c : cases) {
+    receipt.RICode = c.code;
+    EXPECT_EQ(BuildKeySelect(receipt, CRecordInRec::Layout(), RowKey::Primary, false),
+              "select * from RecordIn where " + c.where);
+  }
+}
+
+TEST(RowStatements, SecondKeyAndShortNameKeyFollowTheCatalogue) {
+  CRecordInsRec line;
+  line.RICode = "R1";
+  line.WhCode = "W1";
+  line.InvCode = "A";
+  EXPECT_EQ(BuildKeySelect(line, CRecordInsRec::Layout(), RowKey::Second, true),
+            "select * from RecordIns where RICODE = 'R1' and WHCODE = 'W1' and INVCODE = 'A' and COLOR = '' and "
+            "STRENGTH = '' and SIZES = ''");
+  EXPECT_TRUE(KeyColumns(CRecordInsRec::Layout(), RowKey::ShortName).empty());
+}
+
+TEST(RowStatements, NumberKeyPartsAreUnquotedAndWrittenAlikeBySelectUpdateAndDelete) {
+  CHRsSuitRec suit;
+  suit.CompCode = "001";
+  suit.sSuitNo = -1;
+  EXPECT_EQ(BuildKeySelect(suit, CHRsSuitRec::Layout(), RowKey::Primary, true),
+            "select * from HRsSuit where COMPCODE = '001' and SSUITNO = -1");
+  EXPECT_EQ(BuildKeyDelete(suit, CHRsSuitRec::Layout()),
+            "delete  from HRsSuit where  COMPCODE = '001' and  SSUITNO =  -1");
+
+  CSortByRec sort;
+  sort.key1 = "a";
+  sort.num1 = 1.5;
+  sort.num2 = 0.123456789;
+  const std::string select = BuildKeySelect(sort, CSortByRec::Layout(), RowKey::Primary, false);
+  EXPECT_EQ(select,
+            "select * from SortBy where key1 = 'a' and num1 =         1.5000000000 and key2 = '' and "
+            "num2 =         0.1234567890 and key3 = '' and num3 =         0.0000000000");
+  EXPECT_EQ(BuildKeyDelete(sort, CSortByRec::Layout()),
+            "delete  from SortBy where  KEY1 = 'a' and  NUM1 =          1.5000000000 and  KEY2 = '' and  "
+            "NUM2 =          0.1234567890 and  KEY3 = '' and  NUM3 =          0.0000000000");
+  EXPECT_NE(sort.BuildUpdateSql("SortBy").find("SortBy.NUM2 =         0.1234567890"), std::string::npos);
+}
+
+class RowAccess : public AccountSetFixture {
+ protected:
+  // The change message of the last save, checked against the saved record.
+  void ExpectAnnounced(std::size_t count, const CMsgHeader& saved, const RecordLayout& layout) {
+    ASSERT_EQ(m_announced.size(), count) << layout.Table().name;
+    const CMsgPacket& change = m_announced.back().change;
+    EXPECT_EQ(m_announced.back().setNumber, 7);
+    EXPECT_EQ(change.msgtype, layout.Table().code);
+    EXPECT_EQ(change.msgcode, "TS");
+    EXPECT_EQ(change.sendto, " ");
+    EXPECT_EQ(change.sendroute, "FIRM");
+    EXPECT_EQ(change.logtime, "0");
+    EXPECT_EQ(change.src, saved.src);
+    EXPECT_EQ(change.rexmit, saved.rexmit);
+    EXPECT_EQ(change.reject, saved.reject);
+    EXPECT_EQ(change.size, saved.size);
+    EXPECT_EQ(change.socketmsg, BodyOf(saved, layout)) << layout.Table().name;
+  }
+
+  // Finds a record holding only the given columns of the saved one; expects
+  // it found with every column of the saved one.
+  void ExpectFound(const BuiltRecord& built, const CMsgHeader& saved, RowKey key) {
+    const RecordLayout& layout = built.layout();
+    auto probe = built.make();
+    CopyColumns(*probe, saved, KeyColumns(layout, key));
+    ASSERT_EQ(m_db.FindRow(*probe, layout, key), 1) << layout.Table().name << " by key " << static_cast<int>(key);
+    EXPECT_EQ(BodyOf(*probe, layout), BodyOf(saved, layout)) << layout.Table().name;
+  }
+};
+
+TEST_P(RowAccess, EveryBuiltTableSavesUpdatesFindsAndDeletesARow) {
+  for (const BuiltRecord& built : BuiltRecords()) {
+    const RecordLayout& layout = built.layout();
+    const char* name = layout.Table().name;
+    const std::size_t announcedBefore = m_announced.size();
+
+    auto row = built.make();
+    Fill(*row, layout, "A");
+    row->src = "Write";
+    row->rexmit = "0";
+    row->reject = "rj";
+    row->size = -100;
+    ASSERT_EQ(m_db.SaveRow(*row, layout), 1) << name;
+    EXPECT_EQ(UpdateTimeOf(*row, layout).size(), 17u) << name;
+    ExpectAnnounced(announcedBefore + 1, *row, layout);
+    ExpectFound(built, *row, RowKey::Primary);
+
+    // The same key with other values: the row is overwritten, not doubled.
+    auto changed = built.make();
+    Fill(*changed, layout, "BB");
+    CopyColumns(*changed, *row, layout.Key());
+    ASSERT_EQ(m_db.SaveRow(*changed, layout), 1) << name;
+    ExpectAnnounced(announcedBefore + 2, *changed, layout);
+    EXPECT_EQ(CountRows(name), 1) << name;
+    ExpectFound(built, *changed, RowKey::Primary);
+    if (!layout.Table().secondKey.empty()) ExpectFound(built, *changed, RowKey::Second);
+    if (!layout.Table().shortNameKey.empty()) ExpectFound(built, *changed, RowKey::ShortName);
+
+    EXPECT_EQ(m_db.DeleteRows(*changed, layout), 1) << name;
+    auto gone = built.make();
+    CopyColumns(*gone, *changed, layout.Key());
+    const std::string before = BodyOf(*gone, layout);
+    EXPECT_EQ(m_db.FindRow(*gone, layout, RowKey::Primary), 0) << name;
+    EXPECT_EQ(BodyOf(*gone, layout), before) << "a miss leaves the record as it was";
+    EXPECT_EQ(CountRows(name), 0) << name;
+  }
+}
+
+TEST_P(RowAccess, NumberKeysAreFoundAndDeletedByTheValuesTheyWereSavedWith) {
+  const double values[] = {1.5, 0.1, 2.12345678, -3.75};
+  for (double value : values) {
+    CSortByRec sort;
+    sort.key1 = "k";
+    sort.num1 = value;
+    sort.num3 = value * 2;
+    sort.content1 = "c";
+    ASSERT_EQ(m_db.Save(sort), 1);
+    CSortByRec probe;
+    probe.key1 = "k";
+    probe.num1 = value;
+    probe.num3 = value * 2;
+    ASSERT_EQ(m_db.FindByKey(probe), 1) << value;
+    EXPECT_EQ(probe.content1, "c");
+    sort.content1 = "d";
+    ASSERT_EQ(m_db.Save(sort), 1) << "updated by the key it was saved with";
+    EXPECT_EQ(CountRows("SortBy"), 1);
+    m_db.DeleteByKey(probe);
+    EXPECT_EQ(CountRows("SortBy"), 0) << value;
+  }
+  CHRsSuitRec suit;
+  suit.CompCode = "001";
+  suit.sSuitNo = 7;
+  suit.sSuitName = "Pay";
+  ASSERT_EQ(m_db.Save(suit), 1);
+  CHRsSuitRec byName;
+  byName.CompCode = "001";
+  byName.sSuitName = "Pay";
+  ASSERT_EQ(m_db.FindBySecondKey(byName), 1);
+  EXPECT_EQ(byName.sSuitNo, 7);
+  m_db.DeleteByKey(byName);
+  EXPECT_EQ(CountRows("HRsSuit"), 0);
+}
+
+TEST_P(RowAccess, QuotedAndEmptyKeyPartsFindTheirRows) {
+  for (const char* color : {"O'Brien", "", " x "}) {
+    CCurrentStocksRec stock = StockOf(color);
+    stock.Qty1 = 4;
+    ASSERT_EQ(m_db.Save(stock), 1) << color;
+    CCurrentStocksRec probe = StockOf(color);
+    ASSERT_EQ(m_db.FindByKey(probe), 1) << "[" << color << "]";
+    EXPECT_EQ(probe.Qty1, 4);
+  }
+  EXPECT_EQ(CountRows("CurrentStocks"), 3);
+  CCurrentStocksRec other = StockOf("red");
+  other.Sizes = "39";
+  EXPECT_EQ(m_db.FindByKey(other), 0) << "every key part must match";
+  for (const char* color : {"O'Brien", "", " x "}) m_db.DeleteByKey(StockOf(color));
+  EXPECT_EQ(CountRows("CurrentStocks"), 0);
+}
+
+TEST_P(RowAccess, ATooLongTextIsRefusedUntouched) {
+  CRecordInRec receipt;
+  receipt.RICode = std::string(21, 'R');  // one byte over the column's width
+  receipt.updatetime = "old";
+  EXPECT_EQ(m_db.Save(receipt), 0);
+  EXPECT_EQ(receipt.updatetime, "old");
+  EXPECT_TRUE(m_announced.empty());
+  EXPECT_EQ(CountRows("RecordIn"), 0);
+  receipt.RICode.pop_back();
+  EXPECT_EQ(m_db.Save(receipt), 1) << "exactly the width passes";
+}
+
+TEST_P(RowAccess, ARequestTransactionAnnouncesAfterItsCommitAndNothingAfterAnError) {
+  CRecordInRec receipt;
+  receipt.RICode = "R1";
+  int result = RunInTransaction(m_db, [&] {
+    m_db.Save(receipt);
+    EXPECT_TRUE(m_announced.empty()) << "held until the commit";
+    return 1;
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(m_announced.size(), 1u);
+
+  CRecordInRec second;
+  second.RICode = "R2";
+  result = RunInTransaction(m_db, [&] {
+    m_db.Save(second);
+    m_db.Execute("insert into NoSuchTable values (1)");
+    return 1;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(m_announced.size(), 1u);
+  EXPECT_EQ(CountRows("RecordIn"), 1) << "the save before the error is rolled back";
+  EXPECT_EQ(m_db.FindByKey(second), 0);
+  EXPECT_EQ(RunInTransaction(m_db, [&] { return m_db.Save(second); }), 1) << "the set serves the next request";
+}
+
+TEST_P(RowAccess, OnlyTheExactFlagYTakesTheOdbcPathAndAMissingPathIsADatabaseError) {
+  CRecordInRec receipt;
+  receipt.RICode = "R1";
+  ASSERT_EQ(m_db.Save(receipt), 1);
+  const bool odbc = m_db.IsOdbc();
+  for (const char* flag : {"y", "N", "", "Y "}) {
+    m_db.m_strOdbcFlag = flag;
+    CRecordInRec probe;
+    probe.RICode = "R1";
+    if (odbc) EXPECT_THROW(m_db.FindByKey(probe), CDbError) << "no file behind the DAO path of an ODBC set";
+    else EXPECT_EQ(m_db.FindByKey(probe), 1) << "[" << flag << "]";
+  }
+  m_db.m_strOdbcFlag = odbc ? "Y" : "N";
+}
+
+TEST(RowAccessUnopened, ASetNeverOpenedAnswersRequestsAsFailed) {
+  CAccountSetDb never(3);
+  CRecordInRec receipt;
+  EXPECT_THROW(never.FindByKey(receipt), CDbError);
+  EXPECT_THROW(never.Save(receipt), CDbError);
+  EXPECT_EQ(RunInTransaction(never, [&] { return never.Save(receipt); }), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RowAccess,
+                         testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
+                         row_test::BackendName);
+
+}  // namespace

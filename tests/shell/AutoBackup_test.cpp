@@ -1,0 +1,103 @@
+// The automatic backup run on the main window's timer, with the time stamp
+// given by the test: once a day in the backup hour, into the next file of
+// each enabled set's ring.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "msg/AccountSetDb.h"
+#include "net/ServerGlobals.h"
+#include "platform/Dao.h"
+#include "platform/Schema.h"
+#include "records/BuiltRecords.h"
+#include "records/system/CGlobalConfigRec.h"
+#include "shell/MainFrame.h"
+#include "shell/ServerApp.h"
+#include "support/ServerProcess.h"
+
+namespace {
+
+TEST(AutoBackup, RingNumbersRunFromOneToElevenAndStartAgain) {
+  struct Case {
+    int32_t stored, next;
+  } cases[] = {{0, 1}, {1, 2}, {10, 11}, {11, 1}, {-3, 1}, {55, 1}};
+  for (const auto& c : cases) EXPECT_EQ(NextBackupNumber(c.stored), c.next) << c.stored;
+}
+
+TEST(AutoBackup, SetChoicesAreReadAsTheDialogsReadThem) {
+  struct Case {
+    const char* text;
+    int32_t set;
+  } cases[] = {{"套账1", 1}, {"套账15", 15}, {"套账3abc", 3}, {"套账 +7", 7}, {"套账0", 0},
+               {"套账20", 0}, {"套帐1", 0},  {"套账", 0},     {"1", 0}};
+  for (const auto& c : cases) EXPECT_EQ(ReadSetChoice(c.text), c.set) << c.text;
+}
+
+class AutoBackupRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = testshell::MakeProgramDir("autobackup");
+    g_strProgramDir = m_dir;
+    std::filesystem::create_directories(m_dir + "/Data");
+    std::filesystem::create_directories(m_dir + "/flowfile");
+    {
+      CDaoDatabase created;
+      created.Create(AccountSetFilePath(1));
+      CreateMissingTables(created, RecordSchemas());
+    }
+    CreateAccountSets();
+    theAccountSets[1]->OpenDao(AccountSetFilePath(1));
+    g_mainFrame = CMainFrame();
+    g_mainFrame.EnsureAutoBackupSettings();
+  }
+  void TearDown() override {
+    for (auto& set : theAccountSets) set.reset();
+    std::filesystem::remove_all(m_dir);
+  }
+
+  int32_t RingNumber(int32_t set) {
+    CGlobalConfigRec row;
+    row.mainid = "auto" + std::to_string(set);
+    row.subid = "backup" + std::to_string(set);
+    row.CompCode = "001";
+    theAccountSets[1]->FindGlobalConfigByKey(row);
+    return row.nn;
+  }
+
+  bool BackupFile(int number) {
+    return std::filesystem::exists(m_dir + "/flowfile/data1abu" + std::to_string(number) + ".mdb");
+  }
+
+  std::string m_dir;
+};
+
+TEST_F(AutoBackupRun, RunsOnceADayInTheBackupHour) {
+  g_mainFrame.CheckAutoBackup("20241217-12:59:00");
+  EXPECT_FALSE(BackupFile(1));
+  g_mainFrame.CheckAutoBackup("20241217-13:40:00");
+  EXPECT_TRUE(BackupFile(1));
+  EXPECT_EQ(RingNumber(1), 1);
+  EXPECT_EQ(RingNumber(2), 1) << "a set never opened uses up its number too";
+  g_mainFrame.CheckAutoBackup("20241217-13:50:00");
+  EXPECT_EQ(RingNumber(1), 1) << "once a day";
+  g_mainFrame.CheckAutoBackup("20241218-14:00:00");
+  EXPECT_EQ(RingNumber(1), 1);
+  g_mainFrame.CheckAutoBackup("20241219-13:00:00");
+  EXPECT_TRUE(BackupFile(2));
+  EXPECT_EQ(RingNumber(1), 2);
+}
+
+TEST_F(AutoBackupRun, SkipsADisabledSetAndKeepsItsNumber) {
+  CGlobalConfigRec row;
+  row.mainid = "auto1";
+  row.subid = "backup1";
+  row.CompCode = "001";
+  ASSERT_EQ(theAccountSets[1]->FindGlobalConfigByKey(row), 1);
+  row.Changer = "N";
+  theAccountSets[1]->SaveGlobalConfig(row);
+  g_mainFrame.CheckAutoBackup("20241217-13:00:00");
+  EXPECT_FALSE(BackupFile(1));
+  EXPECT_EQ(RingNumber(1), 0);
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// The administrator's commands typed at the console of a running server:
+// manual backup, whole import and clearing, and the automatic-backup settings.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/Dao.h"
+#include "platform/Odbc.h"
+#include "platform/OdbcTestEnv.h"
+#include "support/ServerProcess.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using testshell::CServerProcess;
+
+int FreePort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+long CountRows(const std::string& file, const std::string& sql) {
+  if (!std::filesystem::exists(file)) return -1;
+  try {
+    CDaoDatabase database;
+    database.Open(file);
+    CDaoRecordset rows(&database);
+    rows.Open(DaoOpenType::Snapshot, sql);
+    return rows.GetRecordCount();
+  } catch (const CDbError&) {
+    return -1;
+  }
+}
+
+void Execute(const std::string& file, const std::string& sql) {
+  CDaoDatabase database;
+  database.Open(file);
+  database.Execute(sql);
+}
+
+const char kSettingRows[] = "select * from GlobalConfig";
+
+// A server with file sets 1 and 2 on its console, started and settled.
+class ConsoleCommands : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = testshell::MakeProgramDir(testing::UnitTest::GetInstance()->current_test_info()->name());
+    testshell::WriteFile(m_dir + "/Tallyhost.cfg",
+                         "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\n");
+    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
+                                                true);
+    ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(Set(1), kSettingRows) == 11; }));
+  }
+
+  std::string Set(int n) const { return m_dir + "/Data/data" + std::to_string(n) + ".mdb"; }
+
+  // Answers the prompts of a dialog in order, then OK.
+  void Dialog(const std::string& command, const std::vector<std::string>& answers) {
+    m_server->Type(command);
+    for (const std::string& answer : answers) m_server->Type(answer);
+    m_server->Type("1");
+  }
+
+  std::string m_dir;
+  std::unique_ptr<CServerProcess> m_server;
+};
+
+TEST_F(ConsoleCommands, BackupCopiesTheSetIntoTheChosenFile) {
+  Dialog("套账备份", {"套账1", "bk1.mdb"});
+  ASSERT_TRUE(m_server->WaitFor("您确定要将“套账1” 中的数据备份到您指定目标文件吗？")) << m_server->Output();
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账备份成功")) << m_server->Output();
+  EXPECT_EQ(CountRows(m_dir + "/bk1.mdb", kSettingRows), 11);
+}
+
+TEST_F(ConsoleCommands, BackupRefusesWhatItCannotServe) {
+  Dialog("32793", {"套账1", ""});
+  EXPECT_TRUE(m_server->WaitFor("请选择正确的目标备份文件"));
+  // The dialog asks again; a set that is not open, or another word, is refused.
+  m_server->Type("套账3");
+  m_server->Type("bk.mdb");
+  m_server->Type("1");
+  EXPECT_TRUE(m_server->WaitFor("请选择正确的数据源"));
+  m_server->Type("套帐1");
+  m_server->Type("");
+  m_server->Type("1");
+  EXPECT_TRUE(m_server->WaitFor("请选择正确的数据源"));
+  m_server->Type("");
+  m_server->Type("");
+  m_server->Type("2");  // cancel
+  m_server->Type("?");
+  EXPECT_TRUE(m_server->WaitFor("套账备份  (32793)"));
+  EXPECT_FALSE(std::filesystem::exists(m_dir + "/bk.mdb"));
+}
+
+TEST_F(ConsoleCommands, BackupIntoAMissingFolderSaysItFailed) {
+  Dialog("套账备份", {"套账1", "no/such/folder/bk.mdb"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  EXPECT_TRUE(m_server->WaitFor("套账备份失败"));
+  EXPECT_EQ(m_server->Output().find("套账备份成功"), std::string::npos);
+}
+
+TEST_F(ConsoleCommands, ImportReplacesTheSetAndLogsEveryUserOff) {
+  Dialog("套账备份", {"套账1", "bk1.mdb"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账备份成功"));
+  Execute(m_dir + "/bk1.mdb",
+          "insert into UserInfo (userid, CompCode, active) values ('u1', '001', 'Y')");
+  Dialog("套账导入", {"bk1.mdb", "套账2"});
+  ASSERT_TRUE(m_server->WaitFor("您确定要将数据源导入到 “套账2” 吗？（建议您先备份 “套账2” ）")) << m_server->Output();
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账导入成功")) << m_server->Output();
+  EXPECT_EQ(CountRows(Set(2), kSettingRows), 11);
+  EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
+}
+
+TEST_F(ConsoleCommands, ImportOfAFileThatIsNoDatabaseChangesNothing) {
+  testshell::WriteFile(m_dir + "/junk.mdb", "not a database at all, not at all, not at all, not at all");
+  Dialog("套账导入", {"junk.mdb", "套账1"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  EXPECT_TRUE(m_server->WaitFor("套账导入失败"));
+  EXPECT_EQ(CountRows(Set(1), kSettingRows), 11);
+}
+
+TEST_F(ConsoleCommands, ClearingEmptiesEveryTableOfTheSet) {
+  m_server->Type("32802");
+  m_server->Type("套账1");
+  m_server->Type("1");
+  ASSERT_TRUE(m_server->WaitFor("您确定要清除“套账1” 中的数据吗？（建议您先备份 “套账1” ）"));
+  m_server->Type("N");  // the dialog stays: answer it again
+  m_server->Type("");
+  m_server->Type("1");
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("数据清除成功")) << m_server->Output();
+  EXPECT_EQ(CountRows(Set(1), kSettingRows), 0);
+}
+
+TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
+  std::vector<std::string> answers = {"7"};
+  for (int set = 1; set <= 10; ++set) {
+    answers.push_back(set == 2 ? "/backups/two" : "");
+    answers.push_back(set == 3 ? "N" : "");
+  }
+  Dialog("自动备份设置", answers);
+  m_server->Type("?");
+  ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)"));
+  ASSERT_TRUE(testnet::WaitUntil(
+      [&] { return CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '07'") == 1; }));
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto2' and content = '/backups/two'"), 1);
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto3' and Changer = 'N'"), 1);
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where Changer = 'Y'"), 10);
+}
+
+}  // namespace
+
+namespace {
+
+long CountOdbcRows(const OdbcTestEnv::Login& login, const std::string& sql) {
+  try {
+    CDatabase database;
+    database.Open(login.dsn, login.user, login.password);
+    CRecordset rows(&database);
+    rows.Open(sql);
+    long count = 0;
+    for (; !rows.IsEOF(); rows.MoveNext()) ++count;
+    return count;
+  } catch (const CDbError&) {
+    return -1;
+  }
+}
+
+enum class Source { Sqlite, Postgres };
+
+// A server whose set 1 is an ODBC data source: the SQLite ODBC driver or PostgreSQL.
+class OdbcSetCommands : public testing::TestWithParam<Source> {
+ protected:
+  void SetUp() override {
+    m_login = OdbcTestEnv::Get().FreshSource(GetParam() == Source::Postgres);
+    if (m_login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
+    m_dir = testshell::MakeProgramDir(std::string("odbc") + (GetParam() == Source::Postgres ? "pg" : "lite"));
+    testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 1\nODBCFlag1 Y\nDataServer1 " + m_login.dsn +
+                                                       "\nUID1 " + m_login.user + "\nPWD1 " + m_login.password + "\n");
+    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
+                                                true);
+    ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return CountOdbcRows(m_login, kSettingRows) == 11; }));
+  }
+  void TearDown() override {
+    m_server.reset();
+    OdbcTestEnv::Get().DropPostgresDatabase();
+  }
+
+  void Confirmed(const std::vector<std::string>& typed, const std::string& success) {
+    for (const std::string& line : typed) m_server->Type(line);
+    m_server->Type("1");
+    ASSERT_TRUE(m_server->WaitFor("吗？")) << m_server->Output();
+    m_server->Type("Y");
+    ASSERT_TRUE(m_server->WaitFor(success)) << m_server->Output();
+  }
+
+  OdbcTestEnv::Login m_login;
+  std::string m_dir;
+  std::unique_ptr<CServerProcess> m_server;
+};
+
+TEST_P(OdbcSetCommands, BackupFillsACopyOfTheTemplateWithTheSetsRows) {
+  Confirmed({"套账备份", "套账1", "bk.mdb"}, "套账备份成功");
+  EXPECT_EQ(CountRows(m_dir + "/bk.mdb", kSettingRows), 11);
+}
+
+TEST_P(OdbcSetCommands, ImportEmptiesTheSetAndCopiesTheFileIntoIt) {
+  Confirmed({"套账备份", "套账1", "bk.mdb"}, "套账备份成功");
+  Execute(m_dir + "/bk.mdb", "delete from GlobalConfig where mainid <> 'auto'");
+  Execute(m_dir + "/bk.mdb", "insert into UserInfo (userid, CompCode, active) values ('u1', '001', 'Y')");
+  Confirmed({"套账导入", "bk.mdb", "套账1"}, "套账导入成功");
+  EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 1);
+  EXPECT_EQ(CountOdbcRows(m_login, "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
+}
+
+TEST_P(OdbcSetCommands, ImportOfAMissingFileStopsBeforeTheSetIsEmptied) {
+  Confirmed({"套账导入", "missing.mdb", "套账1"}, "套账导入失败");
+  EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
+}
+
+TEST_P(OdbcSetCommands, ClearingEmptiesTheSource) {
+  Confirmed({"32802", "套账1"}, "数据清除成功");
+  EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, OdbcSetCommands, testing::Values(Source::Sqlite, Source::Postgres),
+                         [](const testing::TestParamInfo<Source>& info) {
+                           return info.param == Source::Postgres ? "Postgres" : "Sqlite";
+                         });
+
+}  // namespace

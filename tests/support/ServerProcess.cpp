@@ -1,0 +1,147 @@
+#include "support/ServerProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <condition_variable>  // the clocks (<chrono> itself does not compile under the GBK character set)
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "shell/Console.h"
+
+#ifndef TALLYHOST_BINARY
+#error "TALLYHOST_BINARY names the server program"
+#endif
+
+namespace testshell {
+
+namespace {
+
+std::string ToGbk(std::string_view utf8) { return ConvertCharset(utf8, "UTF-8", "GBK"); }
+std::string ToUtf8(std::string_view gbk) { return ConvertCharset(gbk, "GBK", "UTF-8"); }
+
+[[noreturn]] void ExecServer(const std::string& programDir, const std::vector<std::string>& args) {
+  if (chdir(programDir.c_str()) != 0) _exit(127);
+  setenv("LANG", "C.UTF-8", 1);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  std::vector<char*> argv;
+  std::string binary = TALLYHOST_BINARY;
+  argv.push_back(binary.data());
+  std::vector<std::string> copies = args;
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  execv(binary.c_str(), argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
+CServerProcess::CServerProcess(const std::string& programDir, const std::vector<std::string>& args, bool terminal) {
+  if (terminal) {
+    winsize size{};
+    size.ws_row = 50;
+    size.ws_col = 200;
+    m_pid = forkpty(&m_fd, nullptr, nullptr, &size);
+    if (m_pid == 0) ExecServer(programDir, args);
+    return;
+  }
+  int toChild[2], fromChild[2];
+  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+  m_pid = fork();
+  if (m_pid == 0) {
+    dup2(toChild[0], STDIN_FILENO);
+    dup2(fromChild[1], STDOUT_FILENO);
+    dup2(fromChild[1], STDERR_FILENO);
+    close(toChild[1]);
+    close(fromChild[0]);
+    ExecServer(programDir, args);
+  }
+  close(toChild[0]);
+  close(fromChild[1]);
+  close(toChild[1]);  // headless: nothing is typed
+  m_fd = fromChild[0];
+}
+
+CServerProcess::~CServerProcess() {
+  if (Running()) {
+    kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+  }
+  if (m_fd >= 0) close(m_fd);
+}
+
+void CServerProcess::ReadAvailable(int timeoutMs) {
+  pollfd poller{m_fd, POLLIN, 0};
+  if (poll(&poller, 1, timeoutMs) <= 0) return;
+  char buffer[4096];
+  ssize_t n = read(m_fd, buffer, sizeof buffer);
+  if (n > 0) m_strRaw.append(buffer, static_cast<std::size_t>(n));
+}
+
+std::string CServerProcess::Output() {
+  ReadAvailable(0);
+  return ToGbk(m_strRaw);
+}
+
+bool CServerProcess::WaitFor(std::string_view gbkText) {
+  std::string wanted = ToUtf8(gbkText);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::size_t found = m_strRaw.find(wanted, m_nConsumed);
+    if (found != std::string::npos) {
+      m_nConsumed = found + wanted.size();
+      return true;
+    }
+    if (!Running()) {
+      ReadAvailable(0);
+      continue;
+    }
+    ReadAvailable(100);
+  }
+  return false;
+}
+
+void CServerProcess::Type(std::string_view gbkLine) {
+  std::string line = ToUtf8(gbkLine) + "\n";
+  if (write(m_fd, line.data(), line.size()) < 0) ADD_FAILURE() << "cannot type to the server";
+}
+
+void CServerProcess::Signal(int signalNumber) {
+  if (Running()) kill(m_pid, signalNumber);
+}
+
+bool CServerProcess::Running() {
+  if (m_bExited || m_pid <= 0) return false;
+  int status = 0;
+  if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+    m_bExited = true;
+    m_nExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+  }
+  return true;
+}
+
+int CServerProcess::WaitExit() {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (Running() && std::chrono::steady_clock::now() < deadline) ReadAvailable(50);
+  ReadAvailable(0);
+  return Running() ? -1 : m_nExitCode;
+}
+
+std::string MakeProgramDir(const std::string& name) {
+  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("tallyhost_" + name + "_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return std::filesystem::canonical(dir).string();  // as the server's current directory reads
+}
+
+void WriteFile(const std::string& path, std::string_view content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+}  // namespace testshell

@@ -1,0 +1,46 @@
+#pragma once
+// The real server program, started in a program directory of its own, on a
+// pseudo-terminal (the administration console) or headless on pipes. Output
+// is read back as GBK, and lines are typed as GBK; the conversion to the
+// terminal's UTF-8 happens here, as a terminal would do it.
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testshell {
+
+class CServerProcess {
+ public:
+  CServerProcess(const std::string& programDir, const std::vector<std::string>& args, bool terminal);
+  ~CServerProcess();
+
+  // Waits until the output holds the text (GBK) after what earlier waits
+  // consumed; false after 20 seconds or when the process ended first.
+  bool WaitFor(std::string_view gbkText);
+  // Types a line (GBK).
+  void Type(std::string_view gbkLine);
+  // Waits for the process to end; its exit code, or -1 after 20 seconds.
+  int WaitExit();
+  void Signal(int signalNumber);
+  // Everything written so far, as GBK.
+  std::string Output();
+  bool Running();
+
+ private:
+  void ReadAvailable(int timeoutMs);
+
+  pid_t m_pid = -1;
+  int m_fd = -1;
+  std::string m_strRaw;
+  std::size_t m_nConsumed = 0;
+  int m_nExitCode = -1;
+  bool m_bExited = false;
+};
+
+// A fresh program directory under the test's temporary folder.
+std::string MakeProgramDir(const std::string& name);
+void WriteFile(const std::string& path, std::string_view content);
+
+}  // namespace testshell
