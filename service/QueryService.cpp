@@ -1,10 +1,10 @@
 #include "service/QueryService.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "db/ChangeNotice.h"
 #include "msg/AccountSetDb.h"
 #include "msg/DateMacros.h"
 #include "msg/FieldAccess.h"
@@ -12,6 +12,7 @@
 #include "msg/TextHelpers.h"
 #include "records/system/CSortByRec.h"
 #include "service/ResultSlots.h"
+#include "service/TableService.h"
 
 namespace {
 
@@ -22,33 +23,6 @@ CSortByRec Arguments(const CMsgPacket& request) {
   CSortByRec arguments;
   arguments.Unpack(request);
   return arguments;
-}
-
-void ReportStatementError(const CDbError& error) {
-  std::string text = error.what();
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-  }
-  std::fprintf(stderr, "client statement failed: %s\n", text.c_str());
-}
-
-// One request's statement in a transaction of its own: committed, or rolled
-// back and reported. False when the statement failed.
-bool RunInOwnTransaction(CAccountSetDb& accountSet, const std::string& sql) {
-  try {
-    accountSet.BeginTrans();
-    try {
-      accountSet.Execute(sql);
-      accountSet.CommitTrans();
-    } catch (...) {
-      accountSet.Rollback();
-      throw;
-    }
-    return true;
-  } catch (const CDbError& error) {
-    ReportStatementError(error);
-    return false;
-  }
 }
 
 // The (table name, slot text) pairs of a "Select", at most kMaxSelectPairs; a
@@ -194,16 +168,11 @@ void MoveCursor(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& re
 }
 
 // "E1"/"ExecuteSQL" and "D1"/"Delete": the statement in key1, its date macros
-// expanded, run on the account set.
+// expanded, run on the account set in the request's own transaction.
 CMsgPacket RunClientStatement(const CMsgPacket& request, CAccountSetDb& accountSet, const char* replyCode) {
-  const bool done = RunInOwnTransaction(accountSet, ExpandDateMacros(Arguments(request).key1));
-  CMsgPacket reply;
-  reply.msgtype = request.msgtype;
-  reply.msgcode = replyCode;
-  reply.dest = done ? "Y" : "N";
-  reply.reject = request.reject;
-  reply.logtime = request.logtime;
-  return reply;
+  const std::string sql = ExpandDateMacros(Arguments(request).key1);
+  const int done = RunInTransaction(accountSet, [&] { return accountSet.Execute(sql); });
+  return MakeDoneReply(request, replyCode, done);
 }
 
 // The slot numbers of a batch, at most kMaxBatchSlots, each of an existing slot.
@@ -227,7 +196,7 @@ int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& ac
     return accountSet.IsOdbc() ? ReadOdbcRows(slots, pairs, accountSet, sql) : ReadDaoRows(slots, pairs, accountSet, sql);
   } catch (const CDbError& error) {
     // A failed query leaves its slots empty rather than holding part of a result.
-    ReportStatementError(error);
+    ReportDatabaseError(error);
     for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
     return 0;
   }
