@@ -213,6 +213,15 @@ TEST_P(QueryServiceTest, SelectFillsOneSlotPerTableFromTheSameRows) {
   EXPECT_EQ(Count(3), "1");
   EXPECT_EQ(OrderCode(Cursor("First", 3)), "SO2");
   EXPECT_EQ(Count(4), "3");
+
+  // Columns are matched by name: a result with some columns, in another order,
+  // fills those and leaves the others empty.
+  Select("SaleOrder", "SELECT EnterDate, SOCode FROM SaleOrder WHERE SOCode = 'SO1'", "3");
+  CSaleOrderRec partial;
+  partial.Unpack(Cursor("First", 3));
+  EXPECT_EQ(partial.SOCode, "SO1");
+  EXPECT_EQ(partial.EnterDate, "2000-01-01");
+  EXPECT_EQ(partial.CusCode, "");
 }
 
 TEST_P(QueryServiceTest, CursorOperationsWalkASlot) {
