@@ -7,17 +7,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "db/RowTestUtil.h"
 #include "msg/AccountSetDb.h"
 #include "msg/DateMacros.h"
 #include "msg/TextHelpers.h"
-#include "platform/OdbcTestEnv.h"
-#include "platform/Schema.h"
-#include "records/BuiltRecords.h"
 #include "records/sales/CSaleOrderRec.h"
 #include "records/sales/CSaleOrdersRec.h"
 #include "records/system/CSortByRec.h"
@@ -27,25 +23,6 @@ namespace {
 
 using testnet::CNetClient;
 using testnet::QueryRequest;
-
-enum class Backend { SqliteFile, SqliteOdbc, Postgres };
-
-std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
-  switch (info.param) {
-    case Backend::SqliteFile: return "SqliteFile";
-    case Backend::SqliteOdbc: return "SqliteOdbc";
-    case Backend::Postgres: return "Postgres";
-  }
-  return "";
-}
-
-std::vector<const TableSchema*> Schemas(const std::set<std::string>& names) {
-  std::vector<const TableSchema*> schemas;
-  for (const TableSchema* schema : RecordSchemas()) {
-    if (names.count(schema->name) != 0) schemas.push_back(schema);
-  }
-  return schemas;
-}
 
 // Three orders with one line each; SO1 entered long ago, the others far ahead.
 const std::vector<std::string> kRows = {
@@ -66,48 +43,30 @@ const char* kManyRows =
 const char* kJoin =
     "SELECT * FROM SaleOrder, SaleOrders WHERE SaleOrder.SOCode = SaleOrders.SOCode ORDER BY SaleOrders.IDKey";
 
-class QueryServiceTest : public ::testing::TestWithParam<Backend> {
+// The account set of the row tests with three orders, served to one client.
+class QueryServiceTest : public row_test::AccountSetFixture {
  protected:
   void SetUp() override {
-    const auto schemas = Schemas({"UserInfo", "SaleOrder", "SaleOrders", "SortBy"});
-    OdbcTestEnv& env = OdbcTestEnv::Get();
-    if (GetParam() == Backend::SqliteFile) {
-      const std::string path = env.Dir() + "/query.mdb";
-      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
-      CDaoDatabase file;
-      file.Create(path);
-      CreateMissingTables(file, schemas);
-      for (const std::string& row : kRows) file.Execute(row);
-      file.Close();
-      m_set.OpenDao(path);
-    } else {
-      OdbcTestEnv::Login login = env.FreshSource(GetParam() == Backend::Postgres);
-      if (login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
-      CDatabase source;
-      source.Open(login.dsn, login.user, login.password);
-      CreateMissingTables(source, schemas);
-      for (const std::string& row : kRows) source.ExecuteSQL(row);
-      source.Close();
-      m_set.OpenOdbc(login.dsn, login.user, login.password);
-    }
-    m_server = testnet::StartQueryServer(m_set);
+    row_test::AccountSetFixture::SetUp();
+    if (IsSkipped()) return;
+    for (const std::string& row : kRows) m_db.Execute(row);
+    m_server = testnet::StartQueryServer(m_db);
     ASSERT_TRUE(testnet::ConnectToQueryServer(m_client, *m_server));
   }
 
   void TearDown() override {
     m_client.Close();
     m_server.reset();
-    m_set.Close();
-    OdbcTestEnv::Get().DropPostgresDatabase();
+    row_test::AccountSetFixture::TearDown();
   }
 
   // Runs a statement on the account set from the server's main thread.
   void Execute(const std::string& sql) {
     m_server->OnMainThread([&] {
-      if (m_set.IsOdbc()) {
-        m_set.m_pOdbcDatabase->ExecuteSQL(sql);
+      if (m_db.IsOdbc()) {
+        m_db.m_pOdbcDatabase->ExecuteSQL(sql);
       } else {
-        ASSERT_EQ(sqlite3_exec(m_set.m_pDaoDatabase->Handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(m_db.m_pDaoDatabase->Handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
       }
     });
   }
@@ -180,7 +139,6 @@ class QueryServiceTest : public ::testing::TestWithParam<Backend> {
     return rows;
   }
 
-  CAccountSetDb m_set{1};
   std::unique_ptr<testnet::CTestServer> m_server;
   CNetClient m_client;
   int m_nRequests = 0;
@@ -397,6 +355,8 @@ TEST_P(QueryServiceTest, StatementsRunWithTheirDateMacrosExpanded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QueryServiceTest,
-                         ::testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres), BackendName);
+                         ::testing::Values(row_test::Backend::SqliteFile, row_test::Backend::SqliteOdbc,
+                                           row_test::Backend::Postgres),
+                         row_test::BackendName);
 
 }  // namespace
