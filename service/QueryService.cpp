@@ -71,6 +71,7 @@ int ReadDaoRows(CResultSlots& slots, const std::vector<SelectPair>& pairs, CAcco
     for (const SelectPair& pair : pairs) slots.AppendRowDao(recordset, pair.table, pair.slot);
     recordset.MoveNext();
   }
+  recordset.Close();  // the snapshot holds its whole result in memory
   return rows;
 }
 
@@ -135,9 +136,9 @@ void Step(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
 // "N", and "Count" "0".
 void OnSlot(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
   CResultSlot* slot = slots.Slot(number);
-  reply.logid = static_cast<int32_t>(number);
   if (op == CursorOp::Count) {
     reply.dest = FormatInt(slot == nullptr ? 0 : slot->count);
+    reply.logid = static_cast<int32_t>(number);
     return;
   }
   bool found = slot != nullptr && slot->count > 0;
@@ -193,7 +194,8 @@ int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& ac
   for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
   const std::string sql = ExpandDateMacros(arguments.key2);
   try {
-    return accountSet.IsOdbc() ? ReadOdbcRows(slots, pairs, accountSet, sql) : ReadDaoRows(slots, pairs, accountSet, sql);
+    if (accountSet.IsOdbc()) return ReadOdbcRows(slots, pairs, accountSet, sql);
+    return ReadDaoRows(slots, pairs, accountSet, sql);
   } catch (const CDbError& error) {
     // A failed query leaves its slots empty rather than holding part of a result.
     ReportDatabaseError(error);
