@@ -256,6 +256,16 @@ TEST_P(QueryServiceTest, SlotsAndPairsOutsideTheLimitsAreIgnored) {
   Select("SaleOrders,SaleOrder", "SELECT * FROM SaleOrder", "8");
   EXPECT_EQ(Count(8), "3");
   EXPECT_EQ(Count(0), "3");
+
+  // Two tables into one slot: every row twice, once as each, and the later table's code.
+  Select("SaleOrder,SaleOrders", "SELECT * FROM SaleOrder ORDER BY SOCode", "11,11");
+  EXPECT_EQ(Count(11), "6");
+  EXPECT_EQ(OrderCode(Cursor("Next", 10011)), "SO1");
+  CMsgPacket asLine = Cursor("Next", 10011);
+  EXPECT_EQ(asLine.msgtype, "29");
+  CSaleOrdersRec line;
+  line.Unpack(asLine);
+  EXPECT_EQ(line.SOCode, "SO1");
 }
 
 TEST_P(QueryServiceTest, AFailedOrEmptySelectLeavesItsSlotsEmpty) {
