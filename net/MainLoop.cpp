@@ -114,7 +114,10 @@ void CMainLoop::OnUserOffline(std::string_view text) {
   int32_t set = ParseInt(CutToken(rest, ","));
   if (set < kFirstSet || set > kLastSet) return;
   if (m_markOffline && !m_markOffline(userId, set)) return;
-  std::string line = OfflineLogLine(userId);
+  WriteLogLine(OfflineLogLine(userId));
+}
+
+void CMainLoop::WriteLogLine(std::string_view line) {
   AppendViewLine(line);
-  if (m_writeLogFile) m_writeLogFile("\r\n" + NowStamp() + "   " + line);
+  if (m_writeLogFile) m_writeLogFile("\r\n" + NowStamp() + "   " + std::string(line));
 }

@@ -48,6 +48,8 @@ class CMainLoop {
   // Main thread: what one notice does.
   void OnUiMessage();
   void OnUserOffline(std::string_view text);
+  // Main thread: a line of the log into the log view and, stamped, into the log file.
+  void WriteLogLine(std::string_view line);
 
   void SetOfflineRecorder(OfflineRecorder recorder) { m_markOffline = std::move(recorder); }
   void SetLogFileWriter(LogFileWriter writer) { m_writeLogFile = std::move(writer); }

@@ -2,6 +2,7 @@
 
 int32_t g_nListenPort = kDefaultListenPort;
 int32_t g_nMessageBlock = kDefaultMessageBlock;
+int32_t g_nDataCount = 0;
 std::string g_strWebFlag;
 std::string g_strProgramDir = ".";
 

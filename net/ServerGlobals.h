@@ -16,6 +16,9 @@ inline constexpr std::string_view kDefaultFrameKey = "47QWB908";
 extern int32_t g_nListenPort;
 extern int32_t g_nMessageBlock;
 extern std::string g_strWebFlag;
+// The "DataCount" setting: account sets 1 to this number are open; a login
+// names one of them.
+extern int32_t g_nDataCount;
 // The current directory at start-up; file transfer works in its "file" folder.
 extern std::string g_strProgramDir;
 

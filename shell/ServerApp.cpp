@@ -133,6 +133,7 @@ void CServerApp::OpenTemplate() {
 int CServerApp::OpenAccountSets() {
   CreateAccountSets();
   int32_t count = ParseInt(m_config.Get("DataCount"));
+  g_nDataCount = count;
   if (count < 1 || count > kMaxAccountSets) {
     MessageBox("Init Database Failed", BoxButtons::kOk);
     return 0;

@@ -297,7 +297,11 @@ TEST_F(NetServerTest, ClosingClientsProduceLogoutNotices) {
   // Leading blanks of the name are dropped; the connection without a login
   // names the account set 0 and leaves no trace.
   EXPECT_EQ(m_logouts.seen, (std::vector<std::string>{"u7,3", "u8,4"}));
-  ASSERT_EQ(m_logouts.logFile.size(), 2u);
+  // The log file entry follows the record of the logout on the main thread.
+  ASSERT_TRUE(testnet::WaitUntil([&] {
+    std::lock_guard guard(m_logouts.lock);
+    return m_logouts.logFile.size() == 2u;
+  }));
   EXPECT_TRUE(m_logouts.logFile[0].starts_with("\r\n"));
   std::string line = OfflineLogLine("u7");
   EXPECT_TRUE(m_logouts.logFile[0].ends_with("   " + line) || m_logouts.logFile[1].ends_with("   " + line));

@@ -1,0 +1,158 @@
+#include "service/Login.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <optional>
+
+#include "db/ChangeNotice.h"
+#include "msg/AccountSetDb.h"
+#include "msg/LogView.h"
+#include "msg/TextHelpers.h"
+#include "net/MainLoop.h"
+#include "net/ServerGlobals.h"
+#include "net/ServerSocket.h"
+#include "net/ServerThread.h"
+#include "records/system/CAdminRec.h"
+#include "records/system/CGlobalConfigRec.h"
+#include "records/system/CUserInfoRec.h"
+#include "service/LoginPush.h"
+
+namespace {
+
+constexpr std::string_view kOldestClientVersion = "1.03";
+constexpr std::string_view kActiveUser = "正常";
+
+// What an accepted login gives the connection.
+struct AcceptedLogin {
+  CUserInfoRec user;
+  std::string previousLogon;
+};
+
+// An account set is initialised once its GlobalConfig row "X"/"Y"/"Z" holds "auto".
+bool IsInitialised(CAccountSetDb& accountSet) {
+  CGlobalConfigRec mark;
+  mark.mainid = "X";
+  mark.subid = "Y";
+  mark.CompCode = "Z";
+  return accountSet.FindGlobalConfigByKey(mark) && mark.content == "auto";
+}
+
+// The credential check and the record of the logon in the user's row, in one
+// transaction; nothing when they are refused or the database fails.
+std::optional<AcceptedLogin> AcceptCredentials(const CAdminRec::LoginText& login) {
+  CAccountSetDb* accountSet = OpenAccountSet(ParseInt(login.accountSet));
+  if (accountSet == nullptr) return std::nullopt;
+  AcceptedLogin accepted;
+  CUserInfoRec& user = accepted.user;
+  int ok = RunInTransaction(*accountSet, [&] {
+    user.userid = login.userid;
+    user.CompCode = login.CompCode;
+    if (!accountSet->FindUserInfoByKey(user) || user.status != kActiveUser) return 0;
+    if (!IsInitialised(*accountSet) || user.userpassword != login.password) return 0;
+    accepted.previousLogon = user.logontime;
+    user.active = "Y";
+    user.logontime = NowStamp();
+    accountSet->SaveUserInfo(user);
+    return 1;
+  });
+  if (!ok) return std::nullopt;
+  return accepted;
+}
+
+// The whole login data at one moment, after the logon is committed.
+void TakeLoginData(CServerSocket& socket, const AcceptedLogin& accepted, const CAdminRec::LoginText& login) {
+  const CUserInfoRec& user = accepted.user;
+  socket.m_strUserId = user.userid;
+  socket.m_strUserName = user.username;
+  socket.m_strUserRight = user.userright;
+  socket.m_strCompCode = user.CompCode;
+  socket.m_strDepCode = user.DepCode;
+  socket.m_strUserPermit = user.userpermit;
+  socket.m_strUserLimit = user.userlimit;
+  socket.m_strCompCodeList = user.CompCodeList;
+  socket.m_nListFlag = user.ListFlag;
+  socket.m_nSet = ParseInt(login.accountSet);
+  socket.m_strSyncDay = login.syncDay;
+  socket.m_strLastLogon = accepted.previousLogon;
+}
+
+// "M" for a named set that is open but not initialised, before every other
+// answer; then the success answer of the user whose login was accepted, or
+// "N". A database error answers "N".
+std::string LoginAnswer(const CAdminRec::LoginText& login, const CUserInfoRec* acceptedUser) {
+  CAccountSetDb* accountSet = OpenAccountSet(ParseInt(login.accountSet));
+  if (accountSet == nullptr) return CAdminRec::kLoginRefused;
+  try {
+    if (!IsInitialised(*accountSet)) return CAdminRec::kLoginNotInitialised;
+  } catch (const CDbError& error) {
+    ReportDatabaseError(error);
+    return CAdminRec::kLoginRefused;
+  }
+  if (acceptedUser == nullptr) return CAdminRec::kLoginRefused;
+  return CAdminRec::LoginSuccessAnswer(*acceptedUser, g_strWebFlag);
+}
+
+void SendLoginReply(CServerSocket& socket, const std::string& answer) {
+  CMsgPacket reply;
+  CAdminRec::LoginReply(answer, socket.m_nEncryptMethod).Pack(reply);
+  socket.QueueMessage(reply);
+}
+
+std::string PeerAddress(const CServerSocket& socket) {
+  sockaddr_in peer{};
+  socklen_t length = sizeof peer;
+  char text[INET_ADDRSTRLEN] = "";
+  if (::getpeername(socket.Handle(), reinterpret_cast<sockaddr*>(&peer), &length) == 0) {
+    ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+  }
+  return text;
+}
+
+}  // namespace
+
+CAccountSetDb* OpenAccountSet(int32_t set) {
+  if (set < 1 || set > g_nDataCount || set > kMaxAccountSets) return nullptr;
+  return theAccountSets[set].get();
+}
+
+bool IsOlderClientVersion(std::string_view version) { return version < kOldestClientVersion; }
+
+std::string LoginLogLine(std::string_view userId, int32_t set, std::string_view version,
+                         std::string_view address) {
+  return "   " + CleanLogText(userId) + "  " + FormatInt(set) + "   " + CleanLogText(version) + "  登录  -- " +
+         std::string(address);
+}
+
+int OnLogin(CServerSocket& socket, CMsgPacket& request) {
+  CAdminRec record;
+  record.Unpack(request);
+  const CAdminRec::LoginText login = record.ParseLoginText();
+  std::optional<AcceptedLogin> accepted = AcceptCredentials(login);
+  if (accepted) {
+    TakeLoginData(socket, *accepted, login);
+    // Before the name is set, so that a first login does not end its own connection.
+    g_threadList.KickUser(socket.m_strUserId, socket.m_nSet);
+    if (socket.m_strName.find_first_not_of(' ') == std::string::npos) socket.m_strName = socket.m_strUserId;
+  }
+  socket.SetState('O');
+  const bool refused = !accepted || IsOlderClientVersion(record.testreqid);
+  SendLoginReply(socket, LoginAnswer(login, refused ? nullptr : &accepted->user));
+  if (refused) return 0;
+  socket.SetLoggedIn(true);
+  g_mainLoop.WriteLogLine(LoginLogLine(login.userid, socket.m_nSet, record.testreqid, PeerAddress(socket)));
+  SyncAllTables(socket);
+  SendLoginReply(socket, CAdminRec::kLoginEnd);
+  return 1;
+}
+
+int UpdateUser(CServerSocket& socket, CMsgPacket& request) {
+  if (request.msgtype != "UR" || request.msgcode != "RRU") return 1;
+  CAccountSetDb* accountSet = OpenAccountSet(socket.m_nSet);
+  if (accountSet == nullptr) return 1;
+  CUserInfoRec user;
+  user.Unpack(request);
+  RunInTransaction(*accountSet, [&] { return accountSet->SaveUserInfo(user); });
+  return 1;
+}

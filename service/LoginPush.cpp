@@ -1,0 +1,106 @@
+#include "service/LoginPush.h"
+
+#include "db/ChangeNotice.h"
+#include "msg/AccountSetDb.h"
+#include "msg/JetSql.h"
+#include "msg/TextHelpers.h"
+#include "net/ServerSocket.h"
+#include "records/BuiltRecords.h"
+#include "service/ChangeBroadcast.h"
+#include "service/Login.h"
+#include "service/TableService.h"
+
+namespace {
+
+constexpr std::string_view kNoLimit = "0";
+
+// A value as a text literal of a statement: single quotes, inner quotes doubled.
+std::string QuotedText(std::string_view value) {
+  std::string quoted = "'";
+  for (char c : value) {
+    if (c == '\'') quoted += '\'';
+    quoted += c;
+  }
+  return quoted + "'";
+}
+
+std::string ChangedSince(std::string_view since) { return "updatetime > " + QuotedText(since); }
+
+// Queues every row that the statement selects from the table to this client
+// alone; one record and one packet serve all rows.
+void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecord& table, const std::string& sql) {
+  const RecordLayout& layout = table.layout();
+  std::unique_ptr<CMsgHeader> record = table.make();
+  CMsgPacket change;
+  auto queueRow = [&] {
+    record_ops::Pack(*record, layout, change);
+    change.sendto = socket.m_strUserId;
+    change.sendroute = "FIRM";
+    change.msgtype = layout.Table().code;
+    change.msgcode = "TS";
+    socket.QueueMessage(change);
+  };
+  if (accountSet.IsOdbc()) {
+    CRecordset& rows = *accountSet.m_pOdbcRecordset;
+    if (rows.IsOpen()) rows.Close();
+    rows.Open(JetSqlToOdbc(sql));
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+      record_ops::LoadOdbc(*record, layout, rows);
+      queueRow();
+    }
+    rows.Close();
+  } else {
+    CDaoRecordset& rows = *accountSet.m_pDaoRecordset;
+    if (rows.IsOpen()) rows.Close();
+    rows.Open(DaoOpenType::Snapshot, sql);
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+      record_ops::LoadDao(*record, layout, rows);
+      queueRow();
+    }
+    rows.Close();
+  }
+}
+
+// One table's push; a database error is reported and ends that table only,
+// so that the client still gets the other tables and its "END".
+void PushTable(CServerSocket& socket, CAccountSetDb& accountSet, std::string_view tableName, const std::string& sql) {
+  const TableEntry* entry = FindTableByName(tableName);
+  const BuiltRecord* table = entry != nullptr ? FindBuiltTable(entry->code) : nullptr;
+  if (table == nullptr) return;
+  try {
+    PushRows(socket, accountSet, *table, sql);
+  } catch (const CDbError& error) {
+    ReportDatabaseError(error);
+  }
+}
+
+}  // namespace
+
+std::string SinceText(std::string_view day) {
+  if (day.size() < 8) return std::string(kNoLimit);
+  return SafeMid(day, 0, 8) + "-00:00:00";
+}
+
+std::string TablePushSql(std::string_view table, std::string_view since) {
+  std::string sql = "select * from " + std::string(table);
+  if (since != kNoLimit) sql += " where " + ChangedSince(since);
+  return sql;
+}
+
+std::string OfficeEventsPushSql(const CServerSocket& socket, std::string_view since) {
+  std::string sql = "select * from OAEvents where (ReceiverCompCode = " + QuotedText(socket.m_strCompCode) +
+                    " or ReceiverDepCode = " + QuotedText(socket.m_strDepCode) +
+                    " or ReceiverID = " + QuotedText(socket.m_strUserId) + ")";
+  if (since != kNoLimit) sql += " and " + ChangedSince(since);
+  return sql;
+}
+
+int SyncAllTables(CServerSocket& socket) {
+  if (socket.m_strUserId.empty()) return 0;
+  CAccountSetDb* accountSet = OpenAccountSet(socket.m_nSet);
+  if (accountSet == nullptr) return 1;
+  PushTable(socket, *accountSet, "OAEvents", OfficeEventsPushSql(socket, SinceText(socket.m_strLastLogon)));
+  const std::string since = SinceText(socket.m_strSyncDay);
+  for (std::string_view table : BaseTableNames()) PushTable(socket, *accountSet, table, TablePushSql(table, since));
+  return 1;
+}

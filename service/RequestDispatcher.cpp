@@ -1,0 +1,104 @@
+#include "service/RequestDispatcher.h"
+
+#include <cstdio>
+
+#include "db/ChangeNotice.h"
+#include "msg/AccountSetDb.h"
+#include "msg/TextHelpers.h"
+#include "net/ServerSocket.h"
+#include "records/system/CGenericConfigRec.h"
+#include "service/ChangeBroadcast.h"
+#include "service/Login.h"
+#include "service/TableService.h"
+
+namespace {
+
+CRequestRules& Rules() {
+  static CRequestRules rules;
+  return rules;
+}
+
+int RunRule(const std::function<int(CMsgPacket&, int32_t)>& rule, CMsgPacket& request, int32_t set) {
+  if (request.rexmit == "0" || !rule) return 1;
+  return rule(request, set);
+}
+
+// "R1" of "GC": the next number of the counter named by mainid and subid.
+// A counter that cannot be stored answers "N", so that no number is handed
+// out twice.
+CMsgPacket AnswerCounter(CMsgPacket& request, CAccountSetDb& accountSet) {
+  CGenericConfigRec counter;
+  counter.Unpack(request);
+  int saved = RunInTransaction(accountSet, [&] {
+    int64_t value = accountSet.FindGenericConfigByKey(counter) ? int64_t{ParseInt(counter.content)} + 1 : 1;
+    counter.content = CounterText(value, request.rexmit == "0");
+    return accountSet.SaveGenericConfig(counter);
+  });
+  CMsgPacket reply;
+  counter.Pack(reply);
+  reply.msgtype = "GC";
+  reply.msgcode = "R2";
+  reply.dest = saved ? "Y" : "N";
+  reply.entdate = TodayYmd();
+  return reply;
+}
+
+CMsgPacket AnswerWrite(CTableService& service, CMsgPacket& request, CAccountSetDb& accountSet, int32_t set) {
+  int written = RunInTransaction(accountSet, [&] {
+    if (!RunRule(Rules().preWrite, request, set) || !service.DispatchWrite(request, &accountSet)) return 0;
+    RunRule(Rules().postWrite, request, set);
+    return 1;
+  });
+  return MakeDoneReply(request, "W2", written);
+}
+
+CMsgPacket AnswerDelete(CTableService& service, CMsgPacket& request, CAccountSetDb& accountSet, int32_t set) {
+  int deleted = RunInTransaction(accountSet, [&] {
+    return RunRule(Rules().preDelete, request, set) && service.DispatchDelete(request, &accountSet) ? 1 : 0;
+  });
+  return MakeDoneReply(request, "D4", deleted);
+}
+
+}  // namespace
+
+void SetRequestRules(CRequestRules rules) { Rules() = std::move(rules); }
+
+std::string CounterText(int64_t value, bool nineDigits) {
+  char text[24];
+  if (nineDigits) std::snprintf(text, sizeof text, "%09lld", static_cast<long long>(value % 1000000000));
+  else std::snprintf(text, sizeof text, "%06lld", static_cast<long long>(value % 1000000));
+  return text;
+}
+
+int DispatchRequest(CServerSocket& socket, CMsgPacket& request) {
+  const std::string logtime = request.logtime;  // rules may change the request
+  CAccountSetDb* accountSet = OpenAccountSet(socket.m_nSet);
+  if (accountSet == nullptr) return 1;
+  CTableService service;
+  CMsgPacket reply;
+  const std::string& code = request.msgcode;
+  if (code == "R1" && request.msgtype == "GC") {
+    reply = AnswerCounter(request, *accountSet);
+  } else if (code == "R1") {
+    AnswerTableRequest(service, request, *accountSet, reply);
+  } else if (code == "W1" && request.msgtype == "IM") {
+    reply = MakeDoneReply(request, "W2", DeliverInstantMessage(request));
+  } else if (code == "W1") {
+    reply = AnswerWrite(service, request, *accountSet, socket.m_nSet);
+  } else if (code == "D3") {
+    reply = AnswerDelete(service, request, *accountSet, socket.m_nSet);
+  } else if (code == "D1" || code == "E1" || code == "S1") {
+    return 1;  // statements and queries belong to the query service
+  } else {
+    UpdateUser(socket, request);
+    return 1;
+  }
+  reply.logtime = logtime;
+  socket.QueueMessage(reply);
+  return 1;
+}
+
+void InstallRequestHandlers() {
+  SetRequestHandlers({&OnLogin, &DispatchRequest});
+  SetChangeBroadcaster([](const CMsgPacket& change, int32_t set) { BroadcastChange(change, set); });
+}

@@ -1,0 +1,127 @@
+// The per-client change filter, case by case, on connection sockets that
+// carry a login.
+#include <gtest/gtest.h>
+
+#include "net/ServerGlobals.h"
+#include "net/ServerSocket.h"
+#include "records/base/CCustomerRec.h"
+#include "records/base/CWarehousesRec.h"
+#include "records/account/CACVoucherRec.h"
+#include "records/office/COADiscussionRec.h"
+#include "records/office/COADiscussionsRec.h"
+#include "records/office/COAEventsRec.h"
+#include "service/ChangeBroadcast.h"
+
+namespace {
+
+struct Client {
+  const char* userid;
+  const char* CompCode;
+  const char* DepCode;
+  const char* userright;
+  int32_t set;
+};
+
+template <class Rec>
+CMsgPacket Change(const Rec& row) {
+  CMsgPacket change;
+  row.Pack(change);
+  change.msgtype = Rec::Layout().Table().code;
+  change.msgcode = "TS";
+  return change;
+}
+
+CMsgPacket CustomerOf(const char* company) {
+  CCustomerRec row;
+  row.CusCode = "C1";
+  row.CompCode = company;
+  return Change(row);
+}
+
+CMsgPacket Event(const char* company, const char* department, const char* user) {
+  COAEventsRec row;
+  row.ReceiverCompCode = company;
+  row.ReceiverDepCode = department;
+  row.ReceiverID = user;
+  return Change(row);
+}
+
+template <class Rec>
+CMsgPacket Discussion(std::string Rec::*department, const char* value, const char* company) {
+  Rec row;
+  row.*department = value;
+  row.CompCode = company;
+  return Change(row);
+}
+
+int Filter(const Client& c, const CMsgPacket& change, int32_t set, bool loggedIn = true) {
+  CServerSocket socket(nullptr);
+  socket.m_strUserId = c.userid;
+  socket.m_strCompCode = c.CompCode;
+  socket.m_strDepCode = c.DepCode;
+  socket.m_strUserRight = c.userright;
+  socket.m_nSet = c.set;
+  socket.SetLoggedIn(loggedIn);
+  return FilterChange(socket, change, set);
+}
+
+constexpr Client kTop{"t1", "001", "D1", "一级", 1};
+constexpr Client kOf001{"u1", "001", "D1", "二级", 1};
+constexpr Client kOf002{"u2", "002", "D2", "二级", 1};
+constexpr Client kOf000{"u0", "000", "D0", "二级", 1};
+
+TEST(ChangeFilter, BaseRowsByCompanyLevelAndWebFlag) {
+  struct Case {
+    Client client;
+    CMsgPacket change;
+    const char* webFlag;
+    int expected;
+  } cases[] = {
+      {kTop, CustomerOf("002"), "Y", 1},  // the first level sees every company
+      {kOf001, CustomerOf("001"), "N", 1},
+      {kOf002, CustomerOf("001"), "N", 0},
+      {kOf002, CustomerOf("000"), "N", 1},  // the shared company
+      {kOf002, CustomerOf("000"), "", 1},
+      {kOf002, CustomerOf("000"), "Y", 0},
+      {kOf000, CustomerOf("000"), "Y", 1},
+      {kOf002, CustomerOf(""), "N", 0},
+      {kTop, Change(CACVoucherRec()), "N", 0},  // not a broadcast table
+      {kTop, Change(CWarehousesRec()), "N", 1},  // the last base table
+  };
+  for (Case& c : cases) {
+    g_strWebFlag = c.webFlag;
+    EXPECT_EQ(Filter(c.client, c.change, 1), c.expected) << c.client.userid << " " << c.change.socketmsg;
+  }
+  g_strWebFlag.clear();
+}
+
+TEST(ChangeFilter, OnlyLoggedInClientsOfTheSameSet) {
+  EXPECT_EQ(Filter(kTop, CustomerOf("001"), 2), 0);
+  EXPECT_EQ(Filter(kTop, Event("001", "", ""), 2), 0);
+  EXPECT_EQ(Filter(kTop, CustomerOf("001"), 1, false), 0);
+}
+
+TEST(ChangeFilter, NoticesByTheirAddressing) {
+  struct Case {
+    Client client;
+    CMsgPacket change;
+    int expected;
+  } cases[] = {
+      {kOf001, Event("001", "x", "other"), 1},  // company
+      {kOf002, Event("001", "D2", "other"), 1},  // department
+      {kOf002, Event("001", "D9", "u2"), 1},  // user
+      {kTop, Event("002", "D2", "u2"), 0},  // the level plays no part
+      {kOf001, Discussion(&COADiscussionRec::DiscussDepCode, "D1", "777"), 1},
+      {kOf001, Discussion(&COADiscussionRec::DiscussDepCode, "all", "001"), 1},
+      {kOf002, Discussion(&COADiscussionRec::DiscussDepCode, "all", "001"), 0},
+      {kOf001, Discussion(&COADiscussionRec::DiscussDepCode, "ALL", "001"), 0},
+      {kOf002, Discussion(&COADiscussionsRec::MessageDepCode, "D2", "001"), 1},
+      {kOf001, Discussion(&COADiscussionsRec::MessageDepCode, "all", "001"), 1},
+      {kTop, Discussion(&COADiscussionsRec::MessageDepCode, "D9", "001"), 0},
+  };
+  for (Case& c : cases) {
+    EXPECT_EQ(Filter(c.client, c.change, 1), c.expected) << c.client.userid << " " << c.change.msgtype;
+  }
+}
+
+}  // namespace

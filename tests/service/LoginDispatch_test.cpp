@@ -1,0 +1,587 @@
+// The login, the request dispatch, the change broadcast and the instant
+// messages over real sockets: clients of the test client library against the
+// server with its account sets on a database file and on ODBC sources.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <regex>
+
+#include "db/ChangeNotice.h"
+#include "db/RowTestUtil.h"
+#include "msg/AccountSetDb.h"
+#include "net/ServerGlobals.h"
+#include "records/base/CCustomerRec.h"
+#include "records/office/CInstantMessageRec.h"
+#include "records/office/COAEventsRec.h"
+#include "records/system/CAdminRec.h"
+#include "records/system/CGenericConfigRec.h"
+#include "records/system/CGlobalConfigRec.h"
+#include "records/system/CUserInfoRec.h"
+#include "service/Login.h"
+#include "service/LoginPush.h"
+#include "service/RequestDispatcher.h"
+#include "support/NetClient.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using row_test::Backend;
+using testnet::CNetClient;
+
+constexpr const char* kVersion = "1.05";
+
+struct User {
+  const char* userid;
+  const char* CompCode;
+  const char* DepCode;
+  const char* userright;
+  const char* status;
+};
+
+// The users of sets 1 and 2 (password "pw" each).
+constexpr User kUsers[] = {
+    {"u01", "009", "D9", "一级", "正常"},  // sees every company
+    {"u02", "002", "D2", "二级", "正常"},
+    {"u03", "001", "D1", "二级", "正常"},
+    {"s01", "001", "D1", "二级", "停用"},
+};
+
+CMsgPacket LoginRequest(const std::string& text, const std::string& version = kVersion) {
+  CAdminRec login;
+  login.msgtype = "AD";
+  login.msgcode = "LN";
+  login.testreqid = version;
+  login.text = text;
+  CMsgPacket packet;
+  login.Pack(packet);
+  return packet;
+}
+
+std::string AdminText(const CMsgPacket& packet) {
+  CAdminRec reply;
+  reply.Unpack(packet);
+  return reply.text;
+}
+
+bool IsLoginReply(const CMsgPacket& packet) { return packet.msgtype == "AD" && packet.msgcode == "LN"; }
+
+template <class Rec>
+CMsgPacket Request(const char* msgcode, const char* msgtype, const Rec& record, const char* rexmit = "1") {
+  CMsgPacket packet;
+  record.Pack(packet);
+  packet.msgcode = msgcode;
+  packet.msgtype = msgtype;
+  packet.rexmit = rexmit;
+  packet.logtime = "LT7";
+  return packet;
+}
+
+CCustomerRec Customer(const char* code, const char* company) {
+  CCustomerRec customer;
+  customer.CusCode = code;
+  customer.CompCode = company;
+  customer.CusName = "name";
+  return customer;
+}
+
+CInstantMessageRec Instant(const char* company, const char* department, const char* user) {
+  CInstantMessageRec message;
+  message.IDKey = "1";
+  message.Content = "hello";
+  message.ReceiverCompCode = company;
+  message.ReceiverDepCode = department;
+  message.ReceiverID = user;
+  return message;
+}
+
+class LoginDispatchTest : public testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override {
+    if (theAccountSets[1] == nullptr) CreateAccountSets();
+    OpenSet(1, GetParam());
+    if (IsSkipped()) return;
+    OpenSet(2, Backend::SqliteFile);
+    OpenSet(3, Backend::SqliteFile);
+    g_nDataCount = 3;
+    g_strWebFlag = "N";
+    for (int set : {1, 2}) {
+      for (const User& user : kUsers) SeedUser(set, user);
+      MarkInitialised(set);
+    }
+    SeedEvent("E1", "001", "", "");   // to company 001
+    SeedEvent("E2", "777", "", "x");  // to nobody here
+    InstallRequestHandlers();
+    testnet::TestServerOptions options;
+    options.handlers = {&OnLogin, &DispatchRequest};
+    options.logFileWriter = [this](std::string_view entry) {
+      std::lock_guard guard(m_logLock);
+      m_logFile.emplace_back(entry);
+    };
+    m_server.emplace(std::move(options));
+  }
+
+  void TearDown() override {
+    m_server.reset();
+    SetChangeBroadcaster({});
+    g_nDataCount = 0;
+    g_strWebFlag.clear();
+    for (int set : {1, 2, 3}) theAccountSets[set]->Close();
+    if (m_bPostgres) OdbcTestEnv::Get().DropPostgresDatabase();
+  }
+
+  void OpenSet(int set, Backend backend) {
+    CAccountSetDb& db = *theAccountSets[set];
+    OdbcTestEnv& env = OdbcTestEnv::Get();
+    if (backend == Backend::SqliteFile) {
+      const std::string path = env.Dir() + "/set" + std::to_string(set) + ".db";
+      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+      CDaoDatabase file;
+      file.Create(path);
+      CreateMissingTables(file, row_test::EveryTableSchema());
+      file.Close();
+      db.OpenDao(path);
+      return;
+    }
+    m_bPostgres = backend == Backend::Postgres;
+    OdbcTestEnv::Login login = env.FreshSource(m_bPostgres);
+    if (login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
+    CDatabase source;
+    source.Open(login.dsn, login.user, login.password);
+    CreateMissingTables(source, row_test::EveryTableSchema());
+    source.Close();
+    db.OpenOdbc(login.dsn, login.user, login.password);
+  }
+
+  static void SeedUser(int set, const User& seed) {
+    CUserInfoRec user;
+    user.userid = seed.userid;
+    user.CompCode = seed.CompCode;
+    user.DepCode = seed.DepCode;
+    user.userright = seed.userright;
+    user.status = seed.status;
+    user.userpassword = "pw";
+    user.logontime = "20261201-10:00:00";
+    theAccountSets[set]->SaveUserInfo(user);
+  }
+
+  static void MarkInitialised(int set) {
+    CGlobalConfigRec mark;
+    mark.mainid = "X";
+    mark.subid = "Y";
+    mark.CompCode = "Z";
+    mark.content = "auto";
+    theAccountSets[set]->SaveGlobalConfig(mark);
+  }
+
+  static void SeedEvent(const char* code, const char* company, const char* department, const char* user) {
+    COAEventsRec event;
+    event.EveryCode = code;
+    event.ReceiverID = user;
+    event.ReceiverDepCode = department;
+    event.ReceiverCompCode = company;
+    theAccountSets[1]->Save(event);
+  }
+
+  // Connects and logs in; the messages up to "END", or up to the refusal.
+  std::vector<CMsgPacket> Login(CNetClient& client, const std::string& text, const std::string& version = kVersion) {
+    if (client.Handle() < 0) EXPECT_TRUE(client.Connect(m_server->Port()));
+    client.SendMessage(LoginRequest(text, version));
+    std::vector<CMsgPacket> seen;
+    while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+      seen.push_back(*message);
+      if (!IsLoginReply(*message)) continue;
+      std::string answer = AdminText(*message);
+      if (answer == "END" || answer == "N" || answer == "M") break;
+    }
+    return seen;
+  }
+
+  std::string LoginAnswer(CNetClient& client, const std::string& text, const std::string& version = kVersion) {
+    std::vector<CMsgPacket> seen = Login(client, text, version);
+    return seen.empty() ? "" : AdminText(seen.front());
+  }
+
+  // The messages that reach the client before the answer to a request sent
+  // now: everything queued to it before that moment.
+  std::vector<CMsgPacket> Drain(CNetClient& client) {
+    CMsgPacket mark = testnet::Message("Q9", "R1");
+    mark.logtime = "MARK";
+    client.SendMessage(mark);
+    std::vector<CMsgPacket> seen;
+    while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+      if (message->logtime == "MARK") return seen;
+      seen.push_back(*message);
+    }
+    ADD_FAILURE() << "no answer to the mark";
+    return seen;
+  }
+
+  static std::vector<std::string> Codes(const std::vector<CMsgPacket>& messages, const std::string& msgcode) {
+    std::vector<std::string> codes;
+    for (const CMsgPacket& m : messages) {
+      if (m.msgcode == msgcode) codes.push_back(m.msgtype);
+    }
+    return codes;
+  }
+
+  // The success answer of a second-level user, whose permit, company list,
+  // limit list and name are empty: stored as one blank on ODBC sources, and
+  // sent as stored.
+  std::string Answer(const std::string& user, const std::string& company, const std::string& department) const {
+    std::string empty = GetParam() == Backend::SqliteFile ? "" : " ";
+    return "Y:二级:" + user + ":" + company + ":" + department + ":" + empty + ":" + empty + ":0:" + empty + ":" +
+           empty + ":N";
+  }
+
+  // The log file's entries of logins (the logouts of ended connections go there too).
+  std::vector<std::string> LoginLog() {
+    std::lock_guard guard(m_logLock);
+    std::vector<std::string> logins;
+    for (const std::string& entry : m_logFile) {
+      if (entry.find("登录") != std::string::npos) logins.push_back(entry);
+    }
+    return logins;
+  }
+
+  std::optional<testnet::CTestServer> m_server;
+  bool m_bPostgres = false;
+  std::mutex m_logLock;
+  std::vector<std::string> m_logFile;
+};
+
+TEST_P(LoginDispatchTest, SuccessfulLoginAnswersThenPushesThenEnds) {
+  CNetClient client;
+  std::vector<CMsgPacket> seen = Login(client, "u03.pw.1..001");
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(AdminText(seen.front()), Answer("u03", "001", "D1"));
+  EXPECT_EQ(AdminText(seen.back()), "END");
+  // The event to company 001, then the base rows in table order: the
+  // initialisation mark (GlobalConfig) and the four users.
+  std::vector<std::string> pushed = Codes(seen, "TS");
+  EXPECT_EQ(pushed, (std::vector<std::string>{"148", "12J", "UR", "UR", "UR", "UR"}));
+  for (const CMsgPacket& m : seen) {
+    if (m.msgcode != "TS") continue;
+    EXPECT_EQ(m.sendto, "u03");
+    EXPECT_EQ(m.sendroute, "FIRM");
+  }
+
+  std::vector<std::string> log = LoginLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(std::regex_match(log[0], std::regex("\r\n\\d{8}-\\d\\d:\\d\\d:\\d\\d   "
+                                                  "   u03  1   1\\.05  登录  -- 127\\.0\\.0\\.1")))
+      << log[0];
+
+  // The logon is recorded in the user's row.
+  m_server->OnMainThread([] {
+    CUserInfoRec user;
+    user.userid = "u03";
+    user.CompCode = "001";
+    ASSERT_TRUE(theAccountSets[1]->FindUserInfoByKey(user));
+    EXPECT_EQ(user.active, "Y");
+    EXPECT_NE(user.logontime, "20261201-10:00:00");
+  });
+}
+
+TEST_P(LoginDispatchTest, PushSinceTheLastSynchronisationDay) {
+  m_server->OnMainThread([] {
+    // An event of the day before the previous logon is not pushed again.
+    theAccountSets[1]->Execute("update OAEvents set updatetime = '20261130-23:59:59'");
+    theAccountSets[1]->Execute("update UserInfo set updatetime = '20261130-23:59:59' where userid <> 'u02'");
+  });
+  CNetClient client;
+  std::vector<CMsgPacket> seen = Login(client, "u03.pw.1.20261201-08:00.001");
+  // Only the rows stamped after the start of that day: the mark, u02 and the
+  // row of this logon.
+  EXPECT_EQ(Codes(seen, "TS"), (std::vector<std::string>{"12J", "UR", "UR"}));
+}
+
+TEST_P(LoginDispatchTest, RefusedLogins) {
+  struct Case {
+    const char* text;
+    const char* version;
+    const char* answer;
+  } cases[] = {
+      {"u03.wrong.1..001", kVersion, "N"},    // password
+      {"u03.PW.1..001", kVersion, "N"},       // case counts
+      {"u03.pw.0..001", kVersion, "N"},       // no such set
+      {"u03.pw.4..001", kVersion, "N"},       // beyond DataCount
+      {"u03.pw.abc..001", kVersion, "N"},
+      {"u03.pw.1..002", kVersion, "N"},       // no row in that company
+      {"s01.pw.1..001", kVersion, "N"},       // stopped user
+      {"u03.pw.1..001", "1.02", "N"},         // old client
+      {"u03.pw.1..001", "", "N"},
+      {"u03.pw.3..001", kVersion, "M"},       // set not initialised
+      {"nobody.x.3..001", kVersion, "M"},
+  };
+  for (const Case& c : cases) {
+    CNetClient client;
+    std::vector<CMsgPacket> seen = Login(client, c.text, c.version);
+    ASSERT_EQ(seen.size(), 1u) << c.text << " " << c.version;  // no push, no "END"
+    EXPECT_EQ(AdminText(seen[0]), c.answer) << c.text << " " << c.version;
+    // Requests of a connection that has not logged in are dropped without a
+    // reply. (Another user logs in: the accepted credentials of u03 with an
+    // old version gave the connection its name, which a login of u03 would kick.)
+    client.SendMessage(Request("R1", "05", Customer("C1", "001")));
+    EXPECT_EQ(LoginAnswer(client, "u02.pw.1..002"), Answer("u02", "002", "D2"));
+  }
+  EXPECT_EQ(LoginLog().size(), std::size(cases));  // only the successful logins are logged
+}
+
+TEST_P(LoginDispatchTest, SecondLoginOfAUserEndsTheFirstInTheSameSetOnly) {
+  CNetClient first, otherSet, second;
+  ASSERT_EQ(LoginAnswer(first, "u02.pw.1..002").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(otherSet, "u02.pw.2..002").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(second, "u02.pw.1..002").substr(0, 1), "Y");
+  EXPECT_TRUE(first.WaitForClose());
+  Drain(otherSet);  // still served
+  Drain(second);
+  // Accepted credentials end the older connection even when the version is refused.
+  CNetClient old;
+  EXPECT_EQ(LoginAnswer(old, "u02.pw.1..002", "1.02"), "N");
+  EXPECT_TRUE(second.WaitForClose());
+}
+
+TEST_P(LoginDispatchTest, ADatabaseErrorAnswersTheFailureAndTheServerGoesOn) {
+  m_server->OnMainThread([] {
+    theAccountSets[2]->Execute("drop table UserInfo");
+    theAccountSets[1]->Execute("drop table GenericConfig");
+  });
+  CNetClient broken, client;
+  EXPECT_EQ(LoginAnswer(broken, "u02.pw.2..002"), "N");
+  Login(client, "u03.pw.1..001");
+  CGenericConfigRec counter;
+  counter.mainid = "SO";
+  client.SendMessage(Request("R1", "GC", counter));
+  std::optional<CMsgPacket> reply = client.ReadMessage();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->dest, "N");
+  client.SendMessage(Request("W1", "05", Customer("C1", "001")));
+  EXPECT_EQ(Codes(Drain(client), "W2"), std::vector<std::string>{"05"});
+}
+
+TEST_P(LoginDispatchTest, CountersOfSixAndNineDigits) {
+  CNetClient client;
+  Login(client, "u03.pw.1..001");
+  auto next = [&](const char* mainid, const char* rexmit) {
+    CGenericConfigRec counter;
+    counter.mainid = mainid;
+    counter.subid = "001";
+    CMsgPacket request = Request("R1", "GC", counter, rexmit);
+    request.src = "ReadS";  // a counter whatever its src
+    client.SendMessage(request);
+    std::optional<CMsgPacket> reply = client.ReadMessage();
+    EXPECT_TRUE(reply);
+    CGenericConfigRec answer;
+    answer.Unpack(*reply);
+    EXPECT_EQ(reply->msgtype, "GC");
+    EXPECT_EQ(reply->msgcode, "R2");
+    EXPECT_EQ(reply->logtime, "LT7");
+    return reply->dest + ":" + answer.content;
+  };
+  EXPECT_EQ(next("SO", "1"), "Y:000001");
+  EXPECT_EQ(next("SO", "1"), "Y:000002");
+  EXPECT_EQ(next("PO", "0"), "Y:000000001");
+  m_server->OnMainThread([] {
+    CGenericConfigRec full;
+    full.mainid = "SO";
+    full.subid = "001";
+    full.content = "999999";
+    theAccountSets[1]->SaveGenericConfig(full);
+    full.mainid = "PO";
+    full.content = "999999999";
+    theAccountSets[1]->SaveGenericConfig(full);
+  });
+  EXPECT_EQ(next("SO", "1"), "Y:000000");
+  EXPECT_EQ(next("SO", "1"), "Y:000001");
+  EXPECT_EQ(next("PO", "0"), "Y:000000000");
+  // A counter that cannot be stored hands out no number.
+  EXPECT_EQ(next("A-NAME-LONGER-THAN-20-BYTES", "1").substr(0, 2), "N:");
+  EXPECT_EQ(next("A-NAME-LONGER-THAN-20-BYTES", "1").substr(0, 2), "N:");
+}
+
+TEST_P(LoginDispatchTest, WriteReachesTheClientsThatTheFilterAdmits) {
+  CNetClient writer, top, other, otherSet;
+  Login(writer, "u03.pw.1..001");  // company 001
+  Login(top, "u01.pw.1..009");     // first level: every company
+  Login(other, "u02.pw.1..002");   // company 002
+  Login(otherSet, "u03.pw.2..001");
+  for (CNetClient* c : {&writer, &top, &other, &otherSet}) Drain(*c);  // the logon changes of the others
+
+  writer.SendMessage(Request("W1", "05", Customer("C1", "001")));
+  std::vector<CMsgPacket> writerSaw = Drain(writer);
+  ASSERT_EQ(writerSaw.size(), 2u);
+  EXPECT_EQ(writerSaw[0].msgtype, "05");  // its own change comes before the reply
+  EXPECT_EQ(writerSaw[0].msgcode, "TS");
+  EXPECT_EQ(writerSaw[1].msgcode, "W2");
+  EXPECT_EQ(writerSaw[1].dest, "Y");
+  EXPECT_EQ(writerSaw[1].logtime, "LT7");
+  EXPECT_EQ(Codes(Drain(top), "TS"), std::vector<std::string>{"05"});
+  EXPECT_TRUE(Drain(other).empty());
+  EXPECT_TRUE(Drain(otherSet).empty());
+
+  // A row of the shared company "000" reaches every user of the set unless
+  // the WebFlag setting is "Y".
+  writer.SendMessage(Request("W1", "05", Customer("C2", "000")));
+  Drain(writer);
+  EXPECT_EQ(Codes(Drain(other), "TS"), std::vector<std::string>{"05"});
+  m_server->OnMainThread([] { g_strWebFlag = "Y"; });
+  writer.SendMessage(Request("W1", "05", Customer("C3", "000")));
+  Drain(writer);
+  EXPECT_TRUE(Drain(other).empty());
+  EXPECT_EQ(Codes(Drain(top), "TS"), (std::vector<std::string>{"05", "05"}));
+
+  // An office notice goes by its addressing alone.
+  COAEventsRec notice;
+  notice.EveryCode = "N1";
+  notice.ReceiverDepCode = "D2";
+  writer.SendMessage(Request("W1", "148", notice));
+  std::vector<CMsgPacket> writerAnswer = Drain(writer);
+  ASSERT_EQ(writerAnswer.size(), 1u);
+  EXPECT_EQ(writerAnswer[0].msgcode, "W2");
+  EXPECT_EQ(Codes(Drain(other), "TS"), std::vector<std::string>{"148"});  // addressed by department
+  EXPECT_TRUE(Drain(top).empty());
+}
+
+TEST_P(LoginDispatchTest, DeleteAndReadReplies) {
+  CNetClient client;
+  Login(client, "u03.pw.1..001");
+  client.SendMessage(Request("W1", "05", Customer("C1", "001")));
+  Drain(client);
+
+  CMsgPacket read = Request("R1", "05", Customer("C1", "001"));
+  client.SendMessage(read);
+  std::optional<CMsgPacket> found = client.ReadMessage();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->msgtype, "WT2");
+  EXPECT_EQ(found->dest, "Y");
+
+  client.SendMessage(Request("D3", "05", Customer("C1", "001")));
+  std::optional<CMsgPacket> deleted = client.ReadMessage();
+  ASSERT_TRUE(deleted);
+  EXPECT_EQ(deleted->msgcode, "D4");
+  EXPECT_EQ(deleted->msgtype, "05");
+  EXPECT_EQ(deleted->dest, "Y");
+  EXPECT_EQ(deleted->logtime, "LT7");
+
+  client.SendMessage(read);
+  std::optional<CMsgPacket> missing = client.ReadMessage();
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->dest, "N");
+
+  // An unknown table code: read answered by a header with only the logtime,
+  // write and delete answered "N".
+  client.SendMessage(Request("R1", "05x", Customer("C1", "001")));
+  std::optional<CMsgPacket> unknown = client.ReadMessage();
+  ASSERT_TRUE(unknown);
+  CMsgPacket bare;
+  bare.logtime = "LT7";
+  bare.size = kScrambledFrame;
+  EXPECT_EQ(unknown->ToText(), bare.ToText());
+  for (const char* code : {"W1", "D3"}) {
+    client.SendMessage(Request(code, "05x", Customer("C1", "001")));
+    std::optional<CMsgPacket> refused = client.ReadMessage();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->dest, "N");
+  }
+}
+
+TEST_P(LoginDispatchTest, InstantMessagesByCompanyDepartmentAndUser) {
+  CNetClient sender, a, b, c;
+  Login(sender, "u03.pw.1..001");  // 001 / D1
+  Login(a, "u02.pw.1..002");       // 002 / D2
+  Login(b, "u02.pw.2..002");       // the same user in set 2
+  Login(c, "u01.pw.1..009");       // 009 / D9
+  for (CNetClient* client : {&sender, &a, &b, &c}) Drain(*client);
+
+  struct Case {
+    CInstantMessageRec message;
+    const char* dest;
+    std::vector<CNetClient*> receivers;
+  } cases[] = {
+      {Instant("002", "D9", "u01"), "Y", {&a, &b}},  // the company decides alone
+      {Instant("", "D9", "u02"), "Y", {&c}},         // then the department
+      {Instant("1", " ", "u02"), "Y", {&a, &b}},     // one-byte fields count as empty
+      {Instant("", "", ""), "N", {}},
+      {Instant("", "", "u99"), "N", {}},  // offline: not kept
+  };
+  for (Case& k : cases) {
+    sender.SendMessage(Request("W1", "IM", k.message));
+    std::vector<CMsgPacket> answer = Drain(sender);
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].msgcode, "W2");
+    EXPECT_EQ(answer[0].msgtype, "IM");
+    EXPECT_EQ(answer[0].dest, k.dest);
+    for (CNetClient* client : {&a, &b, &c}) {
+      bool addressed = std::find(k.receivers.begin(), k.receivers.end(), client) != k.receivers.end();
+      std::vector<CMsgPacket> got = Drain(*client);
+      ASSERT_EQ(got.size(), addressed ? 1u : 0u);
+      if (!addressed) continue;
+      EXPECT_EQ(got[0].msgtype, "IM");
+      EXPECT_EQ(got[0].msgcode, "TS");
+      CInstantMessageRec received;
+      received.Unpack(got[0]);
+      EXPECT_EQ(received.Content, "hello");
+    }
+  }
+  // Nothing is stored.
+  m_server->OnMainThread([] {
+    CInstantMessageRec stored;
+    stored.IDKey = "1";
+    EXPECT_FALSE(theAccountSets[1]->FindByKey(stored));
+  });
+}
+
+TEST_P(LoginDispatchTest, UserUpdateSavesWithoutReply) {
+  CNetClient client;
+  Login(client, "u03.pw.1..001");
+  CUserInfoRec user;
+  user.userid = "u05";
+  user.CompCode = "001";
+  user.status = "正常";
+  client.SendMessage(Request("RRU", "UR", user));
+  std::vector<CMsgPacket> seen = Drain(client);
+  ASSERT_EQ(seen.size(), 1u);  // its own change (a user of its company), no reply
+  EXPECT_EQ(seen[0].msgcode, "TS");
+  m_server->OnMainThread([] {
+    CUserInfoRec saved;
+    saved.userid = "u05";
+    saved.CompCode = "001";
+    EXPECT_TRUE(theAccountSets[1]->FindUserInfoByKey(saved));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LoginDispatchTest,
+                         testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
+                         row_test::BackendName);
+
+TEST(LoginTexts, VersionTest) {
+  for (const char* accepted : {"1.03", "1.1", "1.10", "2"}) EXPECT_FALSE(IsOlderClientVersion(accepted)) << accepted;
+  for (const char* refused : {"1.029", "1.0", "", " 1.05", "1.02"}) EXPECT_TRUE(IsOlderClientVersion(refused)) << refused;
+}
+
+TEST(LoginTexts, LogLineReplacesControlBytes) {
+  EXPECT_EQ(LoginLogLine("u\r\n1", 2, "1.0\x1b", "10.0.0.1"), "   u  1  2   1.0   登录  -- 10.0.0.1");
+}
+
+TEST(LoginTexts, PushLimits) {
+  EXPECT_EQ(SinceText(""), "0");
+  EXPECT_EQ(SinceText("2026121"), "0");
+  EXPECT_EQ(SinceText("20261201"), "20261201-00:00:00");
+  EXPECT_EQ(SinceText("20261201-13:14:15"), "20261201-00:00:00");
+  EXPECT_EQ(TablePushSql("Customer", "0"), "select * from Customer");
+  EXPECT_EQ(TablePushSql("Customer", "2026'12-00:00:00"),
+            "select * from Customer where updatetime > '2026''12-00:00:00'");
+}
+
+TEST(LoginTexts, Counters) {
+  EXPECT_EQ(CounterText(1, false), "000001");
+  EXPECT_EQ(CounterText(1000000, false), "000000");
+  EXPECT_EQ(CounterText(1000000000, true), "000000000");
+  EXPECT_EQ(CounterText(int64_t{2147483647} + 1, true), "147483648");
+  EXPECT_EQ(CounterText(-5, false), "-00005");
+}
+
+}  // namespace
