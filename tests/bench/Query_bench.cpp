@@ -9,6 +9,7 @@
 #include <string>
 
 #include "msg/AccountSetDb.h"
+#include "net/ServerGlobals.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
@@ -23,31 +24,29 @@ const char* kLines =
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
     "SELECT 'L' || i, 'SO' || (i / 10), 'A' || (i % 500), i, 2.5, i * 2.5 FROM n";
 
-// The account set with kRows order lines and the server answering on it.
-struct QueryBench {
-  CAccountSetDb set{1};
-  std::unique_ptr<testnet::CTestServer> server;
-
-  QueryBench() {
+// Opens account set 1 once, with kRows order lines. Each benchmark runs a
+// server of its own on it, stopped before the program's statics go.
+void PrepareSet() {
+  static const bool prepared = [] {
     const std::string path = OdbcTestEnv::Get().Dir() + "/query-bench.mdb";
     CDaoDatabase file;
     file.Create(path);
     CreateMissingTables(file, RecordSchemas());
     sqlite3_exec(file.Handle(), kLines, nullptr, nullptr, nullptr);
     file.Close();
-    set.OpenDao(path);
-    server = testnet::StartQueryServer(set);
-  }
-};
-
-QueryBench& Bench() {
-  static QueryBench bench;
-  return bench;
+    if (theAccountSets[1] == nullptr) CreateAccountSets();
+    theAccountSets[1]->OpenDao(path);
+    g_nDataCount = 1;
+    return true;
+  }();
+  (void)prepared;
 }
 
 void BM_SelectThenBatchFetch(benchmark::State& state) {
+  PrepareSet();
+  auto server = testnet::StartQueryServer(1);
   testnet::CNetClient client;
-  if (!testnet::ConnectToQueryServer(client, *Bench().server)) return state.SkipWithError("no login");
+  if (!testnet::ConnectToQueryServer(client, *server)) return state.SkipWithError("no login");
   const CMsgPacket select = testnet::QueryRequest("S1", "Select", "SaleOrders", "SELECT * FROM SaleOrders", "1");
   const CMsgPacket fetch = testnet::QueryRequest("S1", "SetMsgNum", "", "", "20000,1,1");
   int64_t rows = 0;
@@ -68,8 +67,10 @@ BENCHMARK(BM_SelectThenBatchFetch)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 // The "Select" alone, closed by a "Count" that waits for it.
 void BM_SelectOnly(benchmark::State& state) {
+  PrepareSet();
+  auto server = testnet::StartQueryServer(1);
   testnet::CNetClient client;
-  if (!testnet::ConnectToQueryServer(client, *Bench().server)) return state.SkipWithError("no login");
+  if (!testnet::ConnectToQueryServer(client, *server)) return state.SkipWithError("no login");
   const CMsgPacket select = testnet::QueryRequest("S1", "Select", "SaleOrders", "SELECT * FROM SaleOrders", "1");
   const CMsgPacket count = testnet::QueryRequest("S1", "Count", "", "", "1");
   for (auto _ : state) {

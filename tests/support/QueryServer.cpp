@@ -2,24 +2,21 @@
 
 #include "net/ServerSocket.h"
 #include "records/system/CSortByRec.h"
-#include "service/QueryService.h"
+#include "service/RequestDispatcher.h"
 
 namespace testnet {
 
-std::unique_ptr<CTestServer> StartQueryServer(CAccountSetDb& accountSet) {
+std::unique_ptr<CTestServer> StartQueryServer(int32_t set) {
   TestServerOptions options;
-  options.handlers.login = [](CServerSocket& socket, CMsgPacket&) {
+  options.handlers.login = [set](CServerSocket& socket, CMsgPacket&) {
     socket.SetState('O');
+    socket.m_nSet = set;
     socket.SetLoggedIn(true);
     CMsgPacket reply = Message("AD", "LN", "Y");
     socket.QueueMessage(reply);
     return 1;
   };
-  options.handlers.dispatch = [&accountSet](CServerSocket& socket, CMsgPacket& request) {
-    AnswerQueryRequest(socket.ResultSlots(), request, accountSet,
-                       [&socket](CMsgPacket& reply) { socket.QueueMessage(reply); });
-    return 1;
-  };
+  options.handlers.dispatch = &DispatchRequest;
   return std::make_unique<CTestServer>(std::move(options));
 }
 

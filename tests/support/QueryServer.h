@@ -1,21 +1,22 @@
 #pragma once
-// A server that answers the query requests ("S1", "E1", "D1") of every
-// connection on one account set, for tests and benchmarks: a stand-in login
-// marks the connection logged in, and every request goes to the query
-// service with the connection's result slots. The account set is used only
-// on the server's main thread once the server runs.
+// A server whose connections log in to one account set of the table of
+// account sets, for the query requests ("S1", "E1", "D1") of tests and
+// benchmarks: a stand-in login marks the connection logged in to that set,
+// and every request takes the server's own request dispatch. The account set
+// is used only on the server's main thread once the server runs.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "msg/AccountSetDb.h"
 #include "msg/MsgHeader.h"
 #include "support/NetClient.h"
 #include "support/TestServer.h"
 
 namespace testnet {
 
-std::unique_ptr<CTestServer> StartQueryServer(CAccountSetDb& accountSet);
+// The set must be open in theAccountSets and within g_nDataCount.
+std::unique_ptr<CTestServer> StartQueryServer(int32_t set);
 
 // Connects and logs in; false when either fails.
 bool ConnectToQueryServer(CNetClient& client, const CTestServer& server);
