@@ -14,6 +14,7 @@
 #include "net/ServerGlobals.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
+#include "service/RequestDispatcher.h"
 #include "shell/MainFrame.h"
 
 CServerApp theApp;
@@ -92,6 +93,7 @@ int CServerApp::StartServer() {
   g_strWebFlag = m_config.Get("WebFlag");
   g_nMessageBlock = MessageBlockFromSetting(ParseInt(m_config.Get("MessageBlock")));
   if (!OpenAccountSets()) return 0;
+  InstallRequestHandlers();  // login, request dispatch and the change broadcast
   std::string frameKey = m_config.Get("FrameKey");
   std::string problem = g_engine.Start(g_nListenPort, frameKey.empty() ? kDefaultFrameKey : frameKey);
   if (!problem.empty()) {

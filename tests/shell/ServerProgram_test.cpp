@@ -8,8 +8,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/Dao.h"
+#include "records/BuiltRecords.h"
+#include "platform/Schema.h"
+#include "records/system/CAdminRec.h"
+#include "support/NetClient.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
@@ -135,6 +140,58 @@ TEST(ServerShutdown, HeadlessEndsOnSigterm) {
   ASSERT_TRUE(server.WaitFor("=="));
   server.Signal(SIGTERM);
   EXPECT_EQ(server.WaitExit(), 0);
+}
+
+// A client logs in to the real server and leaves again: the console shows
+// both log lines, newest first, and the log file keeps them.
+TEST(ServerSession, LoginsAndLogoutsReachTheLogViewAndTheLogFile) {
+  std::string dir = MakeProgramDir("session");
+  WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
+  std::filesystem::create_directories(dir + "/Data");
+  {
+    CDaoDatabase set;
+    set.Create(dir + "/Data/data1.mdb");
+    CreateMissingTables(set, RecordSchemas());
+    set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')");
+    set.Execute("insert into UserInfo (userid, CompCode, username, status, userpassword) "
+                "values ('admin', '001', 'Admin', '正常', 'secret')");
+  }
+  int port = FreePort();
+  CServerProcess server(dir, PortArgs(port, false), true);
+  ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
+
+  testnet::CNetClient client;
+  ASSERT_TRUE(client.Connect(port));
+  CAdminRec login;
+  login.msgtype = "AD";
+  login.msgcode = "LN";
+  login.testreqid = "1.03";
+  login.text = "admin.secret.1..001";
+  CMsgPacket request;
+  login.Pack(request);
+  client.SendMessage(request);
+  std::string answer;
+  while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+    CAdminRec reply;
+    reply.Unpack(*message);
+    if (message->msgtype == "AD" && (reply.text == "END" || reply.text == "N" || reply.text == "M")) {
+      answer = reply.text;
+      break;
+    }
+  }
+  EXPECT_EQ(answer, "END");
+  EXPECT_TRUE(server.WaitFor("   admin  1   1.03  登录  -- 127.0.0.1")) << server.Output();
+  client.Close();
+  EXPECT_TRUE(server.WaitFor("    admin    离线"));
+  server.Type("log");
+  EXPECT_TRUE(server.WaitFor("    admin    离线\r")) << "the newest line comes first";
+  EXPECT_TRUE(server.WaitFor("   admin  1   1.03  登录  -- 127.0.0.1"));
+
+  std::ifstream logFile(dir + "/LogOnRecord.txt", std::ios::binary);
+  std::string entries((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  EXPECT_NE(entries.find("   " + std::string("   admin  1   1.03  登录  -- 127.0.0.1")), std::string::npos) << entries;
+  EXPECT_NE(entries.find("       admin    离线"), std::string::npos) << entries;
+  EXPECT_EQ(entries.find("secret"), std::string::npos) << "never a password";
 }
 
 }  // namespace
