@@ -12,6 +12,7 @@
 #include "msg/Scrambler.h"
 #include "net/ServerGlobals.h"
 #include "net/ServerThread.h"
+#include "service/ResultSlots.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ CServerSocket::CServerSocket(CServerThread* thread) : m_pThread(thread) { m_nEnc
 CServerSocket::~CServerSocket() {
   CloseFile(m_hUploadFile);
   CloseFile(m_hDownloadFile);
+}
+
+CResultSlots& CServerSocket::ResultSlots() {
+  if (!m_pResultSlots) m_pResultSlots = std::make_unique<CResultSlots>();
+  return *m_pResultSlots;
 }
 
 int CServerSocket::ReceiveFrames() {

@@ -5,10 +5,12 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "net/GenSocket.h"
 
+class CResultSlots;
 class CServerThread;
 class CServerSocket;
 
@@ -41,6 +43,9 @@ class CServerSocket : public CGenSocket {
   bool IsLoggedIn() const { return m_bLoggedIn.load(); }
   void SetLoggedIn(bool loggedIn) { m_bLoggedIn.store(loggedIn); }
   CServerThread* Thread() const { return m_pThread; }
+
+  // The connection's result slots of the query requests; main thread only.
+  CResultSlots& ResultSlots();
 
   // File transfer frames, on the connection thread.
   int OnFileBegin();
@@ -77,6 +82,7 @@ class CServerSocket : public CGenSocket {
   int m_hUploadFile = -1;
   int m_hDownloadFile = -1;
   CServerThread* m_pThread;
+  std::unique_ptr<CResultSlots> m_pResultSlots;  // made at the first query of the connection
 };
 
 // A name that stays inside the "file" folder: not empty, no backslash, slash

@@ -9,6 +9,7 @@
 #include "records/system/CGenericConfigRec.h"
 #include "service/ChangeBroadcast.h"
 #include "service/Login.h"
+#include "service/QueryService.h"
 #include "service/TableService.h"
 
 namespace {
@@ -88,7 +89,10 @@ int DispatchRequest(CServerSocket& socket, CMsgPacket& request) {
   } else if (code == "D3") {
     reply = AnswerDelete(service, request, *accountSet, socket.m_nSet);
   } else if (code == "D1" || code == "E1" || code == "S1") {
-    return 1;  // statements and queries belong to the query service
+    // The query service answers these itself, each answer with its own logtime.
+    AnswerQueryRequest(socket.ResultSlots(), request, *accountSet,
+                       [&socket](CMsgPacket& answer) { socket.QueueMessage(answer); });
+    return 1;
   } else {
     UpdateUser(socket, request);
     return 1;

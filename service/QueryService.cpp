@@ -1,0 +1,278 @@
+#include "service/QueryService.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "db/ChangeNotice.h"
+#include "msg/AccountSetDb.h"
+#include "msg/DateMacros.h"
+#include "msg/FieldAccess.h"
+#include "msg/JetSql.h"
+#include "msg/TextHelpers.h"
+#include "records/system/CSortByRec.h"
+#include "service/ResultSlots.h"
+#include "service/TableService.h"
+
+namespace {
+
+// A cursor number of the step operations: the slot plus 10000 times the steps.
+constexpr int64_t kStepUnit = 10000;
+
+CSortByRec Arguments(const CMsgPacket& request) {
+  CSortByRec arguments;
+  arguments.Unpack(request);
+  return arguments;
+}
+
+// The (table name, slot text) pairs of a "Select", at most kMaxSelectPairs; a
+// pair whose slot lies outside the slots is left out.
+struct SelectPair {
+  std::string table;
+  std::string slot;
+};
+
+std::vector<SelectPair> SelectPairs(CSortByRec& arguments, CResultSlots& slots) {
+  std::vector<SelectPair> pairs;
+  int named = 0;
+  while (!arguments.key1.empty() && named < kMaxSelectPairs) {
+    SelectPair pair{CutToken(arguments.key1, ","), CutToken(arguments.content1, ",")};
+    ++named;
+    if (slots.Slot(ParseInt(pair.slot)) != nullptr) pairs.push_back(std::move(pair));
+  }
+  return pairs;
+}
+
+int ReadOdbcRows(CResultSlots& slots, const std::vector<SelectPair>& pairs, CAccountSetDb& accountSet,
+                 const std::string& sql) {
+  CRecordset& recordset = *accountSet.m_pOdbcRecordset;
+  if (recordset.IsOpen()) recordset.Close();
+  recordset.Open(JetSqlToOdbc(sql));
+  std::string columnMap;
+  if (!recordset.IsEOF()) columnMap = BuildOdbcColumnMap(recordset);
+  std::vector<std::string> rowTexts(kOdbcRowTexts);
+  int rows = 0;
+  for (; !recordset.IsEOF() && rows < kMaxSelectRows; ++rows) {
+    ReadOdbcRowStrings(recordset, rowTexts.data());
+    for (const SelectPair& pair : pairs) slots.AppendRowOdbc(columnMap, rowTexts, pair.table, pair.slot);
+    recordset.MoveNext();
+  }
+  recordset.Close();  // a forward-only cursor left open would hold the source's statement
+  return rows;
+}
+
+int ReadDaoRows(CResultSlots& slots, const std::vector<SelectPair>& pairs, CAccountSetDb& accountSet,
+                const std::string& sql) {
+  CDaoRecordset& recordset = *accountSet.m_pDaoRecordset;
+  if (recordset.IsOpen()) recordset.Close();
+  recordset.Open(DaoOpenType::Snapshot, sql);
+  int rows = 0;
+  for (; !recordset.IsEOF() && rows < kMaxSelectRows; ++rows) {
+    for (const SelectPair& pair : pairs) slots.AppendRowDao(recordset, pair.table, pair.slot);
+    recordset.MoveNext();
+  }
+  recordset.Close();  // the snapshot holds its whole result in memory
+  return rows;
+}
+
+// Parses row p (from 1) of the slot into the reply: the row's header and body.
+void TakeRow(const CResultSlot& slot, int32_t p, CMsgPacket& reply) {
+  reply.FromText(slot.rows[static_cast<std::size_t>(p - 1)]);
+}
+
+enum class CursorOp { MoveNext, MovePrev, Next, Prev, First, Last, Current, IsEOF, IsBOF, Count };
+
+struct CursorOpName {
+  std::string_view word;
+  CursorOp op;
+};
+
+constexpr std::array<CursorOpName, 10> kCursorOps{{{"MoveNext", CursorOp::MoveNext},
+                                                   {"MovePrev", CursorOp::MovePrev},
+                                                   {"Next", CursorOp::Next},
+                                                   {"Prev", CursorOp::Prev},
+                                                   {"First", CursorOp::First},
+                                                   {"Last", CursorOp::Last},
+                                                   {"Current", CursorOp::Current},
+                                                   {"IsEOF", CursorOp::IsEOF},
+                                                   {"IsBOF", CursorOp::IsBOF},
+                                                   {"Count", CursorOp::Count}}};
+
+const CursorOp* FindCursorOp(std::string_view word) {
+  for (const CursorOpName& entry : kCursorOps) {
+    if (entry.word == word) return &entry.op;
+  }
+  return nullptr;
+}
+
+// The four step operations: the number carries the slot and the steps.
+// "Next" and "Prev" carry the slot's table code in msgtype, found or not.
+void Step(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
+  const int64_t slotNumber = number % kStepUnit;
+  const int64_t steps = number / kStepUnit;
+  CResultSlot* slot = slots.Slot(slotNumber);
+  const bool taking = op == CursorOp::Next || op == CursorOp::Prev;
+  const int64_t least = op == CursorOp::Prev ? 1 : kStepUnit;
+  bool found = false;
+  if (slot != nullptr && number >= least) {
+    const int64_t position = slot->position;
+    int64_t target = -1;
+    switch (op) {
+      case CursorOp::MoveNext: target = position + steps < slot->count ? position + steps : -1; break;
+      case CursorOp::MovePrev: target = position - steps >= 0 ? position - steps : -1; break;
+      case CursorOp::Next: target = position + steps <= slot->count ? position + steps : -1; break;
+      default: target = position > steps ? position - steps : -1; break;
+    }
+    found = target >= 0;
+    if (found) slot->position = static_cast<int32_t>(target);
+    if (found && taking) TakeRow(*slot, slot->position, reply);
+  }
+  reply.msgtype = taking && slot != nullptr ? slot->code : " ";
+  reply.dest = found ? "Y" : "N";
+  reply.logid = static_cast<int32_t>(slotNumber);
+}
+
+// The operations on a bare slot number. An empty or unknown slot answers
+// "N", and "Count" "0".
+void OnSlot(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
+  CResultSlot* slot = slots.Slot(number);
+  if (op == CursorOp::Count) {
+    reply.dest = FormatInt(slot == nullptr ? 0 : slot->count);
+    reply.logid = static_cast<int32_t>(number);
+    return;
+  }
+  bool found = slot != nullptr && slot->count > 0;
+  if (found) {
+    switch (op) {
+      case CursorOp::First: slot->position = 1; break;
+      case CursorOp::Last: slot->position = slot->count; break;
+      case CursorOp::Current: found = slot->position > 0 && slot->position <= slot->count; break;
+      case CursorOp::IsEOF: found = slot->position >= slot->count; break;
+      default: found = slot->position <= 1; break;
+    }
+    const bool taking = op == CursorOp::First || op == CursorOp::Last || op == CursorOp::Current;
+    if (found && taking) TakeRow(*slot, slot->position, reply);
+  }
+  reply.dest = found ? "Y" : "N";
+  reply.logid = static_cast<int32_t>(number);
+}
+
+void MoveCursor(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
+  switch (op) {
+    case CursorOp::MoveNext:
+    case CursorOp::MovePrev:
+    case CursorOp::Next:
+    case CursorOp::Prev: Step(slots, op, number, reply); break;
+    default: OnSlot(slots, op, number, reply); break;
+  }
+  reply.msgcode = "S2";
+}
+
+// "E1"/"ExecuteSQL" and "D1"/"Delete": the statement in key1, its date macros
+// expanded, run on the account set in the request's own transaction.
+CMsgPacket RunClientStatement(const CMsgPacket& request, CAccountSetDb& accountSet, const char* replyCode) {
+  const std::string sql = ExpandDateMacros(Arguments(request).key1);
+  const int done = RunInTransaction(accountSet, [&] { return accountSet.Execute(sql); });
+  return MakeDoneReply(request, replyCode, done);
+}
+
+// The slot numbers of a batch, at most kMaxBatchSlots, each of an existing slot.
+std::vector<int64_t> BatchSlots(std::string& numbers, CResultSlots& slots) {
+  std::vector<int64_t> list;
+  while (!numbers.empty() && static_cast<int>(list.size()) < kMaxBatchSlots) {
+    int64_t number = ParseInt(CutToken(numbers, ","));
+    if (slots.Slot(number) != nullptr) list.push_back(number);
+  }
+  return list;
+}
+
+}  // namespace
+
+int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& accountSet) {
+  CSortByRec arguments = Arguments(request);
+  const std::vector<SelectPair> pairs = SelectPairs(arguments, slots);
+  for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
+  const std::string sql = ExpandDateMacros(arguments.key2);
+  try {
+    if (accountSet.IsOdbc()) return ReadOdbcRows(slots, pairs, accountSet, sql);
+    return ReadDaoRows(slots, pairs, accountSet, sql);
+  } catch (const CDbError& error) {
+    // A failed query leaves its slots empty rather than holding part of a result.
+    ReportDatabaseError(error);
+    for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
+    return 0;
+  }
+}
+
+bool MoveCursor(CResultSlots& slots, std::string_view op, const CMsgPacket& request, CMsgPacket& reply) {
+  const CursorOp* cursorOp = FindCursorOp(op);
+  if (cursorOp == nullptr) return false;
+  MoveCursor(slots, *cursorOp, ParseInt(Arguments(request).content1), reply);
+  return true;
+}
+
+void FetchBatch(CResultSlots& slots, const CMsgPacket& request, const QueryReplySink& send) {
+  CSortByRec arguments = Arguments(request);
+  const int32_t passes = ParseInt(CutToken(arguments.content1, ","));
+  const int32_t direction = ParseInt(CutToken(arguments.content1, ","));
+  const std::vector<int64_t> list = BatchSlots(arguments.content1, slots);
+
+  CMsgPacket packet;  // one packet for the whole batch: each message keeps what the last one left
+  packet.msgtype = "BS";
+  send(packet);
+  packet.msgtype = "SB";
+  packet.msgcode = "RRR";
+  packet.sendto = "begin";
+  packet.recvfrom = "0";
+  send(packet);
+
+  int32_t counted = 0;
+  if ((direction == 1 || direction == 2) && passes > 0) {
+    const CursorOp op = direction == 1 ? CursorOp::Next : CursorOp::Prev;
+    packet.dest = "Y";
+    if (list.empty()) {
+      counted = passes;  // every pass counts and sends nothing: no need to walk them
+    }
+    while (!list.empty() && counted < passes && packet.dest != "N") {
+      for (int64_t slot : list) {
+        MoveCursor(slots, op, slot + kStepUnit, packet);
+        packet.msgcode = "RRR";
+        if (packet.dest != "N") send(packet);
+      }
+      if (packet.dest != "N") ++counted;
+    }
+  }
+  packet.msgtype = "SB";
+  packet.msgcode = "RRR";
+  packet.sendto = "end";
+  packet.recvfrom = FormatInt(counted);
+  send(packet);
+  packet.msgtype = "BE";
+  packet.sendto = " ";
+  send(packet);
+}
+
+int AnswerQueryRequest(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& accountSet,
+                       const QueryReplySink& send) {
+  const std::string& code = request.msgcode;
+  if (code == "E1" || code == "D1") {
+    if (request.src != (code == "E1" ? "ExecuteSQL" : "Delete")) return 0;
+    CMsgPacket reply = RunClientStatement(request, accountSet, code == "E1" ? "E2" : "D2");
+    send(reply);
+    return 1;
+  }
+  if (code != "S1") return 0;
+  if (request.src == "Select") {
+    SelectRows(slots, request, accountSet);
+    return 1;
+  }
+  if (request.src == "SetMsgNum") {
+    FetchBatch(slots, request, send);
+    return 1;
+  }
+  CMsgPacket reply;
+  if (!MoveCursor(slots, request.src, request, reply)) return 0;
+  reply.logtime = request.logtime;
+  send(reply);
+  return 1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The result slots of one client connection: 10000 numbered lists of packed
+// rows that a query fills and the cursor requests walk. Each row is the full
+// message text of a record of the slot's table, built anew from a result row,
+// so its header part is that of a new message. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CDaoRecordset;
+
+inline constexpr int32_t kResultSlotCount = 10000;
+
+struct CResultSlot {
+  std::vector<std::string> rows;  // in the order they were appended
+  std::string code = " ";         // table code of the last append; a query does not clear it
+  int32_t count = 0;              // the number of rows
+  int32_t position = 0;           // 0 before the first row, 1 to count on that row
+};
+
+class CResultSlots {
+ public:
+  CResultSlots();
+
+  // The slot of that number; nullptr outside 0 to 9999.
+  CResultSlot* Slot(int64_t number);
+
+  // Empties the slot's rows, count and position; its code stays.
+  void Clear(int64_t number);
+
+  // Stores one result row in the slot named by the slot text (read leniently:
+  // a text that is not a number names slot 0) as a record of the table named
+  // exactly by tableName; a name of no table, or a slot outside 0 to 9999,
+  // stores nothing. The ODBC form takes the row's values as texts at their
+  // result positions with the result's column map; the DAO form reads the
+  // recordset's current row and does not move it.
+  void AppendRowOdbc(std::string_view columnMap, std::span<const std::string> rowTexts, std::string_view tableName,
+                     std::string_view slotText);
+  void AppendRowDao(CDaoRecordset& recordset, std::string_view tableName, std::string_view slotText);
+
+ private:
+  std::vector<CResultSlot> m_slots;
+};

@@ -1,0 +1,386 @@
+// The query requests over real sockets, on a SQLite file through the DAO
+// layer and on ODBC sources (the SQLite ODBC driver and PostgreSQL): "Select"
+// into result slots, the cursor operations, the batch fetch, and the client's
+// own statements with date macros.
+#include "service/QueryService.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "db/RowTestUtil.h"
+#include "msg/AccountSetDb.h"
+#include "msg/DateMacros.h"
+#include "msg/TextHelpers.h"
+#include "net/ServerGlobals.h"
+#include "records/sales/CSaleOrderRec.h"
+#include "records/sales/CSaleOrdersRec.h"
+#include "records/system/CSortByRec.h"
+#include "support/QueryServer.h"
+
+namespace {
+
+using testnet::CNetClient;
+using testnet::QueryRequest;
+
+// Three orders with one line each; SO1 entered long ago, the others far ahead.
+const std::vector<std::string> kRows = {
+    "INSERT INTO SaleOrder (SOCode, CusCode, EnterDate) VALUES ('SO1', 'C1', '2000-01-01')",
+    "INSERT INTO SaleOrder (SOCode, CusCode, EnterDate) VALUES ('SO2', 'C2', '2999-01-01')",
+    "INSERT INTO SaleOrder (SOCode, CusCode, EnterDate) VALUES ('SO3', 'C3', '2999-01-01')",
+    "INSERT INTO SaleOrders (IDKey, SOCode, Qty) VALUES ('L1', 'SO1', 1)",
+    "INSERT INTO SaleOrders (IDKey, SOCode, Qty) VALUES ('L2', 'SO2', 2)",
+    "INSERT INTO SaleOrders (IDKey, SOCode, Qty) VALUES ('L3', 'SO3', 3)",
+};
+
+// More rows than a query reads: SortBy rows K1 to K30005.
+const char* kManyRows =
+    "INSERT INTO SortBy (key1, num1, key2, num2, key3, num3, content1) "
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30005) "
+    "SELECT 'K' || i, i, '', 0, '', 0, 'x' FROM n";
+
+const char* kJoin =
+    "SELECT * FROM SaleOrder, SaleOrders WHERE SaleOrder.SOCode = SaleOrders.SOCode ORDER BY SaleOrders.IDKey";
+
+// The account set of the row tests with three orders, served to one client.
+// While a test runs it stands in the table of account sets as set 7, so that
+// the requests take the server's own dispatch.
+class QueryServiceTest : public row_test::AccountSetFixture {
+ protected:
+  void SetUp() override {
+    row_test::AccountSetFixture::SetUp();
+    if (IsSkipped()) return;
+    for (const std::string& row : kRows) m_db.Execute(row);
+    m_pTableEntry = std::move(theAccountSets[kSet]);
+    theAccountSets[kSet].reset(&m_db);
+    g_nDataCount = kSet;
+    m_server = testnet::StartQueryServer(kSet);
+    ASSERT_TRUE(testnet::ConnectToQueryServer(m_client, *m_server));
+  }
+
+  void TearDown() override {
+    m_client.Close();
+    m_server.reset();
+    if (theAccountSets[kSet].get() == &m_db) {
+      theAccountSets[kSet].release();  // the fixture owns it
+      theAccountSets[kSet] = std::move(m_pTableEntry);
+      g_nDataCount = 0;
+    }
+    row_test::AccountSetFixture::TearDown();
+  }
+
+  static constexpr int32_t kSet = 7;
+  std::unique_ptr<CAccountSetDb> m_pTableEntry;  // what the table held before
+
+  // Runs a statement on the account set from the server's main thread.
+  void Execute(const std::string& sql) {
+    m_server->OnMainThread([&] {
+      if (m_db.IsOdbc()) {
+        m_db.m_pOdbcDatabase->ExecuteSQL(sql);
+      } else {
+        ASSERT_EQ(sqlite3_exec(m_db.m_pDaoDatabase->Handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+      }
+    });
+  }
+
+  void Select(const std::string& tables, const std::string& sql, const std::string& slots) {
+    ASSERT_TRUE(m_client.SendMessage(QueryRequest("S1", "Select", tables, sql, slots)));
+  }
+
+  // The "S2" answer to one cursor operation.
+  CMsgPacket Cursor(const std::string& op, int64_t number) {
+    CMsgPacket request = QueryRequest("S1", op, "", "", FormatInt(number));
+    request.logtime = "T" + FormatInt(++m_nRequests);
+    EXPECT_TRUE(m_client.SendMessage(request));
+    auto reply = m_client.ReadMessage();
+    if (!reply) {
+      ADD_FAILURE() << op << " " << number << ": no answer";
+      return {};
+    }
+    EXPECT_EQ(reply->msgcode, "S2");
+    EXPECT_EQ(reply->logtime, request.logtime);
+    return *reply;
+  }
+
+  std::string Count(int64_t slot) { return Cursor("Count", slot).dest; }
+
+  static std::string OrderCode(const CMsgPacket& reply) {
+    CSaleOrderRec order;
+    order.Unpack(reply);
+    return order.SOCode;
+  }
+
+  // The batch of a "SetMsgNum": every message up to and including "BE".
+  std::vector<CMsgPacket> Batch(const std::string& content1) {
+    EXPECT_TRUE(m_client.SendMessage(QueryRequest("S1", "SetMsgNum", "", "", content1)));
+    std::vector<CMsgPacket> messages;
+    while (auto message = m_client.ReadMessage()) {
+      messages.push_back(*message);
+      if (message->msgtype == "BE") break;
+    }
+    return messages;
+  }
+
+  // The row messages of a batch as "slot:code", after checking its frame.
+  static std::vector<std::string> BatchRows(const std::vector<CMsgPacket>& batch, const std::string& passes) {
+    std::vector<std::string> rows;
+    if (batch.size() < 4) {
+      ADD_FAILURE() << "batch of " << batch.size() << " messages";
+      return rows;
+    }
+    EXPECT_EQ(batch[0].msgtype, "BS");
+    EXPECT_EQ(batch[1].msgtype, "SB");
+    EXPECT_EQ(batch[1].msgcode, "RRR");
+    EXPECT_EQ(batch[1].sendto, "begin");
+    EXPECT_EQ(batch[1].recvfrom, "0");
+    for (std::size_t i = 2; i + 2 < batch.size(); ++i) {
+      EXPECT_EQ(batch[i].msgcode, "RRR");
+      EXPECT_EQ(batch[i].dest, "Y");
+      rows.push_back(FormatInt(batch[i].logid) + ":" + batch[i].msgtype + ":" + OrderCode(batch[i]));
+    }
+    const CMsgPacket& end = batch[batch.size() - 2];
+    const CMsgPacket& last = batch.back();
+    EXPECT_EQ(end.msgtype, "SB");
+    EXPECT_EQ(end.msgcode, "RRR");
+    EXPECT_EQ(end.sendto, "end");
+    EXPECT_EQ(end.recvfrom, passes);
+    EXPECT_EQ(last.msgtype, "BE");
+    EXPECT_EQ(last.msgcode, "RRR");
+    EXPECT_EQ(last.recvfrom, passes);
+    for (const CMsgPacket& message : batch) EXPECT_EQ(message.logtime, " ");
+    return rows;
+  }
+
+  std::unique_ptr<testnet::CTestServer> m_server;
+  CNetClient m_client;
+  int m_nRequests = 0;
+};
+
+TEST_P(QueryServiceTest, SelectFillsOneSlotPerTableFromTheSameRows) {
+  Select("SaleOrder,SaleOrders", kJoin, "3,4");
+  EXPECT_EQ(Count(3), "3");
+  EXPECT_EQ(Count(4), "3");
+  for (int row = 1; row <= 3; ++row) {
+    CMsgPacket order = Cursor("Next", 3 + 10000);
+    CMsgPacket line = Cursor("Next", 4 + 10000);
+    EXPECT_EQ(order.msgtype, "28");
+    EXPECT_EQ(line.msgtype, "29");
+    EXPECT_EQ(order.logid, 3);
+    EXPECT_EQ(OrderCode(order), "SO" + FormatInt(row));
+    CSaleOrdersRec orderLine;
+    orderLine.Unpack(line);
+    EXPECT_EQ(orderLine.IDKey, "L" + FormatInt(row));
+    EXPECT_EQ(orderLine.SOCode, "SO" + FormatInt(row));
+    EXPECT_EQ(orderLine.Qty, row);
+  }
+  // A row carries the fixed header of a new message before the record's body.
+  CMsgPacket first = Cursor("First", 3);
+  EXPECT_EQ(first.sendto, " ");
+  EXPECT_EQ(first.entdate, " ");
+
+  // A second query into the same slot leaves only its own rows.
+  Select("SaleOrder", "SELECT * FROM SaleOrder WHERE SOCode = 'SO2'", "3");
+  EXPECT_EQ(Count(3), "1");
+  EXPECT_EQ(OrderCode(Cursor("First", 3)), "SO2");
+  EXPECT_EQ(Count(4), "3");
+
+  // Columns are matched by name: a result with some columns, in another order,
+  // fills those and leaves the others empty.
+  Select("SaleOrder", "SELECT EnterDate, SOCode FROM SaleOrder WHERE SOCode = 'SO1'", "3");
+  CSaleOrderRec partial;
+  partial.Unpack(Cursor("First", 3));
+  EXPECT_EQ(partial.SOCode, "SO1");
+  EXPECT_EQ(partial.EnterDate, "2000-01-01");
+  EXPECT_EQ(partial.CusCode, "");
+}
+
+TEST_P(QueryServiceTest, CursorOperationsWalkASlot) {
+  Select("SaleOrder", "SELECT * FROM SaleOrder ORDER BY SOCode", "7");
+  struct Step {
+    const char* op;
+    int64_t number;
+    const char* dest;
+    const char* row;      // the order carried, "" for none
+    const char* msgtype;  // the reply's msgtype
+  };
+  const Step steps[] = {
+      {"IsBOF", 7, "Y", "", " "},
+      {"IsEOF", 7, "N", "", " "},
+      {"Current", 7, "N", "", " "},
+      {"Next", 10007, "Y", "SO1", "28"},
+      {"Current", 7, "Y", "SO1", " "},
+      {"Last", 7, "Y", "SO3", " "},
+      {"IsEOF", 7, "Y", "", " "},
+      {"IsBOF", 7, "N", "", " "},
+      {"Next", 10007, "N", "", "28"},        // past the end: the slot's code all the same
+      {"Prev", 10007, "Y", "SO2", "28"},     // position 2
+      {"Prev", 7, "Y", "SO2", "28"},         // no steps: the current row
+      {"MoveNext", 10007, "N", "", " "},     // 3 is not below 3
+      {"Next", 10007, "Y", "SO3", "28"},
+      {"MovePrev", 20007, "Y", "", " "},     // position 1
+      {"IsBOF", 7, "Y", "", " "},
+      {"MovePrev", 10007, "Y", "", " "},     // position 0
+      {"Current", 7, "N", "", " "},
+      {"Prev", 7, "N", "", "28"},
+      {"MovePrev", 10007, "N", "", " "},
+      {"MoveNext", 20007, "Y", "", " "},     // position 2
+      {"Current", 7, "Y", "SO2", " "},
+      {"Next", 7, "N", "", "28"},            // fewer than one step
+      {"MoveNext", -10007, "N", "", " "},
+      {"Prev", 0, "N", "", " "},             // slot 0, no rows: no code yet
+      {"First", 7, "Y", "SO1", " "},
+      {"Count", 7, "3", "", " "},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.op) + " " + FormatInt(step.number));
+    CMsgPacket reply = Cursor(step.op, step.number);
+    EXPECT_EQ(reply.dest, step.dest);
+    EXPECT_EQ(reply.msgtype, step.msgtype);
+    EXPECT_EQ(reply.logid, step.number % 10000);
+    if (*step.row != 0) EXPECT_EQ(OrderCode(reply), step.row);
+    else EXPECT_EQ(reply.socketmsg, "");
+  }
+}
+
+TEST_P(QueryServiceTest, SlotsAndPairsOutsideTheLimitsAreIgnored) {
+  // Names are matched exactly: another case or a blank stores nothing.
+  Select("saleorder,SaleOrder ,SaleOrder,SaleOrder", "SELECT * FROM SaleOrder", "1,2,10000,5");
+  EXPECT_EQ(Count(1), "0");
+  EXPECT_EQ(Count(2), "0");
+  EXPECT_EQ(Count(5), "3");
+  for (const char* op : {"First", "Last", "Current", "IsEOF", "IsBOF"}) {
+    EXPECT_EQ(Cursor(op, 1).dest, "N") << op << " on an empty slot";
+    EXPECT_EQ(Cursor(op, 10000).dest, "N") << op << " on no slot";
+    EXPECT_EQ(Cursor(op, -1).dest, "N") << op << " on no slot";
+  }
+  EXPECT_EQ(Count(10000), "0");
+  EXPECT_EQ(Cursor("Count", 10000).logid, 10000);
+
+  // Only the first 20 pairs count; a missing slot token names slot 0.
+  std::string tables, slots;
+  for (int i = 1; i <= 21; ++i) {
+    tables += std::string(i == 1 ? "" : ",") + "SaleOrder";
+    slots += std::string(i == 1 ? "" : ",") + FormatInt(100 + i);
+  }
+  Select(tables, "SELECT * FROM SaleOrder", slots);
+  EXPECT_EQ(Count(120), "3");
+  EXPECT_EQ(Count(121), "0");
+  Select("SaleOrders,SaleOrder", "SELECT * FROM SaleOrder", "8");
+  EXPECT_EQ(Count(8), "3");
+  EXPECT_EQ(Count(0), "3");
+
+  // Two tables into one slot: every row twice, once as each, and the later table's code.
+  Select("SaleOrder,SaleOrders", "SELECT * FROM SaleOrder ORDER BY SOCode", "11,11");
+  EXPECT_EQ(Count(11), "6");
+  EXPECT_EQ(OrderCode(Cursor("Next", 10011)), "SO1");
+  CMsgPacket asLine = Cursor("Next", 10011);
+  EXPECT_EQ(asLine.msgtype, "29");
+  CSaleOrdersRec line;
+  line.Unpack(asLine);
+  EXPECT_EQ(line.SOCode, "SO1");
+}
+
+TEST_P(QueryServiceTest, AFailedOrEmptySelectLeavesItsSlotsEmpty) {
+  Select("SaleOrder", "SELECT * FROM SaleOrder", "6");
+  Select("SaleOrder", "SELECT * FROM NoSuchTable", "6");
+  EXPECT_EQ(Count(6), "0");
+  Select("SaleOrder", "SELECT * FROM SaleOrder", "6");
+  Select("SaleOrder", "SELECT * FROM SaleOrder WHERE SOCode = 'none'", "6");
+  EXPECT_EQ(Count(6), "0");
+  CMsgPacket next = Cursor("Next", 10006);
+  EXPECT_EQ(next.dest, "N");
+  EXPECT_EQ(next.msgtype, "28");  // the code of the last rows stored stays
+}
+
+TEST_P(QueryServiceTest, SelectStopsAtThirtyThousandRows) {
+  Execute(kManyRows);
+  Select("SortBy,SortBy", "SELECT * FROM SortBy ORDER BY num1", "9,10");
+  EXPECT_EQ(Count(9), "30000");
+  EXPECT_EQ(Count(10), "30000");
+  CMsgPacket last = Cursor("Last", 9);
+  CSortByRec row;
+  row.Unpack(last);
+  EXPECT_EQ(row.key1, "K30000");
+  EXPECT_EQ(row.num1, 30000);
+}
+
+TEST_P(QueryServiceTest, BatchFetchSendsRowsBetweenItsStartAndEndMessages) {
+  Select("SaleOrder", "SELECT * FROM SaleOrder ORDER BY SOCode", "5");
+  Select("SaleOrder", "SELECT * FROM SaleOrder WHERE SOCode = 'SO2'", "6");
+  EXPECT_EQ(BatchRows(Batch("10,1,5,6"), "1"), (std::vector<std::string>{"5:28:SO1", "6:28:SO2", "5:28:SO2"}));
+  EXPECT_EQ(OrderCode(Cursor("Current", 5)), "SO2");  // the batch moved the cursor
+
+  Select("SaleOrder", "SELECT * FROM SaleOrder ORDER BY SOCode", "5");
+  Select("SaleOrder", "SELECT * FROM SaleOrder WHERE SOCode = 'SO2'", "6");
+  EXPECT_EQ(BatchRows(Batch("10,1,6,5"), "3"),
+            (std::vector<std::string>{"6:28:SO2", "5:28:SO1", "5:28:SO2", "5:28:SO3"}));
+
+  // Backwards from the last row, then once the slot is used up, nothing.
+  EXPECT_EQ(Cursor("Last", 5).dest, "Y");
+  EXPECT_EQ(BatchRows(Batch("10,2,5"), "2"), (std::vector<std::string>{"5:28:SO2", "5:28:SO1"}));
+  EXPECT_EQ(BatchRows(Batch("10,2,5"), "0"), std::vector<std::string>{});
+
+  // Passes limit the rows of each slot; slots outside the slots are skipped.
+  EXPECT_EQ(Cursor("First", 5).dest, "Y");
+  EXPECT_EQ(BatchRows(Batch("1,1,5,12000,-3"), "1"), (std::vector<std::string>{"5:28:SO2"}));
+
+  EXPECT_EQ(BatchRows(Batch("5,1"), "5"), std::vector<std::string>{});
+  EXPECT_EQ(BatchRows(Batch("2000000000,1"), "2000000000"), std::vector<std::string>{});
+  EXPECT_EQ(BatchRows(Batch("5,3,5"), "0"), std::vector<std::string>{});
+  EXPECT_EQ(BatchRows(Batch("0,1,5"), "0"), std::vector<std::string>{});
+}
+
+TEST_P(QueryServiceTest, StatementsRunWithTheirDateMacrosExpanded) {
+  // "QX推前1天" is yesterday: it stands between SO1 (2000) and the others (2999).
+  CMsgPacket update = QueryRequest(
+      "E1", "ExecuteSQL", "UPDATE SaleOrder SET CusCode = \"QX推前3天\" WHERE SOCode = \"SO3\"", "", "");
+  update.logtime = "L1";
+  update.reject = "R";
+  ASSERT_TRUE(m_client.SendMessage(update));
+  auto updated = m_client.ReadMessage();
+  ASSERT_TRUE(updated);
+  EXPECT_EQ(updated->msgcode, "E2");
+  EXPECT_EQ(updated->msgtype, "SB");
+  EXPECT_EQ(updated->dest, "Y");
+  EXPECT_EQ(updated->logtime, "L1");
+  EXPECT_EQ(updated->reject, "R");
+
+  ASSERT_TRUE(m_client.SendMessage(
+      QueryRequest("D1", "Delete", "DELETE * FROM SaleOrder WHERE EnterDate < \"QX推前1天\"", "", "")));
+  auto deleted = m_client.ReadMessage();
+  ASSERT_TRUE(deleted);
+  EXPECT_EQ(deleted->msgcode, "D2");
+  EXPECT_EQ(deleted->dest, "Y");
+
+  Select("SaleOrder", "SELECT * FROM SaleOrder ORDER BY SOCode", "1");
+  EXPECT_EQ(Count(1), "2");
+  CSaleOrderRec order;
+  order.Unpack(Cursor("Last", 1));
+  EXPECT_EQ(order.SOCode, "SO3");
+  EXPECT_EQ("c = \"" + order.CusCode + "\"", ExpandDateMacros("c = \"QX推前3天\""));
+  EXPECT_EQ(order.CusCode.size(), 10u);  // "%d-%02d-%02d"
+
+  // A failing statement changes nothing and answers "N".
+  ASSERT_TRUE(m_client.SendMessage(QueryRequest("E1", "ExecuteSQL", "UPDATE NoSuchTable SET A = 1", "", "")));
+  auto failed = m_client.ReadMessage();
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->msgcode, "E2");
+  EXPECT_EQ(failed->dest, "N");
+
+  // Operation words are compared exactly: these run nothing and get no answer.
+  ASSERT_TRUE(m_client.SendMessage(QueryRequest("D1", "delete", "DELETE * FROM SaleOrder", "", "")));
+  ASSERT_TRUE(m_client.SendMessage(QueryRequest("S1", "count", "", "", "1")));
+  EXPECT_TRUE(m_client.Quiet(300));
+  EXPECT_EQ(Count(1), "2");
+  Select("SaleOrder", "SELECT * FROM SaleOrder", "1");
+  EXPECT_EQ(Count(1), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, QueryServiceTest,
+                         ::testing::Values(row_test::Backend::SqliteFile, row_test::Backend::SqliteOdbc,
+                                           row_test::Backend::Postgres),
+                         row_test::BackendName);
+
+}  // namespace
