@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <condition_variable>  // the clocks (<chrono> itself does not compile under the GBK character set)
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -133,10 +134,29 @@ int CServerProcess::WaitExit() {
   return Running() ? -1 : m_nExitCode;
 }
 
+namespace {
+
+// Program directories made by this test process, removed when it ends.
+std::vector<std::filesystem::path>& MadeDirs() {
+  static std::vector<std::filesystem::path> dirs;
+  static const bool cleanupRegistered = [] {
+    std::atexit([] {
+      std::error_code ignored;
+      for (const auto& dir : MadeDirs()) std::filesystem::remove_all(dir, ignored);
+    });
+    return true;
+  }();
+  (void)cleanupRegistered;
+  return dirs;
+}
+
+}  // namespace
+
 std::string MakeProgramDir(const std::string& name) {
   std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("tallyhost_" + name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  MadeDirs().push_back(dir);
   return std::filesystem::canonical(dir).string();  // as the server's current directory reads
 }
 
