@@ -25,6 +25,11 @@ std::string SlashPath(const std::string& path) {
 
 std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
 
+CAccountSetDb* OpenAccountSet(int32_t set) {
+  if (set < 1 || set > kMaxAccountSets || !theAccountSets[set]) return nullptr;
+  return theAccountSets[set]->IsOpen() ? theAccountSets[set].get() : nullptr;
+}
+
 CAccountSetDb::CAccountSetDb(int32_t setNumber) : m_nSetNumber(setNumber) {}
 
 CAccountSetDb::~CAccountSetDb() { Close(); }

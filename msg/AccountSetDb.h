@@ -44,6 +44,8 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   void Rollback();
 
   bool IsOdbc() const { return m_strOdbcFlag == "Y"; }
+  // A database of either family is open.
+  bool IsOpen() const { return m_pDaoDatabase || m_pOdbcDatabase; }
 
   // Row access, one implementation for every table (db/RowAccess.cpp); the
   // named operations of the tables (FindCustomerByKey, SaveCurrentStock ...)
@@ -92,6 +94,10 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
 // CreateAccountSets has run; entry 0 stays empty.
 inline constexpr int kMaxAccountSets = 19;
 extern std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
+
+// The connection of account set n when n is 1 to 19 and the set is open,
+// else nullptr: requests and commands for any other set are refused.
+CAccountSetDb* OpenAccountSet(int32_t set);
 
 // Creates the connections 1 to 19, each with its number and nothing open.
 void CreateAccountSets();

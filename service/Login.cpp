@@ -112,11 +112,6 @@ std::string PeerAddress(const CServerSocket& socket) {
 
 }  // namespace
 
-CAccountSetDb* OpenAccountSet(int32_t set) {
-  if (set < 1 || set > g_nDataCount || set > kMaxAccountSets) return nullptr;
-  return theAccountSets[set].get();
-}
-
 bool IsOlderClientVersion(std::string_view version) { return version < kOldestClientVersion; }
 
 std::string LoginLogLine(std::string_view userId, int32_t set, std::string_view version,

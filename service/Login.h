@@ -23,10 +23,6 @@ int OnLogin(CServerSocket& socket, CMsgPacket& request);
 // account set. Anything else changes nothing. Never a reply; 1.
 int UpdateUser(CServerSocket& socket, CMsgPacket& request);
 
-// The open account set with that number, or nullptr for a number outside
-// 1 to the "DataCount" setting.
-CAccountSetDb* OpenAccountSet(int32_t set);
-
 // Whether a version text is older than the oldest client served (1.03),
 // compared byte by byte.
 bool IsOlderClientVersion(std::string_view version);

@@ -28,12 +28,12 @@ CGlobalConfigRec TargetKey(int32_t set) { return SettingKey("auto" + FormatInt(s
 
 // The settings row of that key in account set 1; false when there is none.
 bool FindSetting(CGlobalConfigRec& row) {
-  CAccountSetDb* settings = OpenedAccountSet(1);
+  CAccountSetDb* settings = OpenAccountSet(1);
   return settings && settings->FindGlobalConfigByKey(row);
 }
 
 void SaveSetting(CGlobalConfigRec& row) {
-  CAccountSetDb* settings = OpenedAccountSet(1);
+  CAccountSetDb* settings = OpenAccountSet(1);
   if (settings) settings->SaveGlobalConfig(row);
 }
 

@@ -87,7 +87,7 @@ std::string ChosenPath(const std::string& typed) {
 }
 
 bool IsOdbcSet(int32_t set) {
-  CAccountSetDb* accountSet = OpenedAccountSet(set);
+  CAccountSetDb* accountSet = OpenAccountSet(set);
   return accountSet && accountSet->IsOdbc();
 }
 
@@ -207,7 +207,7 @@ void CMainFrame::OnBackup() {
                           return false;
                         }
                         set = ReadSetChoice(setText);
-                        if (!set || !OpenedAccountSet(set)) {
+                        if (!set || !OpenAccountSet(set)) {
                           theApp.MessageBox("请选择正确的数据源", BoxButtons::kOk);
                           return false;
                         }
@@ -220,14 +220,14 @@ void CMainFrame::OnBackup() {
 }
 
 void CMainFrame::BackupAccountSet(int32_t set, const std::string& target) {
-  if (!OpenedAccountSet(set)) {
+  if (!OpenAccountSet(set)) {
     if (!std::filesystem::exists(AccountSetFilePath(set))) return;
     CDaoDatabase file;
     file.Open(AccountSetFilePath(set));
     CopyDatabaseToFile(file, target);
     return;
   }
-  CAccountSetDb& accountSet = *OpenedAccountSet(set);
+  CAccountSetDb& accountSet = *OpenAccountSet(set);
   if (!accountSet.IsOdbc()) {
     CopyDatabaseToFile(*accountSet.m_pDaoDatabase, target);
     return;
@@ -250,7 +250,7 @@ void CMainFrame::OnImport() {
   bool ok = RunDialog(*theApp.Console(), "数据整体导入",
                       {{"备份文件：", &source, {}}, {"目标套账：", &setText, kSetChoices}}, [&] {
                         set = ReadSetChoice(setText);
-                        if (!set || !OpenedAccountSet(set)) {
+                        if (!set || !OpenAccountSet(set)) {
                           theApp.MessageBox("请选择正确的导入目标套账", BoxButtons::kOk);
                           return false;
                         }
@@ -265,7 +265,7 @@ void CMainFrame::OnImport() {
   if (!ok) return;
   RunReported("正在导入套账，这可能需要几分钟，请稍侯 ... ", "套账导入成功", "套账导入失败：", [&] {
     std::string file = ChosenPath(source);
-    CAccountSetDb& accountSet = *OpenedAccountSet(set);
+    CAccountSetDb& accountSet = *OpenAccountSet(set);
     if (!accountSet.IsOdbc()) {
       ReplaceDatabaseFromFile(*accountSet.m_pDaoDatabase, file);
       CreateMissingTables(*accountSet.m_pDaoDatabase, RecordSchemas());
@@ -286,7 +286,7 @@ void CMainFrame::OnClearData() {
   theApp.Print("警告：  目标套账数据将丢失， 建议您先备份目标套账\n");
   bool ok = RunDialog(*theApp.Console(), "数据清除", {{"目标套账：", &setText, kSetChoices}}, [&] {
     set = ReadSetChoice(setText);
-    if (!set || !OpenedAccountSet(set)) {
+    if (!set || !OpenAccountSet(set)) {
       theApp.MessageBox("请选择正确的目标套账", BoxButtons::kOk);
       return false;
     }
@@ -295,7 +295,7 @@ void CMainFrame::OnClearData() {
   });
   if (!ok) return;
   RunReported("正在清除数据，这可能需要几分钟，请稍侯 ... ", "数据清除成功", "数据清除失败：", [&] {
-    CAccountSetDb& accountSet = *OpenedAccountSet(set);
+    CAccountSetDb& accountSet = *OpenAccountSet(set);
     InTransaction(accountSet, [&] { DeleteAllTables(accountSet); });
   });
 }

@@ -31,8 +31,6 @@ constexpr std::chrono::milliseconds kBackupTimerPeriod{60000};
 
 CServerEngine g_engine;
 
-bool IsOpen(const CAccountSetDb& set) { return set.m_pDaoDatabase || set.m_pOdbcDatabase; }
-
 // Opens a database file, creating it with the whole schema when it does not
 // exist; tables that an older file lacks are added before the open marks
 // its users logged off.
@@ -66,11 +64,6 @@ void OpenDataSource(CAccountSetDb& connection, const std::string& source, const 
 std::string ProgramPath(std::string_view relative) { return g_strProgramDir + "/" + std::string(relative); }
 std::string TemplatePath() { return ProgramPath("Data/SampleData.mdb"); }
 std::string AccountSetFilePath(int32_t set) { return ProgramPath("Data/data" + FormatInt(set) + ".mdb"); }
-
-CAccountSetDb* OpenedAccountSet(int32_t set) {
-  if (set < 1 || set > kMaxAccountSets || !theAccountSets[set]) return nullptr;
-  return IsOpen(*theAccountSets[set]) ? theAccountSets[set].get() : nullptr;
-}
 
 int CServerApp::InitInstance(const StartOptions& options) {
   m_options = options;
@@ -168,7 +161,7 @@ void CServerApp::OpenOneAccountSet(int32_t set) {
 }
 
 bool CServerApp::MarkUserOffline(const std::string& userId, int32_t set) {
-  CAccountSetDb* connection = OpenedAccountSet(set);
+  CAccountSetDb* connection = OpenAccountSet(set);
   if (!connection) return false;
   try {
     g_mainFrame.RecordUserOffline(*connection, userId);

@@ -60,5 +60,3 @@ extern std::unique_ptr<CAccountSetDb> g_pTemplateDb;
 std::string ProgramPath(std::string_view relative);
 std::string TemplatePath();
 std::string AccountSetFilePath(int32_t set);  // "Data/data%d.mdb"
-// The account set's connection when the set is open, else nullptr.
-CAccountSetDb* OpenedAccountSet(int32_t set);

@@ -92,7 +92,9 @@ TEST(ServerStartup, ASecondServerInTheSameDirectoryEnds) {
   std::string dir = MakeProgramDir("second");
   WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
   CServerProcess first(dir, PortArgs(FreePort(), true), false);
-  ASSERT_TRUE(first.WaitFor("==")) << first.Output();
+  // Started up to its last step, so the log file is held.
+  ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(dir + "/Data/data1.mdb", "select * from GlobalConfig") == 11; }))
+      << first.Output();
   CServerProcess second(dir, PortArgs(FreePort(), true), false);
   EXPECT_TRUE(second.WaitFor("服务器已经启动")) << second.Output();
   EXPECT_NE(second.WaitExit(), 0);
