@@ -11,6 +11,12 @@
 
 #include "msg/Gbk.h"
 
+std::string_view TrimWhiteSpace(std::string_view text) {
+  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 std::string CutToken(std::string& source, std::string_view delimiters) {
   std::size_t pos = gbk::FindAnyOf(source, delimiters);
   if (pos == std::string::npos) {

@@ -11,6 +11,9 @@ inline bool IsWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// The text without white space at either end.
+std::string_view TrimWhiteSpace(std::string_view text);
+
 // Cuts the first token off source at the first character (GBK-aware) that is
 // one of delimiters; the delimiter is consumed. Without one, the whole source
 // is the token and source becomes empty. Empty tokens are returned, not skipped.

@@ -37,17 +37,11 @@ void SaveSetting(CGlobalConfigRec& row) {
   if (settings) settings->SaveGlobalConfig(row);
 }
 
-std::string Trimmed(const std::string& text) {
-  std::size_t begin = text.find_first_not_of(" \t\n\r\v\f");
-  if (begin == std::string::npos) return "";
-  return text.substr(begin, text.find_last_not_of(" \t\n\r\v\f") - begin + 1);
-}
-
 }  // namespace
 
 void CMainFrame::EnsureAutoBackupSettings() {
   CGlobalConfigRec hour = HourKey();
-  if (FindSetting(hour) && !Trimmed(hour.content).empty()) {
+  if (FindSetting(hour) && !TrimWhiteSpace(hour.content).empty()) {
     m_strBackupHour = hour.content;
     return;
   }

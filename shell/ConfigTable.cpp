@@ -4,16 +4,6 @@
 
 #include "msg/TextHelpers.h"
 
-namespace {
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
-
 int CConfigTable::Load(const std::string& fileName) {
   m_keys.clear();
   m_values.clear();
@@ -40,8 +30,8 @@ void CConfigTable::AddLine(std::string_view line) {
   if (line.empty() || line.front() == '#' || Count() >= kConfigMaxPairs) return;
   std::size_t gap = line.find_first_of(" \t");
   if (gap == 0 || gap == std::string_view::npos) return;  // no key, or no value
-  std::string_view key = Trim(line.substr(0, gap));
-  std::string_view value = Trim(line.substr(gap + 1));
+  std::string_view key = TrimWhiteSpace(line.substr(0, gap));
+  std::string_view value = TrimWhiteSpace(line.substr(gap + 1));
   if (key.empty() || value.empty()) return;
   m_keys.emplace_back(key);
   m_values.emplace_back(value);

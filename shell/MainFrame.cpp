@@ -86,11 +86,6 @@ std::string ChosenPath(const std::string& typed) {
   return ProgramPath(typed);
 }
 
-bool IsOdbcSet(int32_t set) {
-  CAccountSetDb* accountSet = OpenAccountSet(set);
-  return accountSet && accountSet->IsOdbc();
-}
-
 // Runs a command's work; a failure is reported instead of its success message.
 void RunReported(std::string_view waitingTitle, std::string_view success, std::string_view failure,
                  const std::function<void()>& work) {
@@ -108,13 +103,7 @@ void RunReported(std::string_view waitingTitle, std::string_view success, std::s
 
 int32_t ReadSetChoice(std::string_view text) {
   if (text.substr(0, 4) != "套账") return 0;
-  std::string rest(text.substr(4));
-  std::size_t pos = rest.find_first_not_of(" \t\n\r\v\f");
-  if (pos == std::string::npos) return 0;
-  std::size_t end = pos;
-  if (rest[end] == '+' || rest[end] == '-') ++end;
-  while (end < rest.size() && rest[end] >= '0' && rest[end] <= '9') ++end;
-  int32_t set = ParseInt(std::string_view(rest).substr(pos, end - pos));
+  int32_t set = ParseLeadingInt(text.substr(4));
   return (set >= 1 && set <= kMaxAccountSets) ? set : 0;
 }
 

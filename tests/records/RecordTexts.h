@@ -201,7 +201,9 @@ void ExpectTextsFitTheirWidths(TextsWithoutWidth withoutWidth = TextsWithoutWidt
   const auto& columns = Rec::Layout().Columns();
   for (const RecordColumn& c : columns) {
     if (c.column->type != ColumnType::Text) continue;
-    if (withoutWidth == TextsWithoutWidth::None) ASSERT_GT(c.column->width, 0) << c.column->name;
+    if (withoutWidth == TextsWithoutWidth::None) {
+      ASSERT_GT(c.column->width, 0) << c.column->name;
+    }
     const int width = c.column->width > 0 ? c.column->width : 20000;
     for (int extra : {0, 1}) {
       std::string text = width % 2 == 0 ? std::string() : "a";
