@@ -16,30 +16,8 @@
 namespace {
 
 using testshell::CServerProcess;
-
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
-
-long CountRows(const std::string& file, const std::string& sql) {
-  if (!std::filesystem::exists(file)) return -1;
-  try {
-    CDaoDatabase database;
-    database.Open(file);
-    CDaoRecordset rows(&database);
-    rows.Open(DaoOpenType::Snapshot, sql);
-    return rows.GetRecordCount();
-  } catch (const CDbError&) {
-    return -1;
-  }
-}
+using testshell::CountRows;
+using testshell::FreePort;
 
 void Execute(const std::string& file, const std::string& sql) {
   CDaoDatabase database;

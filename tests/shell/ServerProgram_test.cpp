@@ -21,20 +21,10 @@
 namespace {
 
 using testshell::CServerProcess;
+using testshell::CountRows;
+using testshell::FreePort;
 using testshell::MakeProgramDir;
 using testshell::WriteFile;
-
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
 
 const char kOneFileSet[] = "DataCount 1\nDataServer1 Data/data1.mdb\n";
 
@@ -42,21 +32,6 @@ std::vector<std::string> PortArgs(int port, bool headless) {
   std::vector<std::string> args = {"--port", std::to_string(port)};
   if (headless) args.push_back("--headless");
   return args;
-}
-
-// Rows of a database file that the server may hold open; -1 while the file
-// or its table does not exist yet.
-long CountRows(const std::string& file, const std::string& sql) {
-  if (!std::filesystem::exists(file)) return -1;
-  try {
-    CDaoDatabase database;
-    database.Open(file);
-    CDaoRecordset rows(&database);
-    rows.Open(DaoOpenType::Snapshot, sql);
-    return rows.GetRecordCount();
-  } catch (const CDbError&) {
-    return -1;
-  }
 }
 
 TEST(ServerStartup, RefusesBadDataCountsWithInitDatabaseFailed) {

@@ -1,6 +1,9 @@
 #include "support/ServerProcess.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -13,6 +16,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "platform/Dao.h"
 #include "shell/Console.h"
 
 #ifndef TALLYHOST_BINARY
@@ -158,6 +162,31 @@ std::string MakeProgramDir(const std::string& name) {
   std::filesystem::create_directories(dir);
   MadeDirs().push_back(dir);
   return std::filesystem::canonical(dir).string();  // as the server's current directory reads
+}
+
+int FreePort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+long CountRows(const std::string& file, const std::string& sql) {
+  if (!std::filesystem::exists(file)) return -1;
+  try {
+    CDaoDatabase database;
+    database.Open(file);
+    CDaoRecordset rows(&database);
+    rows.Open(DaoOpenType::Snapshot, sql);
+    return rows.GetRecordCount();
+  } catch (const CDbError&) {
+    return -1;
+  }
 }
 
 void WriteFile(const std::string& path, std::string_view content) {

@@ -39,6 +39,12 @@ class CServerProcess {
   bool m_bExited = false;
 };
 
+// A TCP port that is free on this machine now.
+int FreePort();
+// The rows a statement selects from a database file that the server may hold
+// open; -1 while the file or its table does not exist yet.
+long CountRows(const std::string& file, const std::string& sql);
+
 // A fresh program directory under the test's temporary folder.
 std::string MakeProgramDir(const std::string& name);
 void WriteFile(const std::string& path, std::string_view content);
