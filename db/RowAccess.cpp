@@ -24,25 +24,6 @@ std::string UpperCase(std::string_view text) {
   return out;
 }
 
-// The value of a key part: quoted text, or a number as the statements of the
-// saves write it.
-void AppendKeyValue(std::string& sql, const CMsgHeader& record, const RecordColumn& c) {
-  if (auto text = std::get_if<std::string CMsgHeader::*>(&c.member)) {
-    sql.push_back('\'');
-    for (char ch : record.*(*text)) {
-      if (ch == '\'') sql.push_back('\'');
-      sql.push_back(ch);
-    }
-    sql.push_back('\'');
-  } else if (auto whole = std::get_if<int32_t CMsgHeader::*>(&c.member)) {
-    sql += FormatInt(record.*(*whole));
-  } else if (auto flag = std::get_if<unsigned char CMsgHeader::*>(&c.member)) {
-    sql += FormatInt(record.*(*flag) ? 1 : 0);
-  } else {
-    sql += FormatFixed(record.*std::get<double CMsgHeader::*>(c.member), 10, 20);
-  }
-}
-
 bool IsText(const RecordColumn& c) { return c.column->type == ColumnType::Text; }
 
 // The recordset of the path that the flag selects; a set that was never
@@ -65,32 +46,26 @@ std::vector<const RecordColumn*> KeyColumns(const RecordLayout& layout, RowKey k
   return columns;
 }
 
-std::string BuildKeySelect(const CMsgHeader& record, const RecordLayout& layout, RowKey key, bool odbc) {
-  std::string sql = "select * from ";
-  sql += layout.Table().name;
-  sql += " where ";
+CBoundSql BuildKeySelect(const CMsgHeader& record, const RecordLayout& layout, RowKey key, bool odbc) {
+  CBoundSql sql{"select * from " + std::string(layout.Table().name) + " where ", {}};
   bool first = true;
   for (const RecordColumn* c : KeyColumns(layout, key)) {
-    if (!first) sql += " and ";
+    if (!first) sql.text += " and ";
     first = false;
-    sql += odbc ? UpperCase(c->column->name) : std::string(c->column->name);
-    sql += " = ";
-    AppendKeyValue(sql, record, *c);
+    record_ops::AppendKeyCondition(sql.text, &sql.values, odbc ? UpperCase(c->column->name) : c->column->name,
+                                   " = ", record_ops::StatementValue(record, *c, true));
   }
   return sql;
 }
 
-std::string BuildKeyDelete(const CMsgHeader& record, const RecordLayout& layout) {
-  std::string sql = "delete  from ";
-  sql += layout.Table().name;
-  sql += " where ";
+CBoundSql BuildKeyDelete(const CMsgHeader& record, const RecordLayout& layout) {
+  CBoundSql sql{"delete  from " + std::string(layout.Table().name) + " where ", {}};
   bool first = true;
   for (const RecordColumn* c : layout.Key()) {
-    sql += first ? " " : " and  ";
+    sql.text += first ? " " : " and  ";
     first = false;
-    sql += UpperCase(c->column->name);
-    sql += IsText(*c) ? " = " : " =  ";
-    AppendKeyValue(sql, record, *c);
+    record_ops::AppendKeyCondition(sql.text, &sql.values, UpperCase(c->column->name), IsText(*c) ? " = " : " =  ",
+                                   record_ops::StatementValue(record, *c, true));
   }
   return sql;
 }
@@ -129,12 +104,12 @@ int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
     if (saved.IsOpen()) saved.Close();
     UpdateTimeOf(record, layout) = NowStamp();
     saved.Open(BuildKeySelect(record, layout, RowKey::Primary, true));
-    std::string statement;
+    CBoundSql statement;
     if (saved.GetRecordCount() < 1) {
-      statement = record_ops::BuildInsertSql(record, layout, table);  // the recordset stays open
+      statement = record_ops::BindInsertSql(record, layout, table);  // the recordset stays open
     } else {
       saved.Close();
-      statement = record_ops::BuildUpdateSql(record, layout, table);
+      statement = record_ops::BindUpdateSql(record, layout, table);
     }
     Execute(statement);
   } else {

@@ -86,6 +86,12 @@ int CAccountSetDb::Execute(const std::string& jetSql) {
   return 1;
 }
 
+int CAccountSetDb::Execute(const CBoundSql& statement) {
+  if (IsOdbc()) OdbcDatabase().ExecuteSQL(statement);
+  else DaoDatabase().Execute(statement);
+  return 1;
+}
+
 int CAccountSetDb::ExecuteDao(const std::string& sql) {
   DaoDatabase().Execute(sql);
   return 1;

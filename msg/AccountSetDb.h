@@ -35,6 +35,8 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // Runs one statement of the Jet dialect: rewritten for the source on the
   // ODBC path, through the DAO layer's rewrite otherwise. Returns 1.
   int Execute(const std::string& jetSql);
+  // Runs a statement that the program built, its values bound. Returns 1.
+  int Execute(const CBoundSql& statement);
   // Runs one statement on the DAO database whatever the flag says. Returns 1.
   int ExecuteDao(const std::string& sql);
 

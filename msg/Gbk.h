@@ -9,11 +9,18 @@
 namespace gbk {
 
 inline bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+inline bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE); }
 
-// Length in bytes of the character that starts at pos: 2 for a lead byte that
-// has a byte after it, otherwise 1.
+// Length in bytes of the character that starts at pos: 2 for a lead byte
+// followed by a valid trail byte, otherwise 1. A lead byte before a quote, a
+// field end or any other byte that cannot close a character stands alone, so
+// that the walkers see that byte where the database and the clients see it
+// (a literal must end where SQLite ends it).
 inline std::size_t CharLen(std::string_view text, std::size_t pos) {
-  return (IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size()) ? 2 : 1;
+  return (pos + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[pos])) &&
+          IsTrailByte(static_cast<unsigned char>(text[pos + 1])))
+             ? 2
+             : 1;
 }
 
 // First position at or after from where needle starts on a character

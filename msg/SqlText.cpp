@@ -40,6 +40,18 @@ std::size_t ClosingQuote(std::string_view sql, std::size_t begin) {
 
 }  // namespace
 
+std::string QuotedSqlText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out.push_back('\'');
+  for (char c : text) {
+    if (c == '\'') out.push_back('\'');
+    out.push_back(c);
+  }
+  out.push_back('\'');
+  return out;
+}
+
 bool IsSqlNameByte(unsigned char byte) {
   return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
          byte == '_' || byte >= 0x80;

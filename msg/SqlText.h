@@ -13,6 +13,12 @@ struct SqlLiteral {
   std::size_t end;
 };
 
+// A text as an SQL literal: between single quotes, each quote inside doubled.
+// The one quoting of values for statements that must stay text; the walkers
+// never pair a lead byte with a quote, so the literal ends where the database
+// ends it whatever bytes the value holds.
+std::string QuotedSqlText(std::string_view text);
+
 // The literals of a statement. A literal begins at a single or double quote
 // and ends at the next quote of the same kind; two adjacent quotes of its kind
 // stand for one. A quote whose literal never ends is ordinary text.

@@ -8,6 +8,7 @@
 
 #include "msg/JetSql.h"
 #include "msg/SqlText.h"
+#include "platform/GbkCollation.h"
 
 namespace {
 
@@ -171,6 +172,26 @@ sqlite3_stmt* PrepareRewritten(CDaoDatabase& database, const std::string& sql, S
   return owned.statement;
 }
 
+// Resets a cached statement when the work with it ends, also on an error.
+struct ResetGuard {
+  sqlite3_stmt* statement;
+  ~ResetGuard() { sqlite3_reset(statement); }
+};
+
+// A program-built statement, kept prepared by its text, with its values bound.
+// Without raise, a text that does not prepare gives nullptr.
+sqlite3_stmt* PrepareBound(CDaoDatabase& database, const CBoundSql& bound, bool raise = true) {
+  sqlite3_stmt* statement = database.CachedStatement(bound.text, raise);
+  if (statement == nullptr) return nullptr;
+  if (sqlite3_bind_parameter_count(statement) != static_cast<int>(bound.values.size())) {
+    throw CDbError("statement and values do not match");
+  }
+  for (std::size_t i = 0; i < bound.values.size(); ++i) {
+    BindValue(database.Handle(), statement, static_cast<int>(i + 1), bound.values[i]);
+  }
+  return statement;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- database
@@ -201,6 +222,12 @@ static sqlite3* OpenFile(const std::string& path, int flags) {
     throw CDbError(message);
   }
   sqlite3_busy_timeout(db, 5000);
+  if (sqlite3_create_collation_v2(db, kGbkCollationName, SQLITE_UTF8, nullptr, &CompareGbkNoCase, nullptr) !=
+      SQLITE_OK) {
+    std::string message = "cannot open database " + path + ": " + sqlite3_errmsg(db);
+    sqlite3_close_v2(db);
+    throw CDbError(message);
+  }
   const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
   if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
     std::string message = "cannot open database " + path + ": " + sqlite3_errmsg(db);
@@ -242,6 +269,12 @@ void CDaoDatabase::Execute(std::string_view jetSql) {
   sqlite3_stmt* statement = PrepareRewritten(*this, JetSqlToSqlite(jetSql), owned, false);
   RunToEnd(Handle(), statement);
   sqlite3_reset(statement);
+}
+
+void CDaoDatabase::Execute(const CBoundSql& statement) {
+  sqlite3_stmt* prepared = PrepareBound(*this, statement);
+  ResetGuard reset{prepared};
+  RunToEnd(Handle(), prepared);
 }
 
 void CDaoDatabase::BeginTrans() {
@@ -335,12 +368,6 @@ sqlite3_stmt* CDaoDatabase::CachedStatement(const std::string& sql, bool raise) 
 namespace {
 
 enum class EditMode { None, Add, Edit };
-
-// Resets a cached statement when the work with it ends, also on an error.
-struct ResetGuard {
-  sqlite3_stmt* statement;
-  ~ResetGuard() { sqlite3_reset(statement); }
-};
 
 }  // namespace
 
@@ -450,14 +477,31 @@ struct CDaoRecordset::Impl {
   // A dynaset over one table reads each row's rowid first, by which its
   // rows are written back; false (nothing read) for any other statement.
   bool OpenWithRowids(const std::string& sql) {
+    std::string withRowid = WithRowidColumn(sql);
+    if (withRowid.empty()) return false;
+    StatementGuard owned;
+    return ReadWithRowids(PrepareRewritten(*database, withRowid, owned, true));
+  }
+
+  bool OpenBoundWithRowids(const CBoundSql& bound) {
+    CBoundSql withRowid{WithRowidColumn(bound.text), bound.values};
+    return !withRowid.text.empty() && ReadWithRowids(PrepareBound(*database, withRowid, false));
+  }
+
+  // The select with "rowid," put before its result columns; "" for a text
+  // that is no select.
+  static std::string WithRowidColumn(const std::string& sql) {
     std::size_t select = sql.find_first_not_of(" \t\r\n");
     if (select == std::string::npos || !SameName(sql.substr(select, 6), "SELECT") || sql.size() <= select + 6 ||
         IsSqlNameByte(static_cast<unsigned char>(sql[select + 6]))) {
-      return false;
+      return "";
     }
-    std::string withRowid = sql.substr(0, select + 6) + " rowid," + sql.substr(select + 6);
-    StatementGuard owned;
-    sqlite3_stmt* statement = PrepareRewritten(*database, withRowid, owned, true);
+    return sql.substr(0, select + 6) + " rowid," + sql.substr(select + 6);
+  }
+
+  // Reads the rows of a statement whose first column is the rowid when all
+  // its other columns come from one table; false (nothing read) otherwise.
+  bool ReadWithRowids(sqlite3_stmt* statement) {
     if (statement == nullptr) return false;
     ResetGuard reset{statement};
     std::string table;
@@ -471,6 +515,13 @@ struct CDaoRecordset::Impl {
     ReadRows(statement, true);
     baseTable = table;
     return true;
+  }
+
+  void OpenBound(const CBoundSql& bound, bool updatable) {
+    if (updatable && OpenBoundWithRowids(bound)) return;
+    sqlite3_stmt* statement = PrepareBound(*database, bound);
+    ReadNames(statement, 0);
+    ReadRows(statement, false);
   }
 
   void OpenTable(std::string_view table) {
@@ -557,6 +608,19 @@ void CDaoRecordset::Open(DaoOpenType type, std::string_view sqlOrTable) {
   try {
     if (type == DaoOpenType::Table) m_pImpl->OpenTable(sqlOrTable);
     else m_pImpl->OpenQuery(sqlOrTable, type == DaoOpenType::Dynaset);
+  } catch (...) {
+    m_pImpl->Reset();
+    throw;
+  }
+  m_pImpl->open = true;
+}
+
+void CDaoRecordset::Open(DaoOpenType type, const CBoundSql& statement) {
+  Close();
+  if (type == DaoOpenType::Table) throw CDbError("a table recordset opens by the table's name");
+  m_pImpl->type = type;
+  try {
+    m_pImpl->OpenBound(statement, type == DaoOpenType::Dynaset);
   } catch (...) {
     m_pImpl->Reset();
     throw;

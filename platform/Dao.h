@@ -21,7 +21,9 @@ class CDaoDatabase {
   CDaoDatabase& operator=(const CDaoDatabase&) = delete;
 
   // Opens an existing database file; a missing file raises. Files run in WAL
-  // mode with synchronous=FULL, so a committed write survives a crash.
+  // mode with synchronous=FULL, so a committed write survives a crash. Text
+  // columns compare by the collation GBKNOCASE, registered on every
+  // connection (platform/GbkCollation.h).
   void Open(const std::string& path);
   // Opens the file, creating an empty database when it is missing.
   void Create(const std::string& path);
@@ -32,6 +34,9 @@ class CDaoDatabase {
   // Runs one statement of the Jet dialect; a failing statement changes
   // nothing and raises CDbError. A text with two statements is refused.
   void Execute(std::string_view jetSql);
+  // Runs one statement that the program built, as written, with its values
+  // bound; no rewrite applies.
+  void Execute(const CBoundSql& statement);
 
   // One transaction at a time; a second BeginTrans before the end raises.
   // Rollback without a transaction does nothing.
@@ -75,6 +80,9 @@ class CDaoRecordset {
   // Table: a table name, for SetCurrentIndex and Seek. A snapshot holds its
   // rows in memory from Open.
   void Open(DaoOpenType type, std::string_view sqlOrTable);
+  // Snapshot or dynaset over a statement that the program built, as written,
+  // with its values bound.
+  void Open(DaoOpenType type, const CBoundSql& statement);
   void Close();
   bool IsOpen() const;
 

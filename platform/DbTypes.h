@@ -32,6 +32,14 @@ struct CDbValue {
   bool IsNull() const { return kind == Kind::Null; }
 };
 
+// A statement that the program builds, with its values beside the text: each
+// "?" of the text takes the next value in order. Values never become SQL text,
+// so no value can change what the statement does.
+struct CBoundSql {
+  std::string text;
+  std::vector<CDbValue> values;
+};
+
 // The shape of one table, from which the schema is generated: columns in
 // table order, the primary key and the second keys (column names in key order).
 enum class ColumnType { Text, Long, Double, Bool };

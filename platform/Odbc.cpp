@@ -52,9 +52,51 @@ std::string UserValue(const std::string& user) {
   return plain ? user : BraceQuoted(user);
 }
 
+const SQLINTEGER kOne = 1, kZero = 0;  // the values of bound flags
+
 std::string OdbcStatementText(std::string_view sql) {
   if (!HoldsOneStatement(sql)) throw CDbError("a text with more than one statement is refused");
   return MatchBlankForEmptyText(StripSetQualifiers(sql));
+}
+
+// Binds each value to the marker of its position and runs the statement. The
+// values stay in place until the statement has run; the lengths live here.
+SQLRETURN ExecuteWithValues(SQLHSTMT statement, const std::string& text, const std::vector<CDbValue>& values) {
+  if (values.empty()) return SQLExecDirect(statement, (SQLCHAR*)text.c_str(), static_cast<SQLINTEGER>(text.size()));
+  Check(SQLPrepare(statement, (SQLCHAR*)text.c_str(), static_cast<SQLINTEGER>(text.size())), SQL_HANDLE_STMT,
+        statement, "statement refused");
+  std::vector<SQLLEN> lengths(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const CDbValue& value = values[i];
+    SQLSMALLINT cType = SQL_C_CHAR, sqlType = SQL_VARCHAR;
+    SQLULEN size = 0;
+    SQLPOINTER data = nullptr;
+    SQLLEN bufferLength = 0;
+    switch (value.kind) {
+      case CDbValue::Kind::Null: lengths[i] = SQL_NULL_DATA; size = 1; break;
+      case CDbValue::Kind::Text:
+        data = (SQLPOINTER)value.text.data();
+        lengths[i] = bufferLength = static_cast<SQLLEN>(value.text.size());
+        size = value.text.empty() ? 1 : value.text.size();
+        break;
+      case CDbValue::Kind::Long:
+        cType = SQL_C_SLONG, sqlType = SQL_INTEGER;
+        data = (SQLPOINTER)&value.whole;
+        break;
+      case CDbValue::Kind::Bool:
+        cType = SQL_C_SLONG, sqlType = SQL_INTEGER;
+        data = (SQLPOINTER)(value.flag ? &kOne : &kZero);
+        break;
+      case CDbValue::Kind::Double:
+        cType = SQL_C_DOUBLE, sqlType = SQL_DOUBLE;
+        data = (SQLPOINTER)&value.real;
+        break;
+    }
+    Check(SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, cType, sqlType, size, 0,
+                           data, bufferLength, &lengths[i]),
+          SQL_HANDLE_STMT, statement, "value refused");
+  }
+  return SQLExecute(statement);
 }
 
 struct StatementHandle {
@@ -85,9 +127,9 @@ struct CDatabase::Impl {
     return statement;
   }
 
-  void Run(const std::string& sql) {
+  void Run(const std::string& sql, const std::vector<CDbValue>& values = {}) {
     StatementHandle statement{NewStatement()};
-    SQLRETURN rc = SQLExecDirect(statement.handle, (SQLCHAR*)sql.c_str(), static_cast<SQLINTEGER>(sql.size()));
+    SQLRETURN rc = ExecuteWithValues(statement.handle, sql, values);
     if (rc != SQL_NO_DATA) Check(rc, SQL_HANDLE_STMT, statement.handle, "statement failed");
   }
 
@@ -162,6 +204,10 @@ bool CDatabase::IsPostgres() const { return m_pImpl->postgres; }
 void* CDatabase::Handle() const { return m_pImpl->dbc; }
 
 void CDatabase::ExecuteSQL(std::string_view sql) { m_pImpl->Run(OdbcStatementText(sql)); }
+
+void CDatabase::ExecuteSQL(const CBoundSql& statement) {
+  m_pImpl->Run(OdbcStatementText(statement.text), statement.values);
+}
 
 void CDatabase::BeginTrans() {
   if (!m_pImpl->connected) throw CDbError("data source not open");
@@ -263,16 +309,18 @@ CRecordset::~CRecordset() {
   delete m_pImpl;
 }
 
-void CRecordset::Open(std::string_view sql) {
+void CRecordset::Open(std::string_view sql) { Open(CBoundSql{std::string(sql), {}}); }
+
+void CRecordset::Open(const CBoundSql& bound) {
   Close();
   Impl& impl = *m_pImpl;
-  std::string text = OdbcStatementText(sql);
+  std::string text = OdbcStatementText(bound.text);
   impl.statement = impl.database->m_pImpl->NewStatement();
   impl.generation = impl.database->m_pImpl->generation;
   try {
     SQLSetStmtAttr(impl.statement, SQL_ATTR_CURSOR_TYPE, (SQLPOINTER)SQL_CURSOR_FORWARD_ONLY, 0);
     SQLSetStmtAttr(impl.statement, SQL_ATTR_CONCURRENCY, (SQLPOINTER)SQL_CONCUR_READ_ONLY, 0);
-    SQLRETURN rc = SQLExecDirect(impl.statement, (SQLCHAR*)text.c_str(), static_cast<SQLINTEGER>(text.size()));
+    SQLRETURN rc = ExecuteWithValues(impl.statement, text, bound.values);
     if (rc != SQL_NO_DATA) Check(rc, SQL_HANDLE_STMT, impl.statement, "statement failed");
     SQLSMALLINT count = 0;
     Check(SQLNumResultCols(impl.statement, &count), SQL_HANDLE_STMT, impl.statement, "result columns");

@@ -26,6 +26,9 @@ class CDatabase {
   // text compared in a WHERE match one blank. A failing statement raises
   // CDbError; a text with two statements is refused.
   void ExecuteSQL(std::string_view sql);
+  // Runs a statement that the program built, its values bound to its markers
+  // (only the table qualifier of SET targets is dropped from the text).
+  void ExecuteSQL(const CBoundSql& statement);
 
   // One transaction at a time; a second BeginTrans before the end raises.
   // Rollback without a transaction does nothing. After a failed statement
@@ -57,6 +60,8 @@ class CRecordset {
   // Forward-only, read-only, on a statement as it stands (but for the empty
   // text rule of ExecuteSQL); the first row is fetched at once.
   void Open(std::string_view sql);
+  // The same over a program-built statement with its values bound.
+  void Open(const CBoundSql& statement);
   void Close();
   bool IsOpen() const;
   bool IsEOF() const;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/Dao.h"
+#include "platform/GbkCollation.h"
 #include "platform/Odbc.h"
 
 namespace {
@@ -33,7 +34,7 @@ std::string Name(std::string_view name, SchemaDialect dialect) {
 std::string ColumnSqlType(const ColumnDesc& column, SchemaDialect dialect) {
   switch (column.type) {
     case ColumnType::Text:
-      if (dialect == SchemaDialect::Sqlite) return "TEXT COLLATE NOCASE";
+      if (dialect == SchemaDialect::Sqlite) return std::string("TEXT COLLATE ") + kGbkCollationName;
       return column.width > 0 ? "VARCHAR(" + std::to_string(column.width) + ")" : "TEXT";
     case ColumnType::Long: return "INTEGER";
     case ColumnType::Double: return dialect == SchemaDialect::Sqlite ? "REAL" : "DOUBLE PRECISION";

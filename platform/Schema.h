@@ -1,8 +1,9 @@
 #pragma once
 // Creates the tables that a database lacks from their column lists: columns
 // in table order, a unique index on the key in key order and an index on each
-// second key. Database files compare text without regard to case (NOCASE);
-// an ODBC source keeps its own comparison.
+// second key. Database files compare text without regard to the case of
+// ASCII letters (the collation of platform/GbkCollation.h); an ODBC source
+// keeps its own comparison.
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "msg/FieldAccess.h"
+#include "msg/SqlText.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
@@ -53,32 +54,6 @@ void AppendBodyField(std::string& body, const CMsgHeader& record, const RecordCo
     }
   }
   body.push_back(kFieldEnd);
-}
-
-// A text as an SQL literal: between single quotes, each quote inside doubled.
-void AppendQuoted(std::string& out, std::string_view text) {
-  out.push_back('\'');
-  for (char c : text) {
-    if (c == '\'') out.push_back('\'');
-    out.push_back(c);
-  }
-  out.push_back('\'');
-}
-
-// A value of the insert statement and the SET list; in a key condition a text
-// is written as it is, so that an empty key gives '' rather than ' '.
-void AppendSqlValue(std::string& out, const CMsgHeader& record, const RecordColumn& c, bool keyCondition) {
-  switch (c.column->type) {
-    case ColumnType::Text: {
-      const std::string& text = TextOf(record, c);
-      if (text.empty() && !keyCondition) out += "' '";
-      else AppendQuoted(out, text);
-      break;
-    }
-    case ColumnType::Long: out += FormatInt(LongOf(record, c)); break;
-    case ColumnType::Bool: out += FlagOf(record, c) ? '1' : '0'; break;
-    case ColumnType::Double: out += FormatFixed(DoubleOf(record, c), 10, 20); break;
-  }
 }
 
 }  // namespace
@@ -176,7 +151,51 @@ int LoadValues(CMsgHeader& record, const RecordLayout& layout, std::string_view 
   return 1;
 }
 
-std::string BuildInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table) {
+CDbValue StatementValue(const CMsgHeader& record, const RecordColumn& c, bool keyCondition) {
+  switch (c.column->type) {
+    case ColumnType::Text: {
+      const std::string& text = TextOf(record, c);
+      return CDbValue::Text(text.empty() && !keyCondition ? std::string(" ") : text);
+    }
+    case ColumnType::Long: return CDbValue::Long(LongOf(record, c));
+    case ColumnType::Bool: return CDbValue::Long(FlagOf(record, c) ? 1 : 0);
+    case ColumnType::Double: return CDbValue::Double(ParseDouble(FormatFixed(DoubleOf(record, c), 10)));
+  }
+  return CDbValue::Null();
+}
+
+void AppendStatementValue(std::string& sql, std::vector<CDbValue>* bound, CDbValue value) {
+  if (bound != nullptr) {
+    sql.push_back('?');
+    bound->push_back(std::move(value));
+    return;
+  }
+  switch (value.kind) {
+    case CDbValue::Kind::Text: sql += QuotedSqlText(value.text); break;
+    case CDbValue::Kind::Long: sql += FormatInt(value.whole); break;
+    case CDbValue::Kind::Bool: sql += value.flag ? '1' : '0'; break;
+    case CDbValue::Kind::Double: sql += FormatFixed(value.real, 10, 20); break;
+    case CDbValue::Kind::Null: sql += "NULL"; break;
+  }
+}
+
+void AppendKeyCondition(std::string& sql, std::vector<CDbValue>* bound, std::string_view target,
+                        std::string_view equals, CDbValue value) {
+  sql += target;
+  if (bound != nullptr && value.kind == CDbValue::Kind::Text && value.text.empty()) {
+    sql += kEmptyTextMatch;
+    return;
+  }
+  sql += equals;
+  AppendStatementValue(sql, bound, std::move(value));
+}
+
+}  // namespace record_ops
+
+namespace {
+
+std::string WriteInsert(const CMsgHeader& record, const RecordLayout& layout, std::string_view table,
+                        std::vector<CDbValue>* bound) {
   std::string sql = "INSERT INTO ";
   sql += table;
   sql += " VALUES ( ";
@@ -184,13 +203,14 @@ std::string BuildInsertSql(const CMsgHeader& record, const RecordLayout& layout,
   for (const RecordColumn& c : layout.Columns()) {
     if (!first) sql += ", ";
     first = false;
-    AppendSqlValue(sql, record, c, false);
+    record_ops::AppendStatementValue(sql, bound, record_ops::StatementValue(record, c, false));
   }
   sql += " )";
   return sql;
 }
 
-std::string BuildUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table) {
+std::string WriteUpdate(const CMsgHeader& record, const RecordLayout& layout, std::string_view table,
+                        std::vector<CDbValue>* bound) {
   std::string sql = "UPDATE ";
   sql += table;
   sql += " SET ";
@@ -201,18 +221,42 @@ std::string BuildUpdateSql(const CMsgHeader& record, const RecordLayout& layout,
     first = false;
     sql += table;
     sql += c.assignment;
-    AppendSqlValue(sql, record, c, false);
+    record_ops::AppendStatementValue(sql, bound, record_ops::StatementValue(record, c, false));
   }
   sql += " WHERE  ";
   first = true;
   for (const RecordColumn* c : layout.Key()) {
     if (!first) sql += " and ";
     first = false;
-    sql += table;
-    sql += c->assignment;
-    AppendSqlValue(sql, record, *c, true);
+    const std::string_view name(c->assignment.data(), c->assignment.size() - 3);  // ".NAME" without " = "
+    record_ops::AppendKeyCondition(sql, bound, std::string(table) + std::string(name), " = ",
+                                   record_ops::StatementValue(record, *c, true));
   }
   return sql;
+}
+
+}  // namespace
+
+namespace record_ops {
+
+std::string BuildInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table) {
+  return WriteInsert(record, layout, table, nullptr);
+}
+
+std::string BuildUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table) {
+  return WriteUpdate(record, layout, table, nullptr);
+}
+
+CBoundSql BindInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table) {
+  CBoundSql statement;
+  statement.text = WriteInsert(record, layout, table, &statement.values);
+  return statement;
+}
+
+CBoundSql BindUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table) {
+  CBoundSql statement;
+  statement.text = WriteUpdate(record, layout, table, &statement.values);
+  return statement;
 }
 
 int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset) {

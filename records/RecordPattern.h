@@ -107,6 +107,24 @@ int LoadValues(CMsgHeader& record, const RecordLayout& layout, std::string_view 
                std::span<const std::string> rowTexts);
 std::string BuildInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
 std::string BuildUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
+// The same statements with a marker "?" for each value and the values bound
+// beside the text; an empty key text matches the stored "" and " " alike.
+CBoundSql BindInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
+CBoundSql BindUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
+
+// The value of a column in a statement: an empty text as one blank, but as
+// it is in a key condition; a flag as 0 or 1; a double rounded to the ten
+// decimals that "%20.10f" writes, so that a row is found by the value it was
+// saved with whether the value is written in or bound.
+CDbValue StatementValue(const CMsgHeader& record, const RecordColumn& c, bool keyCondition);
+// Appends a value to a statement: with bound, a marker "?" and the value
+// into bound; without, the value written in (a text quoted, quotes doubled).
+void AppendStatementValue(std::string& sql, std::vector<CDbValue>* bound, CDbValue value);
+// Appends "target" + equals + value; a bound empty text instead matches ""
+// and " " (a save through ODBC stores an empty text as one blank).
+void AppendKeyCondition(std::string& sql, std::vector<CDbValue>* bound, std::string_view target,
+                        std::string_view equals, CDbValue value);
+inline constexpr std::string_view kEmptyTextMatch = " IN ('', ' ')";
 int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey);
 int SeekKey(const RecordLayout& layout, CDaoRecordset& recordset, const std::vector<CDbValue>& keyValues);
 

@@ -2,7 +2,6 @@
 
 #include "db/ChangeNotice.h"
 #include "msg/AccountSetDb.h"
-#include "msg/JetSql.h"
 #include "msg/TextHelpers.h"
 #include "net/ServerSocket.h"
 #include "records/BuiltRecords.h"
@@ -14,21 +13,15 @@ namespace {
 
 constexpr std::string_view kNoLimit = "0";
 
-// A value as a text literal of a statement: single quotes, inner quotes doubled.
-std::string QuotedText(std::string_view value) {
-  std::string quoted = "'";
-  for (char c : value) {
-    if (c == '\'') quoted += '\'';
-    quoted += c;
-  }
-  return quoted + "'";
+// The condition on the change time, its limit bound into the statement.
+std::string ChangedSince(std::string_view since, std::vector<CDbValue>& values) {
+  values.push_back(CDbValue::Text(std::string(since)));
+  return "updatetime > ?";
 }
-
-std::string ChangedSince(std::string_view since) { return "updatetime > " + QuotedText(since); }
 
 // Queues every row that the statement selects from the table to this client
 // alone; one record and one packet serve all rows.
-void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecord& table, const std::string& sql) {
+void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecord& table, const CBoundSql& sql) {
   const RecordLayout& layout = table.layout();
   std::unique_ptr<CMsgHeader> record = table.make();
   CMsgPacket change;
@@ -43,7 +36,7 @@ void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecor
   if (accountSet.IsOdbc()) {
     CRecordset& rows = *accountSet.m_pOdbcRecordset;
     if (rows.IsOpen()) rows.Close();
-    rows.Open(JetSqlToOdbc(sql));
+    rows.Open(sql);
     for (; !rows.IsEOF(); rows.MoveNext()) {
       record_ops::LoadOdbc(*record, layout, rows);
       queueRow();
@@ -63,7 +56,7 @@ void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecor
 
 // One table's push; a database error is reported and ends that table only,
 // so that the client still gets the other tables and its "END".
-void PushTable(CServerSocket& socket, CAccountSetDb& accountSet, std::string_view tableName, const std::string& sql) {
+void PushTable(CServerSocket& socket, CAccountSetDb& accountSet, std::string_view tableName, const CBoundSql& sql) {
   const TableEntry* entry = FindTableByName(tableName);
   const BuiltRecord* table = entry != nullptr ? FindBuiltTable(entry->code) : nullptr;
   if (table == nullptr) return;
@@ -81,17 +74,17 @@ std::string SinceText(std::string_view day) {
   return SafeMid(day, 0, 8) + "-00:00:00";
 }
 
-std::string TablePushSql(std::string_view table, std::string_view since) {
-  std::string sql = "select * from " + std::string(table);
-  if (since != kNoLimit) sql += " where " + ChangedSince(since);
+CBoundSql TablePushSql(std::string_view table, std::string_view since) {
+  CBoundSql sql{"select * from " + std::string(table), {}};
+  if (since != kNoLimit) sql.text += " where " + ChangedSince(since, sql.values);
   return sql;
 }
 
-std::string OfficeEventsPushSql(const CServerSocket& socket, std::string_view since) {
-  std::string sql = "select * from OAEvents where (ReceiverCompCode = " + QuotedText(socket.m_strCompCode) +
-                    " or ReceiverDepCode = " + QuotedText(socket.m_strDepCode) +
-                    " or ReceiverID = " + QuotedText(socket.m_strUserId) + ")";
-  if (since != kNoLimit) sql += " and " + ChangedSince(since);
+CBoundSql OfficeEventsPushSql(const CServerSocket& socket, std::string_view since) {
+  CBoundSql sql{"select * from OAEvents where (ReceiverCompCode = ? or ReceiverDepCode = ? or ReceiverID = ?)",
+                {CDbValue::Text(socket.m_strCompCode), CDbValue::Text(socket.m_strDepCode),
+                 CDbValue::Text(socket.m_strUserId)}};
+  if (since != kNoLimit) sql.text += " and " + ChangedSince(since, sql.values);
   return sql;
 }
 

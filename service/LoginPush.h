@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DbTypes.h"
+
 class CServerSocket;
 
 // 0 when the connection has no user id (nothing pushed), else 1.
@@ -18,6 +20,6 @@ int SyncAllTables(CServerSocket& socket);
 // updatetime columns write it.
 std::string SinceText(std::string_view day);
 
-// The statements of the pushes, in the Jet dialect; the values as quoted texts.
-std::string TablePushSql(std::string_view table, std::string_view since);
-std::string OfficeEventsPushSql(const CServerSocket& socket, std::string_view since);
+// The statements of the pushes, the client's values bound beside the text.
+CBoundSql TablePushSql(std::string_view table, std::string_view since);
+CBoundSql OfficeEventsPushSql(const CServerSocket& socket, std::string_view since);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "db/RowTestUtil.h"
+#include "msg/TextHelpers.h"
 #include "records/hr/CHRsSuitRec.h"
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/stock/CRecordInRec.h"
@@ -19,6 +20,25 @@ using row_test::Backend;
 using row_test::BodyOf;
 using row_test::CopyColumns;
 using row_test::Fill;
+
+// The statement with each marker replaced by its bound value in brackets,
+// as a reader checks it: texts whole, numbers as the value they carry.
+std::string WithValuesShown(const CBoundSql& sql) {
+  std::string out;
+  std::size_t next = 0;
+  for (char c : sql.text) {
+    if (c != '?' || next >= sql.values.size()) {
+      out.push_back(c);
+      continue;
+    }
+    const CDbValue& value = sql.values[next++];
+    if (value.kind == CDbValue::Kind::Text) out += "[" + value.text + "]";
+    else if (value.kind == CDbValue::Kind::Double) out += "[" + FormatFixed(value.real, 10) + "]";
+    else out += "[" + FormatInt(value.whole) + "]";
+  }
+  EXPECT_EQ(next, sql.values.size()) << sql.text;
+  return out;
+}
 
 CCurrentStocksRec StockOf(const std::string& color) {
   CCurrentStocksRec stock;
@@ -34,25 +54,28 @@ CCurrentStocksRec StockOf(const std::string& color) {
 TEST(RowStatements, KeySelectNamesColumnsInOwnCaseOnFilesAndInCapitalsOnOdbc) {
   CCurrentStocksRec stock = StockOf("red");
   const RecordLayout& layout = CCurrentStocksRec::Layout();
-  EXPECT_EQ(BuildKeySelect(stock, layout, RowKey::Primary, false),
-            "select * from CurrentStocks where CompCode = '001' and WhCode = 'W1' and InvCode = 'A100' and "
-            "Color = 'red' and Strength = 'M' and Sizes = '38'");
-  EXPECT_EQ(BuildKeySelect(stock, layout, RowKey::Primary, true),
-            "select * from CurrentStocks where COMPCODE = '001' and WHCODE = 'W1' and INVCODE = 'A100' and "
-            "COLOR = 'red' and STRENGTH = 'M' and SIZES = '38'");
-  EXPECT_EQ(BuildKeyDelete(stock, layout),
-            "delete  from CurrentStocks where  COMPCODE = '001' and  WHCODE = 'W1' and  INVCODE = 'A100' and  "
-            "COLOR = 'red' and  STRENGTH = 'M' and  SIZES = '38'");
+  EXPECT_EQ(WithValuesShown(BuildKeySelect(stock, layout, RowKey::Primary, false)),
+            "select * from CurrentStocks where CompCode = [001] and WhCode = [W1] and InvCode = [A100] and "
+            "Color = [red] and Strength = [M] and Sizes = [38]");
+  EXPECT_EQ(WithValuesShown(BuildKeySelect(stock, layout, RowKey::Primary, true)),
+            "select * from CurrentStocks where COMPCODE = [001] and WHCODE = [W1] and INVCODE = [A100] and "
+            "COLOR = [red] and STRENGTH = [M] and SIZES = [38]");
+  EXPECT_EQ(WithValuesShown(BuildKeyDelete(stock, layout)),
+            "delete  from CurrentStocks where  COMPCODE = [001] and  WHCODE = [W1] and  INVCODE = [A100] and  "
+            "COLOR = [red] and  STRENGTH = [M] and  SIZES = [38]");
 }
 
-TEST(RowStatements, ValuesGoInWholeWithQuotesDoubled) {
+TEST(RowStatements, ValuesAreBoundWholeAndAnEmptyTextMatchesOneBlankToo) {
   CRecordInRec receipt;
   const struct {
     std::string code, where;
-  } cases[] = {{"O'Brien", "RICode = 'O''Brien'"}, {"", "RICode = ''"}, {" R1  ", "RICode = ' R1  '"}};
+  } cases[] = {{"O'Brien", "RICode = [O'Brien]"},
+               {"", "RICode IN ('', ' ')"},
+               {" R1  ", "RICode = [ R1  ]"},
+               {"\xD5' OR 1=1 --", "RICode = [\xD5' OR 1=1 --]"}};
   for (const auto& c : cases) {
     receipt.RICode = c.code;
-    EXPECT_EQ(BuildKeySelect(receipt, CRecordInRec::Layout(), RowKey::Primary, false),
+    EXPECT_EQ(WithValuesShown(BuildKeySelect(receipt, CRecordInRec::Layout(), RowKey::Primary, false)),
               "select * from RecordIn where " + c.where);
   }
 }
@@ -62,9 +85,9 @@ TEST(RowStatements, SecondKeyAndShortNameKeyFollowTheCatalogue) {
   line.RICode = "R1";
   line.WhCode = "W1";
   line.InvCode = "A";
-  EXPECT_EQ(BuildKeySelect(line, CRecordInsRec::Layout(), RowKey::Second, true),
-            "select * from RecordIns where RICODE = 'R1' and WHCODE = 'W1' and INVCODE = 'A' and COLOR = '' and "
-            "STRENGTH = '' and SIZES = ''");
+  EXPECT_EQ(WithValuesShown(BuildKeySelect(line, CRecordInsRec::Layout(), RowKey::Second, true)),
+            "select * from RecordIns where RICODE = [R1] and WHCODE = [W1] and INVCODE = [A] and COLOR IN ('', ' ') "
+            "and STRENGTH IN ('', ' ') and SIZES IN ('', ' ')");
   EXPECT_TRUE(KeyColumns(CRecordInsRec::Layout(), RowKey::ShortName).empty());
 }
 
@@ -72,23 +95,28 @@ TEST(RowStatements, NumberKeyPartsAreUnquotedAndWrittenAlikeBySelectUpdateAndDel
   CHRsSuitRec suit;
   suit.CompCode = "001";
   suit.sSuitNo = -1;
-  EXPECT_EQ(BuildKeySelect(suit, CHRsSuitRec::Layout(), RowKey::Primary, true),
-            "select * from HRsSuit where COMPCODE = '001' and SSUITNO = -1");
-  EXPECT_EQ(BuildKeyDelete(suit, CHRsSuitRec::Layout()),
-            "delete  from HRsSuit where  COMPCODE = '001' and  SSUITNO =  -1");
+  EXPECT_EQ(WithValuesShown(BuildKeySelect(suit, CHRsSuitRec::Layout(), RowKey::Primary, true)),
+            "select * from HRsSuit where COMPCODE = [001] and SSUITNO = [-1]");
+  EXPECT_EQ(WithValuesShown(BuildKeyDelete(suit, CHRsSuitRec::Layout())),
+            "delete  from HRsSuit where  COMPCODE = [001] and  SSUITNO =  [-1]");
 
   CSortByRec sort;
   sort.key1 = "a";
   sort.num1 = 1.5;
   sort.num2 = 0.123456789;
-  const std::string select = BuildKeySelect(sort, CSortByRec::Layout(), RowKey::Primary, false);
-  EXPECT_EQ(select,
-            "select * from SortBy where key1 = 'a' and num1 =         1.5000000000 and key2 = '' and "
-            "num2 =         0.1234567890 and key3 = '' and num3 =         0.0000000000");
-  EXPECT_EQ(BuildKeyDelete(sort, CSortByRec::Layout()),
-            "delete  from SortBy where  KEY1 = 'a' and  NUM1 =          1.5000000000 and  KEY2 = '' and  "
-            "NUM2 =          0.1234567890 and  KEY3 = '' and  NUM3 =          0.0000000000");
+  const CBoundSql select = BuildKeySelect(sort, CSortByRec::Layout(), RowKey::Primary, false);
+  EXPECT_EQ(WithValuesShown(select),
+            "select * from SortBy where key1 = [a] and num1 = [1.5000000000] and key2 IN ('', ' ') and "
+            "num2 = [0.1234567890] and key3 IN ('', ' ') and num3 = [0.0000000000]");
+  EXPECT_EQ(select.values[2].real, 0.123456789);  // the value "%20.10f" writes, not more digits
+  EXPECT_EQ(WithValuesShown(BuildKeyDelete(sort, CSortByRec::Layout())),
+            "delete  from SortBy where  KEY1 = [a] and  NUM1 =  [1.5000000000] and  KEY2 IN ('', ' ') and  "
+            "NUM2 =  [0.1234567890] and  KEY3 IN ('', ' ') and  NUM3 =  [0.0000000000]");
   EXPECT_NE(sort.BuildUpdateSql("SortBy").find("SortBy.NUM2 =         0.1234567890"), std::string::npos);
+  const CBoundSql update = record_ops::BindUpdateSql(sort, CSortByRec::Layout(), "SortBy");
+  EXPECT_NE(WithValuesShown(update).find("WHERE  SortBy.KEY1 = [a] and SortBy.NUM1 = [1.5000000000] and "
+                                         "SortBy.KEY2 IN ('', ' ')"),
+            std::string::npos);
 }
 
 class RowAccess : public AccountSetFixture {
