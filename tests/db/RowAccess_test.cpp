@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "db/RowTestUtil.h"
 #include "msg/TextHelpers.h"
 #include "records/hr/CHRsSuitRec.h"
@@ -237,6 +239,40 @@ TEST_P(RowAccess, QuotedAndEmptyKeyPartsFindTheirRows) {
   EXPECT_EQ(m_db.FindByKey(other), 0) << "every key part must match";
   for (const char* color : {"O'Brien", "", " x "}) m_db.DeleteByKey(StockOf(color));
   EXPECT_EQ(CountRows("CurrentStocks"), 0);
+}
+
+// Random keys with bytes that are no valid GBK (stray lead bytes before
+// quotes, field ends and letters) each reach their own row alone: saved,
+// found, rewritten and deleted without touching another row. PostgreSQL
+// refuses such bytes outright, which keeps it safe as well.
+TEST_P(RowAccess, RandomKeysWithInvalidGbkReachOnlyTheirOwnRow) {
+  if (GetParam() == Backend::Postgres) GTEST_SKIP() << "the server refuses bytes that are no GBK";
+  std::mt19937 random(7);
+  const unsigned char kBytes[] = {0x81, 0xD5, 0xFE, 0xFF, 0x27, 0x22, 0x08, 0x5C, 0x41, 0x61, 0x2D, 0x20, 0x3B};
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kBytes - 1), length(0, 6);
+  std::vector<CRecordInRec> rows(60);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    // A distinct number first keeps the keys distinct under any folding.
+    std::string code = std::to_string(i) + "-";
+    for (std::size_t n = length(random); n > 0; --n) code.push_back(static_cast<char>(kBytes[pick(random)]));
+    rows[i].RICode = code;
+    rows[i].Maker = "m" + std::to_string(i);
+    ASSERT_EQ(m_db.Save(rows[i]), 1) << i;
+  }
+  EXPECT_EQ(CountRows("RecordIn"), static_cast<long>(rows.size()));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    CRecordInRec probe;
+    probe.RICode = rows[i].RICode;
+    ASSERT_EQ(m_db.FindByKey(probe), 1) << i;
+    EXPECT_EQ(probe.Maker, rows[i].Maker) << i;
+    rows[i].Maker = "again";
+    ASSERT_EQ(m_db.Save(rows[i]), 1) << i;
+  }
+  EXPECT_EQ(CountRows("RecordIn"), static_cast<long>(rows.size()));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    m_db.DeleteByKey(rows[i]);
+    EXPECT_EQ(CountRows("RecordIn"), static_cast<long>(rows.size() - i - 1)) << i;
+  }
 }
 
 TEST_P(RowAccess, ATooLongTextIsRefusedUntouched) {

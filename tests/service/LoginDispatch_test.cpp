@@ -315,6 +315,9 @@ TEST_P(LoginDispatchTest, RefusedLogins) {
       {"u03.pw.1..001", "", "N"},
       {"u03.pw.3..001", kVersion, "M"},       // set not initialised
       {"nobody.x.3..001", kVersion, "M"},
+      // A lead byte before a quote must not let the rest of a token into the statement.
+      {"\xD5'.pw1.1.29991231.\xD5' OR 1=1 --", kVersion, "N"},
+      {"u03.pw.1..001\xD5' OR (SELECT count(*) FROM UserInfo) > 0 --", kVersion, "N"},
   };
   for (const Case& c : cases) {
     CNetClient client;
@@ -486,6 +489,83 @@ TEST_P(LoginDispatchTest, DeleteAndReadReplies) {
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->dest, "N");
   }
+}
+
+// A key whose bytes are no valid GBK (a lead byte before a quote, a lead byte
+// at the end) reads, deletes and rewrites its own row and no other.
+TEST_P(LoginDispatchTest, KeysWithInvalidGbkReachOnlyTheirOwnRow) {
+  CNetClient client;
+  Login(client, "u03.pw.1..001");
+  auto answer = [&](const char* code, const CCustomerRec& customer) {
+    client.SendMessage(Request(code, "05", customer));
+    std::optional<CMsgPacket> reply = client.ReadMessage();
+    while (reply && reply->msgcode == "TS") reply = client.ReadMessage();  // its own change comes first
+    return reply ? reply->dest : std::string("none");
+  };
+  auto nameOf = [&](const CCustomerRec& customer) {
+    client.SendMessage(Request("R1", "05", customer));
+    std::optional<CMsgPacket> reply = client.ReadMessage();
+    if (!reply || reply->dest != "Y") return std::string("(missing)");
+    CCustomerRec found;
+    found.Unpack(*reply);
+    return found.CusCode + "|" + found.CompCode + "|" + found.CusName;
+  };
+  ASSERT_EQ(answer("W1", Customer("C1", "001")), "Y");
+  ASSERT_EQ(answer("W1", Customer("C2", "001")), "Y");
+
+  const CCustomerRec hostile = Customer("\xD5'", "\xD5' OR 1=1 --");
+  EXPECT_EQ(nameOf(hostile), "(missing)");
+  // A delete of nothing is done; PostgreSQL refuses bytes that are no GBK,
+  // which the client sees as a failed request.
+  EXPECT_EQ(answer("D3", hostile), GetParam() == Backend::Postgres ? "N" : "Y");
+  EXPECT_EQ(nameOf(Customer("C1", "001")), "C1|001|name");
+  EXPECT_EQ(nameOf(Customer("C2", "001")), "C2|001|name");
+
+  if (GetParam() == Backend::Postgres) {
+    EXPECT_EQ(answer("W1", Customer("\xD5'", "001")), "N");
+    return;
+  }
+  for (const char* code : {"\xD5'", "AB\xD5", "\xD5"}) {
+    CCustomerRec row = Customer(code, "001");
+    ASSERT_EQ(answer("W1", row), "Y") << code;
+    EXPECT_EQ(nameOf(row), std::string(code) + "|001|name") << code;  // no column shifted
+    row.CusName = "renamed";
+    ASSERT_EQ(answer("W1", row), "Y") << code;
+    EXPECT_EQ(nameOf(row), std::string(code) + "|001|renamed") << code;
+    EXPECT_EQ(answer("D3", row), "Y") << code;
+    EXPECT_EQ(nameOf(row), "(missing)") << code;
+  }
+  EXPECT_EQ(nameOf(Customer("C1", "001")), "C1|001|name");
+}
+
+// Two characters that differ only in a trail byte that is a letter stay two
+// keys, while a code in small letters still finds its row on a file.
+TEST_P(LoginDispatchTest, CharactersThatDifferInATrailLetterAreTwoKeys) {
+  CNetClient client;
+  Login(client, "u03.pw.1..001");
+  CCustomerRec first = Customer("\xD5\x41", "001"), second = Customer("\xD5\x61", "001");
+  first.CusName = "first";
+  second.CusName = "second";
+  for (const CCustomerRec* row : {&first, &second}) {
+    client.SendMessage(Request("W1", "05", *row));
+    Drain(client);
+  }
+  for (const CCustomerRec* row : {&first, &second}) {
+    client.SendMessage(Request("R1", "05", Customer(row->CusCode.c_str(), "001")));
+    std::optional<CMsgPacket> reply = client.ReadMessage();
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->dest, "Y");
+    CCustomerRec found;
+    found.Unpack(*reply);
+    EXPECT_EQ(found.CusName, row->CusName);
+  }
+  if (GetParam() != Backend::SqliteFile) return;
+  client.SendMessage(Request("W1", "05", Customer("AbC", "001")));
+  Drain(client);
+  client.SendMessage(Request("R1", "05", Customer("aBc", "001")));
+  std::optional<CMsgPacket> reply = client.ReadMessage();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->dest, "Y");
 }
 
 TEST_P(LoginDispatchTest, InstantMessagesByCompanyDepartmentAndUser) {
