@@ -32,6 +32,12 @@ class CDaoDatabase {
   // Runs one statement of the Jet dialect; a failing statement changes
   // nothing and raises CDbError. A text with two statements is refused.
   void Execute(std::string_view jetSql);
+  // Runs one statement that a client sent, as Execute does, under the rules
+  // that keep it inside this file and off the shared connection: ATTACH,
+  // DETACH, VACUUM, transaction control, pragmas other than reading ones and
+  // extension loading are refused (CDbError) before anything changes. The
+  // program's own statements go through Execute and are not restricted.
+  void ExecuteClient(std::string_view jetSql);
 
   // One transaction at a time; a second BeginTrans before the end raises.
   // Rollback without a transaction does nothing.
@@ -60,6 +66,7 @@ class CDaoDatabase {
   sqlite3* Handle() const;
 
  private:
+  friend class CDaoRecordset;  // opens clients' queries under the client rules
   struct Impl;
   Impl* m_pImpl;
 };
@@ -75,6 +82,9 @@ class CDaoRecordset {
   // Table: a table name, for SetCurrentIndex and Seek. A snapshot holds its
   // rows in memory from Open.
   void Open(DaoOpenType type, std::string_view sqlOrTable);
+  // A snapshot of a query that a client sent, under the rules of
+  // CDaoDatabase::ExecuteClient; a statement that would write is refused too.
+  void OpenClientQuery(std::string_view sqlOrTable);
   void Close();
   bool IsOpen() const;
 
