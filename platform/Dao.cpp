@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "msg/JetSql.h"
 #include "msg/SqlText.h"
@@ -194,12 +196,118 @@ sqlite3_stmt* PrepareBound(CDaoDatabase& database, const CBoundSql& bound, bool 
 
 }  // namespace
 
+// ---------------------------------------------------------------- client statements
+
+namespace {
+
+// Pragmas that only read; their argument, when given, names a table or an index.
+constexpr std::string_view kReadingPragmas[] = {
+    "table_info",   "table_xinfo",      "table_list",        "index_info",      "index_xinfo",
+    "index_list",   "foreign_key_list", "foreign_key_check", "integrity_check", "quick_check"};
+// Pragmas that read without an argument and change a setting with one.
+constexpr std::string_view kQueryOnlyPragmas[] = {
+    "collation_list", "compile_options", "data_version", "encoding",    "freelist_count", "function_list",
+    "module_list",    "page_count",      "page_size",    "pragma_list", "schema_version", "user_version"};
+
+bool Listed(std::string_view name, std::span<const std::string_view> list) {
+  return std::any_of(list.begin(), list.end(), [&](std::string_view entry) { return SameName(entry, name); });
+}
+
+bool IsReadingPragma(const char* name, const char* argument) {
+  if (name == nullptr) return false;
+  return Listed(name, kReadingPragmas) || (argument == nullptr && Listed(name, kQueryOnlyPragmas));
+}
+
+// The connection's authorizer. While a client's statement is prepared or runs
+// (*clientStatement), it refuses what reaches past the account set's file or
+// changes the connection that every client of the set shares: ATTACH and
+// DETACH (VACUUM too, which attaches its target when it runs), transaction
+// control (the request's transaction frames the statement, and one left open
+// would stop every later write of the set), pragmas other than reading ones,
+// and the functions that load code. The program's own statements pass.
+int AuthorizeClientStatement(void* clientStatement, int action, const char* detail1, const char* detail2,
+                             const char*, const char*) {
+  if (!*static_cast<const bool*>(clientStatement)) return SQLITE_OK;
+  switch (action) {
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT: return SQLITE_DENY;
+    case SQLITE_PRAGMA: return IsReadingPragma(detail1, detail2) ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_FUNCTION:
+      return SameName(detail2, "load_extension") || SameName(detail2, "fts3_tokenizer") ? SQLITE_DENY : SQLITE_OK;
+    default: return SQLITE_OK;
+  }
+}
+
+// Set on every connection when it opens: the authorizer above, no extension
+// loading, no tokenizer pointers through fts3_tokenizer(), and the defensive
+// flag (no writable_schema, journal_mode=OFF or other deliberate corruption,
+// whoever asks).
+void GuardClientStatements(sqlite3* db, bool* clientStatement) {
+  sqlite3_set_authorizer(db, AuthorizeClientStatement, clientStatement);
+  sqlite3_enable_load_extension(db, 0);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+}
+
+// Marks what is prepared and run while it lives as a client's statement.
+class ClientStatementScope {
+ public:
+  explicit ClientStatementScope(bool& clientStatement) : m_clientStatement(clientStatement) {
+    m_clientStatement = true;
+  }
+  ~ClientStatementScope() { m_clientStatement = false; }
+  ClientStatementScope(const ClientStatementScope&) = delete;
+  ClientStatementScope& operator=(const ClientStatementScope&) = delete;
+
+ private:
+  bool& m_clientStatement;
+};
+
+// The first word of a statement, past white space and comments.
+std::string_view FirstWord(std::string_view sql) {
+  std::size_t pos = 0;
+  while (pos < sql.size()) {
+    if (sql[pos] == ' ' || sql[pos] == '\t' || sql[pos] == '\r' || sql[pos] == '\n' || sql[pos] == '\f') {
+      ++pos;
+    } else if (sql.substr(pos, 2) == "--") {
+      pos = sql.find('\n', pos);
+    } else if (sql.substr(pos, 2) == "/*") {
+      std::size_t end = sql.find("*/", pos + 2);
+      pos = end == std::string_view::npos ? end : end + 2;
+    } else {
+      break;
+    }
+  }
+  if (pos >= sql.size()) return {};
+  std::size_t end = pos;
+  while (end < sql.size() && IsSqlNameByte(static_cast<unsigned char>(sql[end]))) ++end;
+  return sql.substr(pos, end - pos);
+}
+
+// Prepares a client's statement (SQLite dialect), never kept for reuse: a
+// statement kept from the program's own work would skip the authorizer. The
+// authorizer sees VACUUM only as it runs, so it is refused by its word here,
+// before anything is written. With readOnly, a statement that writes is refused.
+sqlite3_stmt* PrepareClientStatement(sqlite3* db, const std::string& sql, bool readOnly) {
+  if (SameName(FirstWord(sql), "VACUUM")) throw CDbError("statement refused: VACUUM is not for clients");
+  StatementGuard guard{PrepareOne(db, sql)};
+  if (readOnly && !sqlite3_stmt_readonly(guard.statement)) {
+    throw CDbError("statement refused: a query may only read");
+  }
+  return std::exchange(guard.statement, nullptr);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- database
 
 struct CDaoDatabase::Impl {
   sqlite3* db = nullptr;
   std::string path;
   std::unordered_map<std::string, sqlite3_stmt*> statements;
+  bool clientStatement = false;  // a client's statement is being prepared or run
 
   void ClearStatements() {
     for (auto& entry : statements) sqlite3_finalize(entry.second);
@@ -240,12 +348,14 @@ static sqlite3* OpenFile(const std::string& path, int flags) {
 void CDaoDatabase::Open(const std::string& path) {
   Close();
   m_pImpl->db = OpenFile(path, SQLITE_OPEN_READWRITE);
+  GuardClientStatements(m_pImpl->db, &m_pImpl->clientStatement);
   m_pImpl->path = path;
 }
 
 void CDaoDatabase::Create(const std::string& path) {
   Close();
   m_pImpl->db = OpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  GuardClientStatements(m_pImpl->db, &m_pImpl->clientStatement);
   m_pImpl->path = path;
 }
 
@@ -275,6 +385,13 @@ void CDaoDatabase::Execute(const CBoundSql& statement) {
   sqlite3_stmt* prepared = PrepareBound(*this, statement);
   ResetGuard reset{prepared};
   RunToEnd(Handle(), prepared);
+}
+
+void CDaoDatabase::ExecuteClient(std::string_view jetSql) {
+  sqlite3* db = Handle();
+  ClientStatementScope client(m_pImpl->clientStatement);
+  StatementGuard statement{PrepareClientStatement(db, JetSqlToSqlite(jetSql), false)};
+  RunToEnd(db, statement.statement);
 }
 
 void CDaoDatabase::BeginTrans() {
@@ -461,12 +578,16 @@ struct CDaoRecordset::Impl {
     }
   }
 
-  void OpenQuery(std::string_view sqlOrTable, bool updatable) {
-    std::string sql(sqlOrTable);
-    bool bareName = !sql.empty() && std::all_of(sql.begin(), sql.end(), [](char c) {
+  // A bare table name reads the whole table; anything else is a statement of the Jet dialect.
+  static std::string QueryText(std::string_view sqlOrTable) {
+    bool bareName = !sqlOrTable.empty() && std::all_of(sqlOrTable.begin(), sqlOrTable.end(), [](char c) {
       return IsSqlNameByte(static_cast<unsigned char>(c));
     });
-    sql = bareName ? "SELECT * FROM " + QuoteName(sql) : JetSqlToSqlite(sql);
+    return bareName ? "SELECT * FROM " + QuoteName(sqlOrTable) : JetSqlToSqlite(sqlOrTable);
+  }
+
+  void OpenQuery(std::string_view sqlOrTable, bool updatable) {
+    const std::string sql = QueryText(sqlOrTable);
     if (updatable && OpenWithRowids(sql)) return;
     StatementGuard owned;
     sqlite3_stmt* statement = PrepareRewritten(*database, sql, owned, false);
@@ -621,6 +742,22 @@ void CDaoRecordset::Open(DaoOpenType type, const CBoundSql& statement) {
   m_pImpl->type = type;
   try {
     m_pImpl->OpenBound(statement, type == DaoOpenType::Dynaset);
+  } catch (...) {
+    m_pImpl->Reset();
+    throw;
+  }
+  m_pImpl->open = true;
+}
+
+void CDaoRecordset::OpenClientQuery(std::string_view sqlOrTable) {
+  Close();
+  m_pImpl->type = DaoOpenType::Snapshot;
+  CDaoDatabase& database = *m_pImpl->database;
+  ClientStatementScope client(database.m_pImpl->clientStatement);
+  try {
+    StatementGuard statement{PrepareClientStatement(database.Handle(), Impl::QueryText(sqlOrTable), true)};
+    m_pImpl->ReadNames(statement.statement, 0);
+    m_pImpl->ReadRows(statement.statement, false);
   } catch (...) {
     m_pImpl->Reset();
     throw;

@@ -38,6 +38,13 @@ class CDaoDatabase {
   // bound; no rewrite applies.
   void Execute(const CBoundSql& statement);
 
+  // Runs one statement that a client sent, as Execute does, under the rules
+  // that keep it inside this file and off the shared connection: ATTACH,
+  // DETACH, VACUUM, transaction control, pragmas other than reading ones and
+  // extension loading are refused (CDbError) before anything changes. The
+  // program's own statements go through Execute and are not restricted.
+  void ExecuteClient(std::string_view jetSql);
+
   // One transaction at a time; a second BeginTrans before the end raises.
   // Rollback without a transaction does nothing.
   void BeginTrans();
@@ -65,6 +72,7 @@ class CDaoDatabase {
   sqlite3* Handle() const;
 
  private:
+  friend class CDaoRecordset;  // opens clients' queries under the client rules
   struct Impl;
   Impl* m_pImpl;
 };
@@ -83,6 +91,10 @@ class CDaoRecordset {
   // Snapshot or dynaset over a statement that the program built, as written,
   // with its values bound.
   void Open(DaoOpenType type, const CBoundSql& statement);
+
+  // A snapshot of a query that a client sent, under the rules of
+  // CDaoDatabase::ExecuteClient; a statement that would write is refused too.
+  void OpenClientQuery(std::string_view sqlOrTable);
   void Close();
   bool IsOpen() const;
 

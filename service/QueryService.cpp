@@ -65,7 +65,7 @@ int ReadDaoRows(CResultSlots& slots, const std::vector<SelectPair>& pairs, CAcco
                 const std::string& sql) {
   CDaoRecordset& recordset = *accountSet.m_pDaoRecordset;
   if (recordset.IsOpen()) recordset.Close();
-  recordset.Open(DaoOpenType::Snapshot, sql);
+  recordset.OpenClientQuery(sql);
   int rows = 0;
   for (; !recordset.IsEOF() && rows < kMaxSelectRows; ++rows) {
     for (const SelectPair& pair : pairs) slots.AppendRowDao(recordset, pair.table, pair.slot);
@@ -168,11 +168,20 @@ void MoveCursor(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& re
   reply.msgcode = "S2";
 }
 
+// A client's statement: on a database file under the DAO layer's client rules
+// (its own file only); an ODBC source is kept to its own database by the
+// rights of its login.
+int ExecuteClientStatement(CAccountSetDb& accountSet, const std::string& sql) {
+  if (accountSet.IsOdbc() || !accountSet.m_pDaoDatabase) return accountSet.Execute(sql);
+  accountSet.m_pDaoDatabase->ExecuteClient(sql);
+  return 1;
+}
+
 // "E1"/"ExecuteSQL" and "D1"/"Delete": the statement in key1, its date macros
 // expanded, run on the account set in the request's own transaction.
 CMsgPacket RunClientStatement(const CMsgPacket& request, CAccountSetDb& accountSet, const char* replyCode) {
   const std::string sql = ExpandDateMacros(Arguments(request).key1);
-  const int done = RunInTransaction(accountSet, [&] { return accountSet.Execute(sql); });
+  const int done = RunInTransaction(accountSet, [&] { return ExecuteClientStatement(accountSet, sql); });
   return MakeDoneReply(request, replyCode, done);
 }
 

@@ -7,7 +7,9 @@
 // The arguments come in a SortBy record: the table names or the statement in
 // key1, the query in key2, slots or cursor numbers in content1. A statement
 // that fails writes nothing, is reported on stderr and answers "N" where the
-// request has an answer. Main thread.
+// request has an answer. On a database file the statements stay inside it
+// (CDaoDatabase::ExecuteClient) and a "Select" runs only a statement that
+// reads. Main thread.
 #include <cstdint>
 #include <functional>
 #include <string_view>

@@ -292,4 +292,114 @@ TEST_F(DaoTest, TransactionsRollBackAndRefuseNesting) {
   EXPECT_THROW(m_db.CommitTrans(), CDbError);
 }
 
+// The client rules: a statement that a client sends runs on its own file
+// only, with its own transaction control and the connection's settings out of
+// its reach; the program's own statements are not restricted.
+TEST_F(DaoTest, ClientStatementsStayInsideTheirFile) {
+  const std::string other = (m_dir / "other.mdb").string();
+  const std::string copy = (m_dir / "copy.mdb").string();
+  {
+    CDaoDatabase otherSet;
+    otherSet.Create(other);
+    otherSet.Execute("create table UserInfo (userid text)");
+  }
+  m_db.Execute("attach database '" + other + "' as o");
+
+  struct Case {
+    std::string sql;
+    bool allowed;
+  } cases[] = {
+      {"update Item set Qty = 9 where Code = 'A1'", true},
+      {"create table Extra (Note text)", true},
+      {"pragma table_info(Item)", true},
+      {"select * from pragma_index_list('Item')", true},
+      {"pragma user_version", true},
+      {"attach database '" + other + "' as s1", false},
+      {"ATTACH '" + m_path + "' AS again", false},
+      {"detach database o", false},
+      {"vacuum", false},
+      {"vacuum into '" + copy + "'", false},
+      {"/* tidy */ -- up\n Vacuum main", false},
+      {"pragma writable_schema=1", false},
+      {"pragma journal_mode=delete", false},
+      {"pragma user_version=5", false},
+      {"pragma query_only=1", false},
+      {"select * from pragma_journal_mode", false},
+      {"select load_extension('x')", false},
+      {"select fts3_tokenizer('simple')", false},
+      {"begin immediate", false},
+      {"commit", false},
+      {"savepoint s", false},
+  };
+  for (const Case& c : cases) {
+    if (c.allowed) {
+      EXPECT_NO_THROW(m_db.ExecuteClient(c.sql)) << c.sql;
+    } else {
+      EXPECT_THROW(m_db.ExecuteClient(c.sql), CDbError) << c.sql;
+    }
+  }
+
+  sqlite3* db = m_db.Handle();
+  EXPECT_EQ(Pragma(db, "select Qty from Item where Code = 'A1'"), "9.0");
+  EXPECT_TRUE(m_db.HasTable("Extra"));
+  EXPECT_EQ(Pragma(db, "select group_concat(name) from pragma_database_list"), "main,o");
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_EQ(Pragma(db, "PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(Pragma(db, "PRAGMA user_version"), "0");
+  EXPECT_EQ(Pragma(db, "PRAGMA query_only"), "0");
+  EXPECT_FALSE(m_db.InTransaction());
+
+  // The program goes on as before: its own detach and transactions.
+  m_db.Execute("detach database o");
+  m_db.BeginTrans();
+  m_db.Execute("update Item set Level = 4");
+  m_db.CommitTrans();
+  EXPECT_EQ(Pragma(db, "select count(*) from Item where Level = 4"), "3");
+}
+
+// A client may make tables; a default of one that would load code does not do
+// so when the program's own write runs it.
+TEST_F(DaoTest, ATableThatAClientMakesLoadsNoCodeForTheProgram) {
+  m_db.ExecuteClient("create table Gadget (Code text, Note text default (load_extension('x')))");
+  EXPECT_THROW(m_db.Execute("insert into Gadget (Code) values ('G1')"), CDbError);
+  EXPECT_EQ(Pragma(m_db.Handle(), "select count(*) from Gadget"), "0");
+}
+
+TEST_F(DaoTest, ClientQueriesOnlyRead) {
+  struct Case {
+    const char* sql;
+    long rows;  // -1: refused
+  } cases[] = {
+      {"select * from Item", 3},
+      {"Item", 3},
+      {"select * from Item where Code = 'A1'", 1},
+      {"pragma table_info(Item)", 6},
+      {"insert into Item (Code) values ('Z9')", -1},
+      {"update Item set Qty = 0", -1},
+      {"delete from Item", -1},
+      {"create table Extra (Note text)", -1},
+      {"with n(i) as (select 1) insert into Item (Code) select 'W' || i from n", -1},
+      {"begin transaction", -1},
+      {"pragma user_version=5", -1},
+      {"vacuum", -1},
+  };
+  for (const Case& c : cases) {
+    CDaoRecordset query(&m_db);
+    if (c.rows < 0) {
+      EXPECT_THROW(query.OpenClientQuery(c.sql), CDbError) << c.sql;
+      EXPECT_FALSE(query.IsOpen()) << c.sql;
+      continue;
+    }
+    query.OpenClientQuery(c.sql);
+    EXPECT_EQ(query.GetRecordCount(), c.rows) << c.sql;
+    EXPECT_THROW(query.AddNew(), CDbError) << c.sql;
+  }
+  sqlite3* db = m_db.Handle();
+  EXPECT_EQ(Pragma(db, "select count(*) from Item where Qty <> 0 or Qty is null"), "2");
+  EXPECT_EQ(Pragma(db, "select count(*) from Item"), "3");
+  EXPECT_FALSE(m_db.HasTable("Extra"));
+  EXPECT_EQ(Pragma(db, "PRAGMA user_version"), "0");
+  EXPECT_FALSE(m_db.InTransaction());
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/RowTestUtil.h"
@@ -376,6 +378,79 @@ TEST_P(QueryServiceTest, StatementsRunWithTheirDateMacrosExpanded) {
   EXPECT_EQ(Count(1), "2");
   Select("SaleOrder", "SELECT * FROM SaleOrder", "1");
   EXPECT_EQ(Count(1), "2");
+}
+
+// A client's statements on a set kept in a file reach no other file and leave
+// the connection that the set's clients share as it was; refused, they answer
+// the request's failure. Its queries only read. (An ODBC source is kept to its
+// own database by the rights of its login.)
+TEST_P(QueryServiceTest, ClientSqlStaysInsideItsAccountSet) {
+  if (GetParam() != row_test::Backend::SqliteFile) GTEST_SKIP() << "these rules are the database file's";
+  const std::string dir = OdbcTestEnv::Get().Dir();
+  const std::string otherSet = dir + "/other-set.db";
+  const std::string copy = dir + "/copy-of-set.db";
+  const std::string ownFile = m_db.m_pDaoDatabase->Path();
+  for (const std::string& path : {otherSet, otherSet + "-wal", otherSet + "-shm", copy}) std::filesystem::remove(path);
+  {
+    CDaoDatabase other;
+    other.Create(otherSet);
+    other.Execute("create table UserInfo (userid text, userpassword text)");
+    other.Execute("insert into UserInfo values ('admin', 'secret')");
+  }
+
+  struct Statement {
+    const char* code;
+    const char* src;
+    std::string sql;
+  } refused[] = {
+      {"E1", "ExecuteSQL", "attach database '" + otherSet + "' as s1"},
+      {"E1", "ExecuteSQL", "insert into s1.UserInfo values ('intruder', 'x')"},
+      {"D1", "Delete", "attach database '" + otherSet + "' as s1"},
+      {"D1", "Delete", "delete from s1.UserInfo"},
+      {"E1", "ExecuteSQL", "vacuum into '" + copy + "'"},
+      {"E1", "ExecuteSQL", "attach database '" + ownFile + "' as again"},
+      {"E1", "ExecuteSQL", "pragma journal_mode=delete"},
+      {"E1", "ExecuteSQL", "commit"},
+  };
+  for (const Statement& statement : refused) {
+    ASSERT_TRUE(m_client.SendMessage(QueryRequest(statement.code, statement.src, statement.sql, "", "")));
+    auto reply = m_client.ReadMessage();
+    ASSERT_TRUE(reply) << statement.sql;
+    EXPECT_EQ(reply->msgcode, std::string_view(statement.code) == "E1" ? "E2" : "D2") << statement.sql;
+    EXPECT_EQ(reply->dest, "N") << statement.sql;
+  }
+
+  for (const char* query : {"INSERT INTO SaleOrder (SOCode) VALUES ('SO9')", "DELETE FROM SaleOrder", "BEGIN TRANSACTION",
+                            "SELECT * FROM s1.UserInfo"}) {
+    Select("SaleOrder", "SELECT * FROM SaleOrder", "2");
+    Select("SaleOrder", query, "2");
+    EXPECT_EQ(Count(2), "0") << query;
+  }
+  Select("SaleOrder", "SELECT * FROM SaleOrder", "2");
+  EXPECT_EQ(Count(2), "3");
+
+  // The set's writes go on: no transaction was left open, no second handle on its file.
+  ASSERT_TRUE(m_client.SendMessage(
+      QueryRequest("E1", "ExecuteSQL", "UPDATE SaleOrder SET CusCode = 'C9' WHERE SOCode = 'SO1'", "", "")));
+  auto updated = m_client.ReadMessage();
+  ASSERT_TRUE(updated);
+  EXPECT_EQ(updated->dest, "Y");
+  m_server->OnMainThread([&] {
+    sqlite3* db = m_db.m_pDaoDatabase->Handle();
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+    sqlite3_finalize(statement);
+  });
+
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  CDaoDatabase other;
+  other.Open(otherSet);
+  CDaoRecordset users(&other);
+  users.Open(DaoOpenType::Snapshot, "select userid from UserInfo");
+  ASSERT_EQ(users.GetRecordCount(), 1);
+  EXPECT_EQ(users.GetFieldValue(0).text, "admin");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QueryServiceTest,
