@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "db/ChangeNotice.h"
+#include "msg/Gbk.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
@@ -14,14 +15,6 @@ const RecordColumn& ColumnNamed(const RecordLayout& layout, std::string_view nam
     if (name == c.column->name) return c;
   }
   throw std::logic_error(std::string("table ") + layout.Table().name + " has no column " + std::string(name));
-}
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
 }
 
 bool IsText(const RecordColumn& c) { return c.column->type == ColumnType::Text; }
@@ -52,8 +45,8 @@ CBoundSql BuildKeySelect(const CMsgHeader& record, const RecordLayout& layout, R
   for (const RecordColumn* c : KeyColumns(layout, key)) {
     if (!first) sql.text += " and ";
     first = false;
-    record_ops::AppendKeyCondition(sql.text, &sql.values, odbc ? UpperCase(c->column->name) : c->column->name,
-                                   " = ", record_ops::StatementValue(record, *c, true));
+    const std::string name = odbc ? gbk::UpperAscii(c->column->name) : c->column->name;
+    record_ops::AppendKeyCondition(sql.text, &sql.values, name, " = ", record_ops::StatementValue(record, *c, true));
   }
   return sql;
 }
@@ -64,8 +57,8 @@ CBoundSql BuildKeyDelete(const CMsgHeader& record, const RecordLayout& layout) {
   for (const RecordColumn* c : layout.Key()) {
     sql.text += first ? " " : " and  ";
     first = false;
-    record_ops::AppendKeyCondition(sql.text, &sql.values, UpperCase(c->column->name), IsText(*c) ? " = " : " =  ",
-                                   record_ops::StatementValue(record, *c, true));
+    record_ops::AppendKeyCondition(sql.text, &sql.values, gbk::UpperAscii(c->column->name),
+                                   IsText(*c) ? " = " : " =  ", record_ops::StatementValue(record, *c, true));
   }
   return sql;
 }

@@ -3,20 +3,13 @@
 #include <stdexcept>
 
 #include "msg/FieldAccess.h"
+#include "msg/Gbk.h"
 #include "msg/SqlText.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
 
 namespace {
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
 
 ColumnType TypeOfMember(const RecordMember& member) {
   static constexpr ColumnType kTypes[] = {ColumnType::Text, ColumnType::Long, ColumnType::Double, ColumnType::Bool};
@@ -63,7 +56,7 @@ RecordLayout::RecordLayout(std::string_view tableName, std::span<const ColumnBin
   const std::string name(tableName);
   if (m_pTable == nullptr) throw std::logic_error("record of an unknown table " + name);
   if (bindings.size() != m_pTable->columns.size()) throw std::logic_error("record " + name + ": column count");
-  const std::string qualifier = "," + UpperCase(m_pTable->name) + ".";
+  const std::string qualifier = "," + gbk::UpperAscii(m_pTable->name) + ".";
   auto binding = bindings.begin();
   for (const TableColumn& column : m_pTable->columns) {
     if (std::string_view(column.name) != binding->name || TypeOfMember(binding->member) != column.type) {
@@ -72,7 +65,7 @@ RecordLayout::RecordLayout(std::string_view tableName, std::span<const ColumnBin
     if (binding->departure == ColumnDeparture::kEmptiedByDaoLoadWhenMissing && column.type != ColumnType::Text) {
       throw std::logic_error("record " + name + ": only a text can be emptied by a load, not " + column.name);
     }
-    const std::string upper = UpperCase(column.name);
+    const std::string upper = gbk::UpperAscii(column.name);
     m_columns.push_back({&column, binding->member, "," + upper + "-", qualifier + upper + "-", "." + upper + " = ",
                          binding->departure});
     ++binding;
