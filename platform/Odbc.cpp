@@ -62,9 +62,6 @@ std::string OdbcStatementText(std::string_view sql) {
 // Binds each value to the marker of its position and runs the statement. The
 // values stay in place until the statement has run; the lengths live here.
 SQLRETURN ExecuteWithValues(SQLHSTMT statement, const std::string& text, const std::vector<CDbValue>& values) {
-  if (values.empty()) return SQLExecDirect(statement, (SQLCHAR*)text.c_str(), static_cast<SQLINTEGER>(text.size()));
-  Check(SQLPrepare(statement, (SQLCHAR*)text.c_str(), static_cast<SQLINTEGER>(text.size())), SQL_HANDLE_STMT,
-        statement, "statement refused");
   std::vector<SQLLEN> lengths(values.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
     const CDbValue& value = values[i];
@@ -96,7 +93,9 @@ SQLRETURN ExecuteWithValues(SQLHSTMT statement, const std::string& text, const s
                            data, bufferLength, &lengths[i]),
           SQL_HANDLE_STMT, statement, "value refused");
   }
-  return SQLExecute(statement);
+  // Bound and run in one call: a driver that prepares on the server then
+  // needs no round trip of its own for the prepare.
+  return SQLExecDirect(statement, (SQLCHAR*)text.c_str(), static_cast<SQLINTEGER>(text.size()));
 }
 
 struct StatementHandle {
