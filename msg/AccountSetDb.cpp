@@ -1,7 +1,11 @@
 #include "msg/AccountSetDb.h"
 
+#include <algorithm>
+
 #include "msg/Gbk.h"
 #include "msg/JetSql.h"
+#include "msg/LogView.h"
+#include "msg/TextHelpers.h"
 
 namespace {
 
@@ -27,7 +31,22 @@ std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
 
 CAccountSetDb* OpenAccountSet(int32_t set) {
   if (set < 1 || set > kMaxAccountSets || !theAccountSets[set]) return nullptr;
-  return theAccountSets[set]->IsOpen() ? theAccountSets[set].get() : nullptr;
+  CAccountSetDb& accountSet = *theAccountSets[set];
+  if (!accountSet.IsOpen()) return nullptr;
+  accountSet.KeepConnected();
+  return &accountSet;
+}
+
+CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point now) {
+  const Clock::duration wait = m_period;
+  m_nextTry = now + wait;
+  m_period = std::min(m_period * 2, kLongest);
+  return wait;
+}
+
+void CReconnectBackoff::Reset() {
+  m_period = kFirst;
+  m_nextTry = {};
 }
 
 CAccountSetDb::CAccountSetDb(int32_t setNumber) : m_nSetNumber(setNumber) {}
@@ -44,6 +63,11 @@ void CAccountSetDb::Close() {
   m_pOdbcFindRecordset.reset();
   m_pOdbcSaveRecordset.reset();
   m_pOdbcDatabase.reset();
+  m_strDataSource.clear();
+  m_strUser.clear();
+  m_strPassword.clear();
+  m_bReconnecting = false;
+  m_reconnectBackoff.Reset();
 }
 
 int CAccountSetDb::OpenDao(const std::string& path) {
@@ -63,11 +87,44 @@ int CAccountSetDb::OpenOdbc(const std::string& dataSource, const std::string& us
   m_strOdbcFlag = "Y";
   m_pOdbcDatabase = std::make_unique<CDatabase>();
   m_pOdbcDatabase->Open(dataSource, user, password);
+  m_strDataSource = dataSource;
+  m_strUser = user;
+  m_strPassword = password;
   m_pOdbcRecordset = std::make_unique<CRecordset>(m_pOdbcDatabase.get());
   m_pOdbcFindRecordset = std::make_unique<CRecordset>(m_pOdbcDatabase.get());
   m_pOdbcSaveRecordset = std::make_unique<CRecordset>(m_pOdbcDatabase.get());
   Execute(kLogOffEveryone);
   return 1;
+}
+
+void CAccountSetDb::KeepConnected(CReconnectBackoff::Clock::time_point now) {
+  if (!IsOdbc() || !m_pOdbcDatabase || m_pOdbcDatabase->InTransaction()) return;
+  if (!m_bReconnecting) {
+    if (!m_pOdbcDatabase->ConnectionLost()) return;
+    m_bReconnecting = true;
+    WriteConnectionNotice("连接中断，正在重新连接");
+  }
+  if (m_reconnectBackoff.Due(now)) Reconnect(now);
+}
+
+// Opening the same database object again keeps the set's recordsets valid
+// and applies the session settings anew; the users' log-on marks are left
+// alone (only the set's first open clears them).
+void CAccountSetDb::Reconnect(CReconnectBackoff::Clock::time_point now) {
+  try {
+    m_pOdbcDatabase->Open(m_strDataSource, m_strUser, m_strPassword);
+    m_bReconnecting = false;
+    m_reconnectBackoff.Reset();
+    WriteConnectionNotice("已重新连接");
+  } catch (const CDbError& error) {
+    auto wait = std::chrono::duration_cast<std::chrono::seconds>(m_reconnectBackoff.Failed(now));
+    WriteConnectionNotice("重新连接失败，" + FormatInt(wait.count()) + "秒后再试: " + error.what());
+  }
+}
+
+// The errors of a failed connect name the data source, never the password.
+void CAccountSetDb::WriteConnectionNotice(const std::string& text) const {
+  AppendViewLine(CleanLogText("套账" + FormatInt(m_nSetNumber) + " 数据源 " + m_strDataSource + " " + text));
 }
 
 CDaoDatabase& CAccountSetDb::DaoDatabase() {

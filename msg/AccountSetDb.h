@@ -4,6 +4,7 @@
 // its three working recordsets); every operation takes the ODBC path exactly
 // when m_strOdbcFlag is "Y". Database errors (CDbError) reach the caller.
 #include <array>
+#include <condition_variable>  // the clocks (<chrono> itself does not compile under the GBK character set)
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,26 @@ class RecordLayout;
 // short-name key of the table's catalogue entry.
 enum class RowKey { Primary, Second, ShortName };
 
+// When a lost connection is tried again: the first try is due at once; each
+// failed try puts the next one a period later, the period doubling from the
+// first to the longest.
+class CReconnectBackoff {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration kFirst = std::chrono::seconds(1);
+  static constexpr Clock::duration kLongest = std::chrono::seconds(60);
+
+  bool Due(Clock::time_point now) const { return now >= m_nextTry; }
+  // Records a failed try at now; gives the wait until the next one.
+  Clock::duration Failed(Clock::time_point now);
+  // The connection works again: a later loss starts at the first period.
+  void Reset();
+
+ private:
+  Clock::duration m_period = kFirst;
+  Clock::time_point m_nextTry{};
+};
+
 class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
  public:
   explicit CAccountSetDb(int32_t setNumber = 0);
@@ -31,6 +52,13 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // the set logged off. Return 1.
   int OpenDao(const std::string& path);
   int OpenOdbc(const std::string& dataSource, const std::string& user, const std::string& password);
+
+  // An ODBC set whose connection was lost (its server restarted, say)
+  // connects again here, on its next use: at once, then after a failed try
+  // not before the back-off allows, never inside a transaction. The request
+  // that met the loss has failed; the users' log-on marks stay as they are.
+  // The loss, each failed try and the return are written to the log view.
+  void KeepConnected(CReconnectBackoff::Clock::time_point now = CReconnectBackoff::Clock::now());
 
   // Runs one statement of the Jet dialect: rewritten for the source on the
   // ODBC path, through the DAO layer's rewrite otherwise. Returns 1.
@@ -90,6 +118,13 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
  private:
   CDaoDatabase& DaoDatabase();
   CDatabase& OdbcDatabase();
+  void Reconnect(CReconnectBackoff::Clock::time_point now);
+  void WriteConnectionNotice(const std::string& text) const;
+
+  // The login of the open data source, kept for reconnecting; never shown.
+  std::string m_strDataSource, m_strUser, m_strPassword;
+  bool m_bReconnecting = false;
+  CReconnectBackoff m_reconnectBackoff;
 };
 
 // The account-set connections by number: entries 1 to kMaxAccountSets once
@@ -98,7 +133,8 @@ inline constexpr int kMaxAccountSets = 19;
 extern std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
 
 // The connection of account set n when n is 1 to 19 and the set is open,
-// else nullptr: requests and commands for any other set are refused.
+// else nullptr: requests and commands for any other set are refused. A set
+// whose data source was lost reconnects first when its back-off allows.
 CAccountSetDb* OpenAccountSet(int32_t set);
 
 // Creates the connections 1 to 19, each with its number and nothing open.

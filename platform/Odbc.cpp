@@ -9,8 +9,20 @@
 
 namespace {
 
-// Collects the diagnostic records of a handle into one text.
-std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
+// SQLSTATEs of a connection that is gone: class 08 (communication), and
+// PostgreSQL's 57P01-57P05, with which the server ends a session (shutdown,
+// crash of another backend, start-up, database dropped, idle timeout).
+// psqlodbc reports 57P01, or 08S01 "server closed the connection
+// unexpectedly", for the statement that meets the loss and 08S01 after it;
+// the SQLite driver reports HY000 for every error (its file cannot drop).
+bool IsConnectionLoss(const char* state) {
+  std::string_view code(state);
+  return code.starts_with("08") || code.starts_with("57P");
+}
+
+// Collects the diagnostic records of a handle into one text; connectionLost,
+// when given, becomes true if one of them reports a lost connection.
+std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle, bool* connectionLost = nullptr) {
   std::string text;
   SQLCHAR state[6];
   SQLCHAR message[1024];
@@ -22,15 +34,19 @@ std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
        ++record) {
     if (!text.empty()) text += "; ";
     text += std::string(reinterpret_cast<char*>(state)) + " " + reinterpret_cast<char*>(message);
+    if (connectionLost && IsConnectionLoss(reinterpret_cast<char*>(state))) *connectionLost = true;
   }
   return text;
 }
 
 bool Succeeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
 
-void Check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle, std::string_view what) {
+// Calls on a connection check through CDatabase::Impl::Check, which also
+// remembers a lost connection.
+void Check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle, std::string_view what,
+           bool* connectionLost = nullptr) {
   if (Succeeded(rc)) return;
-  throw CDbError(std::string(what) + ": " + Diagnostics(handleType, handle));
+  throw CDbError(std::string(what) + ": " + Diagnostics(handleType, handle, connectionLost));
 }
 
 // A connect-string value between braces, a closing brace inside doubled, so
@@ -115,9 +131,15 @@ struct CDatabase::Impl {
   bool connected = false;
   bool inTransaction = false;
   bool postgres = false;
+  bool lost = false;
+  unsigned loginTimeout = 10;
   // Changes with every close, so that a recordset never frees a statement
   // that the disconnect already freed.
   unsigned generation = 0;
+
+  void Check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle, std::string_view what) {
+    ::Check(rc, handleType, handle, what, &lost);
+  }
 
   SQLHSTMT NewStatement() {
     if (!connected) throw CDbError("data source not open");
@@ -137,11 +159,17 @@ struct CDatabase::Impl {
           SQL_HANDLE_DBC, dbc, "autocommit");
   }
 
+  // A failure's diagnostics are read before the autocommit call replaces them.
   void EndTransaction(SQLSMALLINT completion) {
     inTransaction = false;
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, completion);
+    try {
+      Check(rc, SQL_HANDLE_DBC, dbc, completion == SQL_COMMIT ? "commit failed" : "rollback failed");
+    } catch (const CDbError&) {
+      SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
+      throw;
+    }
     SetAutocommit(true);
-    Check(rc, SQL_HANDLE_DBC, dbc, completion == SQL_COMMIT ? "commit failed" : "rollback failed");
   }
 };
 
@@ -158,6 +186,9 @@ void CDatabase::Open(const std::string& dataSource, const std::string& user, con
   if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &impl.env))) throw CDbError("ODBC environment");
   SQLSetEnvAttr(impl.env, SQL_ATTR_ODBC_VERSION, (SQLPOINTER)SQL_OV_ODBC3, 0);
   Check(SQLAllocHandle(SQL_HANDLE_DBC, impl.env, &impl.dbc), SQL_HANDLE_ENV, impl.env, "ODBC connection handle");
+  // Without it a server that takes the connection but never answers would
+  // hold the caller (the main thread, when a set reconnects) for good.
+  SQLSetConnectAttr(impl.dbc, SQL_ATTR_LOGIN_TIMEOUT, (SQLPOINTER)(SQLULEN)impl.loginTimeout, 0);
   // Drivers look the data source name up as written, so it cannot be quoted;
   // one that would add attributes is refused instead.
   if (dataSource.find_first_of(";{}") != std::string::npos) throw CDbError("invalid data source name " + dataSource);
@@ -176,9 +207,21 @@ void CDatabase::Open(const std::string& dataSource, const std::string& user, con
   SQLGetInfo(impl.dbc, SQL_DBMS_NAME, dbms, sizeof dbms, &dbmsLength);
   impl.postgres = std::string(reinterpret_cast<char*>(dbms)).find("PostgreSQL") != std::string::npos;
   if (impl.postgres) {
-    // Text is GBK bytes throughout; literals are written with doubled quotes only.
-    impl.Run("SET client_encoding TO 'GBK'");
-    impl.Run("SET standard_conforming_strings TO on");
+    // Text is GBK bytes throughout; literals are written with doubled quotes
+    // only. A SQL_ASCII database keeps bytes as they come, so its sessions
+    // convert nothing and every GBK code is stored unchanged (the server
+    // refuses any byte above 0x7F from a GBK session there). Other databases
+    // convert from GBK, which refuses the codes without a Unicode mapping.
+    // A session without its settings would garble text: it is not kept.
+    try {
+      impl.Run(
+          "SELECT set_config('client_encoding', CASE current_setting('server_encoding') "
+          "WHEN 'SQL_ASCII' THEN 'SQL_ASCII' ELSE 'GBK' END, false)");
+      impl.Run("SET standard_conforming_strings TO on");
+    } catch (const CDbError&) {
+      Close();
+      throw;
+    }
   }
 }
 
@@ -195,11 +238,14 @@ void CDatabase::Close() {
   impl.connected = false;
   impl.inTransaction = false;
   impl.postgres = false;
+  impl.lost = false;
   ++impl.generation;
 }
 
 bool CDatabase::IsOpen() const { return m_pImpl->connected; }
 bool CDatabase::IsPostgres() const { return m_pImpl->postgres; }
+void CDatabase::SetLoginTimeout(unsigned seconds) { m_pImpl->loginTimeout = seconds; }
+bool CDatabase::ConnectionLost() const { return m_pImpl->lost; }
 void* CDatabase::Handle() const { return m_pImpl->dbc; }
 
 void CDatabase::ExecuteSQL(std::string_view sql) { m_pImpl->Run(OdbcStatementText(sql)); }
@@ -229,8 +275,9 @@ bool CDatabase::InTransaction() const { return m_pImpl->inTransaction; }
 
 std::vector<std::string> CDatabase::TableNames() {
   StatementHandle statement{m_pImpl->NewStatement()};
-  Check(SQLTables(statement.handle, nullptr, 0, nullptr, 0, (SQLCHAR*)"%", SQL_NTS, (SQLCHAR*)"TABLE", SQL_NTS),
-        SQL_HANDLE_STMT, statement.handle, "listing tables");
+  m_pImpl->Check(
+      SQLTables(statement.handle, nullptr, 0, nullptr, 0, (SQLCHAR*)"%", SQL_NTS, (SQLCHAR*)"TABLE", SQL_NTS),
+      SQL_HANDLE_STMT, statement.handle, "listing tables");
   std::vector<std::string> names;
   SQLCHAR name[256];
   SQLLEN length = 0;
@@ -253,6 +300,10 @@ struct CRecordset::Impl {
   long fetched = 0;
   std::vector<std::string> names;
   std::vector<std::optional<std::string>> row;
+
+  void Check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle, std::string_view what) {
+    database->m_pImpl->Check(rc, handleType, handle, what);
+  }
 
   void RequireOpen() const {
     if (statement == SQL_NULL_HSTMT) throw CDbError("recordset not open");
@@ -320,15 +371,16 @@ void CRecordset::Open(const CBoundSql& bound) {
     SQLSetStmtAttr(impl.statement, SQL_ATTR_CURSOR_TYPE, (SQLPOINTER)SQL_CURSOR_FORWARD_ONLY, 0);
     SQLSetStmtAttr(impl.statement, SQL_ATTR_CONCURRENCY, (SQLPOINTER)SQL_CONCUR_READ_ONLY, 0);
     SQLRETURN rc = ExecuteWithValues(impl.statement, text, bound.values);
-    if (rc != SQL_NO_DATA) Check(rc, SQL_HANDLE_STMT, impl.statement, "statement failed");
+    if (rc != SQL_NO_DATA) impl.Check(rc, SQL_HANDLE_STMT, impl.statement, "statement failed");
     SQLSMALLINT count = 0;
-    Check(SQLNumResultCols(impl.statement, &count), SQL_HANDLE_STMT, impl.statement, "result columns");
+    impl.Check(SQLNumResultCols(impl.statement, &count), SQL_HANDLE_STMT, impl.statement, "result columns");
     for (SQLSMALLINT i = 1; i <= count; ++i) {
       SQLCHAR name[256];
       SQLSMALLINT nameLength = 0, dataType = 0, digits = 0, nullable = 0;
       SQLULEN size = 0;
-      Check(SQLDescribeCol(impl.statement, i, name, sizeof name, &nameLength, &dataType, &size, &digits, &nullable),
-            SQL_HANDLE_STMT, impl.statement, "column description");
+      impl.Check(
+          SQLDescribeCol(impl.statement, i, name, sizeof name, &nameLength, &dataType, &size, &digits, &nullable),
+          SQL_HANDLE_STMT, impl.statement, "column description");
       impl.names.emplace_back(reinterpret_cast<char*>(name));
     }
     if (count > 0) impl.Fetch();

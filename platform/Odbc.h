@@ -15,11 +15,19 @@ class CDatabase {
   CDatabase(const CDatabase&) = delete;
   CDatabase& operator=(const CDatabase&) = delete;
 
-  // Connects to the data source with UID and PWD (values brace-quoted). On
-  // PostgreSQL the session takes GBK text and standard-conforming strings.
+  // Connects to the data source with UID and PWD (values brace-quoted),
+  // waiting at most the login timeout for the server. On PostgreSQL the
+  // session takes GBK text (a SQL_ASCII database: bytes unconverted) and
+  // standard-conforming strings. Opening again reconnects.
   void Open(const std::string& dataSource, const std::string& user, const std::string& password);
   void Close();
   bool IsOpen() const;
+  // Seconds that Open waits for the server (10 unless set; 0 waits forever).
+  void SetLoginTimeout(unsigned seconds);
+  // A call on this connection or its recordsets met a lost connection (the
+  // server ended the session or the link broke) since the last Open; every
+  // later call will fail until Open connects again.
+  bool ConnectionLost() const;
 
   // Runs one statement; program-built values reach the source unchanged.
   // The layer only drops the table qualifier of SET targets and lets an empty

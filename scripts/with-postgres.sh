@@ -17,8 +17,9 @@ trap cleanup EXIT
 
 printf '%s\n' "$TALLY_PG_PASSWORD" >"$dir/pw"
 [ "$(id -u)" = 0 ] && chown postgres: "$dir/pw"
-# UTF8 on the server; the layer's sessions set client_encoding GBK.
-as_owner "$pgbin/initdb" -D "$dir/data" -U "$TALLY_PG_USER" --pwfile="$dir/pw" -E UTF8 --locale=C \
+# SQL_ASCII on the server, as the README recommends: the layer's sessions
+# store GBK bytes unconverted (the tests create their databases in it too).
+as_owner "$pgbin/initdb" -D "$dir/data" -U "$TALLY_PG_USER" --pwfile="$dir/pw" -E SQL_ASCII --locale=C \
   --auth-host=scram-sha-256 --auth-local=trust >/dev/null
 # A port that looks free may be taken by another run between the look and the
 # start: try the next one then. The search starts at a random place.

@@ -7,6 +7,7 @@
 
 #include "msg/FieldAccess.h"
 #include "msg/JetSql.h"
+#include "msg/LogView.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 
@@ -246,6 +247,134 @@ TEST(AccountSetDb, OpensFromTheSettingsOfItsNumber) {
   OpenAccountSetFromSettings(set, [&](const std::string& key) { return settings[key]; });
   EXPECT_EQ(set.m_pDaoDatabase->Path(), dir + "/Data/data2.mdb");
   set.m_pDaoDatabase->Close();
+}
+
+TEST(ReconnectBackoff, WaitsLongerAfterEachFailedTryUpToAMinute) {
+  using std::chrono::seconds;
+  CReconnectBackoff backoff;
+  const CReconnectBackoff::Clock::time_point start{};
+  auto now = start + seconds(100);
+  EXPECT_TRUE(backoff.Due(now)) << "the first try is due at once";
+  const int waits[] = {1, 2, 4, 8, 16, 32, 60, 60};
+  for (int wait : waits) {
+    EXPECT_EQ(backoff.Failed(now), seconds(wait));
+    EXPECT_FALSE(backoff.Due(now + seconds(wait) - std::chrono::milliseconds(1)));
+    now += seconds(wait);
+    EXPECT_TRUE(backoff.Due(now));
+  }
+  backoff.Reset();
+  EXPECT_TRUE(backoff.Due(now));
+  EXPECT_EQ(backoff.Failed(now), seconds(1)) << "a later loss starts again at the first period";
+}
+
+// An account set on PostgreSQL whose session the server ends, as at its
+// restart.
+class AccountSetReconnect : public ::testing::Test {
+ protected:
+  static constexpr int kSet = 4;
+
+  void SetUp() override {
+    OdbcTestEnv& env = OdbcTestEnv::Get();
+    if (!env.HasPostgres()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
+    const std::string dsn = env.FreshPostgresDsn();
+    CDatabase source;
+    source.Open(dsn, env.PgUser(), env.PgPassword());
+    CreateMissingTables(source, {&kUserInfo, &kProbe});
+    source.ExecuteSQL(kUserRow);
+    source.Close();
+    CreateAccountSets();
+    Set().OpenOdbc(dsn, env.PgUser(), env.PgPassword());
+    Set().Execute("update UserInfo set UserInfo.active = 'Y'");  // the user logged on
+    TheLogView().SetText("");
+  }
+
+  void TearDown() override {
+    if (!OdbcTestEnv::Get().HasPostgres()) return;
+    if (theAccountSets[kSet]) Set().Close();
+    TheLogView().SetText("");
+    RefuseConnections(false);
+    OdbcTestEnv::Get().DropPostgresDatabase();
+  }
+
+  static CAccountSetDb& Set() { return *theAccountSets[kSet]; }
+
+  static std::string One(CAccountSetDb& set, const std::string& sql) {
+    CRecordset& recordset = *set.m_pOdbcRecordset;
+    if (recordset.IsOpen()) recordset.Close();
+    recordset.Open(sql);
+    std::string value;
+    if (!recordset.IsEOF()) recordset.GetFieldText(0, value);
+    recordset.Close();
+    return value;
+  }
+
+  static void EndSession() { OdbcTestEnv::Get().EndPostgresSession(One(Set(), "SELECT pg_backend_pid()")); }
+
+  static void RefuseConnections(bool refuse) {
+    OdbcTestEnv::Get().RunAsAdmin("ALTER DATABASE " + OdbcTestEnv::Get().PgDatabase() + " ALLOW_CONNECTIONS " +
+                                  (refuse ? "false" : "true"));
+  }
+
+  // How often the log view holds a notice.
+  static int Notices(const std::string& notice) {
+    const std::string& log = TheLogView().Text();
+    int count = 0;
+    for (auto at = log.find(notice); at != std::string::npos; at = log.find(notice, at + 1)) ++count;
+    return count;
+  }
+
+  static std::string Write() { return "insert into Probe (Code, Name) values ('w', 'write')"; }
+};
+
+TEST_F(AccountSetReconnect, NextUseAfterTheRequestThatMetTheLossReconnects) {
+  const std::string settings = One(Set(), OdbcTestEnv::kPgSessionSettings);
+  Set().BeginTrans();
+  EndSession();
+  EXPECT_THROW(OpenAccountSet(kSet)->Execute(Write()), CDbError) << "the request that meets the loss fails";
+  Set().KeepConnected();
+  EXPECT_EQ(Notices("连接中断"), 0) << "no reconnect inside the request's transaction";
+  Set().Rollback();
+
+  CAccountSetDb* set = OpenAccountSet(kSet);
+  ASSERT_EQ(set, &Set());
+  EXPECT_EQ(Notices("连接中断，正在重新连接"), 1);
+  EXPECT_EQ(Notices("已重新连接"), 1);
+  set->Execute(Write());
+  EXPECT_EQ(One(*set, "select Name from Probe where Code = 'w'"), "write");
+  EXPECT_EQ(One(*set, "select active from UserInfo where userid = 'u1'"), "Y") << "reconnecting logs nobody off";
+  EXPECT_EQ(One(*set, OdbcTestEnv::kPgSessionSettings), settings);
+  const std::string gbk = "耚乗\x81\x5c";
+  set->Execute("update Probe set Probe.Name = '" + gbk + "' where Code = 'w'");
+  EXPECT_EQ(One(*set, "select Name from Probe where Code = 'w'"), gbk);
+}
+
+TEST_F(AccountSetReconnect, TriesAtMostOncePerBackOffPeriodWhileTheServerRefuses) {
+  RefuseConnections(true);
+  EndSession();
+  EXPECT_THROW(Set().Execute(Write()), CDbError);
+
+  using std::chrono::milliseconds;
+  const auto start = CReconnectBackoff::Clock::now();
+  const struct {
+    int atMs;
+    int triesSoFar;
+  } uses[] = {{0, 1}, {0, 1}, {0, 1}, {999, 1}, {1000, 2}, {1500, 2}, {2999, 2}, {3000, 3}, {6999, 3}};
+  for (const auto& use : uses) {
+    SCOPED_TRACE(use.atMs);
+    Set().KeepConnected(start + milliseconds(use.atMs));
+    EXPECT_THROW(Set().Execute(Write()), CDbError) << "requests fail while the server refuses";
+    EXPECT_EQ(Notices("重新连接失败"), use.triesSoFar);
+  }
+  EXPECT_EQ(Notices("4秒后再试"), 1);
+
+  RefuseConnections(false);
+  Set().KeepConnected(start + milliseconds(6999));
+  EXPECT_THROW(Set().Execute(Write()), CDbError) << "the next try waits for its time";
+  Set().KeepConnected(start + milliseconds(7000));
+  Set().Execute(Write());
+  EXPECT_EQ(Notices("已重新连接"), 1);
+  EXPECT_EQ(Notices("连接中断"), 1);
+  EXPECT_EQ(TheLogView().Text().find(OdbcTestEnv::Get().PgPassword()), std::string::npos);
 }
 
 }  // namespace

@@ -5,14 +5,20 @@
 //  - "TallySqlite": the SQLite ODBC driver on a file of that directory;
 //  - "TallyPg": a database of its own for this process on the PostgreSQL
 //    server that scripts/test.sh starts (TALLY_PG_PORT, TALLY_PG_USER,
-//    TALLY_PG_PASSWORD); absent when those are not set.
+//    TALLY_PG_PASSWORD); absent when those are not set;
+//  - "TallyPgSilent", once asked for: a PostgreSQL source whose server takes
+//    connections and never answers.
+#include <arpa/inet.h>
 #include <glob.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Odbc.h"
@@ -36,14 +42,54 @@ class OdbcTestEnv {
   std::string PgUser() const { return Setting("TALLY_PG_USER"); }
   std::string PgPassword() const { return Setting("TALLY_PG_PASSWORD"); }
 
-  // A DSN on an empty database of this process on the test server.
-  std::string FreshPostgresDsn() {
-    CDatabase admin;
-    admin.Open("TallyPgAdmin", PgUser(), PgPassword());
-    admin.ExecuteSQL("DROP DATABASE IF EXISTS " + m_pgDatabase);
-    admin.ExecuteSQL("CREATE DATABASE " + m_pgDatabase + " ENCODING 'UTF8' TEMPLATE template0");
+  // A DSN on an empty database of this process on the test server, in the
+  // server encoding that the README recommends unless another is asked for.
+  std::string FreshPostgresDsn(const std::string& encoding = "SQL_ASCII") {
+    RunAsAdmin("DROP DATABASE IF EXISTS " + m_pgDatabase);
+    RunAsAdmin("CREATE DATABASE " + m_pgDatabase + " ENCODING '" + encoding + "' TEMPLATE template0");
     m_pgCreated = true;
     return "TallyPg";
+  }
+
+  // The name of the database behind "TallyPg".
+  const std::string& PgDatabase() const { return m_pgDatabase; }
+
+  // Runs a statement on the test server's "postgres" database.
+  void RunAsAdmin(const std::string& sql) {
+    CDatabase admin;
+    admin.Open("TallyPgAdmin", PgUser(), PgPassword());
+    admin.ExecuteSQL(sql);
+  }
+
+  // Ends a session of the test server from a second connection, as the
+  // server's restart would, and waits until it is gone.
+  void EndPostgresSession(const std::string& backendPid) {
+    RunAsAdmin("SELECT pg_terminate_backend(" + backendPid + ", 10000)");
+  }
+
+  // A query of a PostgreSQL session's text settings: "<client_encoding> <standard_conforming_strings>".
+  static constexpr const char* kPgSessionSettings =
+      "SELECT current_setting('client_encoding') || ' ' || current_setting('standard_conforming_strings')";
+
+  // The DSN of a server that accepts connections (the kernel completes them
+  // for a listening socket) and never answers.
+  std::string SilentServerDsn() {
+    if (m_silentSocket < 0) {
+      m_silentSocket = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      socklen_t length = sizeof address;
+      if (m_silentSocket < 0 || bind(m_silentSocket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+          listen(m_silentSocket, 16) != 0 ||
+          getsockname(m_silentSocket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        throw std::runtime_error("no listening socket for the silent server");
+      }
+      std::ofstream(m_dir + "/odbc.ini", std::ios::app)
+          << "[TallyPgSilent]\nDriver=TallyPostgreSQL\nServername=127.0.0.1\nPort=" << ntohs(address.sin_port)
+          << "\nDatabase=none\n\n";
+    }
+    return "TallyPgSilent";
   }
 
   // Data source, user and password of a fresh, empty database of either kind;
@@ -62,12 +108,13 @@ class OdbcTestEnv {
   void DropPostgresDatabase() {
     if (!m_pgCreated) return;
     m_pgCreated = false;
-    CDatabase admin;
-    admin.Open("TallyPgAdmin", PgUser(), PgPassword());
-    admin.ExecuteSQL("DROP DATABASE IF EXISTS " + m_pgDatabase);
+    RunAsAdmin("DROP DATABASE IF EXISTS " + m_pgDatabase);
   }
 
-  ~OdbcTestEnv() { std::filesystem::remove_all(m_dir); }
+  ~OdbcTestEnv() {
+    if (m_silentSocket >= 0) close(m_silentSocket);
+    std::filesystem::remove_all(m_dir);
+  }
 
  private:
   OdbcTestEnv() {
@@ -110,4 +157,5 @@ class OdbcTestEnv {
   std::string m_pgPort;
   std::string m_pgDatabase;
   bool m_pgCreated = false;
+  int m_silentSocket = -1;
 };

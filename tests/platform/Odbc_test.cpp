@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 
@@ -12,6 +15,15 @@ const TableSchema kNote{"Note",
                          {"N", ColumnType::Long, 0}},
                         {"Code"},
                         {{"N"}}};
+
+// The first value of a query's first row, NULL as "".
+std::string FirstValue(CDatabase& db, const std::string& sql) {
+  CRecordset recordset(&db);
+  recordset.Open(sql);
+  std::string value;
+  if (!recordset.IsEOF()) recordset.GetFieldText(0, value);
+  return value;
+}
 
 enum class Source { Sqlite, Postgres };
 
@@ -99,6 +111,17 @@ TEST_P(OdbcTest, TransactionsCommitOrLeaveNothingBehind) {
   EXPECT_EQ(codes, "ac");
 }
 
+TEST_P(OdbcTest, RefusedStatementsAreNoLostConnection) {
+  EXPECT_THROW(m_db.ExecuteSQL("INSERT INTO NOSUCHTABLE VALUES (1)"), CDbError);
+  CRecordset recordset(&m_db);
+  EXPECT_THROW(recordset.Open("SELEC 1"), CDbError);
+  m_db.BeginTrans();
+  m_db.ExecuteSQL("INSERT INTO NOTE (CODE, N) VALUES ('k', 1)");
+  EXPECT_THROW(m_db.ExecuteSQL("INSERT INTO NOTE (CODE, N) VALUES ('k', 2)"), CDbError);
+  m_db.Rollback();
+  EXPECT_FALSE(m_db.ConnectionLost());
+}
+
 TEST_P(OdbcTest, RecordsetOfAClosedConnectionClosesSafely) {
   CRecordset recordset(&m_db);
   recordset.Open("SELECT * FROM NOTE");
@@ -128,6 +151,160 @@ TEST(OdbcConnect, RefusalNamesTheSourceButNeverThePassword) {
   EXPECT_THROW(db.Open("TallyPgAdmin;UID=x", env.PgUser(), env.PgPassword()), CDbError);
   db.Open("TallyPgAdmin", env.PgUser(), env.PgPassword());  // the password holds ";", "{", "}" and "="
   EXPECT_TRUE(db.IsPostgres());
+}
+
+}  // namespace
+
+namespace {
+
+// A PostgreSQL session that the server ends (as at its restart), met by the
+// different kinds of call.
+class OdbcLostConnection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OdbcTestEnv& env = OdbcTestEnv::Get();
+    if (!env.HasPostgres()) GTEST_SKIP() << "TALLY_PG_PORT not set";
+    m_dsn = env.FreshPostgresDsn();
+    m_db.Open(m_dsn, env.PgUser(), env.PgPassword());
+    CreateMissingTables(m_db, {&kNote});
+  }
+  void TearDown() override {
+    m_db.Close();
+    OdbcTestEnv::Get().DropPostgresDatabase();
+  }
+
+  void EndSession() { OdbcTestEnv::Get().EndPostgresSession(FirstValue(m_db, "SELECT pg_backend_pid()")); }
+
+  std::string SessionSettings() { return FirstValue(m_db, OdbcTestEnv::kPgSessionSettings); }
+
+  std::string m_dsn;
+  CDatabase m_db;
+};
+
+TEST_F(OdbcLostConnection, IsToldApartAndOpenReconnectsWithTheSessionSettings) {
+  const std::string settings = SessionSettings();
+  EXPECT_EQ(settings, "SQL_ASCII on");
+  struct Case {
+    const char* meetsTheLoss;
+    bool afterAWriteInATransaction;
+    std::function<void(CDatabase&)> call;
+  };
+  const Case cases[] = {
+      {"a statement", false, [](CDatabase& db) { db.ExecuteSQL("INSERT INTO NOTE (CODE, N) VALUES ('s', 1)"); }},
+      {"a query", false, [](CDatabase& db) { FirstValue(db, "SELECT count(*) FROM NOTE"); }},
+      {"a commit", true, [](CDatabase& db) { db.CommitTrans(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meetsTheLoss);
+    if (c.afterAWriteInATransaction) {
+      m_db.BeginTrans();
+      m_db.ExecuteSQL("INSERT INTO NOTE (CODE, N) VALUES ('t', 1)");
+    }
+    EndSession();
+    EXPECT_THROW(c.call(m_db), CDbError);
+    EXPECT_TRUE(m_db.ConnectionLost());
+    EXPECT_THROW(m_db.ExecuteSQL("SELECT 1"), CDbError) << "a lost connection stays lost";
+    EXPECT_TRUE(m_db.ConnectionLost());
+
+    m_db.Rollback();
+    m_db.Open(m_dsn, OdbcTestEnv::Get().PgUser(), OdbcTestEnv::Get().PgPassword());
+    EXPECT_FALSE(m_db.ConnectionLost());
+    EXPECT_EQ(SessionSettings(), settings);
+    EXPECT_EQ(FirstValue(m_db, "SELECT count(*) FROM NOTE"), "0") << "nothing of the ended session was committed";
+  }
+}
+
+TEST(OdbcConnect, GivesUpOnAServerThatNeverAnswers) {
+  CDatabase db;
+  db.SetLoginTimeout(1);
+  EXPECT_THROW(db.Open(OdbcTestEnv::Get().SilentServerDsn(), "tally", "secret"), CDbError);
+  EXPECT_FALSE(db.IsOpen());
+}
+
+// ------------------------------------------------- GBK text on PostgreSQL
+
+// The two-byte GBK codes of one lead byte (trail bytes 0x40-0x7E and
+// 0x80-0xFE) one after the other: 380 bytes.
+std::string GbkCodesOfLead(unsigned char lead) {
+  std::string codes;
+  for (int trail = 0x40; trail <= 0xFE; ++trail) {
+    if (trail == 0x7F) continue;
+    codes += static_cast<char>(lead);
+    codes += static_cast<char>(trail);
+  }
+  return codes;
+}
+
+const TableSchema kCodes{"Codes", {{"Lead", ColumnType::Long, 0}, {"Body", ColumnType::Text, 380}}, {"Lead"}, {}};
+
+class PostgresEncoding : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OdbcTestEnv::Get().HasPostgres()) GTEST_SKIP() << "TALLY_PG_PORT not set";
+  }
+  void Open(const std::string& encoding) {
+    OdbcTestEnv& env = OdbcTestEnv::Get();
+    m_db.Open(env.FreshPostgresDsn(encoding), env.PgUser(), env.PgPassword());
+    CreateMissingTables(m_db, {&kCodes});
+  }
+  void TearDown() override {
+    m_db.Close();
+    OdbcTestEnv::Get().DropPostgresDatabase();
+  }
+
+  void Store(int lead, const std::string& body) {
+    std::string quoted;
+    for (char c : body) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    m_db.ExecuteSQL("INSERT INTO CODES VALUES (" + std::to_string(lead) + ", '" + quoted + "')");
+  }
+
+  CDatabase m_db;
+};
+
+TEST_F(PostgresEncoding, SqlAsciiDatabaseKeepsEveryGbkCodeUnchanged) {
+  Open("SQL_ASCII");
+  std::map<int, std::string> stored;
+  for (int lead = 0x81; lead <= 0xFE; ++lead) stored[lead] = GbkCodesOfLead(static_cast<unsigned char>(lead));
+  // "\" (0x5C) as the second byte before the closing quote and before a
+  // quote inside the text.
+  stored[1] = "\x95\x5C";
+  stored[2] = "\x95\x5C'\x95\x5C''x";
+  for (const auto& [lead, body] : stored) Store(lead, body);
+
+  CRecordset recordset(&m_db);
+  recordset.Open("SELECT LEAD, BODY FROM CODES ORDER BY LEAD");
+  std::map<int, std::string> read;
+  for (; !recordset.IsEOF(); recordset.MoveNext()) {
+    std::string lead, body;
+    recordset.GetFieldText(0, lead);
+    recordset.GetFieldText(1, body);
+    read[std::stoi(lead)] = body;
+  }
+  EXPECT_EQ(read.size(), stored.size());
+  for (const auto& [lead, body] : stored) EXPECT_EQ(read[lead], body) << "the codes of lead byte " << lead;
+  EXPECT_EQ(FirstValue(m_db, "SELECT LEAD FROM CODES WHERE BODY = '\x95\x5C'"), "1");
+}
+
+TEST_F(PostgresEncoding, Utf8DatabaseRefusesTheGbkCodesWithoutUnicodeMapping) {
+  Open("UTF8");
+  const struct {
+    const char* code;
+    bool stored;
+  } cases[] = {
+      {"\xB0\xA1", true},   {"\x95\x5C", true},   {"\x81\x40", true},  {"\xA2\xE3", false},
+      {"\xAA\xA1", false},  {"\xF8\xA1", false},  {"\xA1\x40", false},  // the user-defined areas
+  };
+  int lead = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.code));
+    ++lead;
+    if (!c.stored) {
+      EXPECT_THROW(Store(lead, c.code), CDbError);
+      continue;
+    }
+    Store(lead, c.code);
+    EXPECT_EQ(FirstValue(m_db, "SELECT BODY FROM CODES WHERE LEAD = " + std::to_string(lead)), c.code);
+  }
 }
 
 }  // namespace
