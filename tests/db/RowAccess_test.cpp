@@ -243,10 +243,8 @@ TEST_P(RowAccess, QuotedAndEmptyKeyPartsFindTheirRows) {
 
 // Random keys with bytes that are no valid GBK (stray lead bytes before
 // quotes, field ends and letters) each reach their own row alone: saved,
-// found, rewritten and deleted without touching another row. PostgreSQL
-// refuses such bytes outright, which keeps it safe as well.
+// found, rewritten and deleted without touching another row.
 TEST_P(RowAccess, RandomKeysWithInvalidGbkReachOnlyTheirOwnRow) {
-  if (GetParam() == Backend::Postgres) GTEST_SKIP() << "the server refuses bytes that are no GBK";
   std::mt19937 random(7);
   const unsigned char kBytes[] = {0x81, 0xD5, 0xFE, 0xFF, 0x27, 0x22, 0x08, 0x5C, 0x41, 0x61, 0x2D, 0x20, 0x3B};
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kBytes - 1), length(0, 6);

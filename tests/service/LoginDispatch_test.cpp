@@ -515,16 +515,10 @@ TEST_P(LoginDispatchTest, KeysWithInvalidGbkReachOnlyTheirOwnRow) {
 
   const CCustomerRec hostile = Customer("\xD5'", "\xD5' OR 1=1 --");
   EXPECT_EQ(nameOf(hostile), "(missing)");
-  // A delete of nothing is done; PostgreSQL refuses bytes that are no GBK,
-  // which the client sees as a failed request.
-  EXPECT_EQ(answer("D3", hostile), GetParam() == Backend::Postgres ? "N" : "Y");
+  EXPECT_EQ(answer("D3", hostile), "Y");  // a delete of nothing is done
   EXPECT_EQ(nameOf(Customer("C1", "001")), "C1|001|name");
   EXPECT_EQ(nameOf(Customer("C2", "001")), "C2|001|name");
 
-  if (GetParam() == Backend::Postgres) {
-    EXPECT_EQ(answer("W1", Customer("\xD5'", "001")), "N");
-    return;
-  }
   for (const char* code : {"\xD5'", "AB\xD5", "\xD5"}) {
     CCustomerRec row = Customer(code, "001");
     ASSERT_EQ(answer("W1", row), "Y") << code;
