@@ -10,7 +10,7 @@ struct RewriteCase {
   std::string odbc;
 };
 
-TEST(JetSqlToOdbc, RewritesAsTheExamplesShow) {
+TEST(JetSqlToOdbc, QuotesUpperCaseWildcardsDeleteStarAlwaysTrueAndBooleans) {
   const RewriteCase cases[] = {
       {R"(select * from T where 1 and A = "x")", "SELECT * FROM T WHERE  A = 'x'"},
       {"select * from T where 1 order by A", "SELECT * FROM T  ORDER BY A"},

@@ -12,7 +12,7 @@ std::string Bytes(std::initializer_list<std::string> parts) {
 
 const std::string F(1, '\x08');
 
-TEST(MsgPacket, WritesTheSpecifiedTextForm) {
+TEST(MsgPacket, WritesHeaderFieldsThenTheBody) {
   CMsgPacket packet;
   packet.dest = "Y";
   packet.msgtype = "WT2";

@@ -54,7 +54,7 @@ TEST(SafeMid, NeverFails) {
   EXPECT_EQ(SafeMidFrom("abc", -1), "abc");
 }
 
-TEST(LenientNumbers, ReadAsSpecified) {
+TEST(LenientNumbers, DropBlanksAndCommasAndReadTheLeadingNumber) {
   struct Case {
     const char* text;
     int32_t whole;
