@@ -70,6 +70,9 @@ def check_table(table):
         missing = [k for k in table.get(kind, []) if k not in columns]
         if missing:
             fail("%s: %s names %s, which are not columns" % (name, kind, missing))
+    for flag in ("base", "seek_key"):
+        if not isinstance(table.get(flag, False), bool):
+            fail("%s: %s must be true or false" % (name, flag))
     for column in table.get("emptied_when_missing", []):
         if columns[column]["type"] != "text":
             fail("%s.%s: only a text can be emptied by a load" % (name, column))
