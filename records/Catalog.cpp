@@ -19,16 +19,20 @@ namespace {
 const TableEntry* FindInIndex(const std::uint16_t (&index)[kCatalogTableCount], const char* TableEntry::*field,
                               std::string_view wanted) {
   auto fieldOf = [field](std::uint16_t position) { return std::string_view(kCatalogTables[position].*field); };
-  auto found = std::lower_bound(std::begin(index), std::end(index), wanted,
-                                [&](std::uint16_t position, std::string_view value) { return fieldOf(position) < value; });
+  auto before = [&](std::uint16_t position, std::string_view value) { return fieldOf(position) < value; };
+  auto found = std::lower_bound(std::begin(index), std::end(index), wanted, before);
   return found != std::end(index) && fieldOf(*found) == wanted ? &kCatalogTables[*found] : nullptr;
 }
 
 }  // namespace
 
-const TableEntry* FindTableByCode(std::string_view code) { return FindInIndex(kCatalogByCode, &TableEntry::code, code); }
+const TableEntry* FindTableByCode(std::string_view code) {
+  return FindInIndex(kCatalogByCode, &TableEntry::code, code);
+}
 
-const TableEntry* FindTableByName(std::string_view name) { return FindInIndex(kCatalogByName, &TableEntry::name, name); }
+const TableEntry* FindTableByName(std::string_view name) {
+  return FindInIndex(kCatalogByName, &TableEntry::name, name);
+}
 
 TableSchema MakeTableSchema(const TableEntry& table) {
   TableSchema schema{table.name, {}, {}, {}};

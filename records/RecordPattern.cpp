@@ -56,10 +56,6 @@ void AppendBodyField(std::string& body, const CMsgHeader& record, const RecordCo
   body.push_back(kFieldEnd);
 }
 
-}  // namespace
-
-namespace {
-
 const TableEntry& CatalogEntryOf(std::string_view tableName) {
   const TableEntry* table = FindTableByName(tableName);
   if (table == nullptr) throw std::logic_error("record of an unknown table " + std::string(tableName));

@@ -578,7 +578,8 @@ TEST(BaseAndSalesRecords, OnlyATextCanBeEmptiedByADaoLoad) {
   // The Warehouse entry with its number column Pos marked as emptied by a load.
   TableEntry warehouse = *FindTableByName("Warehouse");
   std::vector<TableColumn> columns(warehouse.columns.begin(), warehouse.columns.end());
-  auto pos = std::find_if(columns.begin(), columns.end(), [](const TableColumn& c) { return c.name == std::string_view("Pos"); });
+  auto pos = std::find_if(columns.begin(), columns.end(),
+                          [](const TableColumn& c) { return c.name == std::string_view("Pos"); });
   ASSERT_NE(pos, columns.end());
   ASSERT_NE(pos->type, ColumnType::Text);
   pos->emptiedByDaoLoadWhenMissing = true;
