@@ -1,9 +1,10 @@
 #pragma once
-// The record classes that exist so far, in catalogue order, and the schema
-// made of them: the tables that the schema builder creates in the template and
-// in a new account set when the database lacks them.
+// The record classes of the tables, in catalogue order, and the schema made of
+// them: the tables that the schema builder creates in the template and in a
+// new account set when the database lacks them.
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/DbTypes.h"
@@ -22,8 +23,16 @@ std::unique_ptr<CMsgHeader> NewRecord() {
   return std::make_unique<Rec>();
 }
 
-// Listed by tools/gen_catalog.py (records/BuiltRecords.cpp).
+// Every record class, in catalogue order (records/BuiltRecords.cpp, written
+// by tools/gen_catalog.py).
 std::span<const BuiltRecord> BuiltRecords();
+
+// The record class of a catalogue entry, and of the table with that code or
+// name (exact byte matches through the catalogue's index; nullptr when no
+// table has it).
+const BuiltRecord& BuiltRecordOf(const TableEntry& table);
+const BuiltRecord* FindBuiltRecordByCode(std::string_view code);
+const BuiltRecord* FindBuiltRecordByName(std::string_view name);
 
 // One shape per built record class, from its catalogue entry; the binding of
 // each class has been checked against that entry.

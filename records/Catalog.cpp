@@ -1,6 +1,7 @@
 #include "records/Catalog.h"
 
 #include <algorithm>
+#include <iterator>
 
 std::vector<const TableColumn*> TableEntry::PrimaryKey() const {
   std::vector<const TableColumn*> key;
@@ -11,18 +12,26 @@ std::vector<const TableColumn*> TableEntry::PrimaryKey() const {
   return key;
 }
 
+namespace {
+
+// The entry whose field equals wanted, searched in an index that orders the
+// entries by that field.
+const TableEntry* FindInIndex(const std::uint16_t (&index)[kCatalogTableCount], const char* TableEntry::*field,
+                              std::string_view wanted) {
+  auto fieldOf = [field](std::uint16_t position) { return std::string_view(kCatalogTables[position].*field); };
+  auto before = [&](std::uint16_t position, std::string_view value) { return fieldOf(position) < value; };
+  auto found = std::lower_bound(std::begin(index), std::end(index), wanted, before);
+  return found != std::end(index) && fieldOf(*found) == wanted ? &kCatalogTables[*found] : nullptr;
+}
+
+}  // namespace
+
 const TableEntry* FindTableByCode(std::string_view code) {
-  for (const TableEntry& table : kCatalogTables) {
-    if (code == table.code) return &table;
-  }
-  return nullptr;
+  return FindInIndex(kCatalogByCode, &TableEntry::code, code);
 }
 
 const TableEntry* FindTableByName(std::string_view name) {
-  for (const TableEntry& table : kCatalogTables) {
-    if (name == table.name) return &table;
-  }
-  return nullptr;
+  return FindInIndex(kCatalogByName, &TableEntry::name, name);
 }
 
 TableSchema MakeTableSchema(const TableEntry& table) {

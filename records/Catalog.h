@@ -1,9 +1,12 @@
 #pragma once
 // The one description of every table of an account set: its name, its table
 // code on the wire, its record class, its columns (type, width, place in the
-// primary key), its second key and, for two tables, its short-name key. Record
-// classes, the schema, table access, handlers, cache, push and copy read it.
-// The tables stand in dispatch order: names compared without regard to case.
+// primary key), its second key and, for two tables, its short-name key, and
+// its departures. Record classes, the schema, table access, handlers, cache,
+// broadcast, push and copy read it. The tables stand in dispatch order: names
+// compared without regard to case. Written by tools/gen_catalog.py from
+// records/tables.json (CatalogData.cpp).
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,6 +18,19 @@ struct TableColumn {
   ColumnType type;
   int width;         // bytes of GBK text that a save accepts; 0: not tested
   int keyPart;       // 1.. its place in the primary key; 0: not a key column
+  // A text that a DAO load empties when the result set lacks the column, where
+  // every other missing column keeps its value (the ODBC loads keep it too).
+  bool emptiedByDaoLoadWhenMissing;
+};
+
+// How a table departs from the handling that every table gets.
+struct TableFlags {
+  // A base table: the change broadcast passes its changes on to the other
+  // clients, and the login push sends its rows to a client that logs in.
+  bool base;
+  // The table cache seeks its rows on the key index; false for the tables it
+  // finds by a query on the key (their record classes have no SeekKey).
+  bool hasSeekKey;
 };
 
 struct TableEntry {
@@ -25,6 +41,7 @@ struct TableEntry {
   std::span<const TableColumn> columns;
   std::span<const char* const> secondKey;     // the "ReadS" read; may be empty
   std::span<const char* const> shortNameKey;  // the "ReadT" read; may be empty
+  TableFlags flags;
 
   // The key columns in key order.
   std::vector<const TableColumn*> PrimaryKey() const;
@@ -32,11 +49,19 @@ struct TableEntry {
 
 inline constexpr int kCatalogTableCount = 234;
 extern const TableEntry kCatalogTables[kCatalogTableCount];
+// The positions in kCatalogTables in byte order of the code and of the name.
+extern const std::uint16_t kCatalogByCode[kCatalogTableCount];
+extern const std::uint16_t kCatalogByName[kCatalogTableCount];
 
 inline std::span<const TableEntry> CatalogTables() { return kCatalogTables; }
-// Exact byte matches; nullptr when no table has the code or the name.
+// Exact byte matches, found by halves in the catalogue's index; nullptr when
+// no table has the code or the name.
 const TableEntry* FindTableByCode(std::string_view code);
 const TableEntry* FindTableByName(std::string_view name);
+// The entry's place in CatalogTables().
+inline std::size_t CatalogPosition(const TableEntry& table) {
+  return static_cast<std::size_t>(&table - kCatalogTables);
+}
 
 // The table's shape for the schema builder: columns in table order, the
 // primary key, then the second key and the short-name key as second keys.

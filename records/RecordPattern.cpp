@@ -49,12 +49,19 @@ void AppendBodyField(std::string& body, const CMsgHeader& record, const RecordCo
   body.push_back(kFieldEnd);
 }
 
+const TableEntry& CatalogEntryOf(std::string_view tableName) {
+  const TableEntry* table = FindTableByName(tableName);
+  if (table == nullptr) throw std::logic_error("record of an unknown table " + std::string(tableName));
+  return *table;
+}
+
 }  // namespace
 
 RecordLayout::RecordLayout(std::string_view tableName, std::span<const ColumnBinding> bindings)
-    : m_pTable(FindTableByName(tableName)) {
-  const std::string name(tableName);
-  if (m_pTable == nullptr) throw std::logic_error("record of an unknown table " + name);
+    : RecordLayout(CatalogEntryOf(tableName), bindings) {}
+
+RecordLayout::RecordLayout(const TableEntry& table, std::span<const ColumnBinding> bindings) : m_pTable(&table) {
+  const std::string name(table.name);
   if (bindings.size() != m_pTable->columns.size()) throw std::logic_error("record " + name + ": column count");
   const std::string qualifier = "," + gbk::UpperAscii(m_pTable->name) + ".";
   auto binding = bindings.begin();
@@ -62,12 +69,11 @@ RecordLayout::RecordLayout(std::string_view tableName, std::span<const ColumnBin
     if (std::string_view(column.name) != binding->name || TypeOfMember(binding->member) != column.type) {
       throw std::logic_error("record " + name + ": member " + binding->name + " is not column " + column.name);
     }
-    if (binding->departure == ColumnDeparture::kEmptiedByDaoLoadWhenMissing && column.type != ColumnType::Text) {
+    if (column.emptiedByDaoLoadWhenMissing && column.type != ColumnType::Text) {
       throw std::logic_error("record " + name + ": only a text can be emptied by a load, not " + column.name);
     }
     const std::string upper = gbk::UpperAscii(column.name);
-    m_columns.push_back({&column, binding->member, "," + upper + "-", qualifier + upper + "-", "." + upper + " = ",
-                         binding->departure});
+    m_columns.push_back({&column, binding->member, "," + upper + "-", qualifier + upper + "-", "." + upper + " = "});
     ++binding;
   }
   for (const TableColumn* keyColumn : m_pTable->PrimaryKey()) {
@@ -260,7 +266,7 @@ int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recor
     int position = FindInColumnMap(columnMap, c.mapKey);
     if (position < 0) position = FindInColumnMap(columnMap, c.qualifiedMapKey);
     if (position < 0) {
-      if (c.departure == ColumnDeparture::kEmptiedByDaoLoadWhenMissing) TextOf(record, c).clear();
+      if (c.column->emptiedByDaoLoadWhenMissing) TextOf(record, c).clear();
       continue;
     }
     switch (c.column->type) {

@@ -3,9 +3,10 @@
 // C<Table>Rec derives from CRecord<C<Table>Rec> (itself a CMsgHeader), holds
 // one member per column named as the column, and binds its members to the
 // table's catalogue columns in its Layout(). Every operation below walks that
-// layout: the catalogue gives each column's type, width and key place, the
-// binding gives the member. A new table therefore needs its members, its
-// binding list and its departures (see kHasSeekKey), and no code of its own.
+// layout: the catalogue gives each column's type, width, key place and
+// departures, the binding gives the member. A new table therefore needs its
+// entry in records/tables.json, its members and its binding list, and no code
+// of its own.
 //
 // The forms (every column in column order):
 // - record body: value + 0x08 per column; a text of "" or " " as nothing,
@@ -26,6 +27,7 @@
 #include "msg/MsgHeader.h"
 #include "platform/DbTypes.h"
 #include "records/Catalog.h"
+#include "records/RecordFlags.h"
 
 class CDaoRecordset;
 class CRecordset;
@@ -35,46 +37,38 @@ class CRecordset;
 using RecordMember = std::variant<std::string CMsgHeader::*, int32_t CMsgHeader::*, double CMsgHeader::*,
                                   unsigned char CMsgHeader::*>;
 
-// How a column departs from the handling of its type, named in its binding.
-enum class ColumnDeparture {
-  kNone,
-  // A text that LoadDao empties when the result set lacks the column, where
-  // every other missing column keeps its value (the ODBC loads keep it too).
-  kEmptiedByDaoLoadWhenMissing,
-};
-
-// One entry of a record class's binding list: a member, the name of the
-// catalogue column that it holds and the column's departure, if any.
+// One entry of a record class's binding list: a member and the name of the
+// catalogue column that it holds.
 struct ColumnBinding {
   template <class Rec, class Value>
-  ColumnBinding(Value Rec::*memberOfRec, const char* columnName,
-                ColumnDeparture columnDeparture = ColumnDeparture::kNone)
-      : member(static_cast<Value CMsgHeader::*>(memberOfRec)), name(columnName), departure(columnDeparture) {}
+  ColumnBinding(Value Rec::*memberOfRec, const char* columnName)
+      : member(static_cast<Value CMsgHeader::*>(memberOfRec)), name(columnName) {}
 
   RecordMember member;
   const char* name;
-  ColumnDeparture departure;
 };
 
 struct RecordColumn {
-  const TableColumn* column;    // name, type, width, key place
+  const TableColumn* column;    // name, type, width, key place, departures
   RecordMember member;
   std::string mapKey;           // ",NAME-"
   std::string qualifiedMapKey;  // ",TABLE.NAME-", taken by LoadDao when the plain key is missing
   std::string assignment;       // ".NAME = ", after the table name in the statements
-  ColumnDeparture departure = ColumnDeparture::kNone;
 };
 
 // A record class's columns: its catalogue entry joined with its binding list.
 // The binding must name the catalogue's columns in their order, each with a
-// member of the column's type; anything else is a fault of the program and
-// raises std::logic_error when the layout is first built.
+// member of the column's type, and only a text can be emptied by a load;
+// anything else is a fault of the program and raises std::logic_error when
+// the layout is first built.
 class RecordLayout {
  public:
   RecordLayout(std::string_view tableName, std::initializer_list<ColumnBinding> bindings)
       : RecordLayout(tableName, std::span<const ColumnBinding>(bindings.begin(), bindings.size())) {}
   // A binding list put together from runs (JoinBindings).
   RecordLayout(std::string_view tableName, std::span<const ColumnBinding> bindings);
+  // The binding joined with the given entry, which must outlive the layout.
+  RecordLayout(const TableEntry& table, std::span<const ColumnBinding> bindings);
 
   const TableEntry& Table() const { return *m_pTable; }
   const std::vector<RecordColumn>& Columns() const { return m_columns; }
@@ -140,9 +134,9 @@ inline CDbValue KeyValue(double number) { return CDbValue::Double(number); }
 template <class Rec>
 class CRecord : public CMsgHeader {
  public:
-  // Departure of a few tables (a class redeclares it false): no SeekKey, as
-  // the table cache keeps no indexed recordset for them.
-  static constexpr bool kHasSeekKey = true;
+  // False for the tables that records/tables.json gives "seek_key": false:
+  // no SeekKey, as the table cache keeps no indexed recordset for them.
+  static constexpr bool kHasSeekKey = kRecordHasSeekKey<Rec>;
 
   // 1 when every text column with a width fits it (a text of exactly its
   // width passes), else 0 at the first that does not.

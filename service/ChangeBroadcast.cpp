@@ -1,6 +1,7 @@
 #include "service/ChangeBroadcast.h"
 
 #include <string>
+#include <vector>
 
 #include "msg/TextHelpers.h"
 #include "net/ServerGlobals.h"
@@ -13,19 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kBaseTables[] = {
-    "ACBank",       "ACCheck",          "Account",          "AccountLink",      "ACLocal",       "BusType",
-    "Company",      "CurrentStock",     "Customer",         "CustomerClass",    "DefineColor",   "DefineSize",
-    "DefineStrength", "Department",     "DistrictCode",     "Exchange",         "Expense",       "FAAddCode",
-    "FAAssetClass", "FADepartment",     "FADeprMethod",     "FADisposeCode",    "FAStatusCode",  "GenericDefine",
-    "GlobalConfig", "HRBaseInfo",       "Inventory",        "InventoryClass",   "InventoryCustomer",
-    "InventoryProp", "InventoryUnit",   "InventoryVendor",  "ManuType",         "OAActionCode",  "OAMotor",
-    "OAMotorDriver", "OAMotorUnit",     "PayCondition",     "Period",           "Person",        "ProcedureDef",
-    "ProcessDef",   "ProcessDefs",      "Producer",         "ProducerClass",    "ProductStructure",
-    "ProductStructures", "PurType",     "SaleType",         "Shipping",         "TradeCode",     "UserInfo",
-    "Vendor",       "VendorClass",      "Warehouse",        "Warehouses",
-};
-
 constexpr std::string_view kOAEvents = "148";
 constexpr std::string_view kOADiscussions = "150";
 constexpr std::string_view kOADiscussion = "149";
@@ -36,11 +24,8 @@ constexpr std::string_view kTopUserLevel = "一级";
 
 // The base table whose code the change carries, or nullptr.
 const TableEntry* BaseTableOf(const CMsgPacket& change) {
-  for (std::string_view name : kBaseTables) {
-    const TableEntry* table = FindTableByName(name);
-    if (table != nullptr && change.msgtype == table->code) return table;
-  }
-  return nullptr;
+  const TableEntry* table = FindTableByCode(change.msgtype);
+  return table != nullptr && table->flags.base ? table : nullptr;
 }
 
 // The text of one column of the row that a change carries, as the table's
@@ -81,7 +66,16 @@ bool IsAddressed(const CInstantMessageRec& message, const CServerSocket& client)
 
 }  // namespace
 
-std::span<const std::string_view> BaseTableNames() { return kBaseTables; }
+std::span<const std::string_view> BaseTableNames() {
+  static const std::vector<std::string_view> kBaseTables = [] {
+    std::vector<std::string_view> names;
+    for (const TableEntry& table : CatalogTables()) {
+      if (table.flags.base) names.push_back(table.name);
+    }
+    return names;
+  }();
+  return kBaseTables;
+}
 
 int IsNoticeType(const CMsgPacket& change, int32_t) {
   return change.msgtype == kOAEvents || change.msgtype == kOADiscussions || change.msgtype == kOADiscussion;

@@ -14,9 +14,9 @@
 
 class CServerSocket;
 
-// The base tables, by name in catalogue order: their changes are passed on
-// to other clients, and the login push sends their rows to a client that
-// logs in.
+// The base tables (the catalogue entries flagged base), by name in catalogue
+// order: their changes are passed on to other clients, and the login push
+// sends their rows to a client that logs in.
 std::span<const std::string_view> BaseTableNames();
 
 // 1 for the office notices: "148" OAEvents, "150" OADiscussions, "149"

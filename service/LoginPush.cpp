@@ -57,8 +57,7 @@ void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecor
 // One table's push; a database error is reported and ends that table only,
 // so that the client still gets the other tables and its "END".
 void PushTable(CServerSocket& socket, CAccountSetDb& accountSet, std::string_view tableName, const CBoundSql& sql) {
-  const TableEntry* entry = FindTableByName(tableName);
-  const BuiltRecord* table = entry != nullptr ? FindBuiltTable(entry->code) : nullptr;
+  const BuiltRecord* table = FindBuiltRecordByName(tableName);
   if (table == nullptr) return;
   try {
     PushRows(socket, accountSet, *table, sql);

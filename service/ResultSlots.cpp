@@ -1,27 +1,14 @@
 #include "service/ResultSlots.h"
 
-#include <unordered_map>
-
 #include "msg/TextHelpers.h"
 #include "records/BuiltRecords.h"
 
 namespace {
 
-// The record classes by table name, matched byte for byte (case included).
-const BuiltRecord* FindRecordByName(std::string_view name) {
-  static const std::unordered_map<std::string_view, const BuiltRecord*> byName = [] {
-    std::unordered_map<std::string_view, const BuiltRecord*> map;
-    for (const BuiltRecord& built : BuiltRecords()) map.emplace(built.table, &built);
-    return map;
-  }();
-  auto found = byName.find(name);
-  return found == byName.end() ? nullptr : found->second;
-}
-
 // Packs a new record of the table, loaded by the given step, onto the slot's rows.
 template <class LoadRow>
 void AppendRow(CResultSlots& slots, std::string_view tableName, std::string_view slotText, LoadRow&& load) {
-  const BuiltRecord* table = FindRecordByName(tableName);
+  const BuiltRecord* table = FindBuiltRecordByName(tableName);
   CResultSlot* slot = slots.Slot(ParseInt(slotText));
   if (table == nullptr || slot == nullptr) return;
   const RecordLayout& layout = table->layout();

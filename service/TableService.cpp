@@ -34,12 +34,7 @@ RowKey ReadRoad(const std::string& src) {
 
 }  // namespace
 
-const BuiltRecord* FindBuiltTable(std::string_view code) {
-  for (const BuiltRecord& table : BuiltRecords()) {
-    if (code == table.layout().Table().code) return &table;
-  }
-  return nullptr;
-}
+const BuiltRecord* FindBuiltTable(std::string_view code) { return FindBuiltRecordByCode(code); }
 
 int CTableService::DispatchRead(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply) {
   return DispatchReadBy(RowKey::Primary, request, accountSet, reply);

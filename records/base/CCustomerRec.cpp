@@ -17,8 +17,7 @@ const RecordLayout& CCustomerRec::Layout() {
       {&R::Account, "Account"},
       {&R::DevDate, "DevDate"},
       {&R::LegelPerson, "LegelPerson"},
-      // A DAO row without the password never carries an earlier one on.
-      {&R::cuspassword, "cuspassword", ColumnDeparture::kEmptiedByDaoLoadWhenMissing},
+      {&R::cuspassword, "cuspassword"},
       {&R::Email, "Email"},
       {&R::Web, "Web"},
       {&R::ContactPerson, "ContactPerson"},

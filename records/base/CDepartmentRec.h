@@ -7,9 +7,6 @@
 
 class CDepartmentRec : public CRecord<CDepartmentRec> {
  public:
-  // No SeekKey: the table cache keeps no indexed recordset for this table.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout();
 
   std::string DepCode;

@@ -6,9 +6,6 @@
 
 class CExpenseRec : public CRecord<CExpenseRec> {
  public:
-  // No SeekKey: the table cache keeps no indexed recordset for this table.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout();
 
   std::string ExpCode;

@@ -7,9 +7,6 @@
 
 class CInventoryPropRec : public CRecord<CInventoryPropRec> {
  public:
-  // No SeekKey: the table cache keeps no indexed recordset for this table.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout();
 
   std::string InvCode;

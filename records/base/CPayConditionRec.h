@@ -8,9 +8,6 @@
 
 class CPayConditionRec : public CRecord<CPayConditionRec> {
  public:
-  // No SeekKey: the table cache keeps no indexed recordset for this table.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout();
 
   std::string PayCode;

@@ -6,9 +6,6 @@
 
 class CSaleTypeRec : public CRecord<CSaleTypeRec> {
  public:
-  // No SeekKey: the table cache keeps no indexed recordset for this table.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout();
 
   std::string SaleType;

@@ -6,9 +6,6 @@
 
 class CShippingRec : public CRecord<CShippingRec> {
  public:
-  // No SeekKey: the table cache keeps no indexed recordset for this table.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout();
 
   std::string ShipCode;

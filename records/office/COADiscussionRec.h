@@ -6,8 +6,6 @@
 
 class COADiscussionRec : public CRecord<COADiscussionRec> {
  public:
-  // No SeekKey: the rows of this table are found by a query on their key.
-  static constexpr bool kHasSeekKey = false;
   static const RecordLayout& Layout();
 
   std::string DiscussCode;

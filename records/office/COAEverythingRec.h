@@ -7,8 +7,6 @@
 
 class COAEverythingRec : public CRecord<COAEverythingRec> {
  public:
-  // No SeekKey: the rows of this table are found by a query on their key.
-  static constexpr bool kHasSeekKey = false;
   static const RecordLayout& Layout();
 
   std::string EveryCode;

@@ -7,9 +7,6 @@
 
 class COAListDoneRec : public CRecord<COAListDoneRec> {
  public:
-  // No SeekKey: the table cache keeps no indexed recordset of this table.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout();
 
   std::string EveryCode;

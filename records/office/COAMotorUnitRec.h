@@ -6,9 +6,6 @@
 
 class COAMotorUnitRec : public CRecord<COAMotorUnitRec> {
  public:
-  // No SeekKey: the table cache keeps no indexed recordset of this table.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout();
 
   std::string MotorUnitCode;

@@ -6,9 +6,6 @@
 
 class COAMotorWorkReportsRec : public CRecord<COAMotorWorkReportsRec> {
  public:
-  // No SeekKey: the table cache keeps no indexed recordset of this table.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout();
 
   std::string IDKey;

@@ -7,9 +7,6 @@
 
 class COAVoteCountRec : public CRecord<COAVoteCountRec> {
  public:
-  // No SeekKey: the table cache keeps no indexed recordset of this table.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout();
 
   std::string VoteCode;

@@ -8,9 +8,6 @@
 template <class Rec>
 class CostLayerRecord : public CRecord<Rec> {
  public:
-  // No SeekKey: the table cache finds cost layers by a query on IDKey.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout() {
     using R = CostLayerRecord;
     static const RecordLayout layout(Rec::kTable, {

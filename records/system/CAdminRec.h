@@ -13,9 +13,6 @@ class CUserInfoRec;
 
 class CAdminRec : public CRecord<CAdminRec> {
  public:
-  // No SeekKey: the table cache finds an Admin row by a query on countername.
-  static constexpr bool kHasSeekKey = false;
-
   static const RecordLayout& Layout();
 
   // The five parts of a login text, cut at "."; a missing part is empty and

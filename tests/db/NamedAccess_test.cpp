@@ -1,5 +1,6 @@
-// The operations that callers name by their table (login, counters, start-up,
-// posting) are the generic row access of that table's record class.
+// The operations that callers name by their table (login, counters, start-up)
+// are the generic row access of that table's record class; stock and the user
+// by name go through the generic calls.
 #include <gtest/gtest.h>
 
 #include "db/RowTestUtil.h"
@@ -25,7 +26,7 @@ TEST_P(NamedAccess, UsersConfigurationAndStockAreSavedAndFoundByTheirNamedOperat
   CUserInfoRec byName;
   byName.CompCode = "001";
   byName.username = "Ann";
-  ASSERT_EQ(m_db.FindUserInfoByUsername(byName), 1);
+  ASSERT_EQ(m_db.FindBySecondKey(byName), 1);
   EXPECT_EQ(byName.userid, "u1");
   CUserInfoRec byKey;
   byKey.userid = "u1";
@@ -62,12 +63,12 @@ TEST_P(NamedAccess, UsersConfigurationAndStockAreSavedAndFoundByTheirNamedOperat
   stock.WhCode = "SaleOrder";
   stock.InvCode = "A100";
   stock.Qty = 3;
-  ASSERT_EQ(m_db.SaveCurrentStock(stock), 1);
+  ASSERT_EQ(m_db.Save(stock), 1);
   CCurrentStockRec stockProbe;
   stockProbe.CompCode = "001";
   stockProbe.WhCode = "SaleOrder";
   stockProbe.InvCode = "A100";
-  ASSERT_EQ(m_db.FindCurrentStockByKey(stockProbe), 1);
+  ASSERT_EQ(m_db.FindByKey(stockProbe), 1);
   EXPECT_EQ(stockProbe.Qty, 3);
 
   const char* codes[] = {"UR", "12J", "GC", "04"};

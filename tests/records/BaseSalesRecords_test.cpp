@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "msg/TextHelpers.h"
 #include "records/RecordDb.h"
@@ -574,14 +575,23 @@ TEST(BaseAndSalesRecords, ItemPropertyNamesNeverMatchInsideLongerNames) {
 
 TEST(BaseAndSalesRecords, OnlyATextCanBeEmptiedByADaoLoad) {
   using R = CWarehouseRec;
-  EXPECT_THROW(RecordLayout("Warehouse", {{&R::WhCode, "WhCode"}, {&R::CompCode, "CompCode"},
-                                          {&R::WhName, "WhName"}, {&R::DepCode, "DepCode"},
-                                          {&R::Address, "Address"}, {&R::Phone, "Phone"},
-                                          {&R::PersonCode, "PersonCode"}, {&R::ValueStyle, "ValueStyle"},
-                                          {&R::Pos, "Pos", ColumnDeparture::kEmptiedByDaoLoadWhenMissing},
-                                          {&R::FundQuota, "FundQuota"}, {&R::Memo, "Memo"},
-                                          {&R::updatetime, "updatetime"}}),
-               std::logic_error);
+  // The Warehouse entry with its number column Pos marked as emptied by a load.
+  TableEntry warehouse = *FindTableByName("Warehouse");
+  std::vector<TableColumn> columns(warehouse.columns.begin(), warehouse.columns.end());
+  auto pos = std::find_if(columns.begin(), columns.end(),
+                          [](const TableColumn& c) { return c.name == std::string_view("Pos"); });
+  ASSERT_NE(pos, columns.end());
+  ASSERT_NE(pos->type, ColumnType::Text);
+  pos->emptiedByDaoLoadWhenMissing = true;
+  warehouse.columns = columns;
+  const ColumnBinding bindings[] = {{&R::WhCode, "WhCode"},         {&R::CompCode, "CompCode"},
+                                    {&R::WhName, "WhName"},         {&R::DepCode, "DepCode"},
+                                    {&R::Address, "Address"},       {&R::Phone, "Phone"},
+                                    {&R::PersonCode, "PersonCode"}, {&R::ValueStyle, "ValueStyle"},
+                                    {&R::Pos, "Pos"},               {&R::FundQuota, "FundQuota"},
+                                    {&R::Memo, "Memo"},             {&R::updatetime, "updatetime"}};
+  EXPECT_NO_THROW(RecordLayout(*FindTableByName("Warehouse"), bindings));
+  EXPECT_THROW(RecordLayout(warehouse, bindings), std::logic_error);
 }
 
 using BaseAndSalesDb = record_test::RecordDaoTest;

@@ -1,5 +1,6 @@
 // The table catalogue: all 234 tables with distinct codes in dispatch order,
-// consistent keys, and every record class that exists listed in it.
+// found by code and by name, consistent keys, the tables' departures, and
+// every record class that exists listed in it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 
 #include "records/BuiltRecords.h"
 #include "records/Catalog.h"
+#include "records/base/CCustomerRec.h"
+#include "records/stock/CFIFOCostRec.h"
+#include "records/stock/CRecordInsRec.h"
 
 namespace {
 
@@ -64,6 +68,54 @@ TEST(Catalog, CodesMatchWholeAndExactly) {
     const TableEntry* table = FindTableByCode(c.code);
     EXPECT_STREQ(table ? table->name : nullptr, c.table) << "'" << c.code << "'";
   }
+}
+
+TEST(Catalog, NamesMatchWholeAndExactly) {
+  struct Case {
+    const char* name;
+    const char* table;  // nullptr: no table
+  } cases[] = {{"ACBank", "ACBank"},     {"WTOrders", "WTOrders"}, {"Customer", "Customer"},
+               {"ACLocal", "ACLocal"},   {"customer", nullptr},    {"Customers", nullptr},
+               {"Custome", nullptr},     {" Customer", nullptr},   {"", nullptr}};
+  for (const Case& c : cases) {
+    const TableEntry* table = FindTableByName(c.name);
+    EXPECT_STREQ(table ? table->name : nullptr, c.table) << "'" << c.name << "'";
+  }
+}
+
+TEST(Catalog, EveryTableAndItsRecordClassIsFoundByCodeAndByName) {
+  for (const TableEntry& table : CatalogTables()) {
+    EXPECT_EQ(FindTableByCode(table.code), &table) << table.code;
+    EXPECT_EQ(FindTableByName(table.name), &table) << table.name;
+    const BuiltRecord* byCode = FindBuiltRecordByCode(table.code);
+    ASSERT_NE(byCode, nullptr) << table.code;
+    EXPECT_EQ(&byCode->layout().Table(), &table);
+    EXPECT_EQ(FindBuiltRecordByName(table.name), byCode);
+  }
+  EXPECT_EQ(FindBuiltRecordByCode("wt2"), nullptr);
+  EXPECT_EQ(FindBuiltRecordByName("customer"), nullptr);
+}
+
+TEST(Catalog, DeparturesStandOnTheirTables) {
+  std::vector<std::string> base, withoutSeekKey, emptied;
+  for (const TableEntry& table : CatalogTables()) {
+    if (table.flags.base) base.push_back(table.name);
+    if (!table.flags.hasSeekKey) withoutSeekKey.push_back(table.name);
+    for (const TableColumn& column : table.columns) {
+      if (column.emptiedByDaoLoadWhenMissing) emptied.push_back(std::string(table.name) + "." + column.name);
+    }
+  }
+  ASSERT_EQ(base.size(), 56u);
+  EXPECT_EQ(base.front(), "ACBank");
+  EXPECT_EQ(base.back(), "Warehouses");
+  EXPECT_EQ(withoutSeekKey.size(), 45u);
+  EXPECT_EQ(emptied, (std::vector<std::string>{"Customer.cuspassword"}));
+  // The record classes read the same list at compile time.
+  EXPECT_FALSE(kRecordHasSeekKey<CCustomerRec>);
+  EXPECT_FALSE(kRecordHasSeekKey<CFIFOCostRec>);
+  EXPECT_TRUE(kRecordHasSeekKey<CRecordInsRec>);
+  EXPECT_FALSE(FindTableByName("FIFOCost")->flags.hasSeekKey);
+  EXPECT_TRUE(FindTableByName("RecordIns")->flags.hasSeekKey);
 }
 
 TEST(Catalog, KeysNameColumnsOfTheirTable) {
