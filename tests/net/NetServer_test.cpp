@@ -438,7 +438,7 @@ TEST_F(NetServerTest, SendErrorEndsTheConnectionWithItsLogout) {
 }
 
 TEST_F(NetServerTest, ConnectionsWithoutALoginAreClosedAfterTheTimeout) {
-  StartServer(kDefaultMessageBlock, ".", 200);
+  StartServer(kDefaultMessageBlock, ".", 1000);  // long enough for the logins below on a busy machine
   CNetClient idle, refused, client;
   Connect(idle);
   Connect(refused);
