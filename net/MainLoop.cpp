@@ -16,9 +16,13 @@ constexpr int32_t kLastSet = 19;
 std::string OfflineLogLine(std::string_view userId) { return "    " + CleanLogText(userId) + "    离线"; }
 
 void CMainLoop::PostUiText(std::string_view text) {
-  if (text.size() > 1) {
+  {
     std::lock_guard guard(m_appLock);
-    m_strCommands.append(";").append(text);
+    if (text.size() > 1) m_strCommands.append(";").append(text);
+    // One waiting notice serves every poster: a client that floods the
+    // server with requests cannot flood the event queue.
+    if (m_bNoticeQueued) return;
+    m_bNoticeQueued = true;
   }
   Push(Event{Event::Kind::kNotice, 0, {}});
 }
@@ -99,13 +103,14 @@ void CMainLoop::OnUiMessage() {
   std::string commands;
   {
     std::lock_guard guard(m_appLock);
+    m_bNoticeQueued = false;
     commands.swap(m_strCommands);
   }
   while (!commands.empty()) {
     std::string command = CutToken(commands, ";");
     if (command.starts_with("22")) OnUserOffline(std::string_view(command).substr(2));
   }
-  g_threadList.ProcessAllRequests();
+  if (g_threadList.ProcessAllRequests()) PostUiText(" ");
 }
 
 void CMainLoop::OnUserOffline(std::string_view text) {

@@ -4,7 +4,9 @@
 // connection threads (a wake-up for queued requests, or the logout of an
 // ended connection), timer ticks and the administrator's console commands.
 // Each notice takes the whole notice string, records the logouts in it and
-// then runs the queued requests of every connection in one pass.
+// then makes one pass over the connections, each running a few of its queued
+// requests; while requests remain, the loop posts itself another notice, so
+// that timers and console commands take their turn between passes.
 // <chrono> itself cannot be included under the GBK execution character set
 // (it spells a unit with a character GBK lacks); the clocks come with
 // <condition_variable>.
@@ -29,7 +31,8 @@ class CMainLoop {
   using TimerHandler = std::function<void(unsigned timerId)>;
 
   // Any thread. Stores a notice longer than one byte and wakes the main
-  // thread; a text of one byte or less only wakes it.
+  // thread; a text of one byte or less only wakes it. Notices posted before
+  // the main thread takes them are taken together by one event.
   void PostUiText(std::string_view text);
   // Any thread: a command to run on the main thread between request passes.
   void PostConsoleCommand(std::function<void()> command);
@@ -71,8 +74,9 @@ class CMainLoop {
   void Push(Event event);
   void PostDueTimers();
 
-  std::mutex m_appLock;  // guards m_strCommands only, never held with another lock
+  std::mutex m_appLock;  // guards m_strCommands and m_bNoticeQueued, never held with another lock
   std::string m_strCommands;
+  bool m_bNoticeQueued = false;  // a notice event waits in the queue
 
   std::mutex m_queueLock;
   std::condition_variable m_queueChanged;

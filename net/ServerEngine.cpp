@@ -1,7 +1,10 @@
 #include "net/ServerEngine.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,6 +12,7 @@
 #include <cstring>
 
 #include "msg/TextHelpers.h"
+#include "net/ConnectionLog.h"
 #include "net/GenSocket.h"
 #include "net/ServerThread.h"
 
@@ -26,11 +30,30 @@ std::string SystemError(std::string_view what, int32_t port) {
   return std::string(what) + " on port " + FormatInt(port) + ": " + std::strerror(errno);
 }
 
+std::string AddressText(const sockaddr_in& address) {
+  char text[INET_ADDRSTRLEN] = "";
+  ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+  return text;
+}
+
+int OpenSpareDescriptor() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
+
 }  // namespace
+
+int64_t RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return -1;
+  if (limit.rlim_cur < limit.rlim_max) {
+    rlimit raised = limit;
+    raised.rlim_cur = limit.rlim_max;
+    if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+  }
+  return limit.rlim_cur == RLIM_INFINITY ? INT64_MAX : static_cast<int64_t>(limit.rlim_cur);
+}
 
 CServerEngine::~CServerEngine() { Stop(); }
 
-std::string CServerEngine::Start(int32_t port, std::string_view frameKey) {
+std::string CServerEngine::Listen(int32_t port, std::string_view frameKey) {
   if (frameKey.size() != static_cast<std::size_t>(kFrameKeyLen)) return "the frame key must be 8 characters";
   m_strFrameKey = frameKey;
   m_hListen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -51,23 +74,69 @@ std::string CServerEngine::Start(int32_t port, std::string_view frameKey) {
   socklen_t length = sizeof address;
   ::getsockname(m_hListen, reinterpret_cast<sockaddr*>(&address), &length);
   m_nPort = ntohs(address.sin_port);
+  return "";
+}
+
+void CServerEngine::StartAccepting() {
+  if (m_hListen < 0 || m_acceptor.joinable()) return;
+  m_hSpare = OpenSpareDescriptor();
   m_bStopping = false;
   m_acceptor = std::thread([this] { AcceptClients(); });
-  return "";
+}
+
+std::string CServerEngine::Start(int32_t port, std::string_view frameKey) {
+  std::string problem = Listen(port, frameKey);
+  if (problem.empty()) StartAccepting();
+  return problem;
 }
 
 void CServerEngine::AcceptClients() {
   while (!m_bStopping) {
-    int client = ::accept4(m_hListen, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) {
-      // Out of descriptors or memory: wait a little instead of spinning.
-      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) ::usleep(10000);
-      continue;
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    int client = ::accept4(m_hListen, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+    if (client >= 0) {
+      TakeClient(client, AddressText(peer));
+    } else if (m_bStopping) {
+      break;
+    } else if (errno == EMFILE || errno == ENFILE) {
+      RefuseForLackOfDescriptors();
+    } else if (errno == ENOBUFS || errno == ENOMEM) {
+      ::usleep(10000);  // out of memory: wait a little instead of spinning
     }
-    int on = 1;
-    ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    g_threadList.Add(new CServerThread(client, m_strFrameKey));
   }
+}
+
+void CServerEngine::TakeClient(int client, const std::string& address) {
+  int on = 1;
+  ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  g_threadList.Add(new CServerThread(client, address, m_strFrameKey));
+}
+
+void CServerEngine::RefuseForLackOfDescriptors() {
+  const int error = errno;
+  if (m_hSpare < 0) {
+    // The reserve is in use elsewhere: wait for descriptors to come free.
+    ::usleep(10000);
+    m_hSpare = OpenSpareDescriptor();
+    return;
+  }
+  // accept fails at once without a free descriptor, whether a client waits
+  // or not; without the reserve it waits for the next client.
+  ::close(m_hSpare);
+  sockaddr_in peer{};
+  socklen_t length = sizeof peer;
+  int client = ::accept4(m_hListen, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+  m_hSpare = OpenSpareDescriptor();
+  if (client < 0) return;
+  if (m_hSpare >= 0) {
+    // Descriptors came free while the acceptor waited.
+    TakeClient(client, AddressText(peer));
+    return;
+  }
+  ::close(client);
+  g_connectionLog.Report("connection from " + AddressText(peer) + " refused: " + std::strerror(error));
+  m_hSpare = OpenSpareDescriptor();
 }
 
 void CServerEngine::Stop() {
@@ -77,5 +146,7 @@ void CServerEngine::Stop() {
   if (m_acceptor.joinable()) m_acceptor.join();
   ::close(m_hListen);
   m_hListen = -1;
+  if (m_hSpare >= 0) ::close(m_hSpare);
+  m_hSpare = -1;
   g_threadList.EndAll();
 }

@@ -17,8 +17,13 @@ class CServerEngine {
   CServerEngine& operator=(const CServerEngine&) = delete;
 
   // Listens on the port on every local address (port 0: one that the system
-  // picks) and starts accepting clients. Returns "" on success, otherwise
-  // why the server cannot serve, for the shell to show before it exits.
+  // picks); clients that connect wait until StartAccepting. Returns "" on
+  // success, otherwise why the server cannot serve, for the shell to show
+  // before it exits.
+  std::string Listen(int32_t port, std::string_view frameKey = kDefaultFrameKey);
+  // Takes the waiting clients and every later one.
+  void StartAccepting();
+  // Listen and StartAccepting in one.
   std::string Start(int32_t port, std::string_view frameKey = kDefaultFrameKey);
   // Every timer of the main window comes here; the engine has none of its own.
   int OnTimer(unsigned) { return 1; }
@@ -29,12 +34,22 @@ class CServerEngine {
 
  private:
   void AcceptClients();
+  void TakeClient(int client, const std::string& address);
+  void RefuseForLackOfDescriptors();
 
   int32_t m_nPort = 0;
   std::string m_strFrameKey;
   int m_hListen = -1;
+  // A descriptor held in reserve: when the process has no descriptor left,
+  // giving it up lets the acceptor take a waiting client and close it at
+  // once instead of leaving it hanging in the queue.
+  int m_hSpare = -1;
   std::atomic<bool> m_bStopping{false};
   std::thread m_acceptor;
 };
 
 extern CServerEngine* g_pServerEngine;
+
+// Raises the soft limit of open descriptors to the hard limit (each
+// connection needs two); returns the soft limit in force afterwards.
+int64_t RaiseOpenFileLimit();

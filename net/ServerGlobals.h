@@ -21,6 +21,10 @@ extern std::string g_strWebFlag;
 extern int32_t g_nDataCount;
 // The current directory at start-up; file transfer works in its "file" folder.
 extern std::string g_strProgramDir;
+// A connection that has not logged in this long after it was accepted is
+// closed, so that idle connections cannot use up the server's descriptors.
+inline constexpr int32_t kDefaultLoginTimeoutMs = 60000;
+extern int32_t g_nLoginTimeoutMs;
 
 // The window that a "MessageBlock" setting read as a whole number gives.
 int32_t MessageBlockFromSetting(int32_t configured);

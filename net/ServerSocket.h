@@ -40,6 +40,11 @@ class CServerSocket : public CGenSocket {
   int OnMessage(CMsgPacket& packet) override;
   int DispatchRequest(CMsgPacket& packet);
 
+  // The client's address, taken when the connection was accepted and fixed
+  // before the connection thread starts: any thread may read it.
+  const std::string& PeerAddress() const { return m_strPeerAddress; }
+  void SetPeerAddress(std::string address) { m_strPeerAddress = std::move(address); }
+
   bool IsLoggedIn() const { return m_bLoggedIn.load(); }
   void SetLoggedIn(bool loggedIn) { m_bLoggedIn.store(loggedIn); }
   CServerThread* Thread() const { return m_pThread; }
@@ -77,6 +82,7 @@ class CServerSocket : public CGenSocket {
   // -1 when the name is not plain or the open fails.
   int OpenTransferFile(int flags);
 
+  std::string m_strPeerAddress;
   std::atomic<bool> m_bLoggedIn{false};
   bool m_bPeerClosed = false;
   int m_hUploadFile = -1;

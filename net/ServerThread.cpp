@@ -4,11 +4,15 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include "msg/TextHelpers.h"
+#include "net/ConnectionLog.h"
 #include "net/MainLoop.h"
 #include "net/ServerGlobals.h"
 
@@ -21,22 +25,31 @@ constexpr std::string_view kAnswerReturn = "AnswerReturn";
 
 }  // namespace
 
-CServerThread::CServerThread(int connectedSocket, std::string_view frameKey)
-    : m_nWindow(g_nMessageBlock), m_hWake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), m_socket(this) {
+CServerThread::CServerThread(int connectedSocket, std::string peerAddress, std::string_view frameKey)
+    : m_nWindow(g_nMessageBlock), m_nLoginDeadlineMs(MonotonicMs() + g_nLoginTimeoutMs), m_socket(this) {
   m_socket.Attach(connectedSocket);
+  m_socket.SetPeerAddress(std::move(peerAddress));
   m_socket.SetFrameKey(frameKey);
+  m_hWake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (m_hWake < 0) m_nWakeError = errno;
 }
 
 CServerThread::~CServerThread() {
   if (m_hWake >= 0) ::close(m_hWake);
 }
 
-void CServerThread::Start() {
-  std::thread([this] {
-    Run();
-    delete this;
-    g_threadList.ThreadFinished();
-  }).detach();
+std::string CServerThread::Start() {
+  if (m_hWake < 0) return std::string("no event descriptor: ") + std::strerror(m_nWakeError);
+  try {
+    std::thread([this] {
+      Run();
+      delete this;
+      g_threadList.ThreadFinished();
+    }).detach();
+  } catch (const std::system_error& error) {
+    return std::string("no thread: ") + error.what();
+  }
+  return "";
 }
 
 std::string CServerThread::GetStatus() {
@@ -66,12 +79,18 @@ void CServerThread::Run() {
     }
     // A send error ends the connection as the client's close does.
     if (!m_bEnded && m_socket.SendFailed()) EndConnection();
+    if (!m_bEnded && LoginOverdue()) {
+      g_connectionLog.Report("connection from " + m_socket.PeerAddress() + " closed: no login within " +
+                             FormatInt(g_nLoginTimeoutMs) + " ms");
+      EndConnection();
+    }
   }
 }
 
 void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived) {
-  pollfd events[2] = {{m_hWake, POLLIN, 0}, {m_socket.Handle(), POLLIN, 0}};
-  if (::poll(events, 2, -1) < 0) return;
+  // A negative descriptor is skipped by poll: the socket is not read while paused.
+  pollfd events[2] = {{m_hWake, POLLIN, 0}, {ReadingAllowed() ? m_socket.Handle() : -1, POLLIN, 0}};
+  if (::poll(events, 2, PollTimeoutMs()) < 0) return;
   if (events[0].revents & POLLIN) {
     eventfd_t count = 0;
     eventfd_read(m_hWake, &count);
@@ -79,6 +98,20 @@ void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived) {
   }
   dataArrived = (events[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
+
+bool CServerThread::ReadingAllowed() {
+  std::lock_guard guard(m_lock);
+  if (m_requests.size() >= kMaxQueuedRequests) m_bReadingPaused = true;
+  return !m_bReadingPaused;
+}
+
+int CServerThread::PollTimeoutMs() const {
+  if (m_socket.IsLoggedIn()) return -1;
+  int64_t left = m_nLoginDeadlineMs - MonotonicMs();
+  return static_cast<int>(std::clamp<int64_t>(left, 0, INT_MAX));
+}
+
+bool CServerThread::LoginOverdue() const { return !m_socket.IsLoggedIn() && MonotonicMs() >= m_nLoginDeadlineMs; }
 
 void CServerThread::QueueRequest(std::string text) {
   if (text == kAnswerReturn) {
@@ -93,17 +126,43 @@ void CServerThread::QueueRequest(std::string text) {
   g_mainLoop.PostUiText(" ");
 }
 
-void CServerThread::ProcessRequests() {
-  std::deque<std::string> texts;
+bool CServerThread::ProcessRequests() {
+  std::vector<std::string> texts;
+  bool resumeReading = false;
   {
     std::lock_guard guard(m_lock);
-    texts.swap(m_requests);
+    if (m_nUnsentReplyBytes >= kMaxUnsentReplyBytes) return false;
+    while (!m_requests.empty() && texts.size() < kRequestsPerPass) {
+      texts.push_back(std::move(m_requests.front()));
+      m_requests.pop_front();
+    }
+    if (m_bReadingPaused && m_requests.size() <= kMaxQueuedRequests / 2) {
+      m_bReadingPaused = false;
+      resumeReading = true;
+    }
   }
+  if (resumeReading) PostCommand(" ");
   for (const std::string& text : texts) {
     CMsgPacket packet;
     packet.FromText(text);
     m_socket.OnMessage(packet);
   }
+  return HasRunnableRequests();
+}
+
+bool CServerThread::HasRunnableRequests() {
+  std::lock_guard guard(m_lock);
+  return !m_requests.empty() && m_nUnsentReplyBytes < kMaxUnsentReplyBytes;
+}
+
+std::size_t CServerThread::QueuedRequests() {
+  std::lock_guard guard(m_lock);
+  return m_requests.size();
+}
+
+std::size_t CServerThread::UnsentReplyBytes() {
+  std::lock_guard guard(m_lock);
+  return m_nUnsentReplyBytes;
 }
 
 void CServerThread::QueueReply(CMsgPacket& packet) {
@@ -111,6 +170,7 @@ void CServerThread::QueueReply(CMsgPacket& packet) {
   std::string text = packet.ToText();
   {
     std::lock_guard guard(m_lock);
+    m_nUnsentReplyBytes += text.size();
     m_replies.push_back(std::move(text));
   }
   PostCommand(" ");
@@ -146,8 +206,10 @@ void CServerThread::OnCommand() {
 void CServerThread::FlushReplies() {
   std::deque<std::string> batch;
   bool requestReturnDue = false;
+  bool requestsRunnableAgain = false;
   {
     std::lock_guard guard(m_lock);
+    const bool wasHeldUp = m_nUnsentReplyBytes >= kMaxUnsentReplyBytes;
     while (!m_replies.empty()) {
       if (m_strMode != "N") {
         if (m_nSent >= m_nWindow) {
@@ -159,10 +221,15 @@ void CServerThread::FlushReplies() {
         }
         ++m_nSent;
       }
+      m_nUnsentReplyBytes -= m_replies.front().size();
       batch.push_back(std::move(m_replies.front()));
       m_replies.pop_front();
     }
+    requestsRunnableAgain = wasHeldUp && m_nUnsentReplyBytes < kMaxUnsentReplyBytes && !m_requests.empty();
   }
+  // The main thread skipped this connection's requests while its replies
+  // piled up: tell it that they may run again.
+  if (requestsRunnableAgain) g_mainLoop.PostUiText(" ");
   if (requestReturnDue) m_socket.SendRequestReturn();
   for (const std::string& text : batch) {
     CMsgPacket packet;
@@ -193,15 +260,12 @@ void CServerThreadList::Add(CServerThread* thread) {
     std::lock_guard guard(m_runningLock);
     ++m_nRunning;
   }
-  try {
-    thread->Start();
-  } catch (const std::system_error& error) {
-    // No thread for this client: its connection is closed at once.
-    std::fprintf(stderr, "cannot start a connection thread: %s\n", error.what());
-    Remove(thread);
-    delete thread;
-    ThreadFinished();
-  }
+  std::string problem = thread->Start();
+  if (problem.empty()) return;
+  g_connectionLog.Report("connection from " + thread->Socket().PeerAddress() + " refused: " + problem);
+  Remove(thread);
+  delete thread;
+  ThreadFinished();
 }
 
 void CServerThreadList::Remove(CServerThread* thread) {
@@ -223,8 +287,10 @@ void CServerThreadList::ForEachConnected(const std::function<void(CServerThread&
   }
 }
 
-void CServerThreadList::ProcessAllRequests() {
-  ForEachConnected([](CServerThread& thread) { thread.ProcessRequests(); });
+bool CServerThreadList::ProcessAllRequests() {
+  bool more = false;
+  ForEachConnected([&more](CServerThread& thread) { more = thread.ProcessRequests() || more; });
+  return more;
 }
 
 void CServerThreadList::EndAll() {

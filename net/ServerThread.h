@@ -15,16 +15,30 @@
 
 #include "net/ServerSocket.h"
 
+// The main thread runs at most this many requests of one connection in a
+// pass over the connections, so that one busy client cannot hold up the others.
+inline constexpr std::size_t kRequestsPerPass = 4;
+// A connection thread stops reading while this many requests wait for the
+// main thread, and reads again once half of them have run: a client that
+// sends faster than it is served is then held back by TCP itself.
+inline constexpr std::size_t kMaxQueuedRequests = 1000;
+// The main thread runs no request of a connection that holds this many
+// bytes of replies not yet sent (a client that does not take its replies);
+// the connection thread reads on meanwhile, so the client's "AnswerReturn"
+// still comes through.
+inline constexpr std::size_t kMaxUnsentReplyBytes = 4u << 20;
+
 class CServerThread {
  public:
-  // A thread for an accepted connection; status "W" from the start.
-  CServerThread(int connectedSocket, std::string_view frameKey);
+  // A thread for a connection accepted from that address; status "W" from the start.
+  CServerThread(int connectedSocket, std::string peerAddress, std::string_view frameKey);
   ~CServerThread();
   CServerThread(const CServerThread&) = delete;
   CServerThread& operator=(const CServerThread&) = delete;
 
   // Runs the thread; the object deletes itself when the connection ends.
-  void Start();
+  // "" when it runs, else why not (the caller then deletes the object).
+  std::string Start();
 
   std::string GetStatus();
   void SetStatus(std::string status);
@@ -33,17 +47,26 @@ class CServerThread {
 
   // Connection thread: a received message text ("AnswerReturn" releases held replies instead).
   void QueueRequest(std::string text);
-  // Main thread, inside a pass over the thread list: runs the queued requests.
-  void ProcessRequests();
+  // Main thread, inside a pass over the thread list: runs up to
+  // kRequestsPerPass queued requests. True when more wait that may run.
+  bool ProcessRequests();
   // Main thread: queues a reply; a size other than -100 becomes -200.
   void QueueReply(CMsgPacket& packet);
   // Main thread: stores a command ("KK") and wakes the thread; a text of
   // one character or less only wakes it.
   void PostCommand(std::string_view command);
 
+  // What waits: received requests, and the bytes of replies not yet sent.
+  std::size_t QueuedRequests();
+  std::size_t UnsentReplyBytes();
+
  private:
   void Run();
   void WaitForEvents(bool& commandPosted, bool& dataArrived);
+  bool ReadingAllowed();
+  bool HasRunnableRequests();
+  int PollTimeoutMs() const;
+  bool LoginOverdue() const;
   void OnCommand();
   void FlushReplies();
   void EndConnection();
@@ -57,22 +80,28 @@ class CServerThread {
   int32_t m_nPosted = 0;
   std::string m_strStatus = "W";
   std::string m_strMode;
+  bool m_bReadingPaused = false;
+  std::size_t m_nUnsentReplyBytes = 0;
   int m_hWake = -1;  // eventfd: the thread's command signal
+  int m_nWakeError = 0;
+  const int64_t m_nLoginDeadlineMs;
   bool m_bEnded = false;
   CServerSocket m_socket;
 };
 
 class CServerThreadList {
  public:
-  // Lists a thread for a new connection and starts it.
+  // Lists a thread for a new connection and starts it; a thread that cannot
+  // start is deleted, which closes its connection at once.
   void Add(CServerThread* thread);
   // Takes the thread out of the list; a thread not listed is ignored.
   void Remove(CServerThread* thread);
   // Sends "KK" to every listed thread whose connection carries that name
   // (byte for byte) in that account set.
   void KickUser(std::string_view userId, int32_t set);
-  // Main thread: runs the queued requests of every connected thread.
-  void ProcessAllRequests();
+  // Main thread: one pass over the connected threads, each running some of
+  // its queued requests. True when requests remain for another pass.
+  bool ProcessAllRequests();
   // Calls visit for every listed thread in status "W", oldest first, with
   // the list locked for the whole walk.
   void ForEachConnected(const std::function<void(CServerThread&)>& visit);

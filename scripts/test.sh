@@ -16,3 +16,10 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-asan -j"$(nproc)" --target tally_tests
 sanitized_tests='GbkWalkers*:GbkCollation*:*RowAccess.RandomKeys*/SqliteFile:MsgPacket*:Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:FileName*:MainLoop*:*LoginDispatch*/SqliteFile:LoginTexts*:ChangeFilter*:*QueryService*/SqliteFile'
 build-asan/tally_tests --gtest_filter="$sanitized_tests"
+
+# The network and login tests once more under ThreadSanitizer: the connection
+# threads, the acceptor and the main thread share the connections' queues.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" >/dev/null
+cmake --build build-tsan -j"$(nproc)" --target tally_tests
+threaded_tests='Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:MainLoop*:*LoginDispatch*/SqliteFile:LoginTexts*'
+TSAN_OPTIONS="halt_on_error=1" build-tsan/tally_tests --gtest_filter="$threaded_tests"

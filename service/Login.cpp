@@ -1,9 +1,5 @@
 #include "service/Login.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <optional>
 
 #include "db/ChangeNotice.h"
@@ -100,16 +96,6 @@ void SendLoginReply(CServerSocket& socket, const std::string& answer) {
   socket.QueueMessage(reply);
 }
 
-std::string PeerAddress(const CServerSocket& socket) {
-  sockaddr_in peer{};
-  socklen_t length = sizeof peer;
-  char text[INET_ADDRSTRLEN] = "";
-  if (::getpeername(socket.Handle(), reinterpret_cast<sockaddr*>(&peer), &length) == 0) {
-    ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
-  }
-  return text;
-}
-
 }  // namespace
 
 bool IsOlderClientVersion(std::string_view version) { return version < kOldestClientVersion; }
@@ -136,7 +122,7 @@ int OnLogin(CServerSocket& socket, CMsgPacket& request) {
   SendLoginReply(socket, LoginAnswer(login, refused ? nullptr : &accepted->user));
   if (refused) return 0;
   socket.SetLoggedIn(true);
-  g_mainLoop.WriteLogLine(LoginLogLine(login.userid, socket.m_nSet, record.testreqid, PeerAddress(socket)));
+  g_mainLoop.WriteLogLine(LoginLogLine(login.userid, socket.m_nSet, record.testreqid, socket.PeerAddress()));
   SyncAllTables(socket);
   SendLoginReply(socket, CAdminRec::kLoginEnd);
   return 1;

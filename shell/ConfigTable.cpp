@@ -4,6 +4,12 @@
 
 #include "msg/TextHelpers.h"
 
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
 int CConfigTable::Load(const std::string& fileName) {
   m_keys.clear();
   m_values.clear();
@@ -19,6 +25,9 @@ int CConfigTable::Load(const std::string& fileName) {
 void CConfigTable::LoadText(std::string_view text) {
   text = text.substr(0, std::min(text.size(), kConfigMaxFileBytes));
   text = text.substr(0, text.find('\0'));  // a zero byte ends the text
+  // Editors that save UTF-8 may start the file with a byte-order mark; it
+  // would otherwise become part of the first key.
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   while (!text.empty()) {
     std::size_t end = text.find_first_of("\r\n");
     AddLine(text.substr(0, end));

@@ -13,7 +13,8 @@ class CConfigTable {
   // Empties the table, then reads the file; 1 when it could be opened, 0
   // when not (the table stays empty). Pairs past the 500th are ignored.
   int Load(const std::string& fileName);
-  // Reads the pairs from a text as the file would hold it.
+  // Reads the pairs from a text as the file would hold it; a UTF-8
+  // byte-order mark at its start is skipped.
   void LoadText(std::string_view text);
 
   // The value of the first pair whose key equals key byte for byte; "" when none.

@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
+#include "msg/Gbk.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "net/MainLoop.h"
@@ -31,22 +35,57 @@ constexpr std::chrono::milliseconds kBackupTimerPeriod{60000};
 
 CServerEngine g_engine;
 
+std::string SystemReason() { return std::strerror(errno); }
+
+// A setting's path with its "\\" separators written "/"; the second byte of
+// a double-byte character stays as it is.
+std::string SlashSeparators(std::string path) {
+  for (std::size_t at = gbk::FindAnyOf(path, "\\"); at != std::string::npos; at = gbk::FindAnyOf(path, "\\", at + 1)) {
+    path[at] = '/';
+  }
+  return path;
+}
+
+// Makes the folder that will hold a database file; a folder that cannot be
+// made is a database error naming it.
+void MakeParentFolder(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code error;
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+  if (error) throw CDbError(folder.string() + ": " + error.message());
+}
+
+bool IsMissing(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
 // Opens a database file, creating it with the whole schema when it does not
-// exist; tables that an older file lacks are added before the open marks
-// its users logged off.
+// exist (or is empty); tables that an older file lacks are added before the
+// open marks its users logged off.
 void OpenDatabaseFile(CAccountSetDb& connection, const std::string& path) {
+  MakeParentFolder(path);
   {
     CDaoDatabase database;
-    if (std::filesystem::exists(path)) {
-      database.Open(path);
-    } else {
-      std::filesystem::path folder = std::filesystem::path(path).parent_path();
-      if (!folder.empty()) std::filesystem::create_directories(folder);
-      database.Create(path);
-    }
+    database.Create(path);
     CreateMissingTables(database, RecordSchemas());
   }
   connection.OpenDao(path);
+}
+
+// A descriptor of a set file, for its lock; a missing file is made here,
+// empty, so that it is locked before anything is written to it.
+int OpenSetFileDescriptor(const std::string& path, bool& created) {
+  created = false;
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    MakeParentFolder(path);
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  }
+  if (fd < 0) throw CDbError(path + ": " + SystemReason());
+  return fd;
 }
 
 void OpenDataSource(CAccountSetDb& connection, const std::string& source, const std::string& user,
@@ -76,6 +115,7 @@ int CServerApp::InitInstance(const StartOptions& options) {
   g_pWorkSet = std::make_unique<CAccountSetDb>(0);
   std::error_code error;
   g_strProgramDir = std::filesystem::current_path(error).string();
+  RaiseOpenFileLimit();
   if (!StartServer()) return 1;
   g_mainFrame.EnsureAutoBackupSettings();
   return 0;
@@ -85,41 +125,69 @@ int CServerApp::StartServer() {
   if (!LoadConfigAndOpenLog()) return 0;
   g_strWebFlag = m_config.Get("WebFlag");
   g_nMessageBlock = MessageBlockFromSetting(ParseInt(m_config.Get("MessageBlock")));
-  if (!OpenAccountSets()) return 0;
-  InstallRequestHandlers();  // login, request dispatch and the change broadcast
+  // The port is taken before any set is opened: opening a set marks its users
+  // logged off, which a server that cannot serve must not do. Clients that
+  // connect meanwhile wait in the listening queue until every set is open.
   std::string frameKey = m_config.Get("FrameKey");
-  std::string problem = g_engine.Start(g_nListenPort, frameKey.empty() ? kDefaultFrameKey : frameKey);
+  std::string problem = g_engine.Listen(g_nListenPort, frameKey.empty() ? kDefaultFrameKey : frameKey);
   if (!problem.empty()) {
     MessageBox(problem, BoxButtons::kOk);
     return 0;
   }
+  if (!PrepareDataFolder()) return 0;
+  OpenTemplate();
+  if (!OpenAccountSets()) return 0;
+  InstallRequestHandlers();  // login, request dispatch and the change broadcast
   g_pServerEngine = &g_engine;
   g_mainLoop.SetTimer(kBackupTimer, kBackupTimerPeriod);
   g_mainLoop.SetTimerHandler([](unsigned timerId) { g_mainFrame.OnTimer(timerId); });
   g_mainLoop.SetOfflineRecorder(
       [this](const std::string& userId, int32_t set) { return MarkUserOffline(userId, set); });
   g_mainLoop.SetLogFileWriter([this](std::string_view entry) { WriteLogFile(entry); });
+  g_engine.StartAccepting();
   return 1;
 }
 
 int CServerApp::LoadConfigAndOpenLog() {
-  m_config.Load(ProgramPath(kConfigFile));
+  errno = 0;
+  if (!m_config.Load(ProgramPath(kConfigFile))) {
+    m_strConfigProblem = ProgramPath(kConfigFile) + ": " + (errno != 0 ? SystemReason() : "cannot be read");
+  }
   SetTitle(std::string(kTitle) + " (" + FormatInt(g_nListenPort) + ")");
   // The log file is held with an exclusive lock for the whole run: a second
   // server started in the same directory cannot take it and ends.
-  m_hLogFile = ::open(ProgramPath(kLogFile).c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (m_hLogFile < 0 || ::flock(m_hLogFile, LOCK_EX | LOCK_NB) != 0) {
-    MessageBox("服务器已经启动", BoxButtons::kOk);
+  const std::string logPath = ProgramPath(kLogFile);
+  m_hLogFile = ::open(logPath.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (m_hLogFile < 0) {
+    MessageBox("cannot create the log file " + logPath + ": " + SystemReason(), BoxButtons::kOk);
     return 0;
   }
-  OpenTemplate();
+  if (::flock(m_hLogFile, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    MessageBox(held ? std::string("服务器已经启动") : "cannot lock the log file " + logPath + ": " + SystemReason(),
+               BoxButtons::kOk);
+    return 0;
+  }
   return 1;
+}
+
+bool CServerApp::PrepareDataFolder() {
+  const std::string folder = ProgramPath("Data");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+  if (!error) return true;
+  MessageBox(folder + ": " + error.message(), BoxButtons::kOk);
+  return false;
 }
 
 void CServerApp::OpenTemplate() {
   g_pTemplateDb = std::make_unique<CAccountSetDb>(0);
+  const std::string path = TemplatePath();
+  const bool missing = IsMissing(path);
   try {
-    OpenDatabaseFile(*g_pTemplateDb, TemplatePath());
+    OpenDatabaseFile(*g_pTemplateDb, path);
+    if (missing) Print("created the template database " + path + "\n");
   } catch (const CDbError& error) {
     Print(std::string("模板数据库打开失败: ") + error.what() + "\n");
   }
@@ -130,11 +198,19 @@ int CServerApp::OpenAccountSets() {
   int32_t count = ParseInt(m_config.Get("DataCount"));
   g_nDataCount = count;
   if (count < 1 || count > kMaxAccountSets) {
-    MessageBox("Init Database Failed", BoxButtons::kOk);
+    MessageBox("Init Database Failed\n" + DataCountProblem(), BoxButtons::kOk);
     return 0;
   }
   for (int32_t set = 1; set <= count; ++set) OpenOneAccountSet(set);
   return 1;
+}
+
+std::string CServerApp::DataCountProblem() const {
+  if (!m_strConfigProblem.empty()) return m_strConfigProblem;
+  std::string value = m_config.Get("DataCount");
+  std::string range = "a number of account sets from 1 to " + FormatInt(kMaxAccountSets);
+  if (value.empty()) return std::string(kConfigFile) + ": no line \"DataCount n\" with " + range;
+  return std::string(kConfigFile) + ": DataCount \"" + value + "\" is not " + range;
 }
 
 // A set that cannot be opened is reported and left closed; the server goes
@@ -146,18 +222,37 @@ void CServerApp::OpenOneAccountSet(int32_t set) {
     if (m_config.Get("ODBCFlag" + n) == "Y") {
       OpenDataSource(connection, m_config.Get("DataServer" + n), m_config.Get("UID" + n), m_config.Get("PWD" + n));
     } else {
-      std::string path = m_config.Get("DataServer" + n);
-      for (char& c : path) c = c == '\\' ? '/' : c;
+      std::string path = SlashSeparators(m_config.Get("DataServer" + n));
       if (path.empty()) throw CDbError("no database file is named by DataServer" + n);
-      OpenDatabaseFile(connection, std::filesystem::path(path).is_absolute() ? path : ProgramPath(path));
+      OpenSetFile(set, std::filesystem::path(path).is_absolute() ? path : ProgramPath(path));
     }
-  } catch (const CDbError& error) {
-    connection.Close();
-    Print("套账" + n + "打开失败: " + error.what() + "\n");
-  } catch (const std::filesystem::filesystem_error& error) {
+  } catch (const std::exception& error) {
     connection.Close();
     Print("套账" + n + "打开失败: " + error.what() + "\n");
   }
+}
+
+// The set file is locked before it is opened, so that a second server that
+// names the same file refuses that set instead of marking its users logged
+// off and writing beside the first. The lock (flock) is taken on the set file
+// itself: it follows the file whatever path names it, and SQLite's own locks
+// (POSIX locks) do not see it.
+void CServerApp::OpenSetFile(int32_t set, const std::string& path) {
+  bool created = false;
+  int& descriptor = m_setFileDescriptors[set];
+  descriptor = OpenSetFileDescriptor(path, created);
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    throw CDbError(path + ": " +
+                   (errno == EWOULDBLOCK ? "in use by another server, or by another set of this one" : SystemReason()));
+  }
+  try {
+    OpenDatabaseFile(*theAccountSets[set], path);
+  } catch (...) {
+    theAccountSets[set]->Close();
+    ::flock(descriptor, LOCK_UN);
+    throw;
+  }
+  if (created) Print("套账" + FormatInt(set) + ": created the database file " + path + "\n");
 }
 
 bool CServerApp::MarkUserOffline(const std::string& userId, int32_t set) {

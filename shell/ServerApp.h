@@ -1,6 +1,7 @@
 #pragma once
 // The application: start-up, the program-wide objects it creates, the log
 // file that doubles as the guard against a second server, and the main loop.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ class CServerApp {
   int InitInstance(const StartOptions& options);
   int StartServer();
   int LoadConfigAndOpenLog();
+  // The folder "Data" of the template and the default set files, made when
+  // missing; false (with its path and the reason shown) when it is unusable.
+  bool PrepareDataFolder();
   int OpenAccountSets();
   // Runs the main loop until shut-down.
   void Run();
@@ -40,13 +44,22 @@ class CServerApp {
  private:
   void OpenTemplate();
   void OpenOneAccountSet(int32_t set);
+  void OpenSetFile(int32_t set, const std::string& path);
+  // What is wrong with the "DataCount" setting, for the administrator.
+  std::string DataCountProblem() const;
   bool MarkUserOffline(const std::string& userId, int32_t set);
 
   StartOptions m_options;
   CConfigTable m_config;
+  std::string m_strConfigProblem;  // why Tallyhost.cfg could not be read; "" when it was
   std::unique_ptr<CConsole> m_pConsole;
   std::string m_strTitle;
   int m_hLogFile = -1;
+  // A descriptor of each set file, which holds the file's lock while the set
+  // is open. None is ever closed: SQLite's locks on a file end when the
+  // process closes any descriptor of it, and another set (naming the same
+  // file) or the template may have that file open.
+  std::array<int, kMaxAccountSets + 1> m_setFileDescriptors{};
 };
 
 extern CServerApp theApp;

@@ -1,15 +1,24 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
+#include "net/ConnectionLog.h"
 #include "net/ServerEngine.h"
 #include "net/ServerThread.h"
 #include "support/NetClient.h"
@@ -21,9 +30,14 @@ using testnet::CNetClient;
 using testnet::FrameBytes;
 using testnet::Message;
 
+// Requests "COUNT" run so far, and their number when the last login ran.
+std::atomic<int> g_nCounted{0};
+std::atomic<int> g_nCountedAtLogin{-1};
+
 // The stand-in login of these tests: the body "user,set" logs in unless the
 // user is "bad"; every login opens the connection and is answered.
 int TestLogin(CServerSocket& socket, CMsgPacket& request) {
+  g_nCountedAtLogin = g_nCounted.load();
   socket.SetState('O');
   std::string rest = request.socketmsg;
   std::string user = CutToken(rest, ",");
@@ -40,9 +54,15 @@ int TestLogin(CServerSocket& socket, CMsgPacket& request) {
 // Requests of a logged-in connection, by msgcode: "EC" echoes the packet,
 // "MANY" queues as many numbered replies as its body says, "KICK" queues two
 // replies and then kicks its own user, "BIG" queues a reply too long for a
-// frame followed by a short one.
+// frame followed by a short one, "COUNT" is counted without a reply and
+// "FAT" is answered with a reply of 16000 bytes.
 int TestDispatch(CServerSocket& socket, CMsgPacket& request) {
-  if (request.msgcode == "EC") {
+  if (request.msgcode == "COUNT") {
+    ++g_nCounted;
+  } else if (request.msgcode == "FAT") {
+    CMsgPacket reply = Message("T", "R", std::string(16000, 'f'));
+    socket.QueueMessage(reply);
+  } else if (request.msgcode == "EC") {
     socket.QueueMessage(request);
   } else if (request.msgcode == "MANY") {
     for (int32_t i = 1; i <= ParseInt(request.socketmsg); ++i) {
@@ -74,12 +94,95 @@ struct Logouts {
   }
 };
 
+// What waits in one connection.
+struct Backlog {
+  std::size_t requests = 0;
+  std::size_t replyBytes = 0;
+};
+
+// The backlogs of the connections, oldest first.
+std::vector<Backlog> Backlogs() {
+  std::vector<Backlog> all;
+  g_threadList.ForEachConnected(
+      [&](CServerThread& thread) { all.push_back({thread.QueuedRequests(), thread.UnsentReplyBytes()}); });
+  return all;
+}
+
+// The backlog of the oldest connection; nothing waits when there is none.
+Backlog FirstBacklog() {
+  std::vector<Backlog> all = Backlogs();
+  return all.empty() ? Backlog{} : all.front();
+}
+
+// Keeps the main thread in a command until released, as a long command of
+// the administrator does; requests wait in their queues meanwhile.
+class CMainThreadHold {
+ public:
+  CMainThreadHold() {
+    g_mainLoop.PostConsoleCommand([this] {
+      std::unique_lock lock(m_lock);
+      m_bHolding = true;
+      m_changed.notify_all();
+      m_changed.wait(lock, [this] { return m_bReleased; });
+      m_bHolding = false;
+      m_changed.notify_all();
+    });
+    std::unique_lock lock(m_lock);
+    m_changed.wait(lock, [this] { return m_bHolding; });
+  }
+  ~CMainThreadHold() { Release(); }
+  void Release() {
+    std::unique_lock lock(m_lock);
+    m_bReleased = true;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return !m_bHolding; });
+  }
+
+ private:
+  std::mutex m_lock;
+  std::condition_variable m_changed;
+  bool m_bHolding = false;
+  bool m_bReleased = false;
+};
+
+// Sends copies of one frame, never reading, until the server stops taking
+// them (a send waits in vain) and heldBack() holds, or until cap copies are
+// sent, or until sends have waited in vain for 10 seconds. The number of
+// copies sent whole.
+int SendUntilHeldBack(CNetClient& client, const std::string& frame, int cap, const std::function<bool()>& heldBack) {
+  timeval wait{0, 100000};
+  ::setsockopt(client.Handle(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  int whole = 0;
+  int waitsInVain = 0;
+  std::size_t at = 0;
+  while (whole < cap && waitsInVain < 100) {
+    ssize_t n = ::send(client.Handle(), frame.data() + at, frame.size() - at, MSG_NOSIGNAL);
+    if (n > 0) {
+      at += static_cast<std::size_t>(n);
+      if (at == frame.size()) {
+        ++whole;
+        at = 0;
+      }
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+      if (heldBack()) break;
+      ++waitsInVain;
+    } else {
+      break;
+    }
+  }
+  return whole;
+}
+
 class NetServerTest : public ::testing::Test {
  protected:
-  void StartServer(int32_t messageBlock = kDefaultMessageBlock, std::string programDir = ".") {
+  void StartServer(int32_t messageBlock = kDefaultMessageBlock, std::string programDir = ".",
+                   int32_t loginTimeoutMs = kDefaultLoginTimeoutMs) {
+    g_nCounted = 0;
+    g_nCountedAtLogin = -1;
     testnet::TestServerOptions options;
     options.handlers = {TestLogin, TestDispatch};
     options.messageBlock = messageBlock;
+    options.loginTimeoutMs = loginTimeoutMs;
     options.programDir = std::move(programDir);
     options.offlineRecorder = [this](const std::string& user, int32_t set) {
       std::lock_guard guard(m_logouts.lock);
@@ -332,6 +435,174 @@ TEST_F(NetServerTest, SendErrorEndsTheConnectionWithItsLogout) {
   ASSERT_TRUE(testnet::WaitUntil([&] { return m_logouts.Count() == 1; }));
   EXPECT_EQ(m_logouts.seen[0], "u9,5");
   EXPECT_TRUE(testnet::WaitUntil([] { return g_threadList.Count() == 0; }));
+}
+
+TEST_F(NetServerTest, ConnectionsWithoutALoginAreClosedAfterTheTimeout) {
+  StartServer(kDefaultMessageBlock, ".", 1000);  // long enough for the logins below on a busy machine
+  CNetClient idle, refused, client;
+  Connect(idle);
+  Connect(refused);
+  LogIn(refused, "bad");
+  Connect(client);
+  LogIn(client, "u1");
+  EXPECT_TRUE(idle.WaitForClose());
+  EXPECT_TRUE(refused.WaitForClose());
+  ASSERT_TRUE(client.SendMessage(Message("T", "EC", "still here")));
+  EXPECT_EQ(NextBody(client), "still here");
+}
+
+// One pass of the main thread over the connections runs a few requests of
+// each: the login of a second client waits for a few of the first client's
+// queued requests, not for all of them.
+TEST_F(NetServerTest, AFloodingClientDoesNotHoldUpAnotherLogin) {
+  StartServer();
+  CNetClient flooder, other;
+  Connect(flooder);
+  LogIn(flooder, "f");
+  Connect(other);
+  constexpr int kFlood = 300;
+  {
+    CMainThreadHold hold;
+    std::string requests;
+    for (int i = 0; i < kFlood; ++i) requests += FrameBytes('S', Message("T", "COUNT").ToText());
+    ASSERT_TRUE(flooder.SendBytes(requests));
+    ASSERT_TRUE(other.SendMessage(Message("AD", "LN", "o,1")));
+    ASSERT_TRUE(testnet::WaitUntil([] {
+      std::vector<Backlog> backlogs = Backlogs();
+      return backlogs.size() == 2 && backlogs[0].requests == kFlood && backlogs[1].requests == 1;
+    }));
+  }
+  EXPECT_EQ(NextBody(other), "Y");
+  EXPECT_LE(g_nCountedAtLogin.load(), static_cast<int>(kRequestsPerPass));
+  EXPECT_TRUE(testnet::WaitUntil([] { return g_nCounted == kFlood; }));
+}
+
+// A connection thread stops reading while its queue is full, so the queue
+// stays bounded and TCP holds the client back; it reads on once the main
+// thread has worked the queue down, and every request is served.
+TEST_F(NetServerTest, AFloodingClientIsHeldBackAtABoundedQueue) {
+  StartServer();
+  CNetClient flooder;
+  Connect(flooder);
+  LogIn(flooder, "f");
+  const std::string request = FrameBytes('S', Message("T", "COUNT", std::string(8000, 'r')).ToText());
+  const std::size_t margin = kFrameBufferSize / request.size() + 1;  // the frames of one read
+  int sent = 0;
+  {
+    CMainThreadHold hold;
+    sent = SendUntilHeldBack(flooder, request, 5000, [] { return FirstBacklog().requests >= kMaxQueuedRequests; });
+    EXPECT_LT(sent, 5000);
+    std::size_t queued = FirstBacklog().requests;
+    EXPECT_GE(queued, kMaxQueuedRequests);
+    EXPECT_LE(queued, kMaxQueuedRequests + margin);
+  }
+  EXPECT_TRUE(testnet::WaitUntil([&] { return g_nCounted == sent; })) << g_nCounted << " of " << sent;
+}
+
+// A client that sends requests and takes none of its replies: once its
+// unsent replies reach their bound its requests wait, then its queue fills
+// and reading stops (its queue may have been worked down below the bound
+// before, but not to the half where reading goes on); the server's memory
+// for it stays bounded, and other clients are served meanwhile.
+TEST_F(NetServerTest, RepliesThatAClientDoesNotTakeStopItsRequestsAtABound) {
+  StartServer(2);
+  CNetClient flooder;
+  Connect(flooder);
+  LogIn(flooder, "f");
+  const std::string request = FrameBytes('S', Message("T", "FAT", std::string(8000, 'r')).ToText());
+  const std::size_t reply = Message("T", "R", std::string(16000, 'f')).ToText().size();
+  int sent = SendUntilHeldBack(flooder, request, 5000, [] {
+    Backlog backlog = FirstBacklog();
+    return backlog.replyBytes >= kMaxUnsentReplyBytes && backlog.requests > kMaxQueuedRequests / 2;
+  });
+  EXPECT_LT(sent, 5000);
+  Backlog backlog = FirstBacklog();
+  EXPECT_LE(backlog.replyBytes, kMaxUnsentReplyBytes + kRequestsPerPass * reply);
+  EXPECT_LE(backlog.requests, kMaxQueuedRequests + kFrameBufferSize / request.size() + 1);
+  CNetClient other;
+  Connect(other);
+  LogIn(other, "o");
+  ASSERT_TRUE(other.SendMessage(Message("T", "EC", "served")));
+  EXPECT_EQ(NextBody(other), "served");
+}
+
+// Every descriptor below the limit is in use: a client that connects now is
+// closed at once (the engine gives up its reserve descriptor to take it) and
+// the refusal is reported; with descriptors free again clients are served.
+TEST_F(NetServerTest, AConnectionThatFindsNoDescriptorIsClosedAtOnce) {
+  StartServer();
+  std::vector<CNetClient> clients(2);
+  int highest = 0;
+  if (DIR* fds = ::opendir("/proc/self/fd")) {
+    while (dirent* entry = ::readdir(fds)) highest = std::max(highest, std::atoi(entry->d_name));
+    ::closedir(fds);
+  }
+  // The clients' sockets are made before descriptors run out.
+  std::vector<int> sockets;
+  for (int i = 0; i < 2; ++i) sockets.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  testing::internal::CaptureStderr();
+  rlimit saved{};
+  ::getrlimit(RLIMIT_NOFILE, &saved);
+  rlimit low = saved;
+  low.rlim_cur = static_cast<rlim_t>(std::max(highest, sockets.back()) + 1);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  std::vector<int> fillers;
+  for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) fillers.push_back(fd);
+  std::vector<bool> closed;
+  for (int fd : sockets) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(m_server->Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    pollfd readable{fd, POLLIN, 0};
+    char byte = 0;
+    closed.push_back(connected && ::poll(&readable, 1, CNetClient::kWaitMs) == 1 && ::recv(fd, &byte, 1, 0) == 0);
+  }
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  for (int fd : fillers) ::close(fd);
+  for (int fd : sockets) ::close(fd);
+  std::string reported = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(closed, (std::vector<bool>{true, true}));
+  // Refused at accept, or (when a descriptor came free meanwhile) for want of the thread's event descriptor.
+  EXPECT_TRUE(reported.starts_with("connection from 127.0.0.1 refused: ")) << reported;
+  EXPECT_NE(reported.find("Too many open files"), std::string::npos) << reported;
+  CNetClient client;
+  Connect(client);
+  LogIn(client, "u1");
+}
+
+TEST(NetConnectionLog, WritesAtMostOneLineASecondAndCountsTheRest) {
+  struct Report {
+    int64_t atMs;
+    const char* line;
+    const char* written;
+  } reports[] = {
+      {0, "a", "a"},
+      {500, "b", ""},
+      {999, "c", ""},
+      {1000, "d", "d (and 2 more since the last report)"},
+      {1500, "e", ""},
+      {2600, "f", "f (and 1 more since the last report)"},
+      {4000, "g", "g"},
+  };
+  CThrottledLog log;
+  for (const Report& report : reports) EXPECT_EQ(log.Take(report.line, report.atMs), report.written) << report.atMs;
+}
+
+TEST(NetEngine, RaisesTheOpenFileLimitToTheHardLimit) {
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < 256) GTEST_SKIP() << "hard limit below 256";
+  rlimit low = saved;
+  low.rlim_cur = 256;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  int64_t raised = RaiseOpenFileLimit();
+  rlimit now{};
+  ::getrlimit(RLIMIT_NOFILE, &now);
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(now.rlim_cur, saved.rlim_max);
+  EXPECT_EQ(raised, saved.rlim_max == RLIM_INFINITY ? INT64_MAX : static_cast<int64_t>(saved.rlim_max));
 }
 
 TEST(NetEngine, PortInUseIsReportedAtStart) {

@@ -187,7 +187,9 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
 
   // Connects and logs in; the messages up to "END", or up to the refusal.
   std::vector<CMsgPacket> Login(CNetClient& client, const std::string& text, const std::string& version = kVersion) {
-    if (client.Handle() < 0) EXPECT_TRUE(client.Connect(m_server->Port()));
+    if (client.Handle() < 0) {
+      EXPECT_TRUE(client.Connect(m_server->Port()));
+    }
     client.SendMessage(LoginRequest(text, version));
     std::vector<CMsgPacket> seen;
     while (std::optional<CMsgPacket> message = client.ReadMessage()) {
@@ -283,6 +285,36 @@ TEST_P(LoginDispatchTest, SuccessfulLoginAnswersThenPushesThenEnds) {
     EXPECT_EQ(user.active, "Y");
     EXPECT_NE(user.logontime, "20261201-10:00:00");
   });
+}
+
+// The address in the log line is the one the connection was accepted from,
+// also when the client is gone by the time the line is written.
+TEST_P(LoginDispatchTest, TheLoginLineNamesTheClientsOwnAddress) {
+  const std::pair<const char*, const char*> clients[] = {{"127.0.0.2", "u03.pw.1..001"},
+                                                         {"127.0.0.3", "u02.pw.1..002"}};
+  auto lastAnswer = [this](CNetClient& client, const char* login) {
+    std::vector<CMsgPacket> seen = Login(client, login);
+    return seen.empty() ? std::string() : AdminText(seen.back());
+  };
+  for (const auto& [address, login] : clients) {
+    CNetClient client;
+    ASSERT_TRUE(client.Connect(m_server->Port(), address)) << address;
+    ASSERT_EQ(lastAnswer(client, login), "END");
+  }
+  for (int i = 0; i < 40; ++i) {
+    CNetClient gone;
+    ASSERT_TRUE(gone.Connect(m_server->Port(), "127.0.0.4"));
+    gone.SendMessage(LoginRequest("u01.pw.1..009"));
+    gone.Abort();
+  }
+  CNetClient last;
+  ASSERT_EQ(lastAnswer(last, "u01.pw.1..009"), "END");
+  std::vector<std::string> log = LoginLog();
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_TRUE(log[0].ends_with("u03  1   1.05  登录  -- 127.0.0.2")) << log[0];
+  EXPECT_TRUE(log[1].ends_with("u02  1   1.05  登录  -- 127.0.0.3")) << log[1];
+  for (std::size_t i = 2; i + 1 < log.size(); ++i) EXPECT_TRUE(log[i].ends_with("-- 127.0.0.4")) << log[i];
+  EXPECT_TRUE(log.back().ends_with("-- 127.0.0.1")) << log.back();
 }
 
 TEST_P(LoginDispatchTest, PushSinceTheLastSynchronisationDay) {

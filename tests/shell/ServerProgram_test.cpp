@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/Dao.h"
 #include "records/BuiltRecords.h"
@@ -34,16 +35,81 @@ std::vector<std::string> PortArgs(int port, bool headless) {
   return args;
 }
 
-TEST(ServerStartup, RefusesBadDataCountsWithInitDatabaseFailed) {
-  for (std::string config : {std::string(), std::string("DataCount 0\n"), std::string("DataCount 20\n"),
-                             std::string("DataCount x\n"), std::string(" DataCount 1\n")}) {
+// Marks a user of a set file logged on, as a login does.
+void AddActiveUser(const std::string& file) {
+  CDaoDatabase set;
+  set.Open(file);
+  set.Execute("insert into UserInfo (userid, CompCode, username, status, userpassword, active) "
+              "values ('admin', '001', 'Admin', '正常', 'secret', 'Y')");
+}
+
+long ActiveUsers(const std::string& file) { return CountRows(file, "select * from UserInfo where active = 'Y'"); }
+
+TEST(ServerStartup, RefusesBadDataCountsWithInitDatabaseFailedAndSaysWhy) {
+  struct Case {
+    std::string config, detail;
+  } cases[] = {
+      {"", "/Tallyhost.cfg: No such file or directory"},
+      {"DataCount 0\n", "Tallyhost.cfg: DataCount \"0\" is not a number of account sets from 1 to 19"},
+      {"DataCount 20\n", "Tallyhost.cfg: DataCount \"20\" is not"},
+      {"DataCount x\n", "Tallyhost.cfg: DataCount \"x\" is not"},
+      {" DataCount 1\n", "Tallyhost.cfg: no line \"DataCount n\""},
+  };
+  for (const Case& c : cases) {
     std::string dir = MakeProgramDir("badcount");
-    if (!config.empty()) WriteFile(dir + "/Tallyhost.cfg", config);
+    if (!c.config.empty()) WriteFile(dir + "/Tallyhost.cfg", c.config);
     CServerProcess server(dir, PortArgs(FreePort(), true), false);
-    EXPECT_TRUE(server.WaitFor("Init Database Failed")) << config << server.Output();
-    EXPECT_NE(server.WaitExit(), 0) << config;
+    EXPECT_TRUE(server.WaitFor("Init Database Failed")) << c.config << server.Output();
+    EXPECT_TRUE(server.WaitFor(c.detail)) << c.config << server.Output();
+    EXPECT_EQ(server.WaitExit(), 1) << c.config;
     EXPECT_TRUE(std::filesystem::exists(dir + "/LogOnRecord.txt"));
   }
+}
+
+// A data folder that the server cannot use ends start-up with its path and
+// the reason, before any set file is made.
+TEST(ServerStartup, AnUnusableDataFolderEndsStartUpWithItsPathAndTheReason) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> spoil;
+    const char* reason;
+  } cases[] = {
+      {"a file", [](const std::string& folder) { WriteFile(folder, "not a folder"); }, "Not a directory"},
+      {"no permissions",
+       [](const std::string& folder) {
+         std::filesystem::create_directory(folder);
+         std::filesystem::permissions(folder, std::filesystem::perms::none);
+       },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    std::string dir = MakeProgramDir("datafolder");
+    WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
+    c.spoil(dir + "/Data");
+    CServerProcess server(dir, PortArgs(FreePort(), true), false, true);
+    int exitCode = server.WaitExit();
+    std::filesystem::permissions(dir + "/Data", std::filesystem::perms::owner_all);
+    if (exitCode == testshell::kCannotObeyFilePermissions) GTEST_SKIP() << "root cannot give up its file override";
+    EXPECT_EQ(exitCode, 1) << c.name;
+    EXPECT_NE(server.Output().find(dir + "/Data: " + c.reason), std::string::npos) << c.name << server.Output();
+    EXPECT_FALSE(std::filesystem::exists(dir + "/Data/data1.mdb")) << c.name;
+  }
+}
+
+TEST(ServerStartup, AProgramDirectoryWithoutWriteAccessSaysTheLogFileCannotBeMade) {
+  std::string dir = MakeProgramDir("readonly");
+  WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  CServerProcess server(dir, PortArgs(FreePort(), true), false, true);
+  int exitCode = server.WaitExit();
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+  if (exitCode == testshell::kCannotObeyFilePermissions) GTEST_SKIP() << "root cannot give up its file override";
+  EXPECT_EQ(exitCode, 1);
+  std::string output = server.Output();
+  EXPECT_NE(output.find("cannot create the log file " + dir + "/LogOnRecord.txt: Permission denied"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("服务器已经启动"), std::string::npos) << output;
 }
 
 TEST(ServerStartup, ShowsTheTitleWithThePortAndWritesTheDefaultBackupRows) {
@@ -52,6 +118,9 @@ TEST(ServerStartup, ShowsTheTitleWithThePortAndWritesTheDefaultBackupRows) {
   int port = FreePort();
   CServerProcess server(dir, PortArgs(port, true), false);
   ASSERT_TRUE(server.WaitFor(" (" + std::to_string(port) + ") ==")) << server.Output();
+  // The files that did not exist are made with the whole schema, and named.
+  EXPECT_TRUE(server.WaitFor("created the template database " + dir + "/Data/SampleData.mdb")) << server.Output();
+  EXPECT_TRUE(server.WaitFor("套账1: created the database file " + dir + "/Data/data1.mdb")) << server.Output();
   std::string set1 = dir + "/Data/data1.mdb";
   ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(set1, "select * from GlobalConfig") == 11; }));
   EXPECT_TRUE(std::filesystem::exists(dir + "/Data/SampleData.mdb"));
@@ -87,10 +156,59 @@ TEST(ServerStartup, AListeningPortInUseEndsStartUpWithAMessage) {
   listen(fd, 1);
   socklen_t length = sizeof address;
   getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  std::filesystem::create_directories(dir + "/Data");
+  const std::string set1 = dir + "/Data/data1.mdb";
+  {
+    CDaoDatabase set;
+    set.Create(set1);
+    CreateMissingTables(set, RecordSchemas());
+  }
+  AddActiveUser(set1);
   CServerProcess server(dir, PortArgs(ntohs(address.sin_port), true), false);
   EXPECT_TRUE(server.WaitFor("cannot listen")) << server.Output();
-  EXPECT_NE(server.WaitExit(), 0);
+  EXPECT_EQ(server.WaitExit(), 1);
   close(fd);
+  // Nothing was opened: the set's users are as they were, and no template was made.
+  EXPECT_EQ(ActiveUsers(set1), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir + "/Data/SampleData.mdb"));
+}
+
+// A set file is locked by the server that opened it: another server naming
+// the same file, and another set of the same server, refuse that set and
+// leave its users alone; the servers go on with their other sets.
+TEST(ServerStartup, ASetFileHeldByAServerIsRefusedByAnotherServerAndAnotherSet) {
+  std::string firstDir = MakeProgramDir("holder");
+  const std::string shared = firstDir + "/books.mdb";
+  WriteFile(firstDir + "/Tallyhost.cfg", "DataCount 2\nDataServer1 books.mdb\nDataServer2 books.mdb\n");
+  CServerProcess first(firstDir, PortArgs(FreePort(), true), false);
+  EXPECT_TRUE(first.WaitFor("套账2打开失败: " + shared + ": in use by another server, or by another set of this one"))
+      << first.Output();
+  ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(shared, "select * from GlobalConfig") == 11; }))
+      << first.Output();
+  AddActiveUser(shared);
+
+  std::string secondDir = MakeProgramDir("latecomer");
+  WriteFile(secondDir + "/Tallyhost.cfg", "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 " + shared + "\n");
+  CServerProcess second(secondDir, PortArgs(FreePort(), true), false);
+  EXPECT_TRUE(second.WaitFor("套账2打开失败: " + shared + ": in use by another server")) << second.Output();
+  ASSERT_TRUE(testnet::WaitUntil([&] {
+    return CountRows(secondDir + "/Data/data1.mdb", "select * from GlobalConfig") == 11;
+  })) << second.Output();
+  EXPECT_EQ(ActiveUsers(shared), 1);
+  EXPECT_TRUE(first.Running());
+  EXPECT_TRUE(second.Running());
+}
+
+// A "\\" of a set's path is a separator; the second byte of a double-byte
+// character is not, even when it is the byte of "\\".
+TEST(ServerStartup, SetPathsKeepTheirDoubleByteCharacters) {
+  std::string dir = MakeProgramDir("gbkpath");
+  const std::string folder = "\x95\x5c";  // a GBK character whose second byte is 0x5C
+  WriteFile(dir + "/Tallyhost.cfg", "DataCount 1\nDataServer1 Data\\" + folder + "\\data1.mdb\n");
+  CServerProcess server(dir, PortArgs(FreePort(), true), false);
+  EXPECT_TRUE(testnet::WaitUntil([&] {
+    return CountRows(dir + "/Data/" + folder + "/data1.mdb", "select * from GlobalConfig") == 11;
+  })) << server.Output();
 }
 
 TEST(ServerShutdown, AsksAndGoesOnlyOnYes) {

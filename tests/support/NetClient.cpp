@@ -75,12 +75,19 @@ CMsgPacket Message(std::string_view msgtype, std::string_view msgcode, std::stri
 
 CNetClient::~CNetClient() { Close(); }
 
-bool CNetClient::Connect(int32_t port) {
+bool CNetClient::Connect(int32_t port, const std::string& fromAddress) {
   Close();
   m_hSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (m_hSocket < 0) return false;
   int on = 1;
   ::setsockopt(m_hSocket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  if (!fromAddress.empty() && (::inet_pton(AF_INET, fromAddress.c_str(), &local.sin_addr) != 1 ||
+                               ::bind(m_hSocket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)) {
+    Close();
+    return false;
+  }
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));

@@ -41,7 +41,9 @@ class CNetClient {
   CNetClient(const CNetClient&) = delete;
   CNetClient& operator=(const CNetClient&) = delete;
 
-  bool Connect(int32_t port);
+  // Connects to the port on 127.0.0.1, from the given local address when
+  // one is named (any of 127.0.0.0/8 reaches the server).
+  bool Connect(int32_t port, const std::string& fromAddress = "");
   void Close();
   // Closes with a reset instead of an orderly close.
   void Abort();

@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <poll.h>
 #include <pty.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +32,19 @@ namespace {
 std::string ToGbk(std::string_view utf8) { return ConvertCharset(utf8, "UTF-8", "GBK"); }
 std::string ToUtf8(std::string_view gbk) { return ConvertCharset(gbk, "GBK", "UTF-8"); }
 
-[[noreturn]] void ExecServer(const std::string& programDir, const std::vector<std::string>& args) {
+// Root keeps its override of file permissions across exec unless it is taken
+// out of the capability bounding set.
+void DropFilePermissionOverride() {
+  if (geteuid() != 0) return;
+  if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0 ||
+      prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0) {
+    _exit(kCannotObeyFilePermissions);
+  }
+}
+
+[[noreturn]] void ExecServer(const std::string& programDir, const std::vector<std::string>& args,
+                             bool obeyFilePermissions) {
+  if (obeyFilePermissions) DropFilePermissionOverride();
   if (chdir(programDir.c_str()) != 0) _exit(127);
   setenv("LANG", "C.UTF-8", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
@@ -46,13 +60,14 @@ std::string ToUtf8(std::string_view gbk) { return ConvertCharset(gbk, "GBK", "UT
 
 }  // namespace
 
-CServerProcess::CServerProcess(const std::string& programDir, const std::vector<std::string>& args, bool terminal) {
+CServerProcess::CServerProcess(const std::string& programDir, const std::vector<std::string>& args, bool terminal,
+                               bool obeyFilePermissions) {
   if (terminal) {
     winsize size{};
     size.ws_row = 50;
     size.ws_col = 200;
     m_pid = forkpty(&m_fd, nullptr, nullptr, &size);
-    if (m_pid == 0) ExecServer(programDir, args);
+    if (m_pid == 0) ExecServer(programDir, args, obeyFilePermissions);
     return;
   }
   int toChild[2], fromChild[2];
@@ -64,7 +79,7 @@ CServerProcess::CServerProcess(const std::string& programDir, const std::vector<
     dup2(fromChild[1], STDERR_FILENO);
     close(toChild[1]);
     close(fromChild[0]);
-    ExecServer(programDir, args);
+    ExecServer(programDir, args, obeyFilePermissions);
   }
   close(toChild[0]);
   close(fromChild[1]);

@@ -11,9 +11,17 @@
 
 namespace testshell {
 
+// The exit code of a server that was to obey file permissions but could not
+// give up root's power to ignore them.
+inline constexpr int kCannotObeyFilePermissions = 125;
+
 class CServerProcess {
  public:
-  CServerProcess(const std::string& programDir, const std::vector<std::string>& args, bool terminal);
+  // With obeyFilePermissions a server started by root gives up root's power
+  // to read, write and search any file, so that a folder's mode holds for it
+  // as for any other user.
+  CServerProcess(const std::string& programDir, const std::vector<std::string>& args, bool terminal,
+                 bool obeyFilePermissions = false);
   ~CServerProcess();
 
   // Waits until the output holds the text (GBK) after what earlier waits

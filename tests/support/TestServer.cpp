@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "net/ConnectionLog.h"
 #include "net/ServerGlobals.h"
 #include "net/ServerThread.h"
 
@@ -11,6 +12,8 @@ namespace testnet {
 
 CTestServer::CTestServer(TestServerOptions options) {
   g_nMessageBlock = options.messageBlock;
+  g_nLoginTimeoutMs = options.loginTimeoutMs;
+  g_connectionLog.Reset();  // a report of an earlier test does not hold back this server's first one
   g_strProgramDir = options.programDir;
   SetRequestHandlers(std::move(options.handlers));
   g_mainLoop.SetOfflineRecorder(std::move(options.offlineRecorder));
@@ -30,6 +33,7 @@ CTestServer::~CTestServer() {
   g_mainLoop.SetOfflineRecorder(nullptr);
   g_mainLoop.SetLogFileWriter(nullptr);
   g_nMessageBlock = kDefaultMessageBlock;
+  g_nLoginTimeoutMs = kDefaultLoginTimeoutMs;
   g_strProgramDir = std::string(".");
 }
 

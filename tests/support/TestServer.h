@@ -19,6 +19,7 @@ namespace testnet {
 struct TestServerOptions {
   CRequestHandlers handlers;
   int32_t messageBlock = kDefaultMessageBlock;
+  int32_t loginTimeoutMs = kDefaultLoginTimeoutMs;
   std::string programDir = ".";
   CMainLoop::OfflineRecorder offlineRecorder;
   CMainLoop::LogFileWriter logFileWriter;
