@@ -1,6 +1,6 @@
 #include "db/AccountSetCopy.h"
 
-#include "msg/AccountSetDb.h"
+#include "db/AccountSetDb.h"
 #include "records/BuiltRecords.h"
 #include "records/Catalog.h"
 

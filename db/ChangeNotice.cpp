@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "msg/AccountSetDb.h"
+#include "db/AccountSetDb.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "db/ChangeNotice.h"
-#include "msg/Gbk.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
+#include "platform/Gbk.h"
 #include "platform/Odbc.h"
 
 namespace {

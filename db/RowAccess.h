@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "msg/AccountSetDb.h"
+#include "db/AccountSetDb.h"
 #include "records/RecordPattern.h"
 
 // The columns of one of the table's keys in statement order; empty when the

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "msg/Gbk.h"
 #include "msg/TextHelpers.h"
+#include "platform/Gbk.h"
 
 namespace {
 

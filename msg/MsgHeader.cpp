@@ -1,6 +1,5 @@
 #include "msg/MsgHeader.h"
 
-#include "msg/FieldAccess.h"
 #include "msg/TextHelpers.h"
 
 namespace {
@@ -26,8 +25,6 @@ void ReadNumberField(std::string& rest, int32_t& field) {
 }
 
 }  // namespace
-
-int CMsgHeader::PutFields(CDaoRecordset&) { return 1; }
 
 void CMsgHeader::AppendHeaderText(std::string& out) const {
   AppendTextField(out, entdate);
@@ -88,26 +85,5 @@ int CMsgPacket::FromText(std::string_view text) {
   std::string headerPart = CutToken(rest, "\n");
   ReadHeaderText(headerPart);
   socketmsg = std::move(rest);
-  return 1;
-}
-
-int CMsgPacket::PutFields(CDaoRecordset& recordset) {
-  SetFieldString(recordset, "entdate", entdate);
-  SetFieldLong(recordset, "logid", logid);
-  SetFieldString(recordset, "src", src);
-  SetFieldString(recordset, "dest", dest);
-  SetFieldString(recordset, "sockettype", sockettype);
-  SetFieldLong(recordset, "msgseqno", msgseqno);
-  SetFieldString(recordset, "msgtype", msgtype);
-  SetFieldString(recordset, "msgcode", msgcode);
-  SetFieldString(recordset, "sendto", sendto);
-  SetFieldString(recordset, "sendroute", sendroute);
-  SetFieldString(recordset, "recvfrom", recvfrom);
-  SetFieldString(recordset, "recvroute", recvroute);
-  SetFieldString(recordset, "rexmit", rexmit);
-  SetFieldString(recordset, "reject", reject);
-  SetFieldString(recordset, "logtime", logtime);
-  SetFieldLong(recordset, "size", size);
-  SetFieldString(recordset, "socketmsg", socketmsg);
   return 1;
 }

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-class CDaoRecordset;
-
 // Field separator of message headers and record bodies.
 inline constexpr char kFieldEnd = '\x08';
 
@@ -17,10 +15,6 @@ class CMsgHeader {
   CMsgHeader(const CMsgHeader&) = default;
   CMsgHeader& operator=(const CMsgHeader&) = default;  // the sixteen header fields only
   virtual ~CMsgHeader() = default;
-
-  // Writes the object's values into the current row of an open recordset.
-  // The header itself has no columns: it writes nothing and returns 1.
-  virtual int PutFields(CDaoRecordset& recordset);
 
   // Appends the header part of the message text: the sixteen fields, each
   // followed by 0x08 (a text of exactly " " written as nothing).
@@ -56,10 +50,6 @@ class CMsgPacket : public CMsgHeader {
   // Overwrites the header fields and the body from a message text; never
   // fails and returns 1.
   int FromText(std::string_view text);
-
-  // Writes each header field and socketmsg into the column of the same name
-  // of the row being added or edited (numbers as whole numbers); returns 1.
-  int PutFields(CDaoRecordset& recordset) override;
 
   std::string socketmsg;
 };

@@ -9,7 +9,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
-#include "msg/Gbk.h"
+#include "platform/Gbk.h"
 
 std::string_view TrimWhiteSpace(std::string_view text) {
   while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);

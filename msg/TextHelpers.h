@@ -6,10 +6,7 @@
 #include <string>
 #include <string_view>
 
-// Blank, tab, line feed, carriage return, vertical tab or form feed.
-inline bool IsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+#include "platform/Gbk.h"  // IsWhiteSpace
 
 // The text without white space at either end.
 std::string_view TrimWhiteSpace(std::string_view text);

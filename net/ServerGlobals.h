@@ -15,12 +15,9 @@ inline constexpr std::string_view kDefaultFrameKey = "47QWB908";
 
 extern int32_t g_nListenPort;
 extern int32_t g_nMessageBlock;
-extern std::string g_strWebFlag;
-// The "DataCount" setting: account sets 1 to this number are open; a login
-// names one of them.
-extern int32_t g_nDataCount;
-// The current directory at start-up; file transfer works in its "file" folder.
-extern std::string g_strProgramDir;
+// The folder that file transfer reads and writes; the shell puts it in the
+// program directory.
+extern std::string g_strFileFolder;
 // A connection that has not logged in this long after it was accepted is
 // closed, so that idle connections cannot use up the server's descriptors.
 inline constexpr int32_t kDefaultLoginTimeoutMs = 60000;

@@ -8,11 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "msg/Gbk.h"
 #include "msg/Scrambler.h"
 #include "net/ServerGlobals.h"
 #include "net/ServerThread.h"
-#include "service/ResultSlots.h"
+#include "platform/Gbk.h"
 
 namespace {
 
@@ -45,11 +44,6 @@ CServerSocket::CServerSocket(CServerThread* thread) : m_pThread(thread) { m_nEnc
 CServerSocket::~CServerSocket() {
   CloseFile(m_hUploadFile);
   CloseFile(m_hDownloadFile);
-}
-
-CResultSlots& CServerSocket::ResultSlots() {
-  if (!m_pResultSlots) m_pResultSlots = std::make_unique<CResultSlots>();
-  return *m_pResultSlots;
 }
 
 int CServerSocket::ReceiveFrames() {
@@ -123,7 +117,7 @@ int CServerSocket::SendAnswer(std::string_view frame) {
 int CServerSocket::OpenTransferFile(int flags) {
   std::string name = MessageText();
   if (!IsLoggedIn() || !IsPlainFileName(name)) return -1;
-  std::string path = g_strProgramDir + "/file/" + name;
+  std::string path = g_strFileFolder + "/" + name;
   return ::open(path.c_str(), flags | O_CLOEXEC, 0644);
 }
 

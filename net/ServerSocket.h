@@ -10,9 +10,16 @@
 
 #include "net/GenSocket.h"
 
-class CResultSlots;
 class CServerThread;
 class CServerSocket;
+
+// What the request handlers keep for one connection (the query service's
+// result slots, say). The connection owns it and ends it with itself, and
+// knows nothing else of it: the network layer never sees the services.
+class CConnectionState {
+ public:
+  virtual ~CConnectionState() = default;
+};
 
 // What the main thread does with a received message beyond the routing of
 // the connection: the login ("AD"/"LN") and the requests of a logged-in
@@ -49,8 +56,10 @@ class CServerSocket : public CGenSocket {
   void SetLoggedIn(bool loggedIn) { m_bLoggedIn.store(loggedIn); }
   CServerThread* Thread() const { return m_pThread; }
 
-  // The connection's result slots of the query requests; main thread only.
-  CResultSlots& ResultSlots();
+  // The state that the request handlers attached to this connection, nullptr
+  // before they attach one; main thread only.
+  CConnectionState* State() const { return m_pState.get(); }
+  void AttachState(std::unique_ptr<CConnectionState> state) { m_pState = std::move(state); }
 
   // File transfer frames, on the connection thread.
   int OnFileBegin();
@@ -88,7 +97,7 @@ class CServerSocket : public CGenSocket {
   int m_hUploadFile = -1;
   int m_hDownloadFile = -1;
   CServerThread* m_pThread;
-  std::unique_ptr<CResultSlots> m_pResultSlots;  // made at the first query of the connection
+  std::unique_ptr<CConnectionState> m_pState;
 };
 
 // A name that stays inside the "file" folder: not empty, no backslash, slash

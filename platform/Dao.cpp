@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <utility>
 
-#include "msg/JetSql.h"
-#include "msg/SqlText.h"
 #include "platform/GbkCollation.h"
+#include "platform/JetSql.h"
+#include "platform/SqlText.h"
 
 namespace {
 

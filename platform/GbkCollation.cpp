@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "msg/Gbk.h"
+#include "platform/Gbk.h"
 
 namespace {
 

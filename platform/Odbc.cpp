@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "msg/SqlText.h"
+#include "platform/SqlText.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "msg/FieldAccess.h"
-#include "msg/Gbk.h"
-#include "msg/SqlText.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
+#include "platform/Gbk.h"
 #include "platform/Odbc.h"
+#include "platform/SqlText.h"
+#include "records/FieldAccess.h"
 
 namespace {
 

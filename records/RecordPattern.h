@@ -166,7 +166,7 @@ class CRecord : public CMsgHeader {
 
   // Every column (after AddNew) or every non-key column (after Edit) into
   // the row being written, by the column names with their own capitals.
-  int PutFields(CDaoRecordset& recordset) override {
+  int PutFields(CDaoRecordset& recordset) {
     return record_ops::PutFields(*this, Rec::Layout(), recordset, true);
   }
   int PutNonKeyFields(CDaoRecordset& recordset) {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "msg/TextHelpers.h"
-#include "net/ServerGlobals.h"
 #include "net/ServerThread.h"
 #include "records/Catalog.h"
 #include "records/office/CInstantMessageRec.h"
 #include "records/office/COADiscussionRec.h"
 #include "records/office/COADiscussionsRec.h"
 #include "records/office/COAEventsRec.h"
+#include "service/ServiceSettings.h"
 
 namespace {
 

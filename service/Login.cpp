@@ -2,18 +2,18 @@
 
 #include <optional>
 
+#include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
-#include "msg/AccountSetDb.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "net/MainLoop.h"
-#include "net/ServerGlobals.h"
 #include "net/ServerSocket.h"
 #include "net/ServerThread.h"
 #include "records/system/CAdminRec.h"
 #include "records/system/CGlobalConfigRec.h"
 #include "records/system/CUserInfoRec.h"
 #include "service/LoginPush.h"
+#include "service/ServiceSettings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "service/LoginPush.h"
 
+#include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
-#include "msg/AccountSetDb.h"
 #include "msg/TextHelpers.h"
 #include "net/ServerSocket.h"
 #include "records/BuiltRecords.h"

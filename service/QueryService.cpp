@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
-#include "msg/AccountSetDb.h"
 #include "msg/DateMacros.h"
-#include "msg/FieldAccess.h"
-#include "msg/JetSql.h"
 #include "msg/TextHelpers.h"
+#include "platform/JetSql.h"
+#include "records/FieldAccess.h"
 #include "records/system/CSortByRec.h"
 #include "service/ResultSlots.h"
 #include "service/TableService.h"

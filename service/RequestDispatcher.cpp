@@ -1,18 +1,36 @@
 #include "service/RequestDispatcher.h"
 
 #include <cstdio>
+#include <memory>
 
+#include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
-#include "msg/AccountSetDb.h"
 #include "msg/TextHelpers.h"
 #include "net/ServerSocket.h"
 #include "records/system/CGenericConfigRec.h"
 #include "service/ChangeBroadcast.h"
 #include "service/Login.h"
 #include "service/QueryService.h"
+#include "service/ResultSlots.h"
 #include "service/TableService.h"
 
 namespace {
+
+// The service's state of one connection, attached at its first query.
+struct CServiceConnectionState : CConnectionState {
+  CResultSlots resultSlots;
+};
+
+CResultSlots& ResultSlotsOf(CServerSocket& socket) {
+  // Only this file attaches a state, so the one attached is of this type.
+  auto* state = static_cast<CServiceConnectionState*>(socket.State());
+  if (!state) {
+    auto made = std::make_unique<CServiceConnectionState>();
+    state = made.get();
+    socket.AttachState(std::move(made));
+  }
+  return state->resultSlots;
+}
 
 CRequestRules& Rules() {
   static CRequestRules rules;
@@ -90,7 +108,7 @@ int DispatchRequest(CServerSocket& socket, CMsgPacket& request) {
     reply = AnswerDelete(service, request, *accountSet, socket.m_nSet);
   } else if (code == "D1" || code == "E1" || code == "S1") {
     // The query service answers these itself, each answer with its own logtime.
-    AnswerQueryRequest(socket.ResultSlots(), request, *accountSet,
+    AnswerQueryRequest(ResultSlotsOf(socket), request, *accountSet,
                        [&socket](CMsgPacket& answer) { socket.QueueMessage(answer); });
     return 1;
   } else {

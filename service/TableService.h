@@ -11,7 +11,7 @@
 // dest "N".
 #include <string_view>
 
-#include "msg/AccountSetDb.h"
+#include "db/AccountSetDb.h"
 #include "msg/MsgHeader.h"
 #include "records/BuiltRecords.h"
 

@@ -4,7 +4,7 @@
 // account set 1.
 #include <iostream>
 
-#include "msg/AccountSetDb.h"
+#include "db/AccountSetDb.h"
 #include "msg/TextHelpers.h"
 #include "records/system/CGlobalConfigRec.h"
 #include "shell/MainFrame.h"

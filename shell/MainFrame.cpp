@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "db/AccountSetCopy.h"
+#include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
-#include "msg/AccountSetDb.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "net/MainLoop.h"

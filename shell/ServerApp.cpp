@@ -10,20 +10,22 @@
 #include <filesystem>
 #include <iostream>
 
-#include "msg/Gbk.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "net/MainLoop.h"
 #include "net/ServerEngine.h"
 #include "net/ServerGlobals.h"
+#include "platform/Gbk.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
 #include "service/RequestDispatcher.h"
+#include "service/ServiceSettings.h"
 #include "shell/MainFrame.h"
 
 CServerApp theApp;
 std::unique_ptr<CAccountSetDb> g_pWorkSet;
 std::unique_ptr<CAccountSetDb> g_pTemplateDb;
+std::string g_strProgramDir = ".";
 
 namespace {
 
@@ -115,6 +117,7 @@ int CServerApp::InitInstance(const StartOptions& options) {
   g_pWorkSet = std::make_unique<CAccountSetDb>(0);
   std::error_code error;
   g_strProgramDir = std::filesystem::current_path(error).string();
+  g_strFileFolder = ProgramPath("file");
   RaiseOpenFileLimit();
   if (!StartServer()) return 1;
   g_mainFrame.EnsureAutoBackupSettings();

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "msg/AccountSetDb.h"
+#include "db/AccountSetDb.h"
 #include "shell/ConfigTable.h"
 #include "shell/Console.h"
 
@@ -63,6 +63,10 @@ class CServerApp {
 };
 
 extern CServerApp theApp;
+// The program directory: the current directory at start-up, where the
+// configuration, the log file, the account-set files and the file-transfer
+// folder are.
+extern std::string g_strProgramDir;
 // The spare connection that the backup, import and initialisation commands
 // open on backup, import and template files; it belongs to no account set.
 extern std::unique_ptr<CAccountSetDb> g_pWorkSet;

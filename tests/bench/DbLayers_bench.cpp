@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "msg/FieldAccess.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
 #include "platform/Schema.h"
+#include "records/FieldAccess.h"
 
 namespace {
 

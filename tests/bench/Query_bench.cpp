@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "msg/AccountSetDb.h"
-#include "net/ServerGlobals.h"
+#include "db/AccountSetDb.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
+#include "service/ServiceSettings.h"
 #include "support/QueryServer.h"
 
 namespace {

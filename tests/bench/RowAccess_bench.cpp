@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "msg/AccountSetDb.h"
+#include "db/AccountSetDb.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
-#include "msg/AccountSetDb.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"

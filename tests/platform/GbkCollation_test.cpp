@@ -54,12 +54,16 @@ TEST(GbkCollationFuzz, OrdersConsistently) {
   for (std::size_t i = 1; i < texts.size(); ++i) {
     ASSERT_LE(Compare(texts[i - 1], texts[i]), 0) << i;
     // Equal texts differ only in the case of single-byte letters: same length.
-    if (Compare(texts[i - 1], texts[i]) == 0) EXPECT_EQ(texts[i - 1].size(), texts[i].size());
+    if (Compare(texts[i - 1], texts[i]) == 0) {
+      EXPECT_EQ(texts[i - 1].size(), texts[i].size());
+    }
   }
   for (std::size_t i = 0; i + 2 < texts.size(); i += 3) {
     // Transitive over any three.
     const std::string &a = texts[i], &b = texts[(i * 7 + 1) % texts.size()], &c = texts[(i * 13 + 2) % texts.size()];
-    if (Compare(a, b) <= 0 && Compare(b, c) <= 0) EXPECT_LE(Compare(a, c), 0);
+    if (Compare(a, b) <= 0 && Compare(b, c) <= 0) {
+      EXPECT_LE(Compare(a, c), 0);
+    }
   }
 }
 

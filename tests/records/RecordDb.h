@@ -15,13 +15,13 @@
 #include <variant>
 #include <vector>
 
-#include "msg/FieldAccess.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
+#include "records/FieldAccess.h"
 #include "records/RecordTexts.h"
 
 namespace record_test {
@@ -167,7 +167,7 @@ class DaoFile {
   }
 
   // A save as the DAO account set and the table cache write a row: AddNew
-  // and PutFields through the virtual slot, or Edit and PutNonKeyFields.
+  // and PutFields, or Edit and PutNonKeyFields.
   template <class Rec>
   void Save(const Rec& record) {
     CDaoRecordset rows(&m_dao);
@@ -177,7 +177,7 @@ class DaoFile {
       copy.PutNonKeyFields(rows);
     } else {
       rows.AddNew();
-      static_cast<CMsgHeader&>(copy).PutFields(rows);
+      copy.PutFields(rows);
     }
     rows.Update();
   }

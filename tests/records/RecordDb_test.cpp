@@ -4,7 +4,7 @@
 // PostgreSQL.
 #include <gtest/gtest.h>
 
-#include "msg/FieldAccess.h"
+#include "records/FieldAccess.h"
 #include "records/RecordDb.h"
 #include "records/RecordGroups.h"
 

@@ -2,15 +2,15 @@
 // carry a login.
 #include <gtest/gtest.h>
 
-#include "net/ServerGlobals.h"
 #include "net/ServerSocket.h"
+#include "records/account/CACVoucherRec.h"
 #include "records/base/CCustomerRec.h"
 #include "records/base/CWarehousesRec.h"
-#include "records/account/CACVoucherRec.h"
 #include "records/office/COADiscussionRec.h"
 #include "records/office/COADiscussionsRec.h"
 #include "records/office/COAEventsRec.h"
 #include "service/ChangeBroadcast.h"
+#include "service/ServiceSettings.h"
 
 namespace {
 

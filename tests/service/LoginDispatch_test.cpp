@@ -9,10 +9,9 @@
 #include <optional>
 #include <regex>
 
+#include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
 #include "db/RowTestUtil.h"
-#include "msg/AccountSetDb.h"
-#include "net/ServerGlobals.h"
 #include "records/base/CCustomerRec.h"
 #include "records/office/CInstantMessageRec.h"
 #include "records/office/COAEventsRec.h"
@@ -23,6 +22,7 @@
 #include "service/Login.h"
 #include "service/LoginPush.h"
 #include "service/RequestDispatcher.h"
+#include "service/ServiceSettings.h"
 #include "support/NetClient.h"
 #include "support/TestServer.h"
 
@@ -462,7 +462,7 @@ TEST_P(LoginDispatchTest, WriteReachesTheClientsThatTheFilterAdmits) {
   writer.SendMessage(Request("W1", "05", Customer("C2", "000")));
   Drain(writer);
   EXPECT_EQ(Codes(Drain(other), "TS"), std::vector<std::string>{"05"});
-  m_server->OnMainThread([] { g_strWebFlag = "Y"; });
+  m_server->OnMainThread([] { g_strWebFlag.assign(1, 'Y'); });
   writer.SendMessage(Request("W1", "05", Customer("C3", "000")));
   Drain(writer);
   EXPECT_TRUE(Drain(other).empty());

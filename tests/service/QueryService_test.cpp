@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "db/AccountSetDb.h"
 #include "db/RowTestUtil.h"
-#include "msg/AccountSetDb.h"
 #include "msg/DateMacros.h"
 #include "msg/TextHelpers.h"
-#include "net/ServerGlobals.h"
 #include "records/sales/CSaleOrderRec.h"
 #include "records/sales/CSaleOrdersRec.h"
 #include "records/system/CSortByRec.h"
+#include "service/ServiceSettings.h"
 #include "support/QueryServer.h"
 
 namespace {

@@ -5,8 +5,7 @@
 
 #include <filesystem>
 
-#include "msg/AccountSetDb.h"
-#include "net/ServerGlobals.h"
+#include "db/AccountSetDb.h"
 #include "platform/Dao.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"

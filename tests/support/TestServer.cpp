@@ -14,7 +14,7 @@ CTestServer::CTestServer(TestServerOptions options) {
   g_nMessageBlock = options.messageBlock;
   g_nLoginTimeoutMs = options.loginTimeoutMs;
   g_connectionLog.Reset();  // a report of an earlier test does not hold back this server's first one
-  g_strProgramDir = options.programDir;
+  g_strFileFolder = options.programDir + "/file";
   SetRequestHandlers(std::move(options.handlers));
   g_mainLoop.SetOfflineRecorder(std::move(options.offlineRecorder));
   g_mainLoop.SetLogFileWriter(std::move(options.logFileWriter));
@@ -34,7 +34,7 @@ CTestServer::~CTestServer() {
   g_mainLoop.SetLogFileWriter(nullptr);
   g_nMessageBlock = kDefaultMessageBlock;
   g_nLoginTimeoutMs = kDefaultLoginTimeoutMs;
-  g_strProgramDir = std::string(".");
+  g_strFileFolder = "./file";
 }
 
 void CTestServer::OnMainThread(const std::function<void()>& work) {

@@ -1,4 +1,4 @@
-#include "msg/FieldAccess.h"
+#include "records/FieldAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,7 @@ TEST_F(DaoFieldAccessTest, PacketPutsItsHeaderAndBodyIntoColumnsOfTheSameName) {
   CDaoRecordset recordset(&m_db);
   recordset.Open(DaoOpenType::Dynaset, "PacketLog");
   recordset.AddNew();
-  CMsgHeader& header = packet;
-  EXPECT_EQ(header.PutFields(recordset), 1) << "the packet's own version runs through the header";
+  EXPECT_EQ(PutPacketFields(packet, recordset), 1);
   recordset.Update();
   recordset.Open(DaoOpenType::Snapshot, "PacketLog");
   EXPECT_EQ(GetFieldString(recordset, 0), " ");

@@ -1,11 +1,12 @@
 #pragma once
 // Typed reads of a DAO recordset's current row by position, typed writes into
 // a DAO recordset's current row by column name, column maps, and a whole ODBC
-// row as texts.
+// row as texts. Records load and save themselves through these.
 #include <cstdint>
 #include <string>
 
 class CDaoRecordset;
+class CMsgPacket;
 class CRecordset;
 
 inline constexpr int kOdbcRowTexts = 300;
@@ -22,6 +23,11 @@ int SetFieldString(CDaoRecordset& recordset, const std::string& name, const std:
 int SetFieldLong(CDaoRecordset& recordset, const std::string& name, int32_t value);
 int SetFieldDouble(CDaoRecordset& recordset, const std::string& name, double value);
 int SetFieldBool(CDaoRecordset& recordset, const std::string& name, unsigned char value);
+
+// Writes each header field and the body of the packet into the column of the
+// same name of the row being added or edited (numbers as whole numbers);
+// returns 1.
+int PutPacketFields(const CMsgPacket& packet, CDaoRecordset& recordset);
 
 // "," then, per column, its upper-case name, "-", its position as "%03d", ",".
 std::string BuildDaoColumnMap(CDaoRecordset& recordset);

@@ -1,15 +1,15 @@
-#include "msg/AccountSetDb.h"
+#include "db/AccountSetDb.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 
-#include "msg/FieldAccess.h"
-#include "msg/JetSql.h"
 #include "msg/LogView.h"
+#include "platform/JetSql.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
+#include "records/FieldAccess.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "msg/SqlText.h"
+#include "platform/SqlText.h"
 
-#include "msg/Gbk.h"
-#include "msg/TextHelpers.h"
+#include "platform/Gbk.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "msg/JetSql.h"
-#include "msg/SqlText.h"
+#include "platform/JetSql.h"
+#include "platform/SqlText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "msg/Gbk.h"
+#include "platform/Gbk.h"
 
 namespace gbk {
 

@@ -1,11 +1,11 @@
-#include "msg/AccountSetDb.h"
+#include "db/AccountSetDb.h"
 
 #include <algorithm>
 
-#include "msg/Gbk.h"
-#include "msg/JetSql.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
+#include "platform/Gbk.h"
+#include "platform/JetSql.h"
 
 namespace {
 

@@ -6,6 +6,13 @@
 #include <string>
 #include <string_view>
 
+// Blank, tab, line feed, carriage return, vertical tab or form feed. These are
+// single bytes below every GBK lead and trail byte, so a byte test is safe on
+// GBK text.
+inline bool IsWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
 namespace gbk {
 
 inline bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }

@@ -1,10 +1,9 @@
-#include "msg/JetSql.h"
+#include "platform/JetSql.h"
 
 #include <vector>
 
-#include "msg/Gbk.h"
-#include "msg/TextHelpers.h"
-#include "msg/SqlText.h"
+#include "platform/Gbk.h"
+#include "platform/SqlText.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include "msg/FieldAccess.h"
+#include "records/FieldAccess.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "msg/Gbk.h"
+#include "msg/MsgHeader.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
+#include "platform/Gbk.h"
 #include "platform/Odbc.h"
 
 namespace {
@@ -120,4 +121,25 @@ int ReadOdbcRowStrings(CRecordset& recordset, std::string* rowTexts) {
     if (!recordset.GetFieldText(i, rowTexts[i])) rowTexts[i].clear();
   }
   return count;
+}
+
+int PutPacketFields(const CMsgPacket& packet, CDaoRecordset& recordset) {
+  SetFieldString(recordset, "entdate", packet.entdate);
+  SetFieldLong(recordset, "logid", packet.logid);
+  SetFieldString(recordset, "src", packet.src);
+  SetFieldString(recordset, "dest", packet.dest);
+  SetFieldString(recordset, "sockettype", packet.sockettype);
+  SetFieldLong(recordset, "msgseqno", packet.msgseqno);
+  SetFieldString(recordset, "msgtype", packet.msgtype);
+  SetFieldString(recordset, "msgcode", packet.msgcode);
+  SetFieldString(recordset, "sendto", packet.sendto);
+  SetFieldString(recordset, "sendroute", packet.sendroute);
+  SetFieldString(recordset, "recvfrom", packet.recvfrom);
+  SetFieldString(recordset, "recvroute", packet.recvroute);
+  SetFieldString(recordset, "rexmit", packet.rexmit);
+  SetFieldString(recordset, "reject", packet.reject);
+  SetFieldString(recordset, "logtime", packet.logtime);
+  SetFieldLong(recordset, "size", packet.size);
+  SetFieldString(recordset, "socketmsg", packet.socketmsg);
+  return 1;
 }

@@ -7,12 +7,12 @@
 
 #include <random>
 
-#include "msg/Gbk.h"
-#include "msg/JetSql.h"
 #include "msg/MsgHeader.h"
-#include "msg/SqlText.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
+#include "platform/Gbk.h"
+#include "platform/JetSql.h"
+#include "platform/SqlText.h"
 
 namespace {
 

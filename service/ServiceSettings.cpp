@@ -1,0 +1,4 @@
+#include "service/ServiceSettings.h"
+
+std::string g_strWebFlag;
+int32_t g_nDataCount = 0;
