@@ -12,19 +12,6 @@ namespace {
 // Every user of the set counts as logged off when the set is opened.
 const char kLogOffEveryone[] = "Update UserInfo set UserInfo.active = \"N\" ";
 
-// A setting's path with "\" separators written with "/" (GBK-aware: a
-// double-byte character whose second byte is 0x5C stays whole).
-std::string SlashPath(const std::string& path) {
-  std::string out;
-  for (std::size_t pos = 0; pos < path.size();) {
-    std::size_t len = gbk::CharLen(path, pos);
-    if (len == 1 && path[pos] == '\\') out.push_back('/');
-    else out.append(path, pos, len);
-    pos += len;
-  }
-  return out;
-}
-
 }  // namespace
 
 std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
@@ -180,5 +167,5 @@ int OpenAccountSetFromSettings(CAccountSetDb& accountSet, const SettingReader& s
   if (setting("ODBCFlag" + n) == "Y") {
     return accountSet.OpenOdbc(setting("DataServer" + n), setting("UID" + n), setting("PWD" + n));
   }
-  return accountSet.OpenDao(SlashPath(setting("DataServer" + n)));
+  return accountSet.OpenDao(gbk::SlashSeparators(setting("DataServer" + n)));
 }

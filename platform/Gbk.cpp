@@ -38,4 +38,10 @@ std::string UpperAscii(std::string_view text) {
   return out;
 }
 
+std::string SlashSeparators(std::string_view path) {
+  std::string out(path);
+  for (std::size_t at = FindAnyOf(out, "\\"); at != std::string::npos; at = FindAnyOf(out, "\\", at + 1)) out[at] = '/';
+  return out;
+}
+
 }  // namespace gbk

@@ -41,4 +41,8 @@ std::size_t FindAnyOf(std::string_view text, std::string_view charSet, std::size
 // Upper-cases the ASCII letters a to z; double-byte characters stay as they are.
 std::string UpperAscii(std::string_view text);
 
+// A path with its "\" separators written "/"; a double-byte character whose
+// second byte is 0x5C stays whole.
+std::string SlashSeparators(std::string_view path);
+
 }  // namespace gbk

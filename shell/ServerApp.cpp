@@ -39,15 +39,6 @@ CServerEngine g_engine;
 
 std::string SystemReason() { return std::strerror(errno); }
 
-// A setting's path with its "\\" separators written "/"; the second byte of
-// a double-byte character stays as it is.
-std::string SlashSeparators(std::string path) {
-  for (std::size_t at = gbk::FindAnyOf(path, "\\"); at != std::string::npos; at = gbk::FindAnyOf(path, "\\", at + 1)) {
-    path[at] = '/';
-  }
-  return path;
-}
-
 // Makes the folder that will hold a database file; a folder that cannot be
 // made is a database error naming it.
 void MakeParentFolder(const std::string& path) {
@@ -225,7 +216,7 @@ void CServerApp::OpenOneAccountSet(int32_t set) {
     if (m_config.Get("ODBCFlag" + n) == "Y") {
       OpenDataSource(connection, m_config.Get("DataServer" + n), m_config.Get("UID" + n), m_config.Get("PWD" + n));
     } else {
-      std::string path = SlashSeparators(m_config.Get("DataServer" + n));
+      std::string path = gbk::SlashSeparators(m_config.Get("DataServer" + n));
       if (path.empty()) throw CDbError("no database file is named by DataServer" + n);
       OpenSetFile(set, std::filesystem::path(path).is_absolute() ? path : ProgramPath(path));
     }

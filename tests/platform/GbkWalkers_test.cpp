@@ -46,6 +46,11 @@ TEST(GbkWalkers, AFieldEndAfterALeadByteStillEndsTheField) {
   EXPECT_EQ(body, "");
 }
 
+TEST(GbkWalkers, PathSeparatorsButNotSecondBytes) {
+  EXPECT_EQ(gbk::SlashSeparators("Data\\data1.mdb"), "Data/data1.mdb");
+  EXPECT_EQ(gbk::SlashSeparators("\x95\\x\\y"), "\x95\\x/y");  // 0x95 0x5C is one character
+}
+
 // Bytes that matter to the walkers, and some that do not.
 std::string RandomText(std::mt19937& random, std::size_t maxLength) {
   static const unsigned char kBytes[] = {0x81, 0xD5, 0xFE, 0xFF, 0x80, 0x7F, 0x40, 0x41, 0x61, 0x5C, 0x27,
