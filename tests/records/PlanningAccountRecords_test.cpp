@@ -4,7 +4,7 @@
 // statements and checked against its widths, then saved and reloaded through
 // a SQLite file and through ODBC sources; plus the cases that only these
 // tables have (a whole-number key part, sixty balance columns whose names
-// begin alike, the statements that the tables' own descriptions spell out).
+// begin alike, and the exact insert and update texts of a few of these tables).
 #include <gtest/gtest.h>
 
 #include <cstdio>
