@@ -1,8 +1,34 @@
 #include "db/AccountSetCopy.h"
 
+#include <functional>
+
 #include "db/AccountSetDb.h"
+#include "db/ChangeNotice.h"
 #include "records/BuiltRecords.h"
 #include "records/Catalog.h"
+
+namespace {
+
+// Runs work in one transaction of the account set: all of it or nothing,
+// and the change messages of its saves go out only after the commit.
+void InTransaction(CAccountSetDb& accountSet, const std::function<void()>& work) {
+  CRequestTransaction transaction(accountSet);
+  work();
+  transaction.Commit();
+}
+
+// Reads the whole table from the source and saves each row into the target.
+void CopyTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord& built) {
+  std::unique_ptr<CMsgHeader> record = built.make();
+  const RecordLayout& layout = built.layout();
+  std::unique_ptr<CRowCursor> rows = source.OpenRows({"select * from " + std::string(built.table) + " ", {}});
+  for (; !rows->IsEOF(); rows->MoveNext()) {
+    rows->Load(*record, layout);
+    target.SaveRow(*record, layout);
+  }
+}
+
+}  // namespace
 
 int DeleteAllTables(CAccountSetDb& accountSet) {
   for (const TableEntry& table : CatalogTables()) {
@@ -11,41 +37,38 @@ int DeleteAllTables(CAccountSetDb& accountSet) {
   return 1;
 }
 
-namespace {
-
-// Reads the whole table from the source's find recordset and saves each row.
-template <class Recordset, class LoadRow>
-void CopyTable(CAccountSetDb& target, Recordset& rows, const BuiltRecord& built, const std::string& query,
-               LoadRow loadRow) {
-  if (rows.IsOpen()) rows.Close();
-  std::unique_ptr<CMsgHeader> record = built.make();
-  const RecordLayout& layout = built.layout();
-  if constexpr (std::is_same_v<Recordset, CDaoRecordset>) rows.Open(DaoOpenType::Snapshot, query);
-  else rows.Open(query);
-  for (; !rows.IsEOF(); rows.MoveNext()) {
-    loadRow(*record, layout, rows);
-    target.SaveRow(*record, layout);
-  }
-}
-
-}  // namespace
-
 int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions) {
-  const bool odbcSource = source.IsOdbc();
+  CAccountSetStore& store = source.Store();
   for (const BuiltRecord& built : BuiltRecords()) {
     if (exclusions.find("," + std::string(built.table) + ",") != std::string::npos) continue;
-    const std::string query = "select * from " + std::string(built.table) + " ";
-    if (odbcSource) {
-      CopyTable(target, *source.m_pOdbcFindRecordset, built, query,
-                [](CMsgHeader& record, const RecordLayout& layout, CRecordset& rows) {
-                  record_ops::LoadOdbc(record, layout, rows);
-                });
-    } else {
-      CopyTable(target, *source.m_pDaoFindRecordset, built, query,
-                [](CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& rows) {
-                  record_ops::LoadDao(record, layout, rows);
-                });
-    }
+    CopyTable(target, store, built);
   }
   return 1;
+}
+
+void BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet,
+                  CAccountSetDb& workSet) {
+  if (set.Store().CopyToFile(target)) return;
+  if (!templateSet.Store().CopyToFile(target)) throw CDbError("the template is not a database file");
+  workSet.OpenDao(target);
+  InTransaction(workSet, [&] {
+    DeleteAllTables(workSet);
+    CopyAllTables(workSet, set, "");
+  });
+}
+
+void ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet) {
+  if (set.Store().ReplaceFromFile(file)) {
+    set.LogOffEveryone();  // every user counts as logged off in the new content
+    return;
+  }
+  workSet.OpenDao(file);
+  InTransaction(set, [&] {
+    DeleteAllTables(set);
+    CopyAllTables(set, workSet, "");
+  });
+}
+
+void ClearAllTables(CAccountSetDb& set) {
+  InTransaction(set, [&] { DeleteAllTables(set); });
 }

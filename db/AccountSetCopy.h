@@ -1,6 +1,7 @@
 #pragma once
 // Whole-set operations of an account-set connection: emptying all 234
-// tables, and copying all of them from another connection.
+// tables, copying all of them from another connection, and the backup,
+// import and clearing of a set as the administrator's commands do them.
 #include <string>
 
 class CAccountSetDb;
@@ -16,3 +17,20 @@ int DeleteAllTables(CAccountSetDb& accountSet);
 // between commas in exclusions (",T,", exact and case-sensitive) is skipped.
 // A database error raises CDbError and stops the copy there. Returns 1.
 int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions);
+
+// Writes the whole set into the database file target. A set kept in a file
+// copies its file; a set on a data source copies the template's file to
+// target, opens workSet on it and fills it table by table in one
+// transaction. Database errors raise CDbError.
+void BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet,
+                  CAccountSetDb& workSet);
+
+// Replaces the set's content by that of the backup file. A set kept in a
+// file takes the file's content in one step, gets the tables it lacks and
+// marks every user logged off; a set on a data source opens workSet on the
+// file and is emptied and filled from it in one transaction. Database errors
+// raise CDbError.
+void ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet);
+
+// Empties every table of the set in one transaction.
+void ClearAllTables(CAccountSetDb& set);

@@ -1,11 +1,8 @@
 #include "db/AccountSetDb.h"
 
-#include <algorithm>
-
-#include "msg/LogView.h"
-#include "msg/TextHelpers.h"
+#include "db/FileStore.h"
+#include "db/OdbcStore.h"
 #include "platform/Gbk.h"
-#include "platform/JetSql.h"
 
 namespace {
 
@@ -24,137 +21,63 @@ CAccountSetDb* OpenAccountSet(int32_t set) {
   return &accountSet;
 }
 
-CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point now) {
-  const Clock::duration wait = m_period;
-  m_nextTry = now + wait;
-  m_period = std::min(m_period * 2, kLongest);
-  return wait;
-}
-
-void CReconnectBackoff::Reset() {
-  m_period = kFirst;
-  m_nextTry = {};
-}
-
 CAccountSetDb::CAccountSetDb(int32_t setNumber) : m_nSetNumber(setNumber) {}
 
 CAccountSetDb::~CAccountSetDb() { Close(); }
 
-// Recordsets go before the database they work on.
-void CAccountSetDb::Close() {
-  m_pDaoRecordset.reset();
-  m_pDaoFindRecordset.reset();
-  m_pDaoSaveRecordset.reset();
-  m_pDaoDatabase.reset();
-  m_pOdbcRecordset.reset();
-  m_pOdbcFindRecordset.reset();
-  m_pOdbcSaveRecordset.reset();
-  m_pOdbcDatabase.reset();
-  m_strDataSource.clear();
-  m_strUser.clear();
-  m_strPassword.clear();
-  m_bReconnecting = false;
-  m_reconnectBackoff.Reset();
-}
+void CAccountSetDb::Close() { m_pStore.reset(); }
 
 int CAccountSetDb::OpenDao(const std::string& path) {
   Close();
   m_strOdbcFlag = "N";
-  m_pDaoDatabase = std::make_unique<CDaoDatabase>();
-  m_pDaoDatabase->Open(path);
-  m_pDaoRecordset = std::make_unique<CDaoRecordset>(m_pDaoDatabase.get());
-  m_pDaoFindRecordset = std::make_unique<CDaoRecordset>(m_pDaoDatabase.get());
-  m_pDaoSaveRecordset = std::make_unique<CDaoRecordset>(m_pDaoDatabase.get());
-  Execute(kLogOffEveryone);
-  return 1;
+  m_pStore = std::make_unique<CFileStore>(path);
+  return LogOffEveryone();
 }
 
 int CAccountSetDb::OpenOdbc(const std::string& dataSource, const std::string& user, const std::string& password) {
   Close();
   m_strOdbcFlag = "Y";
-  m_pOdbcDatabase = std::make_unique<CDatabase>();
-  m_pOdbcDatabase->Open(dataSource, user, password);
-  m_strDataSource = dataSource;
-  m_strUser = user;
-  m_strPassword = password;
-  m_pOdbcRecordset = std::make_unique<CRecordset>(m_pOdbcDatabase.get());
-  m_pOdbcFindRecordset = std::make_unique<CRecordset>(m_pOdbcDatabase.get());
-  m_pOdbcSaveRecordset = std::make_unique<CRecordset>(m_pOdbcDatabase.get());
-  Execute(kLogOffEveryone);
-  return 1;
+  m_pStore = std::make_unique<COdbcStore>(dataSource, user, password, m_nSetNumber);
+  return LogOffEveryone();
 }
 
-void CAccountSetDb::KeepConnected(CReconnectBackoff::Clock::time_point now) {
-  if (!IsOdbc() || !m_pOdbcDatabase || m_pOdbcDatabase->InTransaction()) return;
-  if (!m_bReconnecting) {
-    if (!m_pOdbcDatabase->ConnectionLost()) return;
-    m_bReconnecting = true;
-    WriteConnectionNotice("连接中断，正在重新连接");
+int CAccountSetDb::LogOffEveryone() { return Execute(kLogOffEveryone); }
+
+void CAccountSetDb::KeepConnected(CAccountSetStore::Clock::time_point now) {
+  if (m_pStore) m_pStore->KeepConnected(now);
+}
+
+CAccountSetStore& CAccountSetDb::Store() { return StoreOfKind(m_strOdbcFlag == "Y"); }
+
+// The flag and the open store agree unless a caller changed the flag; the
+// set then has no store of the kind that the flag names.
+CAccountSetStore& CAccountSetDb::StoreOfKind(bool dataSource) {
+  if (!m_pStore || (m_pStore->OdbcFlag() == "Y") != dataSource) {
+    throw CDbError(dataSource ? "account set has no data source open" : "account set has no database file open");
   }
-  if (m_reconnectBackoff.Due(now)) Reconnect(now);
-}
-
-// Opening the same database object again keeps the set's recordsets valid
-// and applies the session settings anew; the users' log-on marks are left
-// alone (only the set's first open clears them).
-void CAccountSetDb::Reconnect(CReconnectBackoff::Clock::time_point now) {
-  try {
-    m_pOdbcDatabase->Open(m_strDataSource, m_strUser, m_strPassword);
-    m_bReconnecting = false;
-    m_reconnectBackoff.Reset();
-    WriteConnectionNotice("已重新连接");
-  } catch (const CDbError& error) {
-    auto wait = std::chrono::duration_cast<std::chrono::seconds>(m_reconnectBackoff.Failed(now));
-    WriteConnectionNotice("重新连接失败，" + FormatInt(wait.count()) + "秒后再试: " + error.what());
-  }
-}
-
-// The errors of a failed connect name the data source, never the password.
-void CAccountSetDb::WriteConnectionNotice(const std::string& text) const {
-  AppendViewLine(CleanLogText("套账" + FormatInt(m_nSetNumber) + " 数据源 " + m_strDataSource + " " + text));
-}
-
-CDaoDatabase& CAccountSetDb::DaoDatabase() {
-  if (!m_pDaoDatabase) throw CDbError("account set has no database file open");
-  return *m_pDaoDatabase;
-}
-
-CDatabase& CAccountSetDb::OdbcDatabase() {
-  if (!m_pOdbcDatabase) throw CDbError("account set has no data source open");
-  return *m_pOdbcDatabase;
+  return *m_pStore;
 }
 
 int CAccountSetDb::Execute(const std::string& jetSql) {
-  if (IsOdbc()) OdbcDatabase().ExecuteSQL(JetSqlToOdbc(jetSql));
-  else DaoDatabase().Execute(jetSql);
+  Store().Execute(jetSql);
   return 1;
 }
 
 int CAccountSetDb::Execute(const CBoundSql& statement) {
-  if (IsOdbc()) OdbcDatabase().ExecuteSQL(statement);
-  else DaoDatabase().Execute(statement);
+  Store().Execute(statement);
   return 1;
 }
 
 int CAccountSetDb::ExecuteDao(const std::string& sql) {
-  DaoDatabase().Execute(sql);
+  StoreOfKind(false).Execute(sql);
   return 1;
 }
 
-void CAccountSetDb::BeginTrans() {
-  if (IsOdbc()) OdbcDatabase().BeginTrans();
-  else DaoDatabase().BeginTrans();
-}
+void CAccountSetDb::BeginTrans() { Store().BeginTrans(); }
 
-void CAccountSetDb::CommitTrans() {
-  if (IsOdbc()) OdbcDatabase().CommitTrans();
-  else DaoDatabase().CommitTrans();
-}
+void CAccountSetDb::CommitTrans() { Store().CommitTrans(); }
 
-void CAccountSetDb::Rollback() {
-  if (IsOdbc()) OdbcDatabase().Rollback();
-  else DaoDatabase().Rollback();
-}
+void CAccountSetDb::Rollback() { Store().Rollback(); }
 
 void CreateAccountSets() {
   for (int n = 1; n <= kMaxAccountSets; ++n) {

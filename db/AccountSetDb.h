@@ -1,45 +1,19 @@
 #pragma once
-// The connection to one account set: a database file reached through the DAO
-// layer, or an ODBC data source. Opening fills one family (the database and
-// its three working recordsets); every operation takes the ODBC path exactly
-// when m_strOdbcFlag is "Y". Database errors (CDbError) reach the caller.
+// The connection to one account set: its store (a database file or an ODBC
+// data source, db/AccountSetStore.h), its number and its ODBC flag. Every
+// operation goes to the store of the kind that the flag names. Database
+// errors (CDbError) reach the caller.
 #include <array>
-#include <condition_variable>  // the clocks (<chrono> itself does not compile under the GBK character set)
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "db/AccountSetStore.h"
 #include "db/NamedAccess.h"
-#include "platform/Dao.h"
-#include "platform/Odbc.h"
 
 class CMsgHeader;
 class RecordLayout;
-
-// The keys by which a row is found: the primary key, the second key and the
-// short-name key of the table's catalogue entry.
-enum class RowKey { Primary, Second, ShortName };
-
-// When a lost connection is tried again: the first try is due at once; each
-// failed try puts the next one a period later, the period doubling from the
-// first to the longest.
-class CReconnectBackoff {
- public:
-  using Clock = std::chrono::steady_clock;
-  static constexpr Clock::duration kFirst = std::chrono::seconds(1);
-  static constexpr Clock::duration kLongest = std::chrono::seconds(60);
-
-  bool Due(Clock::time_point now) const { return now >= m_nextTry; }
-  // Records a failed try at now; gives the wait until the next one.
-  Clock::duration Failed(Clock::time_point now);
-  // The connection works again: a later loss starts at the first period.
-  void Reset();
-
- private:
-  Clock::duration m_period = kFirst;
-  Clock::time_point m_nextTry{};
-};
 
 class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
  public:
@@ -53,29 +27,30 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   int OpenDao(const std::string& path);
   int OpenOdbc(const std::string& dataSource, const std::string& user, const std::string& password);
 
-  // An ODBC set whose connection was lost (its server restarted, say)
-  // connects again here, on its next use: at once, then after a failed try
-  // not before the back-off allows, never inside a transaction. The request
-  // that met the loss has failed; the users' log-on marks stay as they are.
-  // The loss, each failed try and the return are written to the log view.
-  void KeepConnected(CReconnectBackoff::Clock::time_point now = CReconnectBackoff::Clock::now());
+  // Marks every user of the set logged off (UserInfo's "active" "N" in
+  // every row). Returns 1.
+  int LogOffEveryone();
 
-  // Runs one statement of the Jet dialect: rewritten for the source on the
-  // ODBC path, through the DAO layer's rewrite otherwise. Returns 1.
+  // A set on a data source whose connection was lost (its server
+  // restarted, say) connects again here, on its next use (db/OdbcStore.h).
+  void KeepConnected(CAccountSetStore::Clock::time_point now = CAccountSetStore::Clock::now());
+
+  // Runs one statement of the Jet dialect, rewritten for the kind of
+  // store. Returns 1.
   int Execute(const std::string& jetSql);
   // Runs a statement that the program built, its values bound. Returns 1.
   int Execute(const CBoundSql& statement);
-  // Runs one statement on the DAO database whatever the flag says. Returns 1.
+  // Runs one statement on the database file whatever the flag says; a set
+  // on a data source has none and raises CDbError. Returns 1.
   int ExecuteDao(const std::string& sql);
 
-  // One transaction on the open family: a request's writes commit together or not at all.
+  // One transaction on the store: a request's writes commit together or not at all.
   void BeginTrans();
   void CommitTrans();
   void Rollback();
 
-  bool IsOdbc() const { return m_strOdbcFlag == "Y"; }
-  // A database of either family is open.
-  bool IsOpen() const { return m_pDaoDatabase || m_pOdbcDatabase; }
+  // A store of either kind is open.
+  bool IsOpen() const { return m_pStore != nullptr; }
 
   // Row access, one implementation for every table (db/RowAccess.cpp); the
   // named operations of the tables (FindCustomerByKey, SaveCurrentStock ...)
@@ -100,31 +75,22 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   int SaveRow(CMsgHeader& record, const RecordLayout& layout);
   int DeleteRows(const CMsgHeader& record, const RecordLayout& layout);
 
-  // Releases the recordsets and the database of either family (the
-  // connections of the account sets stay open for the whole run).
+  // Releases the store (the connections of the account sets stay open for
+  // the whole run).
   void Close();
 
-  std::unique_ptr<CDaoDatabase> m_pDaoDatabase;
-  std::unique_ptr<CDaoRecordset> m_pDaoRecordset;
-  std::unique_ptr<CDaoRecordset> m_pDaoFindRecordset;
-  std::unique_ptr<CDaoRecordset> m_pDaoSaveRecordset;
-  std::unique_ptr<CDatabase> m_pOdbcDatabase;
-  std::unique_ptr<CRecordset> m_pOdbcRecordset;
-  std::unique_ptr<CRecordset> m_pOdbcFindRecordset;
-  std::unique_ptr<CRecordset> m_pOdbcSaveRecordset;
+  // The store of the kind that the flag names: "Y" the data source, any
+  // other text the database file. A set that has no store of that kind open
+  // raises CDbError, which a request sees as a database error.
+  CAccountSetStore& Store();
+
   std::string m_strOdbcFlag;
   int32_t m_nSetNumber;
 
  private:
-  CDaoDatabase& DaoDatabase();
-  CDatabase& OdbcDatabase();
-  void Reconnect(CReconnectBackoff::Clock::time_point now);
-  void WriteConnectionNotice(const std::string& text) const;
+  CAccountSetStore& StoreOfKind(bool dataSource);
 
-  // The login of the open data source, kept for reconnecting; never shown.
-  std::string m_strDataSource, m_strUser, m_strPassword;
-  bool m_bReconnecting = false;
-  CReconnectBackoff m_reconnectBackoff;
+  std::unique_ptr<CAccountSetStore> m_pStore;
 };
 
 // The account-set connections by number: entries 1 to kMaxAccountSets once

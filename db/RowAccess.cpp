@@ -4,9 +4,7 @@
 
 #include "db/ChangeNotice.h"
 #include "msg/TextHelpers.h"
-#include "platform/Dao.h"
 #include "platform/Gbk.h"
-#include "platform/Odbc.h"
 
 namespace {
 
@@ -18,14 +16,6 @@ const RecordColumn& ColumnNamed(const RecordLayout& layout, std::string_view nam
 }
 
 bool IsText(const RecordColumn& c) { return c.column->type == ColumnType::Text; }
-
-// The recordset of the path that the flag selects; a set that was never
-// opened on that path has none, which a request sees as a database error.
-template <class Recordset>
-Recordset& Opened(const std::unique_ptr<Recordset>& recordset) {
-  if (!recordset) throw CDbError("account set not open");
-  return *recordset;
-}
 
 }  // namespace
 
@@ -71,52 +61,14 @@ std::string& UpdateTimeOf(CMsgHeader& record, const RecordLayout& layout) {
 
 int CAccountSetDb::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
   if (KeyColumns(layout, key).empty()) return 0;
-  if (IsOdbc()) {
-    CRecordset& found = Opened(m_pOdbcFindRecordset);
-    if (found.IsOpen()) found.Close();
-    found.Open(BuildKeySelect(record, layout, key, true));
-    if (found.GetRecordCount() < 1) return 0;  // left open on the empty result
-    record_ops::LoadOdbc(record, layout, found);
-    found.Close();
-    return 1;
-  }
-  CDaoRecordset& found = Opened(m_pDaoFindRecordset);
-  if (found.IsOpen()) found.Close();
-  found.Open(DaoOpenType::Snapshot, BuildKeySelect(record, layout, key, false));
-  if (found.GetRecordCount() < 1) return 0;
-  record_ops::LoadDao(record, layout, found);
-  found.Close();
-  return 1;
+  return Store().FindRow(record, layout, key) ? 1 : 0;
 }
 
 int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
   if (!record_ops::CheckLengths(record, layout)) return 0;
-  const char* table = layout.Table().name;
-  if (IsOdbc()) {
-    CRecordset& saved = Opened(m_pOdbcSaveRecordset);
-    if (saved.IsOpen()) saved.Close();
-    UpdateTimeOf(record, layout) = NowStamp();
-    saved.Open(BuildKeySelect(record, layout, RowKey::Primary, true));
-    CBoundSql statement;
-    if (saved.GetRecordCount() < 1) {
-      statement = record_ops::BindInsertSql(record, layout, table);  // the recordset stays open
-    } else {
-      saved.Close();
-      statement = record_ops::BindUpdateSql(record, layout, table);
-    }
-    Execute(statement);
-  } else {
-    CDaoRecordset& saved = Opened(m_pDaoSaveRecordset);
-    if (saved.IsOpen()) saved.Close();
-    UpdateTimeOf(record, layout) = NowStamp();
-    saved.Open(DaoOpenType::Dynaset, BuildKeySelect(record, layout, RowKey::Primary, false));
-    const bool insert = saved.GetRecordCount() < 1;
-    if (insert) saved.AddNew();
-    else saved.Edit();
-    record_ops::PutFields(record, layout, saved, insert);
-    saved.Update();
-    saved.Close();
-  }
+  CAccountSetStore& store = Store();
+  UpdateTimeOf(record, layout) = NowStamp();
+  store.WriteRow(record, layout);
   CMsgPacket change;
   record_ops::Pack(record, layout, change);
   change.msgtype = layout.Table().code;

@@ -3,32 +3,20 @@
 #include <stdexcept>
 
 #include "msg/TextHelpers.h"
-#include "platform/Dao.h"
 #include "platform/Gbk.h"
-#include "platform/Odbc.h"
 #include "platform/SqlText.h"
-#include "records/FieldAccess.h"
 
 namespace {
+
+using record_ops::DoubleOf;
+using record_ops::FlagOf;
+using record_ops::LongOf;
+using record_ops::TextOf;
 
 ColumnType TypeOfMember(const RecordMember& member) {
   static constexpr ColumnType kTypes[] = {ColumnType::Text, ColumnType::Long, ColumnType::Double, ColumnType::Bool};
   return kTypes[member.index()];
 }
-
-// The member of a column, of the type that the layout has checked it to be.
-template <class Value, class Record>
-auto& MemberOf(Record& record, const RecordColumn& c) {
-  return record.*std::get<Value CMsgHeader::*>(c.member);
-}
-template <class Record>
-auto& TextOf(Record& record, const RecordColumn& c) { return MemberOf<std::string>(record, c); }
-template <class Record>
-auto& LongOf(Record& record, const RecordColumn& c) { return MemberOf<int32_t>(record, c); }
-template <class Record>
-auto& DoubleOf(Record& record, const RecordColumn& c) { return MemberOf<double>(record, c); }
-template <class Record>
-auto& FlagOf(Record& record, const RecordColumn& c) { return MemberOf<unsigned char>(record, c); }
 
 void AppendBodyField(std::string& body, const CMsgHeader& record, const RecordColumn& c) {
   switch (c.column->type) {
@@ -256,55 +244,6 @@ CBoundSql BindUpdateSql(const CMsgHeader& record, const RecordLayout& layout, st
   CBoundSql statement;
   statement.text = WriteUpdate(record, layout, table, &statement.values);
   return statement;
-}
-
-int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset) {
-  const std::string columnMap = BuildDaoColumnMap(recordset);
-  for (const RecordColumn& c : layout.Columns()) {
-    // A field that carries its table's name ("RECORDINS.QTY", as a query over
-    // two tables names the columns they share) counts only for this table.
-    int position = FindInColumnMap(columnMap, c.mapKey);
-    if (position < 0) position = FindInColumnMap(columnMap, c.qualifiedMapKey);
-    if (position < 0) {
-      if (c.column->emptiedByDaoLoadWhenMissing) TextOf(record, c).clear();
-      continue;
-    }
-    switch (c.column->type) {
-      case ColumnType::Text: TextOf(record, c) = GetFieldString(recordset, position); break;
-      case ColumnType::Long: LongOf(record, c) = GetFieldLong(recordset, position); break;
-      case ColumnType::Bool: FlagOf(record, c) = GetFieldBool(recordset, position); break;
-      case ColumnType::Double: DoubleOf(record, c) = GetFieldDouble(recordset, position); break;
-    }
-  }
-  return 1;
-}
-
-int LoadOdbc(CMsgHeader& record, const RecordLayout& layout, CRecordset& recordset) {
-  const std::string columnMap = BuildOdbcColumnMap(recordset);
-  std::vector<std::string> rowTexts(kOdbcRowTexts);
-  ReadOdbcRowStrings(recordset, rowTexts.data());
-  return LoadValues(record, layout, columnMap, rowTexts);
-}
-
-int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey) {
-  for (const RecordColumn& c : layout.Columns()) {
-    if (!withKey && c.column->keyPart > 0) continue;
-    const std::string name = c.column->name;
-    switch (c.column->type) {
-      case ColumnType::Text: SetFieldString(recordset, name, TextOf(record, c)); break;
-      case ColumnType::Long: SetFieldLong(recordset, name, LongOf(record, c)); break;
-      case ColumnType::Bool: SetFieldBool(recordset, name, FlagOf(record, c)); break;
-      case ColumnType::Double: SetFieldDouble(recordset, name, DoubleOf(record, c)); break;
-    }
-  }
-  return 1;
-}
-
-int SeekKey(const RecordLayout& layout, CDaoRecordset& recordset, const std::vector<CDbValue>& keyValues) {
-  if (keyValues.size() != layout.Key().size()) {
-    throw std::invalid_argument(std::string("SeekKey on ") + layout.Table().name + ": key part count");
-  }
-  return recordset.Seek("=", keyValues) ? 1 : 0;
 }
 
 }  // namespace record_ops

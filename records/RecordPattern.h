@@ -29,9 +29,6 @@
 #include "records/Catalog.h"
 #include "records/RecordFlags.h"
 
-class CDaoRecordset;
-class CRecordset;
-
 // A record member seen from the header base, so that one implementation
 // serves every record class: text, 32-bit whole number, double, one-byte flag.
 using RecordMember = std::variant<std::string CMsgHeader::*, int32_t CMsgHeader::*, double CMsgHeader::*,
@@ -91,12 +88,24 @@ inline std::vector<ColumnBinding> JoinBindings(std::initializer_list<std::vector
 // The operations on any record, given its layout. The record classes reach
 // them through CRecord; the layout must be the record's own.
 namespace record_ops {
+// The member of a column, of the type that the layout has checked it to be.
+template <class Value, class Record>
+auto& MemberOf(Record& record, const RecordColumn& c) {
+  return record.*std::get<Value CMsgHeader::*>(c.member);
+}
+template <class Record>
+auto& TextOf(Record& record, const RecordColumn& c) { return MemberOf<std::string>(record, c); }
+template <class Record>
+auto& LongOf(Record& record, const RecordColumn& c) { return MemberOf<int32_t>(record, c); }
+template <class Record>
+auto& DoubleOf(Record& record, const RecordColumn& c) { return MemberOf<double>(record, c); }
+template <class Record>
+auto& FlagOf(Record& record, const RecordColumn& c) { return MemberOf<unsigned char>(record, c); }
+
 int CheckLengths(const CMsgHeader& record, const RecordLayout& layout);
 int Pack(const CMsgHeader& record, const RecordLayout& layout, CMsgPacket& packet);
 int Unpack(CMsgHeader& record, const RecordLayout& layout, const CMsgPacket& packet);
 int PackText(const CMsgHeader& record, const RecordLayout& layout, std::string& text);
-int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset);
-int LoadOdbc(CMsgHeader& record, const RecordLayout& layout, CRecordset& recordset);
 int LoadValues(CMsgHeader& record, const RecordLayout& layout, std::string_view columnMap,
                std::span<const std::string> rowTexts);
 std::string BuildInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
@@ -119,8 +128,6 @@ void AppendStatementValue(std::string& sql, std::vector<CDbValue>* bound, CDbVal
 void AppendKeyCondition(std::string& sql, std::vector<CDbValue>* bound, std::string_view target,
                         std::string_view equals, CDbValue value);
 inline constexpr std::string_view kEmptyTextMatch = " IN ('', ' ')";
-int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey);
-int SeekKey(const RecordLayout& layout, CDaoRecordset& recordset, const std::vector<CDbValue>& keyValues);
 
 // The position that a column map gives for a key, or -1 when the key is absent.
 int FindInColumnMap(std::string_view columnMap, std::string_view key);
@@ -135,7 +142,8 @@ template <class Rec>
 class CRecord : public CMsgHeader {
  public:
   // False for the tables that records/tables.json gives "seek_key": false:
-  // no SeekKey, as the table cache keeps no indexed recordset for them.
+  // no seek by key (db/RecordIo.h), as the table cache keeps no indexed
+  // recordset for them.
   static constexpr bool kHasSeekKey = kRecordHasSeekKey<Rec>;
 
   // 1 when every text column with a width fits it (a text of exactly its
@@ -148,10 +156,8 @@ class CRecord : public CMsgHeader {
   // The message text of the packed record: header fields, "\n", body.
   int PackText(std::string& text) const { return record_ops::PackText(*this, Rec::Layout(), text); }
 
-  // Loads from the current row; a column the result set lacks keeps its value.
-  int Load(CDaoRecordset& recordset) { return LoadDao(recordset); }
-  int LoadDao(CDaoRecordset& recordset) { return record_ops::LoadDao(*this, Rec::Layout(), recordset); }
-  int LoadOdbc(CRecordset& recordset) { return record_ops::LoadOdbc(*this, Rec::Layout(), recordset); }
+  // The columns that the column map names, from the row's texts; a column
+  // the map lacks keeps its value.
   int LoadValues(std::string_view columnMap, std::span<const std::string> rowTexts) {
     return record_ops::LoadValues(*this, Rec::Layout(), columnMap, rowTexts);
   }
@@ -162,23 +168,5 @@ class CRecord : public CMsgHeader {
   }
   std::string BuildUpdateSql(std::string_view table) const {
     return record_ops::BuildUpdateSql(*this, Rec::Layout(), table);
-  }
-
-  // Every column (after AddNew) or every non-key column (after Edit) into
-  // the row being written, by the column names with their own capitals.
-  int PutFields(CDaoRecordset& recordset) {
-    return record_ops::PutFields(*this, Rec::Layout(), recordset, true);
-  }
-  int PutNonKeyFields(CDaoRecordset& recordset) {
-    return record_ops::PutFields(*this, Rec::Layout(), recordset, false);
-  }
-
-  // Seeks "=" with the key values in key order (texts as text, whole numbers
-  // as int32_t, doubles as double) on a table recordset whose current index
-  // is the key; 1 and on the row when found, else 0.
-  template <class... KeyParts>
-    requires(Rec::kHasSeekKey)
-  static int SeekKey(CDaoRecordset& recordset, const KeyParts&... keyParts) {
-    return record_ops::SeekKey(Rec::Layout(), recordset, {record_ops::KeyValue(keyParts)...});
   }
 };

@@ -25,32 +25,15 @@ void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecor
   const RecordLayout& layout = table.layout();
   std::unique_ptr<CMsgHeader> record = table.make();
   CMsgPacket change;
-  auto queueRow = [&] {
+  std::unique_ptr<CRowCursor> rows = accountSet.Store().OpenRows(sql);
+  for (; !rows->IsEOF(); rows->MoveNext()) {
+    rows->Load(*record, layout);
     record_ops::Pack(*record, layout, change);
     change.sendto = socket.m_strUserId;
     change.sendroute = "FIRM";
     change.msgtype = layout.Table().code;
     change.msgcode = "TS";
     socket.QueueMessage(change);
-  };
-  if (accountSet.IsOdbc()) {
-    CRecordset& rows = *accountSet.m_pOdbcRecordset;
-    if (rows.IsOpen()) rows.Close();
-    rows.Open(sql);
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-      record_ops::LoadOdbc(*record, layout, rows);
-      queueRow();
-    }
-    rows.Close();
-  } else {
-    CDaoRecordset& rows = *accountSet.m_pDaoRecordset;
-    if (rows.IsOpen()) rows.Close();
-    rows.Open(DaoOpenType::Snapshot, sql);
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-      record_ops::LoadDao(*record, layout, rows);
-      queueRow();
-    }
-    rows.Close();
   }
 }
 

@@ -8,8 +8,6 @@
 #include "db/ChangeNotice.h"
 #include "msg/DateMacros.h"
 #include "msg/TextHelpers.h"
-#include "platform/JetSql.h"
-#include "records/FieldAccess.h"
 #include "records/system/CSortByRec.h"
 #include "service/ResultSlots.h"
 #include "service/TableService.h"
@@ -43,35 +41,17 @@ std::vector<SelectPair> SelectPairs(CSortByRec& arguments, CResultSlots& slots) 
   return pairs;
 }
 
-int ReadOdbcRows(CResultSlots& slots, const std::vector<SelectPair>& pairs, CAccountSetDb& accountSet,
-                 const std::string& sql) {
-  CRecordset& recordset = *accountSet.m_pOdbcRecordset;
-  if (recordset.IsOpen()) recordset.Close();
-  recordset.Open(JetSqlToOdbc(sql));
-  std::string columnMap;
-  if (!recordset.IsEOF()) columnMap = BuildOdbcColumnMap(recordset);
-  std::vector<std::string> rowTexts(kOdbcRowTexts);
+// Appends each row of the client's query to the slots of the pairs, at most
+// kMaxSelectRows rows; the cursor ends with the function, so that a source's
+// statement is not held open.
+int ReadRows(CResultSlots& slots, const std::vector<SelectPair>& pairs, CAccountSetDb& accountSet,
+             const std::string& sql) {
+  std::unique_ptr<CRowCursor> cursor = accountSet.Store().OpenClientRows(sql);
   int rows = 0;
-  for (; !recordset.IsEOF() && rows < kMaxSelectRows; ++rows) {
-    ReadOdbcRowStrings(recordset, rowTexts.data());
-    for (const SelectPair& pair : pairs) slots.AppendRowOdbc(columnMap, rowTexts, pair.table, pair.slot);
-    recordset.MoveNext();
+  for (; !cursor->IsEOF() && rows < kMaxSelectRows; ++rows) {
+    for (const SelectPair& pair : pairs) slots.AppendRow(*cursor, pair.table, pair.slot);
+    cursor->MoveNext();
   }
-  recordset.Close();  // a forward-only cursor left open would hold the source's statement
-  return rows;
-}
-
-int ReadDaoRows(CResultSlots& slots, const std::vector<SelectPair>& pairs, CAccountSetDb& accountSet,
-                const std::string& sql) {
-  CDaoRecordset& recordset = *accountSet.m_pDaoRecordset;
-  if (recordset.IsOpen()) recordset.Close();
-  recordset.OpenClientQuery(sql);
-  int rows = 0;
-  for (; !recordset.IsEOF() && rows < kMaxSelectRows; ++rows) {
-    for (const SelectPair& pair : pairs) slots.AppendRowDao(recordset, pair.table, pair.slot);
-    recordset.MoveNext();
-  }
-  recordset.Close();  // the snapshot holds its whole result in memory
   return rows;
 }
 
@@ -168,12 +148,10 @@ void MoveCursor(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& re
   reply.msgcode = "S2";
 }
 
-// A client's statement: on a database file under the DAO layer's client rules
-// (its own file only); an ODBC source is kept to its own database by the
-// rights of its login.
+// A client's statement: a database file keeps it to that file; an ODBC
+// source keeps it to its own database by the rights of its login.
 int ExecuteClientStatement(CAccountSetDb& accountSet, const std::string& sql) {
-  if (accountSet.IsOdbc() || !accountSet.m_pDaoDatabase) return accountSet.Execute(sql);
-  accountSet.m_pDaoDatabase->ExecuteClient(sql);
+  accountSet.Store().ExecuteClient(sql);
   return 1;
 }
 
@@ -203,8 +181,7 @@ int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& ac
   for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
   const std::string sql = ExpandDateMacros(arguments.key2);
   try {
-    if (accountSet.IsOdbc()) return ReadOdbcRows(slots, pairs, accountSet, sql);
-    return ReadDaoRows(slots, pairs, accountSet, sql);
+    return ReadRows(slots, pairs, accountSet, sql);
   } catch (const CDbError& error) {
     // A failed query leaves its slots empty rather than holding part of a result.
     ReportDatabaseError(error);

@@ -5,12 +5,11 @@
 // so its header part is that of a new message. Main thread only.
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class CDaoRecordset;
+class CRowCursor;
 
 inline constexpr int32_t kResultSlotCount = 10000;
 
@@ -31,15 +30,11 @@ class CResultSlots {
   // Empties the slot's rows, count and position; its code stays.
   void Clear(int64_t number);
 
-  // Stores one result row in the slot named by the slot text (read leniently:
-  // a text that is not a number names slot 0) as a record of the table named
-  // exactly by tableName; a name of no table, or a slot outside 0 to 9999,
-  // stores nothing. The ODBC form takes the row's values as texts at their
-  // result positions with the result's column map; the DAO form reads the
-  // recordset's current row and does not move it.
-  void AppendRowOdbc(std::string_view columnMap, std::span<const std::string> rowTexts, std::string_view tableName,
-                     std::string_view slotText);
-  void AppendRowDao(CDaoRecordset& recordset, std::string_view tableName, std::string_view slotText);
+  // Stores the cursor's current row in the slot named by the slot text (read
+  // leniently: a text that is not a number names slot 0) as a record of the
+  // table named exactly by tableName; a name of no table, or a slot outside
+  // 0 to 9999, stores nothing. The cursor does not move.
+  void AppendRow(CRowCursor& cursor, std::string_view tableName, std::string_view slotText);
 
  private:
   std::vector<CResultSlot> m_slots;

@@ -6,13 +6,10 @@
 
 #include "db/AccountSetCopy.h"
 #include "db/AccountSetDb.h"
-#include "db/ChangeNotice.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "net/MainLoop.h"
 #include "platform/DaoFileCopy.h"
-#include "platform/Schema.h"
-#include "records/BuiltRecords.h"
 #include "records/system/CUserInfoRec.h"
 #include "shell/ServerApp.h"
 
@@ -71,14 +68,6 @@ class CWaitingTitle {
  private:
   std::string m_strSaved;
 };
-
-// Runs work in one transaction of the account set: all of it or nothing,
-// and the change messages of its saves go out only after the commit.
-void InTransaction(CAccountSetDb& accountSet, const std::function<void()>& work) {
-  CRequestTransaction transaction(accountSet);
-  work();
-  transaction.Commit();
-}
 
 // A path as the file dialog gives it: relative paths start in the program directory.
 std::string ChosenPath(const std::string& typed) {
@@ -216,17 +205,7 @@ void CMainFrame::BackupAccountSet(int32_t set, const std::string& target) {
     CopyDatabaseToFile(file, target);
     return;
   }
-  CAccountSetDb& accountSet = *OpenAccountSet(set);
-  if (!accountSet.IsOdbc()) {
-    CopyDatabaseToFile(*accountSet.m_pDaoDatabase, target);
-    return;
-  }
-  CopyDatabaseToFile(*g_pTemplateDb->m_pDaoDatabase, target);
-  g_pWorkSet->OpenDao(target);
-  InTransaction(*g_pWorkSet, [&] {
-    DeleteAllTables(*g_pWorkSet);
-    CopyAllTables(*g_pWorkSet, accountSet, "");
-  });
+  BackupToFile(*OpenAccountSet(set), target, *g_pTemplateDb, *g_pWorkSet);
 }
 
 // Whole import: a file set takes the backup file's content in one step; an
@@ -253,19 +232,7 @@ void CMainFrame::OnImport() {
                       });
   if (!ok) return;
   RunReported("正在导入套账，这可能需要几分钟，请稍侯 ... ", "套账导入成功", "套账导入失败：", [&] {
-    std::string file = ChosenPath(source);
-    CAccountSetDb& accountSet = *OpenAccountSet(set);
-    if (!accountSet.IsOdbc()) {
-      ReplaceDatabaseFromFile(*accountSet.m_pDaoDatabase, file);
-      CreateMissingTables(*accountSet.m_pDaoDatabase, RecordSchemas());
-      accountSet.Execute("Update UserInfo set UserInfo.active = \"N\" ");
-      return;
-    }
-    g_pWorkSet->OpenDao(file);
-    InTransaction(accountSet, [&] {
-      DeleteAllTables(accountSet);
-      CopyAllTables(accountSet, *g_pWorkSet, "");
-    });
+    ImportFromFile(*OpenAccountSet(set), ChosenPath(source), *g_pWorkSet);
   });
 }
 
@@ -284,7 +251,6 @@ void CMainFrame::OnClearData() {
   });
   if (!ok) return;
   RunReported("正在清除数据，这可能需要几分钟，请稍侯 ... ", "数据清除成功", "数据清除失败：", [&] {
-    CAccountSetDb& accountSet = *OpenAccountSet(set);
-    InTransaction(accountSet, [&] { DeleteAllTables(accountSet); });
+    ClearAllTables(*OpenAccountSet(set));
   });
 }

@@ -12,7 +12,7 @@
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
 #include "platform/Schema.h"
-#include "records/FieldAccess.h"
+#include "db/FieldAccess.h"
 
 namespace {
 

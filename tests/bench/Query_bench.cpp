@@ -9,6 +9,7 @@
 #include <string>
 
 #include "db/AccountSetDb.h"
+#include "platform/Dao.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"

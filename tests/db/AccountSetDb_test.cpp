@@ -9,7 +9,10 @@
 #include "platform/JetSql.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
-#include "records/FieldAccess.h"
+#include "db/FieldAccess.h"
+#include "platform/Dao.h"
+#include "platform/Odbc.h"
+#include "support/StoreAccess.h"
 
 namespace {
 
@@ -97,8 +100,8 @@ class AccountSetTest : public ::testing::TestWithParam<Backend> {
   // Rows of a query of the Jet dialect, every value as text (NULL as "").
   std::vector<std::vector<std::string>> Query(const std::string& jetSql) {
     std::vector<std::vector<std::string>> rows;
-    if (m_set.IsOdbc()) {
-      CRecordset& recordset = *m_set.m_pOdbcRecordset;
+    if (CDatabase* source = SourceDatabaseOf(m_set)) {
+      CRecordset recordset(source);
       recordset.Open(JetSqlToOdbc(jetSql));
       std::string texts[kOdbcRowTexts];
       for (; !recordset.IsEOF(); recordset.MoveNext()) {
@@ -107,7 +110,7 @@ class AccountSetTest : public ::testing::TestWithParam<Backend> {
       }
       recordset.Close();
     } else {
-      CDaoRecordset& recordset = *m_set.m_pDaoRecordset;
+      CDaoRecordset recordset(FileDatabaseOf(m_set));
       recordset.Open(DaoOpenType::Snapshot, jetSql);
       for (; !recordset.IsEOF(); recordset.MoveNext()) {
         rows.emplace_back();
@@ -125,14 +128,12 @@ class AccountSetTest : public ::testing::TestWithParam<Backend> {
 
   // Finds like the per-table finders: the statement unchanged, found when a row came.
   bool Finds(const std::string& daoSql, const std::string& odbcSql) {
-    if (m_set.IsOdbc()) {
-      CRecordset& recordset = *m_set.m_pOdbcFindRecordset;
-      if (recordset.IsOpen()) recordset.Close();
+    if (CDatabase* source = SourceDatabaseOf(m_set)) {
+      CRecordset recordset(source);
       recordset.Open(odbcSql);
       return recordset.GetRecordCount() >= 1;
     }
-    CDaoRecordset& recordset = *m_set.m_pDaoFindRecordset;
-    if (recordset.IsOpen()) recordset.Close();
+    CDaoRecordset recordset(FileDatabaseOf(m_set));
     recordset.Open(DaoOpenType::Snapshot, daoSql);
     return recordset.GetRecordCount() >= 1;
   }
@@ -145,8 +146,8 @@ TEST_P(AccountSetTest, OpenMarksEveryUserLoggedOff) {
   EXPECT_EQ(m_set.m_strOdbcFlag, GetParam() == Backend::SqliteFile ? "N" : "Y");
   EXPECT_EQ(One("select active from UserInfo where userid = 'u1'"), "N");
   // Exactly one family is there.
-  EXPECT_EQ(m_set.m_pDaoDatabase == nullptr, m_set.IsOdbc());
-  EXPECT_EQ(m_set.m_pOdbcDatabase == nullptr, !m_set.IsOdbc());
+  EXPECT_EQ(FileDatabaseOf(m_set) == nullptr, GetParam() != Backend::SqliteFile);
+  EXPECT_EQ(SourceDatabaseOf(m_set) == nullptr, GetParam() == Backend::SqliteFile);
 }
 
 TEST_P(AccountSetTest, RunsJetDialectStatements) {
@@ -217,17 +218,35 @@ TEST_P(AccountSetTest, RolledBackTransactionLeavesNothingBehind) {
   EXPECT_EQ(One("select Name from Probe"), "kept");
 }
 
+TEST_P(AccountSetTest, ExecuteDaoRunsOnTheDatabaseFileOnly) {
+  const std::string insert = "insert into Probe (Code, Name) values ('d', 'dao')";
+  if (GetParam() != Backend::SqliteFile) {
+    EXPECT_THROW(m_set.ExecuteDao(insert), CDbError) << "a data source has no database file";
+    EXPECT_EQ(One("select count(*) from Probe"), "0");
+    return;
+  }
+  m_set.m_strOdbcFlag = "Y";
+  EXPECT_THROW(m_set.Execute(insert), CDbError) << "the flag names a data source that the set lacks";
+  EXPECT_EQ(m_set.ExecuteDao(insert), 1) << "whatever the flag says";
+  m_set.m_strOdbcFlag = "N";
+  EXPECT_EQ(One("select Name from Probe"), "dao");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AccountSetTest,
                          ::testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres), BackendName);
 
 TEST(AccountSetDb, FlagOtherThanUpperYTakesTheDaoPath) {
   CAccountSetDb set(1);
   set.m_strOdbcFlag = "y";
-  EXPECT_FALSE(set.IsOdbc());
-  EXPECT_THROW(set.Execute("delete * from Probe"), CDbError) << "no database file is open";
+  try {
+    set.Execute("delete * from Probe");
+    ADD_FAILURE() << "a set without a store runs nothing";
+  } catch (const CDbError& error) {
+    EXPECT_STREQ(error.what(), "account set has no database file open") << "the flag names the file path";
+  }
   EXPECT_THROW(set.OpenDao(OdbcTestEnv::Get().Dir() + "/missing.mdb"), CDbError);
   EXPECT_EQ(set.m_strOdbcFlag, "N");
-  EXPECT_EQ(set.m_pDaoFindRecordset, nullptr);
+  EXPECT_FALSE(set.IsOpen());
 }
 
 TEST(AccountSetDb, OpensFromTheSettingsOfItsNumber) {
@@ -245,8 +264,8 @@ TEST(AccountSetDb, OpensFromTheSettingsOfItsNumber) {
   EXPECT_EQ(set.m_nSetNumber, 2);
   std::map<std::string, std::string> settings{{"ODBCFlag2", "N"}, {"DataServer2", dir + "\\Data\\data2.mdb"}};
   OpenAccountSetFromSettings(set, [&](const std::string& key) { return settings[key]; });
-  EXPECT_EQ(set.m_pDaoDatabase->Path(), dir + "/Data/data2.mdb");
-  set.m_pDaoDatabase->Close();
+  EXPECT_EQ(FileDatabaseOf(set)->Path(), dir + "/Data/data2.mdb");
+  set.Close();
 }
 
 TEST(ReconnectBackoff, WaitsLongerAfterEachFailedTryUpToAMinute) {
@@ -299,8 +318,7 @@ class AccountSetReconnect : public ::testing::Test {
   static CAccountSetDb& Set() { return *theAccountSets[kSet]; }
 
   static std::string One(CAccountSetDb& set, const std::string& sql) {
-    CRecordset& recordset = *set.m_pOdbcRecordset;
-    if (recordset.IsOpen()) recordset.Close();
+    CRecordset recordset(SourceDatabaseOf(set));
     recordset.Open(sql);
     std::string value;
     if (!recordset.IsEOF()) recordset.GetFieldText(0, value);

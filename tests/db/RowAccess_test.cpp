@@ -314,7 +314,7 @@ TEST_P(RowAccess, OnlyTheExactFlagYTakesTheOdbcPathAndAMissingPathIsADatabaseErr
   CRecordInRec receipt;
   receipt.RICode = "R1";
   ASSERT_EQ(m_db.Save(receipt), 1);
-  const bool odbc = m_db.IsOdbc();
+  const bool odbc = GetParam() != Backend::SqliteFile;
   for (const char* flag : {"y", "N", "", "Y "}) {
     m_db.m_strOdbcFlag = flag;
     CRecordInRec probe;

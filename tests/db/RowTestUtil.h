@@ -11,6 +11,8 @@
 
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
+#include "platform/Dao.h"
+#include "platform/Odbc.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
@@ -127,18 +129,12 @@ class AccountSetFixture : public testing::TestWithParam<Backend> {
     if (m_bPostgres) OdbcTestEnv::Get().DropPostgresDatabase();
   }
 
-  // The number of rows of a table, read through the connection's own path.
+  // The number of rows of a table, read through the connection's own store.
   long CountRows(const char* table) {
-    const std::string sql = std::string("select * from ") + table;
-    if (m_db.IsOdbc()) {
-      CRecordset rows(m_db.m_pOdbcDatabase.get());
-      rows.Open(sql);
-      while (!rows.IsEOF()) rows.MoveNext();
-      return rows.GetRecordCount();
-    }
-    CDaoRecordset rows(m_db.m_pDaoDatabase.get());
-    rows.Open(DaoOpenType::Snapshot, sql);
-    return rows.GetRecordCount();
+    std::unique_ptr<CRowCursor> rows = m_db.Store().OpenRows({std::string("select * from ") + table, {}});
+    long count = 0;
+    for (; !rows->IsEOF(); rows->MoveNext()) ++count;
+    return count;
   }
 
   CAccountSetDb m_db{7};

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/RecordIo.h"
 #include "msg/TextHelpers.h"
 #include "records/RecordDb.h"
 #include "records/RecordGroups.h"
@@ -616,7 +617,7 @@ TEST_F(BaseAndSalesDb, ADaoLoadWithoutThePasswordEmptiesIt) {
   record.cuspassword = "earlier";
   CDaoRecordset rows(&m_dao);
   rows.Open(DaoOpenType::Snapshot, "SELECT CusCode, CompCode FROM Customer");
-  record.LoadDao(rows);
+  LoadDao(record, rows);
   EXPECT_EQ(record.CusCode, "C1");
   EXPECT_EQ(record.CusName, "kept");
   EXPECT_EQ(record.cuspassword, "");
@@ -625,7 +626,7 @@ TEST_F(BaseAndSalesDb, ADaoLoadWithoutThePasswordEmptiesIt) {
   record.cuspassword = "earlier";
   CDaoRecordset joined(&m_dao);
   joined.Open(DaoOpenType::Snapshot, "SELECT cuspassword AS \"Customer.cuspassword\" FROM Customer");
-  record.LoadDao(joined);
+  LoadDao(record, joined);
   EXPECT_EQ(record.cuspassword, "secret");
   EXPECT_EQ(LoadedBody<CCustomerRec>("SELECT * FROM Customer"), BodyOf(customer));
 
@@ -639,7 +640,7 @@ TEST_F(BaseAndSalesDb, ADaoLoadWithoutThePasswordEmptiesIt) {
   odbc.Open(m_dsn, "", "");
   CRecordset result(&odbc);
   result.Open("SELECT CusCode, CompCode FROM Customer");
-  overOdbc.LoadOdbc(result);
+  LoadOdbc(overOdbc, result);
   EXPECT_EQ(overOdbc.CusCode, "C1");
   EXPECT_EQ(overOdbc.cuspassword, "earlier");
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "db/RecordIo.h"
 #include "msg/TextHelpers.h"
 #include "records/BuiltRecords.h"
 #include "records/RecordDb.h"
@@ -511,10 +512,10 @@ TEST(DocumentRecords, VendorProductsAreSoughtByBothKeyPartsTogether) {
   CDaoRecordset table(&dao.Dao());
   table.Open(DaoOpenType::Table, "VendorProducts");
   table.SetCurrentIndex(kPrimaryKeyIndex);
-  EXPECT_EQ(CVendorProductsRec::SeekKey(table, "V2", "I2"), 0);
-  EXPECT_EQ(CVendorProductsRec::SeekKey(table, "V3", "I1"), 0);
-  ASSERT_EQ(CVendorProductsRec::SeekKey(table, "V1", "I2"), 1);
-  product.Load(table);
+  EXPECT_EQ(SeekKey<CVendorProductsRec>(table, "V2", "I2"), 0);
+  EXPECT_EQ(SeekKey<CVendorProductsRec>(table, "V3", "I1"), 0);
+  ASSERT_EQ(SeekKey<CVendorProductsRec>(table, "V1", "I2"), 1);
+  Load(product, table);
   EXPECT_EQ(product.LatestPrice, 12);
 }
 

@@ -1,4 +1,4 @@
-#include "records/FieldAccess.h"
+#include "db/FieldAccess.h"
 
 #include <gtest/gtest.h>
 

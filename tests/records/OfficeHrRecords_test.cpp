@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "db/RecordIo.h"
 #include "msg/TextHelpers.h"
 #include "records/RecordDb.h"
 #include "records/RecordGroups.h"
@@ -652,20 +653,20 @@ TEST_F(OfficeHrRecordDb, SeekKeyTakesWholeNumbersAndFourTexts) {
   CDaoRecordset items(&m_dao);
   items.Open(DaoOpenType::Table, "HRsSuitItem");
   items.SetCurrentIndex(kPrimaryKeyIndex);
-  EXPECT_EQ(CHRsSuitItemRec::SeekKey(items, std::string("001"), 3, 2), 0);
-  ASSERT_EQ(CHRsSuitItemRec::SeekKey(items, std::string("001"), 3, -2), 1);
+  EXPECT_EQ(SeekKey<CHRsSuitItemRec>(items, std::string("001"), 3, 2), 0);
+  ASSERT_EQ(SeekKey<CHRsSuitItemRec>(items, std::string("001"), 3, -2), 1);
   CHRsSuitItemRec found;
-  found.LoadDao(items);
+  LoadDao(found, items);
   EXPECT_EQ(found.sItemName, "base");
 
   CDaoRecordset scores(&m_dao);
   scores.Open(DaoOpenType::Table, "HRResult");
   scores.SetCurrentIndex(kPrimaryKeyIndex);
-  EXPECT_EQ(CHRResultRec::SeekKey(scores, "P1", "001", "2026", "11"), 0);
-  EXPECT_EQ(CHRResultRec::SeekKey(scores, "P1", "001", "12", "2026"), 0) << "parts in the index's order";
-  ASSERT_EQ(CHRResultRec::SeekKey(scores, "P1", "001", "2026", "12"), 1);
+  EXPECT_EQ(SeekKey<CHRResultRec>(scores, "P1", "001", "2026", "11"), 0);
+  EXPECT_EQ(SeekKey<CHRResultRec>(scores, "P1", "001", "12", "2026"), 0) << "parts in the index's order";
+  ASSERT_EQ(SeekKey<CHRResultRec>(scores, "P1", "001", "2026", "12"), 1);
   CHRResultRec month;
-  month.LoadDao(scores);
+  LoadDao(month, scores);
   EXPECT_EQ(month.ScoreTotal, 87.5);
 }
 

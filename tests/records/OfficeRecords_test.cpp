@@ -3,6 +3,7 @@
 // in small letters, and the long texts without a width.
 #include <gtest/gtest.h>
 
+#include "db/RecordIo.h"
 #include "records/RecordTypedChecks.h"
 #include "records/office/CDocumentRec.h"
 #include "records/office/CInstantMessageRec.h"
@@ -193,15 +194,15 @@ TEST(OfficeRecords, EventsAreSoughtByCodeReceiverAndStep) {
   CDaoRecordset rows(&set.Dao());
   rows.Open(DaoOpenType::Table, "OAEvents");
   rows.SetCurrentIndex(kPrimaryKeyIndex);
-  EXPECT_EQ(COAEventsRec::SeekKey(rows, "E1", "R1", 4), 0) << "code and receiver match, the step does not";
-  ASSERT_EQ(COAEventsRec::SeekKey(rows, "E1", "R1", 3), 1);
+  EXPECT_EQ(SeekKey<COAEventsRec>(rows, "E1", "R1", 4), 0) << "code and receiver match, the step does not";
+  ASSERT_EQ(SeekKey<COAEventsRec>(rows, "E1", "R1", 3), 1);
   COAEventsRec found;
   found.ClearValues();
-  found.Load(rows);
+  Load(found, rows);
   EXPECT_EQ(BodyOf(found), BodyOf(FullEvent("R1", 3)));
   // PutFields wrote " " into each column of the cleared event.
-  ASSERT_EQ(COAEventsRec::SeekKey(rows, "E1", "R2", 2), 1);
-  found.LoadDao(rows);
+  ASSERT_EQ(SeekKey<COAEventsRec>(rows, "E1", "R2", 2), 1);
+  LoadDao(found, rows);
   EXPECT_EQ(found.Title, " ");
   EXPECT_EQ(BodyOf(found), BodyOf(cleared));
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 
+#include "db/RecordIo.h"
 #include "records/RecordDb.h"
 #include "records/RecordGroups.h"
 
@@ -226,7 +227,7 @@ TEST_F(PlanningAccountDb, DaoTakesTheQualifiedNamesOfAJoin) {
             "SELECT * FROM ACVoucher INNER JOIN ACVouchers ON ACVoucher.ACVCode = ACVouchers.ACVCode");
   ASSERT_FALSE(rows.IsEOF());
   CACVouchersRec joined;
-  joined.Load(rows);
+  Load(joined, rows);
   EXPECT_EQ(BodyOf(joined), BodyOf(line));
 }
 

@@ -15,13 +15,14 @@
 #include <variant>
 #include <vector>
 
+#include "db/RecordIo.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
-#include "records/FieldAccess.h"
+#include "db/FieldAccess.h"
 #include "records/RecordTexts.h"
 
 namespace record_test {
@@ -79,11 +80,11 @@ std::string SelectAll(const std::string& where = "") {
 // A class whose SeekKey a caller can call with a text (a table that the
 // table cache seeks).
 template <class Rec>
-concept Seekable = requires(CDaoRecordset& rows) { Rec::SeekKey(rows, std::string()); };
+concept Seekable = requires(CDaoRecordset& rows) { SeekKey<Rec>(rows, std::string()); };
 
 template <class Rec, std::size_t... Part>
 int SeekTextParts(CDaoRecordset& table, const std::vector<CDbValue>& key, std::index_sequence<Part...>) {
-  return Rec::SeekKey(table, key[Part].text...);
+  return SeekKey<Rec>(table, key[Part].text...);
 }
 
 // Seeks the key parts on a table recordset whose current index is the key:
@@ -103,7 +104,7 @@ int Seek(CDaoRecordset& table, const std::vector<CDbValue>& key) {
       case 6: return SeekTextParts<Rec>(table, key, std::make_index_sequence<6>());
     }
   }
-  return record_ops::SeekKey(Rec::Layout(), table, key);
+  return record_io::SeekKey(Rec::Layout(), table, key);
 }
 
 // The first row of a query, loaded over ODBC.
@@ -113,7 +114,7 @@ Rec LoadedFirstRow(CDatabase& db, const std::string& sql) {
   result.Open(sql);
   EXPECT_FALSE(result.IsEOF()) << sql;
   Rec record;
-  if (!result.IsEOF()) record.LoadOdbc(result);
+  if (!result.IsEOF()) LoadOdbc(record, result);
   return record;
 }
 
@@ -134,7 +135,7 @@ class DaoFile {
     rows.Open(DaoOpenType::Snapshot, sql);
     EXPECT_FALSE(rows.IsEOF()) << sql;
     Rec record;
-    if (!rows.IsEOF()) record.Load(rows);
+    if (!rows.IsEOF()) Load(record, rows);
     return record;
   }
 
@@ -174,10 +175,10 @@ class DaoFile {
     Rec copy(record);
     if (Find(rows, record)) {
       rows.Edit();
-      copy.PutNonKeyFields(rows);
+      PutNonKeyFields(copy, rows);
     } else {
       rows.AddNew();
-      copy.PutFields(rows);
+      PutFields(copy, rows);
     }
     rows.Update();
   }
@@ -195,7 +196,7 @@ class DaoFile {
       CDaoRecordset rows(&m_dao);
       ASSERT_TRUE(Find(rows, filled));
       Rec found;
-      found.LoadDao(rows);
+      LoadDao(found, rows);
       EXPECT_EQ(BodyOf(found), BodyOf(filled));
     }
     // A second save of the key edits the row: every non-key column changes.

@@ -4,7 +4,8 @@
 // PostgreSQL.
 #include <gtest/gtest.h>
 
-#include "records/FieldAccess.h"
+#include "db/RecordIo.h"
+#include "db/FieldAccess.h"
 #include "records/RecordDb.h"
 #include "records/RecordGroups.h"
 
@@ -50,8 +51,8 @@ TEST_F(RecordDb, KeyTextsAreFoundWithoutRegardToCase) {
   CDaoRecordset rows(&m_dao);
   rows.Open(DaoOpenType::Table, "CurrentStock");
   rows.SetCurrentIndex(kPrimaryKeyIndex);
-  EXPECT_EQ(CCurrentStockRec::SeekKey(rows, "001", "w1", "ABC"), 1);
-  EXPECT_EQ(CCurrentStockRec::SeekKey(rows, "001", "W1", ""), 0);
+  EXPECT_EQ(SeekKey<CCurrentStockRec>(rows, "001", "w1", "ABC"), 1);
+  EXPECT_EQ(SeekKey<CCurrentStockRec>(rows, "001", "W1", ""), 0);
 }
 
 TEST_F(RecordDb, LoadDaoTakesItsOwnTablesQualifiedNames) {
@@ -63,12 +64,12 @@ TEST_F(RecordDb, LoadDaoTakesItsOwnTablesQualifiedNames) {
   ASSERT_FALSE(rows.IsEOF());
   ASSERT_NE(BuildDaoColumnMap(rows).find(",TRANSVOUCHS.TVCODE-"), std::string::npos);
   CTransVouchRec head;
-  head.Load(rows);
+  Load(head, rows);
   EXPECT_EQ(head.TVCode, "T1");
   EXPECT_EQ(head.updatetime, "H");
   EXPECT_EQ(head.Memo, "head");
   CTransVouchsRec line;
-  line.LoadDao(rows);
+  LoadDao(line, rows);
   EXPECT_EQ(line.IDKey, "L1");
   EXPECT_EQ(line.TVCode, "T1");
   EXPECT_EQ(line.updatetime, "L");
@@ -84,7 +85,7 @@ TEST_F(RecordDb, PlainNamesComeBeforeQualifiedOnesAndFirstBeforeLater) {
   ASSERT_EQ(BuildDaoColumnMap(rows), ",CURRENTSTOCK.QTY-000,QTY-001,QTY-002,CURRENTSTOCKS.INVCODE-003,");
   CCurrentStockRec stock;
   stock.InvCode = "kept";
-  stock.Load(rows);
+  Load(stock, rows);
   EXPECT_EQ(stock.Qty, 7);
   EXPECT_EQ(stock.InvCode, "kept") << "another table's qualified name";
 }
@@ -98,7 +99,7 @@ TEST_F(RecordDb, MonthEndSumsLoadIntoAnIssueLine) {
             "GROUP BY WhCode, InvCode");
   CRecordOutsRec sums;
   sums.IDKey = "kept";
-  sums.Load(rows);
+  Load(sums, rows);
   EXPECT_EQ(sums.WhCode, "W");
   EXPECT_EQ(sums.InvCode, "I");
   EXPECT_EQ(sums.Qty, 6);
@@ -144,7 +145,7 @@ TEST_P(RecordOdbc, LoadOdbcTakesPlainNamesOnly) {
   }
   CTransVouchsRec line;
   line.TVCode = "kept";
-  line.LoadOdbc(result);
+  LoadOdbc(line, result);
   EXPECT_EQ(line.TVCode, "kept");
   EXPECT_EQ(line.Qty, 2.5);
   EXPECT_EQ(line.IDKey, "L1");

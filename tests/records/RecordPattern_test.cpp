@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "db/RecordIo.h"
 #include "records/RecordTexts.h"
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/stock/CFIFOCostRec.h"
@@ -293,7 +294,7 @@ TEST(RecordPattern, KeyOfSixPartsWithEmptyParts) {
 }
 
 template <class Rec>
-concept HasSeekKey = requires(CDaoRecordset& recordset) { Rec::SeekKey(recordset, std::string()); };
+concept HasSeekKey = requires(CDaoRecordset& recordset) { SeekKey<Rec>(recordset, std::string()); };
 
 TEST(RecordPattern, SeekKeyIsADepartureOfItsTable) {
   static_assert(HasSeekKey<CRecordInsRec>);

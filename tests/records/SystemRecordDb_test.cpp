@@ -5,6 +5,7 @@
 // (SortBy), keys of two parts, names in small letters, and no seek (Admin).
 #include <gtest/gtest.h>
 
+#include "db/RecordIo.h"
 #include "records/RecordDb.h"
 #include "records/RecordGroups.h"
 
@@ -29,7 +30,7 @@ TEST_F(SystemRecordDb, EachClassSeeksByItsOwnKeyParts) {
     CDaoRecordset rows(&m_dao);
     rows.Open(DaoOpenType::Table, Rec::Layout().Table().name);
     rows.SetCurrentIndex(kPrimaryKeyIndex);
-    return Rec::SeekKey(rows, keyParts...);
+    return SeekKey<Rec>(rows, keyParts...);
   };
   EXPECT_EQ(seek.operator()<CGlobalConfigRec>("K0", "K1", "K2"), 1);
   EXPECT_EQ(seek.operator()<CGenericConfigRec>("K0", "K1"), 1);
@@ -57,12 +58,12 @@ TEST_F(SystemRecordDb, SortKeysAreSoughtWithTheirNumbers) {
   CDaoRecordset rows(&m_dao);
   rows.Open(DaoOpenType::Table, "SortBy");
   rows.SetCurrentIndex(kPrimaryKeyIndex);
-  ASSERT_EQ(CSortByRec::SeekKey(rows, "A", 1.25, "", 0.0, "", -0.1), 1);
+  ASSERT_EQ(SeekKey<CSortByRec>(rows, "A", 1.25, "", 0.0, "", -0.1), 1);
   CSortByRec found;
-  found.LoadDao(rows);
+  LoadDao(found, rows);
   EXPECT_EQ(found.content1, "first");
-  EXPECT_EQ(CSortByRec::SeekKey(rows, "a", 1.5, "", 0.0, "", -0.1), 1);
-  EXPECT_EQ(CSortByRec::SeekKey(rows, "a", 1.5, "", 0.0, "", 0.1), 0);
+  EXPECT_EQ(SeekKey<CSortByRec>(rows, "a", 1.5, "", 0.0, "", -0.1), 1);
+  EXPECT_EQ(SeekKey<CSortByRec>(rows, "a", 1.5, "", 0.0, "", 0.1), 0);
 }
 
 TEST_F(SystemRecordDb, UsersAndSettingsAreSoughtByTheirKeys) {
@@ -82,19 +83,19 @@ TEST_F(SystemRecordDb, UsersAndSettingsAreSoughtByTheirKeys) {
   CDaoRecordset users(&m_dao);
   users.Open(DaoOpenType::Table, "UserInfo");
   users.SetCurrentIndex(kPrimaryKeyIndex);
-  ASSERT_EQ(CUserInfoRec::SeekKey(users, "U01", "001"), 1);
+  ASSERT_EQ(SeekKey<CUserInfoRec>(users, "U01", "001"), 1);
   CUserInfoRec found;
-  found.Load(users);
+  Load(found, users);
   EXPECT_EQ(found.status, "正常");
   EXPECT_EQ(found.ListFlag, 1);
-  EXPECT_EQ(CUserInfoRec::SeekKey(users, "u01", "002"), 0);
+  EXPECT_EQ(SeekKey<CUserInfoRec>(users, "u01", "002"), 0);
 
   CDaoRecordset settings(&m_dao);
   settings.Open(DaoOpenType::Table, "GlobalConfig");
   settings.SetCurrentIndex(kPrimaryKeyIndex);
-  ASSERT_EQ(CGlobalConfigRec::SeekKey(settings, "X", "Y", "Z"), 1);
+  ASSERT_EQ(SeekKey<CGlobalConfigRec>(settings, "X", "Y", "Z"), 1);
   CGlobalConfigRec loaded;
-  loaded.Load(settings);
+  Load(loaded, settings);
   EXPECT_EQ(loaded.content, "auto");
 }
 

@@ -21,6 +21,7 @@
 #include "records/system/CSortByRec.h"
 #include "service/ServiceSettings.h"
 #include "support/QueryServer.h"
+#include "support/StoreAccess.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ class QueryServiceTest : public row_test::AccountSetFixture {
   // Runs a statement on the account set from the server's main thread.
   void Execute(const std::string& sql) {
     m_server->OnMainThread([&] {
-      if (m_db.IsOdbc()) {
-        m_db.m_pOdbcDatabase->ExecuteSQL(sql);
+      if (CDatabase* source = SourceDatabaseOf(m_db)) {
+        source->ExecuteSQL(sql);
       } else {
-        ASSERT_EQ(sqlite3_exec(m_db.m_pDaoDatabase->Handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(FileDatabaseOf(m_db)->Handle(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
       }
     });
   }
@@ -389,7 +390,7 @@ TEST_P(QueryServiceTest, ClientSqlStaysInsideItsAccountSet) {
   const std::string dir = OdbcTestEnv::Get().Dir();
   const std::string otherSet = dir + "/other-set.db";
   const std::string copy = dir + "/copy-of-set.db";
-  const std::string ownFile = m_db.m_pDaoDatabase->Path();
+  const std::string ownFile = FileDatabaseOf(m_db)->Path();
   for (const std::string& path : {otherSet, otherSet + "-wal", otherSet + "-shm", copy}) std::filesystem::remove(path);
   {
     CDaoDatabase other;
@@ -436,7 +437,7 @@ TEST_P(QueryServiceTest, ClientSqlStaysInsideItsAccountSet) {
   ASSERT_TRUE(updated);
   EXPECT_EQ(updated->dest, "Y");
   m_server->OnMainThread([&] {
-    sqlite3* db = m_db.m_pDaoDatabase->Handle();
+    sqlite3* db = FileDatabaseOf(m_db)->Handle();
     sqlite3_stmt* statement = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);

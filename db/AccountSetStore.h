@@ -1,0 +1,77 @@
+#pragma once
+// Where an account set keeps its tables: a database file (db/FileStore.h) or
+// an ODBC data source (db/OdbcStore.h). Everything the program does with a
+// set's rows goes through this interface, so that nothing above it asks which
+// kind of store a set has. Database errors raise CDbError.
+#include <condition_variable>  // the clocks (<chrono> itself does not compile under the GBK character set)
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/DbTypes.h"
+
+class CMsgHeader;
+class RecordLayout;
+
+// The keys by which a row is found: the primary key, the second key and the
+// short-name key of the table's catalogue entry.
+enum class RowKey { Primary, Second, ShortName };
+
+// A forward walk over the rows of one result, its first row current at once.
+class CRowCursor {
+ public:
+  virtual ~CRowCursor() = default;
+  virtual bool IsEOF() const = 0;
+  virtual void MoveNext() = 0;
+  // The current row into the record, column by column of its layout; a
+  // column the result lacks keeps its value (but for a text that the table
+  // list marks as emptied when a file's row lacks it).
+  virtual void Load(CMsgHeader& record, const RecordLayout& layout) = 0;
+};
+
+class CAccountSetStore {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  virtual ~CAccountSetStore() = default;
+
+  // The set's ODBC flag for this kind of store: "Y" a data source, "N" a file.
+  virtual std::string_view OdbcFlag() const = 0;
+
+  // A statement of the Jet dialect, rewritten for the store.
+  virtual void Execute(std::string_view jetSql) = 0;
+  // A statement that the program built, its values bound.
+  virtual void Execute(const CBoundSql& statement) = 0;
+  // A client's statement: a file keeps it to that file; a data source keeps
+  // it to its own database by the rights of its login.
+  virtual void ExecuteClient(std::string_view jetSql) = 0;
+
+  virtual void BeginTrans() = 0;
+  virtual void CommitTrans() = 0;
+  virtual void Rollback() = 0;
+
+  // Loads the row that the record's key of that kind selects; false (the
+  // record unchanged) when there is none.
+  virtual bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) = 0;
+  // Inserts the record's row, or updates every other column of the row that
+  // has its primary key.
+  virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;
+
+  // The rows of a statement that the program built.
+  virtual std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) = 0;
+  // The rows of a client's query, under the rules of ExecuteClient.
+  virtual std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) = 0;
+
+  // Connects again when the connection was lost and the back-off allows;
+  // a store that cannot lose its connection does nothing.
+  virtual void KeepConnected(Clock::time_point now) = 0;
+
+  // A store that is one database file copies it whole to target (a
+  // consistent state, even while in use) and gives true; any other gives
+  // false and does nothing.
+  virtual bool CopyToFile(const std::string& target) = 0;
+  // A store that is one database file takes the content of the database
+  // file at source in one step, then gets every table of the catalogue that
+  // it lacks, and gives true; any other gives false and does nothing.
+  virtual bool ReplaceFromFile(const std::string& source) = 0;
+};

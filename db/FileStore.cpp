@@ -1,0 +1,86 @@
+#include "db/FileStore.h"
+
+#include "db/RecordIo.h"
+#include "db/RowAccess.h"
+#include "platform/DaoFileCopy.h"
+#include "platform/Schema.h"
+#include "records/BuiltRecords.h"
+
+namespace {
+
+class CFileCursor final : public CRowCursor {
+ public:
+  explicit CFileCursor(CDaoDatabase& database) : m_rows(&database) {}
+  CDaoRecordset& Rows() { return m_rows; }
+
+  bool IsEOF() const override { return m_rows.IsEOF(); }
+  void MoveNext() override { m_rows.MoveNext(); }
+  void Load(CMsgHeader& record, const RecordLayout& layout) override {
+    record_io::LoadDao(record, layout, m_rows);
+  }
+
+ private:
+  CDaoRecordset m_rows;  // a snapshot: the whole result is read at its open
+};
+
+void Reopen(CDaoRecordset& recordset, DaoOpenType type, const CBoundSql& statement) {
+  if (recordset.IsOpen()) recordset.Close();
+  recordset.Open(type, statement);
+}
+
+}  // namespace
+
+CFileStore::CFileStore(const std::string& path) { m_database.Open(path); }
+
+void CFileStore::Execute(std::string_view jetSql) { m_database.Execute(jetSql); }
+
+void CFileStore::Execute(const CBoundSql& statement) { m_database.Execute(statement); }
+
+void CFileStore::ExecuteClient(std::string_view jetSql) { m_database.ExecuteClient(jetSql); }
+
+void CFileStore::BeginTrans() { m_database.BeginTrans(); }
+
+void CFileStore::CommitTrans() { m_database.CommitTrans(); }
+
+void CFileStore::Rollback() { m_database.Rollback(); }
+
+bool CFileStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+  Reopen(m_findRecordset, DaoOpenType::Snapshot, BuildKeySelect(record, layout, key, false));
+  if (m_findRecordset.GetRecordCount() < 1) return false;
+  record_io::LoadDao(record, layout, m_findRecordset);
+  m_findRecordset.Close();
+  return true;
+}
+
+void CFileStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {
+  Reopen(m_saveRecordset, DaoOpenType::Dynaset, BuildKeySelect(record, layout, RowKey::Primary, false));
+  const bool insert = m_saveRecordset.GetRecordCount() < 1;
+  if (insert) m_saveRecordset.AddNew();
+  else m_saveRecordset.Edit();
+  record_io::PutFields(record, layout, m_saveRecordset, insert);
+  m_saveRecordset.Update();
+  m_saveRecordset.Close();
+}
+
+std::unique_ptr<CRowCursor> CFileStore::OpenRows(const CBoundSql& statement) {
+  auto cursor = std::make_unique<CFileCursor>(m_database);
+  cursor->Rows().Open(DaoOpenType::Snapshot, statement);
+  return cursor;
+}
+
+std::unique_ptr<CRowCursor> CFileStore::OpenClientRows(std::string_view jetSql) {
+  auto cursor = std::make_unique<CFileCursor>(m_database);
+  cursor->Rows().OpenClientQuery(jetSql);
+  return cursor;
+}
+
+bool CFileStore::CopyToFile(const std::string& target) {
+  CopyDatabaseToFile(m_database, target);
+  return true;
+}
+
+bool CFileStore::ReplaceFromFile(const std::string& source) {
+  ReplaceDatabaseFromFile(m_database, source);
+  CreateMissingTables(m_database, RecordSchemas());
+  return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// An account set kept in a database file, through the DAO layer.
+#include <string>
+
+#include "db/AccountSetStore.h"
+#include "platform/Dao.h"
+
+class CFileStore final : public CAccountSetStore {
+ public:
+  // Opens the file; CDbError when it cannot be opened.
+  explicit CFileStore(const std::string& path);
+
+  std::string_view OdbcFlag() const override { return "N"; }
+  void Execute(std::string_view jetSql) override;
+  void Execute(const CBoundSql& statement) override;
+  void ExecuteClient(std::string_view jetSql) override;
+  void BeginTrans() override;
+  void CommitTrans() override;
+  void Rollback() override;
+  bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override;
+  void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override;
+  std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
+  std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
+  void KeepConnected(Clock::time_point) override {}
+  bool CopyToFile(const std::string& target) override;
+  bool ReplaceFromFile(const std::string& source) override;
+
+  // The file's database, for tools and tests that work below the store.
+  CDaoDatabase& Database() { return m_database; }
+
+ private:
+  CDaoDatabase m_database;
+  // The finders' snapshot and the saves' dynaset, reused from call to call.
+  CDaoRecordset m_findRecordset{&m_database};
+  CDaoRecordset m_saveRecordset{&m_database};
+};

@@ -1,0 +1,138 @@
+#include "db/OdbcStore.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "db/FieldAccess.h"
+#include "db/RecordIo.h"
+#include "db/RowAccess.h"
+#include "msg/LogView.h"
+#include "msg/TextHelpers.h"
+#include "platform/JetSql.h"
+
+namespace {
+
+// Reads each row's texts once, however many records load from it, by one
+// column map made when the result opened.
+class COdbcCursor final : public CRowCursor {
+ public:
+  explicit COdbcCursor(CDatabase& database) : m_rows(&database), m_rowTexts(kOdbcRowTexts) {}
+
+  template <class Statement>
+  void Open(const Statement& statement) {
+    m_rows.Open(statement);
+    if (!m_rows.IsEOF()) m_columnMap = BuildOdbcColumnMap(m_rows);
+  }
+
+  bool IsEOF() const override { return m_rows.IsEOF(); }
+  void MoveNext() override {
+    m_rows.MoveNext();
+    m_bRowRead = false;
+  }
+  void Load(CMsgHeader& record, const RecordLayout& layout) override {
+    if (!m_bRowRead) ReadOdbcRowStrings(m_rows, m_rowTexts.data());
+    m_bRowRead = true;
+    record_ops::LoadValues(record, layout, m_columnMap, m_rowTexts);
+  }
+
+ private:
+  CRecordset m_rows;  // forward-only: closed with the cursor, so the source's statement ends
+  std::string m_columnMap;
+  std::vector<std::string> m_rowTexts;
+  bool m_bRowRead = false;
+};
+
+}  // namespace
+
+CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point now) {
+  const Clock::duration wait = m_period;
+  m_nextTry = now + wait;
+  m_period = std::min(m_period * 2, kLongest);
+  return wait;
+}
+
+void CReconnectBackoff::Reset() {
+  m_period = kFirst;
+  m_nextTry = {};
+}
+
+COdbcStore::COdbcStore(const std::string& dataSource, const std::string& user, const std::string& password,
+                       int32_t setNumber)
+    : m_strDataSource(dataSource), m_strUser(user), m_strPassword(password), m_nSetNumber(setNumber) {
+  m_database.Open(dataSource, user, password);
+}
+
+void COdbcStore::Execute(std::string_view jetSql) { m_database.ExecuteSQL(JetSqlToOdbc(jetSql)); }
+
+void COdbcStore::Execute(const CBoundSql& statement) { m_database.ExecuteSQL(statement); }
+
+void COdbcStore::ExecuteClient(std::string_view jetSql) { Execute(jetSql); }
+
+void COdbcStore::BeginTrans() { m_database.BeginTrans(); }
+
+void COdbcStore::CommitTrans() { m_database.CommitTrans(); }
+
+void COdbcStore::Rollback() { m_database.Rollback(); }
+
+bool COdbcStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+  if (m_findRecordset.IsOpen()) m_findRecordset.Close();
+  m_findRecordset.Open(BuildKeySelect(record, layout, key, true));
+  if (m_findRecordset.GetRecordCount() < 1) return false;  // left open on the empty result
+  record_io::LoadOdbc(record, layout, m_findRecordset);
+  m_findRecordset.Close();
+  return true;
+}
+
+void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {
+  if (m_saveRecordset.IsOpen()) m_saveRecordset.Close();
+  m_saveRecordset.Open(BuildKeySelect(record, layout, RowKey::Primary, true));
+  const char* table = layout.Table().name;
+  if (m_saveRecordset.GetRecordCount() < 1) {
+    Execute(record_ops::BindInsertSql(record, layout, table));  // the recordset stays open
+    return;
+  }
+  m_saveRecordset.Close();
+  Execute(record_ops::BindUpdateSql(record, layout, table));
+}
+
+std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
+  auto cursor = std::make_unique<COdbcCursor>(m_database);
+  cursor->Open(statement);
+  return cursor;
+}
+
+std::unique_ptr<CRowCursor> COdbcStore::OpenClientRows(std::string_view jetSql) {
+  auto cursor = std::make_unique<COdbcCursor>(m_database);
+  cursor->Open(JetSqlToOdbc(jetSql));
+  return cursor;
+}
+
+void COdbcStore::KeepConnected(Clock::time_point now) {
+  if (m_database.InTransaction()) return;
+  if (!m_bReconnecting) {
+    if (!m_database.ConnectionLost()) return;
+    m_bReconnecting = true;
+    WriteConnectionNotice("连接中断，正在重新连接");
+  }
+  if (m_reconnectBackoff.Due(now)) Reconnect(now);
+}
+
+// Opening the same database object again keeps the store's recordsets valid
+// and applies the session settings anew; the users' log-on marks are left
+// alone (only the set's first open clears them).
+void COdbcStore::Reconnect(Clock::time_point now) {
+  try {
+    m_database.Open(m_strDataSource, m_strUser, m_strPassword);
+    m_bReconnecting = false;
+    m_reconnectBackoff.Reset();
+    WriteConnectionNotice("已重新连接");
+  } catch (const CDbError& error) {
+    auto wait = std::chrono::duration_cast<std::chrono::seconds>(m_reconnectBackoff.Failed(now));
+    WriteConnectionNotice("重新连接失败，" + FormatInt(wait.count()) + "秒后再试: " + error.what());
+  }
+}
+
+// The errors of a failed connect name the data source, never the password.
+void COdbcStore::WriteConnectionNotice(const std::string& text) const {
+  AppendViewLine(CleanLogText("套账" + FormatInt(m_nSetNumber) + " 数据源 " + m_strDataSource + " " + text));
+}

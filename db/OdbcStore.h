@@ -1,0 +1,71 @@
+#pragma once
+// An account set kept in an ODBC data source. A connection that the source
+// lost (its server restarted, say) is connected again on a later use.
+#include <cstdint>
+#include <string>
+
+#include "db/AccountSetStore.h"
+#include "platform/Odbc.h"
+
+// When a lost connection is tried again: the first try is due at once; each
+// failed try puts the next one a period later, the period doubling from the
+// first to the longest.
+class CReconnectBackoff {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration kFirst = std::chrono::seconds(1);
+  static constexpr Clock::duration kLongest = std::chrono::seconds(60);
+
+  bool Due(Clock::time_point now) const { return now >= m_nextTry; }
+  // Records a failed try at now; gives the wait until the next one.
+  Clock::duration Failed(Clock::time_point now);
+  // The connection works again: a later loss starts at the first period.
+  void Reset();
+
+ private:
+  Clock::duration m_period = kFirst;
+  Clock::time_point m_nextTry{};
+};
+
+class COdbcStore final : public CAccountSetStore {
+ public:
+  // Connects to the data source; CDbError when it cannot. The set number
+  // names the set in the log view's connection notices.
+  COdbcStore(const std::string& dataSource, const std::string& user, const std::string& password, int32_t setNumber);
+
+  std::string_view OdbcFlag() const override { return "Y"; }
+  void Execute(std::string_view jetSql) override;
+  void Execute(const CBoundSql& statement) override;
+  void ExecuteClient(std::string_view jetSql) override;
+  void BeginTrans() override;
+  void CommitTrans() override;
+  void Rollback() override;
+  bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override;
+  void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override;
+  std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
+  std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
+  // Connects again at once after a loss, then after a failed try not before
+  // the back-off allows, never inside a transaction. The request that met
+  // the loss has failed; the users' log-on marks stay as they are. The loss,
+  // each failed try and the return are written to the log view.
+  void KeepConnected(Clock::time_point now) override;
+  bool CopyToFile(const std::string&) override { return false; }
+  bool ReplaceFromFile(const std::string&) override { return false; }
+
+  // The source's connection, for tools and tests that work below the store.
+  CDatabase& Database() { return m_database; }
+
+ private:
+  void Reconnect(Clock::time_point now);
+  void WriteConnectionNotice(const std::string& text) const;
+
+  CDatabase m_database;
+  // The finders' and the saves' statements, reused from call to call.
+  CRecordset m_findRecordset{&m_database};
+  CRecordset m_saveRecordset{&m_database};
+  // The login of the source, kept for reconnecting; never shown.
+  std::string m_strDataSource, m_strUser, m_strPassword;
+  int32_t m_nSetNumber;
+  bool m_bReconnecting = false;
+  CReconnectBackoff m_reconnectBackoff;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The records' side that touches a database: loading a record from the
+// current row of a recordset, writing it into the row being added or edited,
+// and seeking a table recordset by the record's key. One implementation for
+// every table, walking the record's layout (records/RecordPattern.h).
+#include <vector>
+
+#include "platform/Dao.h"
+#include "platform/Odbc.h"
+#include "records/RecordPattern.h"
+
+namespace record_io {
+// Loads from the current DAO row: each column by its own name, else by
+// "TABLE.NAME" (a query over two tables names the columns they share so); a
+// column the row lacks keeps its value, but for a text that the table list
+// marks as emptied when missing.
+int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset);
+// Loads from the current ODBC row by the plain column names only.
+int LoadOdbc(CMsgHeader& record, const RecordLayout& layout, CRecordset& recordset);
+// Every column (withKey) or every non-key column into the row being written,
+// by the column names with their own capitals.
+int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey);
+// Seeks "=" with the key values in key order on a table recordset whose
+// current index is the key; 1 and on the row when found, else 0.
+int SeekKey(const RecordLayout& layout, CDaoRecordset& recordset, const std::vector<CDbValue>& keyValues);
+}  // namespace record_io
+
+// The same for a record of a given class, by its own layout.
+template <class Rec>
+int LoadDao(Rec& record, CDaoRecordset& recordset) {
+  return record_io::LoadDao(record, Rec::Layout(), recordset);
+}
+template <class Rec>
+int Load(Rec& record, CDaoRecordset& recordset) {
+  return LoadDao(record, recordset);
+}
+template <class Rec>
+int LoadOdbc(Rec& record, CRecordset& recordset) {
+  return record_io::LoadOdbc(record, Rec::Layout(), recordset);
+}
+// Every column, after AddNew.
+template <class Rec>
+int PutFields(const Rec& record, CDaoRecordset& recordset) {
+  return record_io::PutFields(record, Rec::Layout(), recordset, true);
+}
+// Every non-key column, after Edit.
+template <class Rec>
+int PutNonKeyFields(const Rec& record, CDaoRecordset& recordset) {
+  return record_io::PutFields(record, Rec::Layout(), recordset, false);
+}
+// Seeks the record class's key: the parts as texts, whole numbers (int32_t)
+// or doubles, in key order. Only for the tables with a seek key.
+template <class Rec, class... KeyParts>
+  requires(Rec::kHasSeekKey)
+int SeekKey(CDaoRecordset& recordset, const KeyParts&... keyParts) {
+  return record_io::SeekKey(Rec::Layout(), recordset, {record_ops::KeyValue(keyParts)...});
+}
