@@ -14,16 +14,6 @@ const char kLogOffEveryone[] = "Update UserInfo set UserInfo.active = \"N\" ";
 
 }  // namespace
 
-std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
-
-CAccountSetDb* OpenAccountSet(int32_t set) {
-  if (set < 1 || set > kMaxAccountSets || !theAccountSets[set]) return nullptr;
-  CAccountSetDb& accountSet = *theAccountSets[set];
-  if (!accountSet.IsOpen()) return nullptr;
-  accountSet.KeepConnected();
-  return &accountSet;
-}
-
 CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point now) {
   const Clock::duration wait = m_period;
   m_nextTry = now + wait;
@@ -154,12 +144,6 @@ void CAccountSetDb::CommitTrans() {
 void CAccountSetDb::Rollback() {
   if (IsOdbc()) OdbcDatabase().Rollback();
   else DaoDatabase().Rollback();
-}
-
-void CreateAccountSets() {
-  for (int n = 1; n <= kMaxAccountSets; ++n) {
-    if (!theAccountSets[n]) theAccountSets[n] = std::make_unique<CAccountSetDb>(n);
-  }
 }
 
 int OpenAccountSetFromSettings(CAccountSetDb& accountSet, const SettingReader& setting) {

@@ -3,13 +3,13 @@
 // layer, or an ODBC data source. Opening fills one family (the database and
 // its three working recordsets); every operation takes the ODBC path exactly
 // when m_strOdbcFlag is "Y". Database errors (CDbError) reach the caller.
-#include <array>
 #include <condition_variable>  // the clocks (<chrono> itself does not compile under the GBK character set)
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "db/ChangeNotice.h"
 #include "db/NamedAccess.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
@@ -104,6 +104,11 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // connections of the account sets stay open for the whole run).
   void Close();
 
+  // Where the saves of this connection announce their rows: notices of its
+  // own, unless the application makes it share the application's.
+  CChangeNotices& ChangeNotices() { return *m_pChangeNotices; }
+  void ShareChangeNotices(CChangeNotices& notices) { m_pChangeNotices = &notices; }
+
   std::unique_ptr<CDaoDatabase> m_pDaoDatabase;
   std::unique_ptr<CDaoRecordset> m_pDaoRecordset;
   std::unique_ptr<CDaoRecordset> m_pDaoFindRecordset;
@@ -120,25 +125,15 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   CDatabase& OdbcDatabase();
   void Reconnect(CReconnectBackoff::Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
+  void AnnounceChange(const CMsgPacket& change, int32_t setNumber) { m_pChangeNotices->Announce(change, setNumber); }
 
   // The login of the open data source, kept for reconnecting; never shown.
   std::string m_strDataSource, m_strUser, m_strPassword;
   bool m_bReconnecting = false;
   CReconnectBackoff m_reconnectBackoff;
+  CChangeNotices m_ownChangeNotices;
+  CChangeNotices* m_pChangeNotices = &m_ownChangeNotices;
 };
-
-// The account-set connections by number: entries 1 to kMaxAccountSets once
-// CreateAccountSets has run; entry 0 stays empty.
-inline constexpr int kMaxAccountSets = 19;
-extern std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
-
-// The connection of account set n when n is 1 to 19 and the set is open,
-// else nullptr: requests and commands for any other set are refused. A set
-// whose data source was lost reconnects first when its back-off allows.
-CAccountSetDb* OpenAccountSet(int32_t set);
-
-// Creates the connections 1 to 19, each with its number and nothing open.
-void CreateAccountSets();
 
 // Opens account set n from the settings: over ODBC with "DataServer%d",
 // "UID%d" and "PWD%d" when "ODBCFlag%d" is "Y", otherwise the database file

@@ -2,9 +2,6 @@
 
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
-#include "net/ServerThread.h"
-
-CMainLoop g_mainLoop;
 
 namespace {
 
@@ -110,7 +107,7 @@ void CMainLoop::OnUiMessage() {
     std::string command = CutToken(commands, ";");
     if (command.starts_with("22")) OnUserOffline(std::string_view(command).substr(2));
   }
-  if (g_threadList.ProcessAllRequests()) PostUiText(" ");
+  if (m_runRequests && m_runRequests()) PostUiText(" ");
 }
 
 void CMainLoop::OnUserOffline(std::string_view text) {
