@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "msg/LogView.h"
+#include "msg/LogView.h"  // CleanLogText
 #include "msg/TextHelpers.h"
 #include "platform/Gbk.h"
 #include "platform/JetSql.h"
@@ -101,7 +101,7 @@ void CAccountSetDb::Reconnect(CReconnectBackoff::Clock::time_point now) {
 
 // The errors of a failed connect name the data source, never the password.
 void CAccountSetDb::WriteConnectionNotice(const std::string& text) const {
-  AppendViewLine(CleanLogText("套账" + FormatInt(m_nSetNumber) + " 数据源 " + m_strDataSource + " " + text));
+  if (m_writeLog) m_writeLog(CleanLogText("套账" + FormatInt(m_nSetNumber) + " 数据源 " + m_strDataSource + " " + text));
 }
 
 CDaoDatabase& CAccountSetDb::DaoDatabase() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "db/ChangeNotice.h"
 #include "db/NamedAccess.h"
@@ -108,6 +109,11 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // own, unless the application makes it share the application's.
   CChangeNotices& ChangeNotices() { return *m_pChangeNotices; }
   void ShareChangeNotices(CChangeNotices& notices) { m_pChangeNotices = &notices; }
+  // Where the connection writes its notices for the administrator (lost,
+  // tried again, back): the application's log view; without a writer they
+  // are dropped.
+  using LogWriter = std::function<void(std::string_view line)>;
+  void SetLogWriter(LogWriter writer) { m_writeLog = std::move(writer); }
 
   std::unique_ptr<CDaoDatabase> m_pDaoDatabase;
   std::unique_ptr<CDaoRecordset> m_pDaoRecordset;
@@ -133,6 +139,7 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   CReconnectBackoff m_reconnectBackoff;
   CChangeNotices m_ownChangeNotices;
   CChangeNotices* m_pChangeNotices = &m_ownChangeNotices;
+  LogWriter m_writeLog;
 };
 
 // Opens account set n from the settings: over ODBC with "DataServer%d",

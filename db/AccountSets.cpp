@@ -3,10 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-CAccountSets::CAccountSets(CChangeNotices* shared) {
+CAccountSets::CAccountSets(CChangeNotices* shared, const CAccountSetDb::LogWriter& writeLog) {
   for (int32_t n = 1; n <= kMaxAccountSets; ++n) {
     m_sets[n] = std::make_unique<CAccountSetDb>(n);
     if (shared) m_sets[n]->ShareChangeNotices(*shared);
+    m_sets[n]->SetLogWriter(writeLog);
   }
 }
 

@@ -13,8 +13,9 @@ inline constexpr int kMaxAccountSets = 19;
 class CAccountSets {
  public:
   // The connections' saves announce their rows through shared when it is
-  // given, else each through notices of its own.
-  explicit CAccountSets(CChangeNotices* shared = nullptr);
+  // given, else each through notices of its own; their notices for the
+  // administrator go to writeLog.
+  explicit CAccountSets(CChangeNotices* shared = nullptr, const CAccountSetDb::LogWriter& writeLog = {});
 
   // The connection of account set n when n is 1 to 19 and the set is open,
   // else nullptr: requests and commands for any other set are refused. A set

@@ -1,6 +1,5 @@
 #include "net/MainLoop.h"
 
-#include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 
 namespace {
@@ -120,6 +119,6 @@ void CMainLoop::OnUserOffline(std::string_view text) {
 }
 
 void CMainLoop::WriteLogLine(std::string_view line) {
-  AppendViewLine(line);
+  m_logView.AppendLine(line);
   if (m_writeLogFile) m_writeLogFile("\r\n" + NowStamp() + "   " + std::string(line));
 }

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "msg/LogView.h"
+
 class CMainLoop {
  public:
   // Marks a user logged off in an account set (active "N", exittime); false
@@ -56,6 +58,8 @@ class CMainLoop {
   void OnUserOffline(std::string_view text);
   // Main thread: a line of the log into the log view and, stamped, into the log file.
   void WriteLogLine(std::string_view line);
+  // Main thread: the log view of the program's logins and logouts.
+  CLogView& LogView() { return m_logView; }
 
   void SetOfflineRecorder(OfflineRecorder recorder) { m_markOffline = std::move(recorder); }
   void SetLogFileWriter(LogFileWriter writer) { m_writeLogFile = std::move(writer); }
@@ -93,6 +97,7 @@ class CMainLoop {
   LogFileWriter m_writeLogFile;
   TimerHandler m_onTimer;
   RequestPass m_runRequests;
+  CLogView m_logView;
 };
 
 // The line that logs a logout: four blanks, the user id, four blanks, "离线".

@@ -126,7 +126,7 @@ void CMainFrame::ShowMenu() {
 void CMainFrame::OnConsoleLine(const std::string& line) {
   if (line.empty()) return;
   if (line == "?") return ShowMenu();
-  if (line == "log") return m_app.Print(TheLogView().Text() + "\n");
+  if (line == "log") return m_app.Print(m_app.MainLoop().LogView().Text() + "\n");
   for (const MenuItem& item : kMenu) {
     if (item.caption && (line == item.caption || line == FormatInt(item.commandId))) {
       OnCommand(item.commandId);

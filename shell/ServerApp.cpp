@@ -98,7 +98,7 @@ int CServerApp::InitInstance(const StartOptions& options) {
   if (!options.headless) {
     m_pConsole = std::make_unique<CConsole>(MakeTerminalIo(STDIN_FILENO, STDOUT_FILENO), m_mainLoop);
   }
-  TheLogView().SetChangeListener([this](const std::string& text) {
+  m_mainLoop.LogView().SetChangeListener([this](const std::string& text) {
     std::string newest = text.substr(0, text.find("\r\n"));
     Print(newest + "\n");
   });

@@ -112,7 +112,8 @@ class CServerApp {
 
   // Every connection of the program announces its saves here.
   CChangeNotices m_changeNotices;
-  CAccountSets m_accountSets{&m_changeNotices};
+  CAccountSets m_accountSets{&m_changeNotices,
+                             [this](std::string_view line) { m_mainLoop.LogView().AppendLine(line); }};
   CAccountSetDb m_workSet{0};
   CAccountSetDb m_templateDb{0};
   // Made at start-up, once the settings are read.

@@ -339,13 +339,11 @@ class AccountSetReconnect : public ::testing::Test {
     source.Close();
     Set().OpenOdbc(dsn, env.PgUser(), env.PgPassword());
     Set().Execute("update UserInfo set UserInfo.active = 'Y'");  // the user logged on
-    TheLogView().SetText("");
   }
 
   void TearDown() override {
     if (!OdbcTestEnv::Get().HasPostgres()) return;
     Set().Close();
-    TheLogView().SetText("");
     RefuseConnections(false);
     OdbcTestEnv::Get().DropPostgresDatabase();
   }
@@ -370,8 +368,8 @@ class AccountSetReconnect : public ::testing::Test {
   }
 
   // How often the log view holds a notice.
-  static int Notices(const std::string& notice) {
-    const std::string& log = TheLogView().Text();
+  int Notices(const std::string& notice) {
+    const std::string& log = m_logView.Text();
     int count = 0;
     for (auto at = log.find(notice); at != std::string::npos; at = log.find(notice, at + 1)) ++count;
     return count;
@@ -379,7 +377,9 @@ class AccountSetReconnect : public ::testing::Test {
 
   static std::string Write() { return "insert into Probe (Code, Name) values ('w', 'write')"; }
 
-  CAccountSets m_sets;
+  // The log view of this test, where the registry's connections write.
+  CLogView m_logView;
+  CAccountSets m_sets{nullptr, [this](std::string_view line) { m_logView.AppendLine(line); }};
 };
 
 TEST_F(AccountSetReconnect, NextUseAfterTheRequestThatMetTheLossReconnects) {
@@ -430,7 +430,7 @@ TEST_F(AccountSetReconnect, TriesAtMostOncePerBackOffPeriodWhileTheServerRefuses
   Set().Execute(Write());
   EXPECT_EQ(Notices("已重新连接"), 1);
   EXPECT_EQ(Notices("连接中断"), 1);
-  EXPECT_EQ(TheLogView().Text().find(OdbcTestEnv::Get().PgPassword()), std::string::npos);
+  EXPECT_EQ(m_logView.Text().find(OdbcTestEnv::Get().PgPassword()), std::string::npos);
 }
 
 }  // namespace

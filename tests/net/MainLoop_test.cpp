@@ -8,7 +8,6 @@ namespace {
 class MainLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TheLogView().SetText("");
     m_mainLoop.SetOfflineRecorder([this](const std::string& user, int32_t set) {
       m_marked.push_back(user + "," + std::to_string(set));
       return set != 7;  // account set 7 is not open
@@ -43,7 +42,7 @@ TEST_F(MainLoopTest, OneNoticeTakesEveryWaitingLogoutInOrder) {
   EXPECT_EQ(m_logFile[1].substr(2 + 17), "   " + std::string("        离线"));
   // Control bytes of a name never reach the log.
   EXPECT_EQ(m_logFile[2].substr(2 + 17), "   " + std::string("    u 3    离线"));
-  const std::string& view = TheLogView().Text();
+  const std::string& view = m_mainLoop.LogView().Text();
   std::string newest = " " + std::string("    u 3    离线") + "\r\n";
   EXPECT_EQ(view.substr(17, newest.size()), newest);
   EXPECT_LT(view.find("u1"), std::string::npos);

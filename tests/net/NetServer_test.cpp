@@ -408,7 +408,9 @@ TEST_F(NetServerTest, ClosingClientsProduceLogoutNotices) {
   EXPECT_TRUE(m_logouts.logFile[0].starts_with("\r\n"));
   std::string line = OfflineLogLine("u7");
   EXPECT_TRUE(m_logouts.logFile[0].ends_with("   " + line) || m_logouts.logFile[1].ends_with("   " + line));
-  EXPECT_NE(TheLogView().Text().find(line), std::string::npos);
+  std::string view;
+  m_server->OnMainThread([&] { view = m_server->MainLoop().LogView().Text(); });
+  EXPECT_NE(view.find(line), std::string::npos);
 }
 
 TEST_F(NetServerTest, OverLongReplyIsNotSentAndTheConnectionGoesOn) {
