@@ -11,16 +11,6 @@ const char kLogOffEveryone[] = "Update UserInfo set UserInfo.active = \"N\" ";
 
 }  // namespace
 
-std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
-
-CAccountSetDb* OpenAccountSet(int32_t set) {
-  if (set < 1 || set > kMaxAccountSets || !theAccountSets[set]) return nullptr;
-  CAccountSetDb& accountSet = *theAccountSets[set];
-  if (!accountSet.IsOpen()) return nullptr;
-  accountSet.KeepConnected();
-  return &accountSet;
-}
-
 CAccountSetDb::CAccountSetDb(int32_t setNumber) : m_nSetNumber(setNumber) {}
 
 CAccountSetDb::~CAccountSetDb() { Close(); }
@@ -37,7 +27,7 @@ int CAccountSetDb::OpenDao(const std::string& path) {
 int CAccountSetDb::OpenOdbc(const std::string& dataSource, const std::string& user, const std::string& password) {
   Close();
   m_strOdbcFlag = "Y";
-  m_pStore = std::make_unique<COdbcStore>(dataSource, user, password, m_nSetNumber);
+  m_pStore = std::make_unique<COdbcStore>(dataSource, user, password, m_nSetNumber, m_writeLog);
   return LogOffEveryone();
 }
 
@@ -78,12 +68,6 @@ void CAccountSetDb::BeginTrans() { Store().BeginTrans(); }
 void CAccountSetDb::CommitTrans() { Store().CommitTrans(); }
 
 void CAccountSetDb::Rollback() { Store().Rollback(); }
-
-void CreateAccountSets() {
-  for (int n = 1; n <= kMaxAccountSets; ++n) {
-    if (!theAccountSets[n]) theAccountSets[n] = std::make_unique<CAccountSetDb>(n);
-  }
-}
 
 int OpenAccountSetFromSettings(CAccountSetDb& accountSet, const SettingReader& setting) {
   const std::string n = std::to_string(accountSet.m_nSetNumber);

@@ -3,13 +3,14 @@
 // data source, db/AccountSetStore.h), its number and its ODBC flag. Every
 // operation goes to the store of the kind that the flag names. Database
 // errors (CDbError) reach the caller.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "db/AccountSetStore.h"
+#include "db/ChangeNotice.h"
 #include "db/NamedAccess.h"
 
 class CMsgHeader;
@@ -84,6 +85,16 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // raises CDbError, which a request sees as a database error.
   CAccountSetStore& Store();
 
+  // Where the saves of this connection announce their rows: notices of its
+  // own, unless the application makes it share the application's.
+  CChangeNotices& ChangeNotices() { return *m_pChangeNotices; }
+  void ShareChangeNotices(CChangeNotices& notices) { m_pChangeNotices = &notices; }
+  // Where the connection writes its notices for the administrator (lost,
+  // tried again, back): the application's log view; without a writer they
+  // are dropped. A store opened later takes the writer given before.
+  using LogWriter = std::function<void(std::string_view line)>;
+  void SetLogWriter(LogWriter writer) { m_writeLog = std::move(writer); }
+
   std::string m_strOdbcFlag;
   int32_t m_nSetNumber;
 
@@ -91,20 +102,12 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   CAccountSetStore& StoreOfKind(bool dataSource);
 
   std::unique_ptr<CAccountSetStore> m_pStore;
+  void AnnounceChange(const CMsgPacket& change, int32_t setNumber) { m_pChangeNotices->Announce(change, setNumber); }
+
+  CChangeNotices m_ownChangeNotices;
+  CChangeNotices* m_pChangeNotices = &m_ownChangeNotices;
+  LogWriter m_writeLog;
 };
-
-// The account-set connections by number: entries 1 to kMaxAccountSets once
-// CreateAccountSets has run; entry 0 stays empty.
-inline constexpr int kMaxAccountSets = 19;
-extern std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> theAccountSets;
-
-// The connection of account set n when n is 1 to 19 and the set is open,
-// else nullptr: requests and commands for any other set are refused. A set
-// whose data source was lost reconnects first when its back-off allows.
-CAccountSetDb* OpenAccountSet(int32_t set);
-
-// Creates the connections 1 to 19, each with its number and nothing open.
-void CreateAccountSets();
 
 // Opens account set n from the settings: over ODBC with "DataServer%d",
 // "UID%d" and "PWD%d" when "ODBCFlag%d" is "Y", otherwise the database file

@@ -5,24 +5,6 @@
 
 #include "db/AccountSetDb.h"
 
-namespace {
-
-ChangeBroadcaster& Broadcaster() {
-  static ChangeBroadcaster broadcaster;
-  return broadcaster;
-}
-
-CRequestTransaction*& OpenTransaction() {
-  static CRequestTransaction* open = nullptr;
-  return open;
-}
-
-void Send(const CMsgPacket& change, int32_t setNumber) {
-  if (Broadcaster()) Broadcaster()(change, setNumber);
-}
-
-}  // namespace
-
 void ReportDatabaseError(const CDbError& error) {
   std::string text = error.what();
   for (char& c : text) {
@@ -31,22 +13,25 @@ void ReportDatabaseError(const CDbError& error) {
   std::fprintf(stderr, "database error, request answered as failed: %s\n", text.c_str());
 }
 
-void SetChangeBroadcaster(ChangeBroadcaster broadcaster) { Broadcaster() = std::move(broadcaster); }
+void CChangeNotices::Send(const CMsgPacket& change, int32_t setNumber) {
+  if (m_broadcaster) m_broadcaster(change, setNumber);
+}
 
-void AnnounceChange(const CMsgPacket& change, int32_t setNumber) {
-  if (CRequestTransaction* open = OpenTransaction()) open->m_held.push_back({change, setNumber});
+void CChangeNotices::Announce(const CMsgPacket& change, int32_t setNumber) {
+  if (m_pOpenTransaction) m_pOpenTransaction->m_held.push_back({change, setNumber});
   else Send(change, setNumber);
 }
 
-CRequestTransaction::CRequestTransaction(CAccountSetDb& accountSet) : m_accountSet(accountSet) {
-  if (OpenTransaction() != nullptr) throw CDbError("a request transaction is already open");
+CRequestTransaction::CRequestTransaction(CAccountSetDb& accountSet)
+    : m_accountSet(accountSet), m_notices(accountSet.ChangeNotices()) {
+  if (m_notices.m_pOpenTransaction != nullptr) throw CDbError("a request transaction is already open");
   m_accountSet.BeginTrans();
-  OpenTransaction() = this;
+  m_notices.m_pOpenTransaction = this;
 }
 
 CRequestTransaction::~CRequestTransaction() {
   if (m_bDone) return;
-  OpenTransaction() = nullptr;
+  m_notices.m_pOpenTransaction = nullptr;
   try {
     m_accountSet.Rollback();
   } catch (const CDbError& error) {
@@ -57,8 +42,8 @@ CRequestTransaction::~CRequestTransaction() {
 void CRequestTransaction::Commit() {
   m_accountSet.CommitTrans();
   m_bDone = true;
-  OpenTransaction() = nullptr;
-  for (const HeldChange& held : m_held) Send(held.change, held.setNumber);
+  m_notices.m_pOpenTransaction = nullptr;
+  for (const HeldChange& held : m_held) m_notices.Send(held.change, held.setNumber);
   m_held.clear();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Where the saves hand their change messages: the broadcaster that the server
-// engine installs, which offers each message to the connected clients of the
-// account set. While a request's transaction is open the messages wait in it
+// Where the saves hand their change messages: the broadcaster that the
+// application installs, which offers each message to the connected clients of
+// the account set. While a request's transaction is open the messages wait in it
 // and go out only once its writes are committed; a rolled-back request
 // announces nothing.
 #include <cstdint>
@@ -15,17 +15,32 @@ class CAccountSetDb;
 
 using ChangeBroadcaster = std::function<void(const CMsgPacket& change, int32_t setNumber)>;
 
-// Replaces the broadcaster; an empty one drops every message. Main thread.
-void SetChangeBroadcaster(ChangeBroadcaster broadcaster);
+class CRequestTransaction;
 
-// Hands one change message of a save on: to the broadcaster at once, or to
-// the open request transaction, which sends it after its commit.
-void AnnounceChange(const CMsgPacket& change, int32_t setNumber);
+// The change messages of the saves of the connections that share it: handed
+// to the broadcaster at once, or held by the open request transaction, which
+// sends them after its commit. The application owns one for all its
+// connections; a connection on its own has one of its own. Main thread.
+class CChangeNotices {
+ public:
+  // Replaces the broadcaster; an empty one drops every message.
+  void SetBroadcaster(ChangeBroadcaster broadcaster) { m_broadcaster = std::move(broadcaster); }
+  // Hands one change message of a save on.
+  void Announce(const CMsgPacket& change, int32_t setNumber);
+
+ private:
+  friend class CRequestTransaction;
+  void Send(const CMsgPacket& change, int32_t setNumber);
+
+  ChangeBroadcaster m_broadcaster;
+  CRequestTransaction* m_pOpenTransaction = nullptr;
+};
 
 // One request's writes on one account set: begun on construction, committed
 // by Commit, rolled back by the destructor otherwise. The change messages
-// announced meanwhile are held and broadcast after the commit, in order.
-// One at a time, on the main thread.
+// announced meanwhile through the set's change notices are held and broadcast
+// after the commit, in order. One at a time per change notices, on the main
+// thread.
 class CRequestTransaction {
  public:
   explicit CRequestTransaction(CAccountSetDb& accountSet);
@@ -36,7 +51,7 @@ class CRequestTransaction {
   void Commit();
 
  private:
-  friend void AnnounceChange(const CMsgPacket& change, int32_t setNumber);
+  friend class CChangeNotices;
 
   struct HeldChange {
     CMsgPacket change;
@@ -44,6 +59,7 @@ class CRequestTransaction {
   };
 
   CAccountSetDb& m_accountSet;
+  CChangeNotices& m_notices;
   std::vector<HeldChange> m_held;
   bool m_bDone = false;
 };

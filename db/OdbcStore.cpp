@@ -57,8 +57,12 @@ void CReconnectBackoff::Reset() {
 }
 
 COdbcStore::COdbcStore(const std::string& dataSource, const std::string& user, const std::string& password,
-                       int32_t setNumber)
-    : m_strDataSource(dataSource), m_strUser(user), m_strPassword(password), m_nSetNumber(setNumber) {
+                       int32_t setNumber, LogWriter writeLog)
+    : m_strDataSource(dataSource),
+      m_strUser(user),
+      m_strPassword(password),
+      m_nSetNumber(setNumber),
+      m_writeLog(std::move(writeLog)) {
   m_database.Open(dataSource, user, password);
 }
 
@@ -134,5 +138,5 @@ void COdbcStore::Reconnect(Clock::time_point now) {
 
 // The errors of a failed connect name the data source, never the password.
 void COdbcStore::WriteConnectionNotice(const std::string& text) const {
-  AppendViewLine(CleanLogText("套账" + FormatInt(m_nSetNumber) + " 数据源 " + m_strDataSource + " " + text));
+  if (m_writeLog) m_writeLog(CleanLogText("套账" + FormatInt(m_nSetNumber) + " 数据源 " + m_strDataSource + " " + text));
 }

@@ -2,6 +2,7 @@
 // An account set kept in an ODBC data source. A connection that the source
 // lost (its server restarted, say) is connected again on a later use.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "db/AccountSetStore.h"
@@ -29,9 +30,13 @@ class CReconnectBackoff {
 
 class COdbcStore final : public CAccountSetStore {
  public:
+  // Where the connection notices go; without a writer they are dropped.
+  using LogWriter = std::function<void(std::string_view line)>;
+
   // Connects to the data source; CDbError when it cannot. The set number
-  // names the set in the log view's connection notices.
-  COdbcStore(const std::string& dataSource, const std::string& user, const std::string& password, int32_t setNumber);
+  // names the set in the connection notices.
+  COdbcStore(const std::string& dataSource, const std::string& user, const std::string& password, int32_t setNumber,
+             LogWriter writeLog);
 
   std::string_view OdbcFlag() const override { return "Y"; }
   void Execute(std::string_view jetSql) override;
@@ -47,7 +52,7 @@ class COdbcStore final : public CAccountSetStore {
   // Connects again at once after a loss, then after a failed try not before
   // the back-off allows, never inside a transaction. The request that met
   // the loss has failed; the users' log-on marks stay as they are. The loss,
-  // each failed try and the return are written to the log view.
+  // each failed try and the return are written to the log.
   void KeepConnected(Clock::time_point now) override;
   bool CopyToFile(const std::string&) override { return false; }
   bool ReplaceFromFile(const std::string&) override { return false; }
@@ -66,6 +71,7 @@ class COdbcStore final : public CAccountSetStore {
   // The login of the source, kept for reconnecting; never shown.
   std::string m_strDataSource, m_strUser, m_strPassword;
   int32_t m_nSetNumber;
+  LogWriter m_writeLog;
   bool m_bReconnecting = false;
   CReconnectBackoff m_reconnectBackoff;
 };

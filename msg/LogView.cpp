@@ -11,10 +11,7 @@ void CLogView::SetChangeListener(std::function<void(const std::string&)> listene
   m_onChange = std::move(listener);
 }
 
-CLogView& TheLogView() {
-  static CLogView view;
-  return view;
-}
+void CLogView::AppendLine(std::string_view line) { SetText(PrependLogLine(m_strText, NowStamp(), line)); }
 
 std::string PrependLogLine(std::string_view log, std::string_view stamp, std::string_view line) {
   std::string text;
@@ -22,11 +19,6 @@ std::string PrependLogLine(std::string_view log, std::string_view stamp, std::st
   text.append(stamp).append(" ").append(line).append("\r\n").append(log);
   if (text.size() > kLogViewMaxBytes) text.resize(kLogViewMaxBytes);
   return text;
-}
-
-void AppendViewLine(std::string_view line) {
-  CLogView& view = TheLogView();
-  view.SetText(PrependLogLine(view.Text(), NowStamp(), line));
 }
 
 std::string CleanLogText(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 // The log view: the administrator's window text of logins and logouts,
-// newest line first, at most 3000 bytes.
+// newest line first, at most 3000 bytes. The main loop keeps the program's
+// one; main thread only.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -12,6 +13,8 @@ class CLogView {
  public:
   const std::string& Text() const { return m_strText; }
   void SetText(std::string text);
+  // Prepends NowStamp() and the line.
+  void AppendLine(std::string_view line);
   // Called after every change; the console redraws from it.
   void SetChangeListener(std::function<void(const std::string&)> listener);
 
@@ -20,9 +23,6 @@ class CLogView {
   std::function<void(const std::string&)> m_onChange;
 };
 
-// The program's one log view.
-CLogView& TheLogView();
-
 // The new log text: stamp, one blank, line, CR LF, then the old log, cut to
 // its first 3000 bytes (the cut may fall inside the oldest line).
 std::string PrependLogLine(std::string_view log, std::string_view stamp, std::string_view line);
@@ -30,6 +30,3 @@ std::string PrependLogLine(std::string_view log, std::string_view stamp, std::st
 // A client's text as it may go into the log view or the log file: every
 // control byte (below 0x20, and 0x7F) becomes a blank.
 std::string CleanLogText(std::string_view text);
-
-// Prepends NowStamp() and the line to the log view. Main thread only.
-void AppendViewLine(std::string_view line);

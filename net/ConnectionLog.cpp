@@ -6,8 +6,6 @@
 
 #include "msg/TextHelpers.h"
 
-CThrottledLog g_connectionLog;
-
 int64_t MonotonicMs() {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);

@@ -29,7 +29,5 @@ class CThrottledLog {
   int64_t m_nHeld = 0;
 };
 
-extern CThrottledLog g_connectionLog;
-
 // Milliseconds of a clock that never goes back.
 int64_t MonotonicMs();

@@ -11,7 +11,7 @@
 #include "msg/Scrambler.h"
 #include "msg/TextHelpers.h"
 #include "net/DesCipher.h"
-#include "net/ServerGlobals.h"
+#include "net/ServerSettings.h"
 
 namespace {
 

@@ -1,10 +1,6 @@
 #include "net/MainLoop.h"
 
-#include "msg/LogView.h"
 #include "msg/TextHelpers.h"
-#include "net/ServerThread.h"
-
-CMainLoop g_mainLoop;
 
 namespace {
 
@@ -110,7 +106,7 @@ void CMainLoop::OnUiMessage() {
     std::string command = CutToken(commands, ";");
     if (command.starts_with("22")) OnUserOffline(std::string_view(command).substr(2));
   }
-  if (g_threadList.ProcessAllRequests()) PostUiText(" ");
+  if (m_runRequests && m_runRequests()) PostUiText(" ");
 }
 
 void CMainLoop::OnUserOffline(std::string_view text) {
@@ -123,6 +119,6 @@ void CMainLoop::OnUserOffline(std::string_view text) {
 }
 
 void CMainLoop::WriteLogLine(std::string_view line) {
-  AppendViewLine(line);
+  m_logView.AppendLine(line);
   if (m_writeLogFile) m_writeLogFile("\r\n" + NowStamp() + "   " + std::string(line));
 }

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "msg/LogView.h"
+
 class CMainLoop {
  public:
   // Marks a user logged off in an account set (active "N", exittime); false
@@ -29,6 +31,9 @@ class CMainLoop {
   // Receives one whole log file entry (CR LF, stamp, three blanks, line).
   using LogFileWriter = std::function<void(std::string_view entry)>;
   using TimerHandler = std::function<void(unsigned timerId)>;
+  // One pass over the connections, each running a few of its queued
+  // requests; true when requests remain for another pass.
+  using RequestPass = std::function<bool()>;
 
   // Any thread. Stores a notice longer than one byte and wakes the main
   // thread; a text of one byte or less only wakes it. Notices posted before
@@ -53,10 +58,14 @@ class CMainLoop {
   void OnUserOffline(std::string_view text);
   // Main thread: a line of the log into the log view and, stamped, into the log file.
   void WriteLogLine(std::string_view line);
+  // Main thread: the log view of the program's logins and logouts.
+  CLogView& LogView() { return m_logView; }
 
   void SetOfflineRecorder(OfflineRecorder recorder) { m_markOffline = std::move(recorder); }
   void SetLogFileWriter(LogFileWriter writer) { m_writeLogFile = std::move(writer); }
   void SetTimerHandler(TimerHandler handler) { m_onTimer = std::move(handler); }
+  // Set by the server engine before the loop runs.
+  void SetRequestPass(RequestPass pass) { m_runRequests = std::move(pass); }
 
  private:
   struct Event {
@@ -87,9 +96,9 @@ class CMainLoop {
   OfflineRecorder m_markOffline;
   LogFileWriter m_writeLogFile;
   TimerHandler m_onTimer;
+  RequestPass m_runRequests;
+  CLogView m_logView;
 };
-
-extern CMainLoop g_mainLoop;
 
 // The line that logs a logout: four blanks, the user id, four blanks, "离线".
 std::string OfflineLogLine(std::string_view userId);

@@ -12,11 +12,8 @@
 #include <cstring>
 
 #include "msg/TextHelpers.h"
-#include "net/ConnectionLog.h"
 #include "net/GenSocket.h"
-#include "net/ServerThread.h"
-
-CServerEngine* g_pServerEngine = nullptr;
+#include "net/MainLoop.h"
 
 namespace {
 
@@ -51,7 +48,15 @@ int64_t RaiseOpenFileLimit() {
   return limit.rlim_cur == RLIM_INFINITY ? INT64_MAX : static_cast<int64_t>(limit.rlim_cur);
 }
 
-CServerEngine::~CServerEngine() { Stop(); }
+CServerEngine::CServerEngine(CMainLoop& mainLoop, CServerSettings settings)
+    : m_mainLoop(mainLoop), m_settings(std::move(settings)) {
+  m_mainLoop.SetRequestPass([this] { return m_threads.ProcessAllRequests(); });
+}
+
+CServerEngine::~CServerEngine() {
+  Stop();
+  m_mainLoop.SetRequestPass(nullptr);
+}
 
 std::string CServerEngine::Listen(int32_t port, std::string_view frameKey) {
   if (frameKey.size() != static_cast<std::size_t>(kFrameKeyLen)) return "the frame key must be 8 characters";
@@ -110,7 +115,8 @@ void CServerEngine::AcceptClients() {
 void CServerEngine::TakeClient(int client, const std::string& address) {
   int on = 1;
   ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  g_threadList.Add(new CServerThread(client, address, m_strFrameKey));
+  std::string problem = m_threads.Add(new CServerThread(*this, client, address));
+  if (!problem.empty()) m_connectionLog.Report("connection from " + address + " refused: " + problem);
 }
 
 void CServerEngine::RefuseForLackOfDescriptors() {
@@ -135,7 +141,7 @@ void CServerEngine::RefuseForLackOfDescriptors() {
     return;
   }
   ::close(client);
-  g_connectionLog.Report("connection from " + AddressText(peer) + " refused: " + std::strerror(error));
+  m_connectionLog.Report("connection from " + AddressText(peer) + " refused: " + std::strerror(error));
   m_hSpare = OpenSpareDescriptor();
 }
 
@@ -148,5 +154,5 @@ void CServerEngine::Stop() {
   m_hListen = -1;
   if (m_hSpare >= 0) ::close(m_hSpare);
   m_hSpare = -1;
-  g_threadList.EndAll();
+  m_threads.EndAll();
 }

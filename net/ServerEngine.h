@@ -1,17 +1,25 @@
 #pragma once
 // The server engine: listens on one TCP port and gives every client that
-// connects a connection thread of its own, listed in the thread list.
+// connects a connection thread of its own, listed in its thread list. The
+// connections hand their requests to the main loop that the engine serves,
+// under the engine's settings and request handlers.
 #include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <thread>
 
-#include "net/ServerGlobals.h"
+#include "net/ConnectionLog.h"
+#include "net/ServerSettings.h"
+#include "net/ServerThread.h"
+
+class CMainLoop;
 
 class CServerEngine {
  public:
-  CServerEngine() = default;
+  // Feeds the main loop the requests of its connections; made before the
+  // loop runs, and ended after it.
+  explicit CServerEngine(CMainLoop& mainLoop, CServerSettings settings = {});
   ~CServerEngine();
   CServerEngine(const CServerEngine&) = delete;
   CServerEngine& operator=(const CServerEngine&) = delete;
@@ -32,11 +40,25 @@ class CServerEngine {
   // Stops accepting and ends every connection after its queued replies.
   void Stop();
 
+  // Installed before StartAccepting; read on the main thread.
+  void SetRequestHandlers(CRequestHandlers handlers) { m_handlers = std::move(handlers); }
+  const CRequestHandlers& Handlers() const { return m_handlers; }
+  const CServerSettings& Settings() const { return m_settings; }
+  const std::string& FrameKey() const { return m_strFrameKey; }
+  CServerThreadList& Threads() { return m_threads; }
+  CThrottledLog& ConnectionLog() { return m_connectionLog; }
+  CMainLoop& MainLoop() { return m_mainLoop; }
+
  private:
   void AcceptClients();
   void TakeClient(int client, const std::string& address);
   void RefuseForLackOfDescriptors();
 
+  CMainLoop& m_mainLoop;
+  const CServerSettings m_settings;
+  CRequestHandlers m_handlers;
+  CServerThreadList m_threads;
+  CThrottledLog m_connectionLog;
   int32_t m_nPort = 0;
   std::string m_strFrameKey;
   int m_hListen = -1;
@@ -47,8 +69,6 @@ class CServerEngine {
   std::atomic<bool> m_bStopping{false};
   std::thread m_acceptor;
 };
-
-extern CServerEngine* g_pServerEngine;
 
 // Raises the soft limit of open descriptors to the hard limit (each
 // connection needs two); returns the soft limit in force afterwards.

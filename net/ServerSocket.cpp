@@ -9,16 +9,12 @@
 #include <cstring>
 
 #include "msg/Scrambler.h"
-#include "net/ServerGlobals.h"
+#include "net/ServerEngine.h"
+#include "net/ServerSettings.h"
 #include "net/ServerThread.h"
 #include "platform/Gbk.h"
 
 namespace {
-
-CRequestHandlers& Handlers() {
-  static CRequestHandlers handlers;
-  return handlers;
-}
 
 constexpr int32_t kMaxFilePiece = 999;
 constexpr std::string_view kDownloadEnd = "++P00001A";
@@ -29,8 +25,6 @@ void CloseFile(int& fd) {
 }
 
 }  // namespace
-
-void SetRequestHandlers(CRequestHandlers handlers) { Handlers() = std::move(handlers); }
 
 bool IsPlainFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
@@ -82,8 +76,13 @@ void CServerSocket::RouteFrame() {
   }
 }
 
+const CRequestHandlers* CServerSocket::Handlers() const {
+  return m_pThread ? &m_pThread->Engine().Handlers() : nullptr;
+}
+
 int CServerSocket::OnLogin(CMsgPacket& packet) {
-  if (Handlers().login) return Handlers().login(*this, packet);
+  const CRequestHandlers* handlers = Handlers();
+  if (handlers && handlers->login) return handlers->login(*this, packet);
   SetState('O');  // every login request opens the connection for replies
   return 0;
 }
@@ -105,7 +104,8 @@ int CServerSocket::OnMessage(CMsgPacket& packet) {
 }
 
 int CServerSocket::DispatchRequest(CMsgPacket& packet) {
-  if (Handlers().dispatch) return Handlers().dispatch(*this, packet);
+  const CRequestHandlers* handlers = Handlers();
+  if (handlers && handlers->dispatch) return handlers->dispatch(*this, packet);
   return 1;
 }
 
@@ -117,7 +117,7 @@ int CServerSocket::SendAnswer(std::string_view frame) {
 int CServerSocket::OpenTransferFile(int flags) {
   std::string name = MessageText();
   if (!IsLoggedIn() || !IsPlainFileName(name)) return -1;
-  std::string path = g_strFileFolder + "/" + name;
+  std::string path = m_pThread->Engine().Settings().fileFolder + "/" + name;
   return ::open(path.c_str(), flags | O_CLOEXEC, 0644);
 }
 

@@ -23,14 +23,13 @@ class CConnectionState {
 
 // What the main thread does with a received message beyond the routing of
 // the connection: the login ("AD"/"LN") and the requests of a logged-in
-// connection. The login and the request dispatcher install theirs; until
-// then a login only opens the connection's state and requests are dropped.
+// connection. The services install theirs into the engine before it starts;
+// without them a login only opens the connection's state and requests are
+// dropped. Read on the main thread.
 struct CRequestHandlers {
   std::function<int(CServerSocket&, CMsgPacket&)> login;
   std::function<int(CServerSocket&, CMsgPacket&)> dispatch;
 };
-// Set before the engine starts; read on the main thread.
-void SetRequestHandlers(CRequestHandlers handlers);
 
 class CServerSocket : public CGenSocket {
  public:
@@ -86,6 +85,8 @@ class CServerSocket : public CGenSocket {
 
  private:
   void RouteFrame();
+  // The engine's handlers; nullptr for a socket without a thread.
+  const CRequestHandlers* Handlers() const;
   int SendAnswer(std::string_view frame);
   // Opens a file of the "file" folder for the name in the frame body;
   // -1 when the name is not plain or the open fails.

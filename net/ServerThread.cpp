@@ -14,9 +14,7 @@
 #include "msg/TextHelpers.h"
 #include "net/ConnectionLog.h"
 #include "net/MainLoop.h"
-#include "net/ServerGlobals.h"
-
-CServerThreadList g_threadList;
+#include "net/ServerEngine.h"
 
 namespace {
 
@@ -25,11 +23,14 @@ constexpr std::string_view kAnswerReturn = "AnswerReturn";
 
 }  // namespace
 
-CServerThread::CServerThread(int connectedSocket, std::string peerAddress, std::string_view frameKey)
-    : m_nWindow(g_nMessageBlock), m_nLoginDeadlineMs(MonotonicMs() + g_nLoginTimeoutMs), m_socket(this) {
+CServerThread::CServerThread(CServerEngine& engine, int connectedSocket, std::string peerAddress)
+    : m_engine(engine),
+      m_nWindow(engine.Settings().messageBlock),
+      m_nLoginDeadlineMs(MonotonicMs() + engine.Settings().loginTimeoutMs),
+      m_socket(this) {
   m_socket.Attach(connectedSocket);
   m_socket.SetPeerAddress(std::move(peerAddress));
-  m_socket.SetFrameKey(frameKey);
+  m_socket.SetFrameKey(engine.FrameKey());
   m_hWake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (m_hWake < 0) m_nWakeError = errno;
 }
@@ -43,8 +44,9 @@ std::string CServerThread::Start() {
   try {
     std::thread([this] {
       Run();
+      CServerThreadList& threads = m_engine.Threads();
       delete this;
-      g_threadList.ThreadFinished();
+      threads.ThreadFinished();
     }).detach();
   } catch (const std::system_error& error) {
     return std::string("no thread: ") + error.what();
@@ -80,8 +82,8 @@ void CServerThread::Run() {
     // A send error ends the connection as the client's close does.
     if (!m_bEnded && m_socket.SendFailed()) EndConnection();
     if (!m_bEnded && LoginOverdue()) {
-      g_connectionLog.Report("connection from " + m_socket.PeerAddress() + " closed: no login within " +
-                             FormatInt(g_nLoginTimeoutMs) + " ms");
+      m_engine.ConnectionLog().Report("connection from " + m_socket.PeerAddress() + " closed: no login within " +
+                                      FormatInt(m_engine.Settings().loginTimeoutMs) + " ms");
       EndConnection();
     }
   }
@@ -123,7 +125,7 @@ void CServerThread::QueueRequest(std::string text) {
     std::lock_guard guard(m_lock);
     m_requests.push_back(std::move(text));
   }
-  g_mainLoop.PostUiText(" ");
+  m_engine.MainLoop().PostUiText(" ");
 }
 
 bool CServerThread::ProcessRequests() {
@@ -229,7 +231,7 @@ void CServerThread::FlushReplies() {
   }
   // The main thread skipped this connection's requests while its replies
   // piled up: tell it that they may run again.
-  if (requestsRunnableAgain) g_mainLoop.PostUiText(" ");
+  if (requestsRunnableAgain) m_engine.MainLoop().PostUiText(" ");
   if (requestReturnDue) m_socket.SendRequestReturn();
   for (const std::string& text : batch) {
     CMsgPacket packet;
@@ -243,15 +245,15 @@ void CServerThread::EndConnection() {
   m_bEnded = true;
   SetStatus("D");
   m_socket.Close();
-  g_threadList.Remove(this);
+  m_engine.Threads().Remove(this);
   // Leaving the list means the main thread no longer reaches the socket, so
   // its name and account set can be read without a lock.
   std::string name = m_socket.m_strName;
   name.erase(0, name.find_first_not_of(" \t\r\n"));
-  g_mainLoop.PostUiText("22" + name + "," + FormatInt(m_socket.m_nSet));
+  m_engine.MainLoop().PostUiText("22" + name + "," + FormatInt(m_socket.m_nSet));
 }
 
-void CServerThreadList::Add(CServerThread* thread) {
+std::string CServerThreadList::Add(CServerThread* thread) {
   {
     std::lock_guard guard(m_lock);
     m_threads.push_back(thread);
@@ -261,11 +263,11 @@ void CServerThreadList::Add(CServerThread* thread) {
     ++m_nRunning;
   }
   std::string problem = thread->Start();
-  if (problem.empty()) return;
-  g_connectionLog.Report("connection from " + thread->Socket().PeerAddress() + " refused: " + problem);
+  if (problem.empty()) return problem;
   Remove(thread);
   delete thread;
   ThreadFinished();
+  return problem;
 }
 
 void CServerThreadList::Remove(CServerThread* thread) {

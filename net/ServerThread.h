@@ -15,6 +15,8 @@
 
 #include "net/ServerSocket.h"
 
+class CServerEngine;
+
 // The main thread runs at most this many requests of one connection in a
 // pass over the connections, so that one busy client cannot hold up the others.
 inline constexpr std::size_t kRequestsPerPass = 4;
@@ -30,8 +32,9 @@ inline constexpr std::size_t kMaxUnsentReplyBytes = 4u << 20;
 
 class CServerThread {
  public:
-  // A thread for a connection accepted from that address; status "W" from the start.
-  CServerThread(int connectedSocket, std::string peerAddress, std::string_view frameKey);
+  // A thread for a connection that the engine accepted from that address,
+  // under the engine's settings; status "W" from the start.
+  CServerThread(CServerEngine& engine, int connectedSocket, std::string peerAddress);
   ~CServerThread();
   CServerThread(const CServerThread&) = delete;
   CServerThread& operator=(const CServerThread&) = delete;
@@ -44,6 +47,7 @@ class CServerThread {
   void SetStatus(std::string status);
   void SetMode(std::string mode);
   CServerSocket& Socket() { return m_socket; }
+  CServerEngine& Engine() const { return m_engine; }
 
   // Connection thread: a received message text ("AnswerReturn" releases held replies instead).
   void QueueRequest(std::string text);
@@ -71,6 +75,7 @@ class CServerThread {
   void FlushReplies();
   void EndConnection();
 
+  CServerEngine& m_engine;
   std::mutex m_lock;
   std::deque<std::string> m_requests;
   std::deque<std::string> m_replies;
@@ -92,8 +97,9 @@ class CServerThread {
 class CServerThreadList {
  public:
   // Lists a thread for a new connection and starts it; a thread that cannot
-  // start is deleted, which closes its connection at once.
-  void Add(CServerThread* thread);
+  // start is deleted, which closes its connection at once, and why is
+  // returned ("" when it runs).
+  std::string Add(CServerThread* thread);
   // Takes the thread out of the list; a thread not listed is ignored.
   void Remove(CServerThread* thread);
   // Sends "KK" to every listed thread whose connection carries that name
@@ -119,5 +125,3 @@ class CServerThreadList {
   std::condition_variable m_allEnded;
   int32_t m_nRunning = 0;
 };
-
-extern CServerThreadList g_threadList;

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "msg/TextHelpers.h"
-#include "net/ServerThread.h"
+#include "net/ServerSocket.h"
 #include "records/Catalog.h"
 #include "records/office/CInstantMessageRec.h"
 #include "records/office/COADiscussionRec.h"
 #include "records/office/COADiscussionsRec.h"
 #include "records/office/COAEventsRec.h"
-#include "service/ServiceSettings.h"
+#include "service/RequestService.h"
 
 namespace {
 
@@ -39,11 +39,12 @@ std::string BodyColumn(const CMsgPacket& change, const TableEntry& table, std::s
   return "";
 }
 
-int FilterBaseRow(const CServerSocket& client, const CMsgPacket& change, const TableEntry& table) {
+int FilterBaseRow(const CServerSocket& client, const CMsgPacket& change, const TableEntry& table,
+                  std::string_view webFlag) {
   if (client.m_strUserRight == kTopUserLevel) return 1;
   std::string company = BodyColumn(change, table, "CompCode");
   if (company == client.m_strCompCode) return 1;
-  return g_strWebFlag != "Y" && company == kSharedCompany ? 1 : 0;
+  return webFlag != "Y" && company == kSharedCompany ? 1 : 0;
 }
 
 // A discussion goes to its department, or with "all" to its whole company.
@@ -81,22 +82,21 @@ int IsNoticeType(const CMsgPacket& change, int32_t) {
   return change.msgtype == kOAEvents || change.msgtype == kOADiscussions || change.msgtype == kOADiscussion;
 }
 
-int BroadcastChange(const CMsgPacket& change, int32_t set) {
+int CRequestService::BroadcastChange(const CMsgPacket& change, int32_t set) {
   if (!IsNoticeType(change, set) && BaseTableOf(change) == nullptr) return 1;
-  g_threadList.ForEachConnected([&](CServerThread& thread) {
-    CServerSocket& client = thread.Socket();
-    if (!FilterChange(client, change, set)) return;
+  m_host.forEachClient([&](CServerSocket& client) {
+    if (!FilterChange(client, change, set, m_settings.webFlag)) return;
     CMsgPacket copy = change;  // the queueing stamps the frame kind into the packet it is given
     client.QueueMessage(copy);
   });
   return 1;
 }
 
-int FilterChange(const CServerSocket& client, const CMsgPacket& change, int32_t set) {
+int FilterChange(const CServerSocket& client, const CMsgPacket& change, int32_t set, std::string_view webFlag) {
   if (!client.IsLoggedIn() || set != client.m_nSet) return 0;
   if (FilterNotice(client, change)) return 1;
   const TableEntry* table = BaseTableOf(change);
-  return table != nullptr ? FilterBaseRow(client, change, *table) : 0;
+  return table != nullptr ? FilterBaseRow(client, change, *table, webFlag) : 0;
 }
 
 int FilterNotice(const CServerSocket& client, const CMsgPacket& change) {
@@ -113,13 +113,12 @@ int FilterNotice(const CServerSocket& client, const CMsgPacket& change) {
   return 0;
 }
 
-int DeliverInstantMessage(CMsgPacket& request) {
+int CRequestService::DeliverInstantMessage(CMsgPacket& request) {
   CInstantMessageRec message;
   message.Unpack(request);
   request.msgcode = "TS";
   int delivered = 0;
-  g_threadList.ForEachConnected([&](CServerThread& thread) {
-    CServerSocket& client = thread.Socket();
+  m_host.forEachClient([&](CServerSocket& client) {
     if (!client.IsLoggedIn() || !IsAddressed(message, client)) return;
     CMsgPacket copy = request;
     client.QueueMessage(copy);

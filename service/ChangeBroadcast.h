@@ -23,21 +23,14 @@ std::span<const std::string_view> BaseTableNames();
 // OADiscussion. The account-set number plays no part.
 int IsNoticeType(const CMsgPacket& change, int32_t set);
 
-// Offers a notice or a base-table change to every connected client in turn
-// and queues it to those whose filter accepts it; other codes are dropped.
-// Always 1. Main thread.
-int BroadcastChange(const CMsgPacket& change, int32_t set);
+// The broadcast itself and the delivery of instant messages are operations
+// of the request service (service/RequestService.h).
 
 // Whether one client receives the change: logged in to that account set, and
 // then the notice's addressing, or for a base-table row its CompCode (users
 // of the first level see every company; others their own and, unless the
 // WebFlag setting is "Y", the shared company "000").
-int FilterChange(const CServerSocket& client, const CMsgPacket& change, int32_t set);
+int FilterChange(const CServerSocket& client, const CMsgPacket& change, int32_t set, std::string_view webFlag);
 // Whether an office notice is addressed to the client's company, department
 // or user id.
 int FilterNotice(const CServerSocket& client, const CMsgPacket& change);
-
-// Queues the request, its msgcode turned into "TS", to every logged-in
-// client that its first filled-in receiver field (two bytes or more:
-// company, else department, else user id) names. 1 when anybody got it.
-int DeliverInstantMessage(CMsgPacket& request);

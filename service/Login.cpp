@@ -6,14 +6,12 @@
 #include "db/ChangeNotice.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
-#include "net/MainLoop.h"
 #include "net/ServerSocket.h"
-#include "net/ServerThread.h"
 #include "records/system/CAdminRec.h"
 #include "records/system/CGlobalConfigRec.h"
 #include "records/system/CUserInfoRec.h"
 #include "service/LoginPush.h"
-#include "service/ServiceSettings.h"
+#include "service/RequestService.h"
 
 namespace {
 
@@ -37,8 +35,7 @@ bool IsInitialised(CAccountSetDb& accountSet) {
 
 // The credential check and the record of the logon in the user's row, in one
 // transaction; nothing when they are refused or the database fails.
-std::optional<AcceptedLogin> AcceptCredentials(const CAdminRec::LoginText& login) {
-  CAccountSetDb* accountSet = OpenAccountSet(ParseInt(login.accountSet));
+std::optional<AcceptedLogin> AcceptCredentials(CAccountSetDb* accountSet, const CAdminRec::LoginText& login) {
   if (accountSet == nullptr) return std::nullopt;
   AcceptedLogin accepted;
   CUserInfoRec& user = accepted.user;
@@ -77,8 +74,7 @@ void TakeLoginData(CServerSocket& socket, const AcceptedLogin& accepted, const C
 // "M" for a named set that is open but not initialised, before every other
 // answer; then the success answer of the user whose login was accepted, or
 // "N". A database error answers "N".
-std::string LoginAnswer(const CAdminRec::LoginText& login, const CUserInfoRec* acceptedUser) {
-  CAccountSetDb* accountSet = OpenAccountSet(ParseInt(login.accountSet));
+std::string LoginAnswer(CAccountSetDb* accountSet, const CUserInfoRec* acceptedUser, const std::string& webFlag) {
   if (accountSet == nullptr) return CAdminRec::kLoginRefused;
   try {
     if (!IsInitialised(*accountSet)) return CAdminRec::kLoginNotInitialised;
@@ -87,7 +83,7 @@ std::string LoginAnswer(const CAdminRec::LoginText& login, const CUserInfoRec* a
     return CAdminRec::kLoginRefused;
   }
   if (acceptedUser == nullptr) return CAdminRec::kLoginRefused;
-  return CAdminRec::LoginSuccessAnswer(*acceptedUser, g_strWebFlag);
+  return CAdminRec::LoginSuccessAnswer(*acceptedUser, webFlag);
 }
 
 void SendLoginReply(CServerSocket& socket, const std::string& answer) {
@@ -106,31 +102,32 @@ std::string LoginLogLine(std::string_view userId, int32_t set, std::string_view 
          std::string(address);
 }
 
-int OnLogin(CServerSocket& socket, CMsgPacket& request) {
+int CRequestService::OnLogin(CServerSocket& socket, CMsgPacket& request) {
   CAdminRec record;
   record.Unpack(request);
   const CAdminRec::LoginText login = record.ParseLoginText();
-  std::optional<AcceptedLogin> accepted = AcceptCredentials(login);
+  std::optional<AcceptedLogin> accepted = AcceptCredentials(m_host.accountSet(ParseInt(login.accountSet)), login);
   if (accepted) {
     TakeLoginData(socket, *accepted, login);
     // Before the name is set, so that a first login does not end its own connection.
-    g_threadList.KickUser(socket.m_strUserId, socket.m_nSet);
+    m_host.kickUser(socket.m_strUserId, socket.m_nSet);
     if (socket.m_strName.find_first_not_of(' ') == std::string::npos) socket.m_strName = socket.m_strUserId;
   }
   socket.SetState('O');
   const bool refused = !accepted || IsOlderClientVersion(record.testreqid);
-  SendLoginReply(socket, LoginAnswer(login, refused ? nullptr : &accepted->user));
+  SendLoginReply(socket, LoginAnswer(m_host.accountSet(ParseInt(login.accountSet)),
+                                     refused ? nullptr : &accepted->user, m_settings.webFlag));
   if (refused) return 0;
   socket.SetLoggedIn(true);
-  g_mainLoop.WriteLogLine(LoginLogLine(login.userid, socket.m_nSet, record.testreqid, socket.PeerAddress()));
-  SyncAllTables(socket);
+  m_host.writeLogLine(LoginLogLine(login.userid, socket.m_nSet, record.testreqid, socket.PeerAddress()));
+  SyncAllTables(socket, m_host.accountSet(socket.m_nSet));
   SendLoginReply(socket, CAdminRec::kLoginEnd);
   return 1;
 }
 
-int UpdateUser(CServerSocket& socket, CMsgPacket& request) {
+int CRequestService::UpdateUser(CServerSocket& socket, CMsgPacket& request) {
   if (request.msgtype != "UR" || request.msgcode != "RRU") return 1;
-  CAccountSetDb* accountSet = OpenAccountSet(socket.m_nSet);
+  CAccountSetDb* accountSet = m_host.accountSet(socket.m_nSet);
   if (accountSet == nullptr) return 1;
   CUserInfoRec user;
   user.Unpack(request);

@@ -6,22 +6,11 @@
 // row, end the user's other connections to that set and give the connection
 // its login data; a login answered "Y" is logged, pushes the base data and
 // ends with "END". Refusals are answered "N", or "M" while the set is not
-// initialised. Main thread.
+// initialised. Main thread. Both are operations of the request service
+// (service/RequestService.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "msg/MsgHeader.h"
-
-class CServerSocket;
-class CAccountSetDb;
-
-// 1 after a successful login, 0 after a refused one.
-int OnLogin(CServerSocket& socket, CMsgPacket& request);
-
-// "UR" with "RRU": saves the UserInfo row as sent into the connection's
-// account set. Anything else changes nothing. Never a reply; 1.
-int UpdateUser(CServerSocket& socket, CMsgPacket& request);
 
 // Whether a version text is older than the oldest client served (1.03),
 // compared byte by byte.

@@ -70,9 +70,8 @@ CBoundSql OfficeEventsPushSql(const CServerSocket& socket, std::string_view sinc
   return sql;
 }
 
-int SyncAllTables(CServerSocket& socket) {
+int SyncAllTables(CServerSocket& socket, CAccountSetDb* accountSet) {
   if (socket.m_strUserId.empty()) return 0;
-  CAccountSetDb* accountSet = OpenAccountSet(socket.m_nSet);
   if (accountSet == nullptr) return 1;
   PushTable(socket, *accountSet, "OAEvents", OfficeEventsPushSql(socket, SinceText(socket.m_strLastLogon)));
   const std::string since = SinceText(socket.m_strSyncDay);

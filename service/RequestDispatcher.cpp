@@ -6,11 +6,14 @@
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
 #include "msg/TextHelpers.h"
+#include "net/MainLoop.h"
+#include "net/ServerEngine.h"
 #include "net/ServerSocket.h"
 #include "records/system/CGenericConfigRec.h"
 #include "service/ChangeBroadcast.h"
 #include "service/Login.h"
 #include "service/QueryService.h"
+#include "service/RequestService.h"
 #include "service/ResultSlots.h"
 #include "service/TableService.h"
 
@@ -30,11 +33,6 @@ CResultSlots& ResultSlotsOf(CServerSocket& socket) {
     socket.AttachState(std::move(made));
   }
   return state->resultSlots;
-}
-
-CRequestRules& Rules() {
-  static CRequestRules rules;
-  return rules;
 }
 
 int RunRule(const std::function<int(CMsgPacket&, int32_t)>& rule, CMsgPacket& request, int32_t set) {
@@ -62,25 +60,48 @@ CMsgPacket AnswerCounter(CMsgPacket& request, CAccountSetDb& accountSet) {
   return reply;
 }
 
-CMsgPacket AnswerWrite(CTableService& service, CMsgPacket& request, CAccountSetDb& accountSet, int32_t set) {
+}  // namespace
+
+CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet) {
+  CServiceHost host;
+  host.accountSet = std::move(accountSet);
+  host.forEachClient = [&engine](const std::function<void(CServerSocket&)>& visit) {
+    engine.Threads().ForEachConnected([&visit](CServerThread& thread) { visit(thread.Socket()); });
+  };
+  host.kickUser = [&engine](const std::string& userId, int32_t set) { engine.Threads().KickUser(userId, set); };
+  host.writeLogLine = [&engine](std::string_view line) { engine.MainLoop().WriteLogLine(line); };
+  return host;
+}
+
+CRequestService::CRequestService(CServiceHost host, CServiceSettings settings)
+    : m_host(std::move(host)), m_settings(std::move(settings)) {}
+
+CRequestHandlers CRequestService::Handlers() {
+  return {[this](CServerSocket& socket, CMsgPacket& request) { return OnLogin(socket, request); },
+          [this](CServerSocket& socket, CMsgPacket& request) { return DispatchRequest(socket, request); }};
+}
+
+ChangeBroadcaster CRequestService::Broadcaster() {
+  return [this](const CMsgPacket& change, int32_t set) { BroadcastChange(change, set); };
+}
+
+CMsgPacket CRequestService::AnswerWrite(CMsgPacket& request, CAccountSetDb& accountSet, int32_t set) {
+  CTableService service;
   int written = RunInTransaction(accountSet, [&] {
-    if (!RunRule(Rules().preWrite, request, set) || !service.DispatchWrite(request, &accountSet)) return 0;
-    RunRule(Rules().postWrite, request, set);
+    if (!RunRule(m_rules.preWrite, request, set) || !service.DispatchWrite(request, &accountSet)) return 0;
+    RunRule(m_rules.postWrite, request, set);
     return 1;
   });
   return MakeDoneReply(request, "W2", written);
 }
 
-CMsgPacket AnswerDelete(CTableService& service, CMsgPacket& request, CAccountSetDb& accountSet, int32_t set) {
+CMsgPacket CRequestService::AnswerDelete(CMsgPacket& request, CAccountSetDb& accountSet, int32_t set) {
+  CTableService service;
   int deleted = RunInTransaction(accountSet, [&] {
-    return RunRule(Rules().preDelete, request, set) && service.DispatchDelete(request, &accountSet) ? 1 : 0;
+    return RunRule(m_rules.preDelete, request, set) && service.DispatchDelete(request, &accountSet) ? 1 : 0;
   });
   return MakeDoneReply(request, "D4", deleted);
 }
-
-}  // namespace
-
-void SetRequestRules(CRequestRules rules) { Rules() = std::move(rules); }
 
 std::string CounterText(int64_t value, bool nineDigits) {
   char text[24];
@@ -89,9 +110,9 @@ std::string CounterText(int64_t value, bool nineDigits) {
   return text;
 }
 
-int DispatchRequest(CServerSocket& socket, CMsgPacket& request) {
+int CRequestService::DispatchRequest(CServerSocket& socket, CMsgPacket& request) {
   const std::string logtime = request.logtime;  // rules may change the request
-  CAccountSetDb* accountSet = OpenAccountSet(socket.m_nSet);
+  CAccountSetDb* accountSet = m_host.accountSet(socket.m_nSet);
   if (accountSet == nullptr) return 1;
   CTableService service;
   CMsgPacket reply;
@@ -103,9 +124,9 @@ int DispatchRequest(CServerSocket& socket, CMsgPacket& request) {
   } else if (code == "W1" && request.msgtype == "IM") {
     reply = MakeDoneReply(request, "W2", DeliverInstantMessage(request));
   } else if (code == "W1") {
-    reply = AnswerWrite(service, request, *accountSet, socket.m_nSet);
+    reply = AnswerWrite(request, *accountSet, socket.m_nSet);
   } else if (code == "D3") {
-    reply = AnswerDelete(service, request, *accountSet, socket.m_nSet);
+    reply = AnswerDelete(request, *accountSet, socket.m_nSet);
   } else if (code == "D1" || code == "E1" || code == "S1") {
     // The query service answers these itself, each answer with its own logtime.
     AnswerQueryRequest(ResultSlotsOf(socket), request, *accountSet,
@@ -118,9 +139,4 @@ int DispatchRequest(CServerSocket& socket, CMsgPacket& request) {
   reply.logtime = logtime;
   socket.QueueMessage(reply);
   return 1;
-}
-
-void InstallRequestHandlers() {
-  SetRequestHandlers({&OnLogin, &DispatchRequest});
-  SetChangeBroadcaster([](const CMsgPacket& change, int32_t set) { BroadcastChange(change, set); });
 }

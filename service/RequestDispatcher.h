@@ -5,17 +5,13 @@
 // that every other code reaches. Each request that writes runs in one
 // transaction on the connection's account set: a database error rolls it back
 // and answers the request's failure reply, and its change messages go out
-// after the commit, before the reply. Main thread.
+// after the commit, before the reply. Main thread. The dispatch is an
+// operation of the request service (service/RequestService.h).
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "msg/MsgHeader.h"
-
-class CServerSocket;
-
-// Always 1; queues at most one reply.
-int DispatchRequest(CServerSocket& socket, CMsgPacket& request);
 
 // The rules that run around a client's write and before its delete, inside
 // the request's transaction: they get the request and the connection's
@@ -27,12 +23,7 @@ struct CRequestRules {
   std::function<int(CMsgPacket&, int32_t)> postWrite;
   std::function<int(CMsgPacket&, int32_t)> preDelete;
 };
-void SetRequestRules(CRequestRules rules);
 
 // The next value of a counter as stored: six digits, nine when nine is asked
 // for; the remainder keeps the sign of the value.
 std::string CounterText(int64_t value, bool nineDigits);
-
-// Installs the login, the request dispatch and the change broadcast into the
-// server. The application calls it once at start-up, before the engine starts.
-void InstallRequestHandlers();

@@ -26,18 +26,17 @@ CGlobalConfigRec SettingKey(const std::string& mainid, const std::string& subid)
 CGlobalConfigRec HourKey() { return SettingKey("auto", "backuptime"); }
 CGlobalConfigRec TargetKey(int32_t set) { return SettingKey("auto" + FormatInt(set), "backup" + FormatInt(set)); }
 
-// The settings row of that key in account set 1; false when there is none.
-bool FindSetting(CGlobalConfigRec& row) {
+}  // namespace
+
+bool CMainFrame::FindSetting(CGlobalConfigRec& row) {
   CAccountSetDb* settings = OpenAccountSet(1);
   return settings && settings->FindGlobalConfigByKey(row);
 }
 
-void SaveSetting(CGlobalConfigRec& row) {
+void CMainFrame::SaveSetting(CGlobalConfigRec& row) {
   CAccountSetDb* settings = OpenAccountSet(1);
   if (settings) settings->SaveGlobalConfig(row);
 }
-
-}  // namespace
 
 void CMainFrame::EnsureAutoBackupSettings() {
   CGlobalConfigRec hour = HourKey();
@@ -47,7 +46,7 @@ void CMainFrame::EnsureAutoBackupSettings() {
   }
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     CGlobalConfigRec target = TargetKey(set);
-    target.content = ProgramPath("flowfile/data" + FormatInt(set));
+    target.content = m_app.ProgramPath("flowfile/data" + FormatInt(set));
     target.Changer = "Y";
     SaveSetting(target);
   }
@@ -80,7 +79,7 @@ void CMainFrame::AutoBackupAll() {
       BackupAccountSet(set, file);
     } catch (const std::exception& error) {
       std::string message = "自动备份失败: 套账" + FormatInt(set) + " " + error.what();
-      theApp.Print(message + "\n");
+      m_app.Print(message + "\n");
       std::cerr << GbkToTerminal(message) << std::endl;
     }
   }
@@ -107,7 +106,7 @@ void CMainFrame::OnAutoBackupSettings() {
     fields.push_back({label + "目标文件：", &targets[set - 1], {}});
     fields.push_back({label + "是否起用", &enabled[set - 1], {}, true});
   }
-  if (!RunDialog(*theApp.Console(), "自动备份设置", fields, [] { return true; })) return;
+  if (!RunDialog(*m_app.Console(), "自动备份设置", fields, [] { return true; })) return;
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     CGlobalConfigRec target = TargetKey(set);
     FindSetting(target);  // the other columns keep their stored values

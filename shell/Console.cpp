@@ -91,7 +91,7 @@ std::string GbkToTerminal(std::string_view gbkText) { return ConvertCharset(gbkT
 
 std::unique_ptr<CConsoleIo> MakeTerminalIo(int inFd, int outFd) { return std::make_unique<CTerminalIo>(inFd, outFd); }
 
-CConsole::CConsole(std::unique_ptr<CConsoleIo> io) : m_pIo(std::move(io)) {}
+CConsole::CConsole(std::unique_ptr<CConsoleIo> io, CMainLoop& mainLoop) : m_pIo(std::move(io)), m_mainLoop(mainLoop) {}
 
 CConsole::~CConsole() {
   if (m_reader.joinable()) m_reader.detach();  // blocked in a read of the terminal; ends with the process
@@ -109,10 +109,10 @@ void CConsole::ReadLines() {
       std::lock_guard guard(m_linesLock);
       m_lines.push_back(line);
     }
-    g_mainLoop.PostConsoleCommand([this] { DispatchLines(); });
+    m_mainLoop.PostConsoleCommand([this] { DispatchLines(); });
   }
   m_bInputEnded = true;
-  g_mainLoop.PostConsoleCommand([] {});  // wakes a prompt that waits
+  m_mainLoop.PostConsoleCommand([] {});  // wakes a prompt that waits
 }
 
 void CConsole::DispatchLines() {
@@ -143,7 +143,7 @@ bool CConsole::ReadLine(std::string& line, bool echo) {
   };
   if (!echo) m_pIo->SetEcho(false);
   ++m_nWaiting;
-  bool served = g_mainLoop.RunUntil(lineReady);
+  bool served = m_mainLoop.RunUntil(lineReady);
   --m_nWaiting;
   if (!echo) {
     m_pIo->SetEcho(true);

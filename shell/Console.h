@@ -43,9 +43,12 @@ std::string GbkToTerminal(std::string_view gbkText);
 enum class BoxButtons { kOk, kYesNo };
 enum BoxAnswer { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 
+class CMainLoop;
+
 class CConsole {
  public:
-  explicit CConsole(std::unique_ptr<CConsoleIo> io);
+  // A console whose lines are served on that main loop.
+  CConsole(std::unique_ptr<CConsoleIo> io, CMainLoop& mainLoop);
   ~CConsole();
 
   // Starts the reader thread; every line typed while no dialog waits is
@@ -69,6 +72,7 @@ class CConsole {
   void DispatchLines();
 
   std::unique_ptr<CConsoleIo> m_pIo;
+  CMainLoop& m_mainLoop;
   std::string m_strTitle;
   std::function<void(const std::string&)> m_onCommand;
   std::thread m_reader;

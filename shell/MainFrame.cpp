@@ -8,12 +8,9 @@
 #include "db/AccountSetDb.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
-#include "net/MainLoop.h"
 #include "platform/DaoFileCopy.h"
 #include "records/system/CUserInfoRec.h"
 #include "shell/ServerApp.h"
-
-CMainFrame g_mainFrame;
 
 namespace {
 
@@ -62,30 +59,33 @@ const std::vector<std::string> kSetChoices = {"套账1", "套账2", "套账3", "
 // Shows a waiting title while a long command runs and restores the title after.
 class CWaitingTitle {
  public:
-  explicit CWaitingTitle(std::string_view waiting) : m_strSaved(theApp.Title()) { theApp.SetTitle(waiting); }
-  ~CWaitingTitle() { theApp.SetTitle(m_strSaved); }
+  CWaitingTitle(CServerApp& app, std::string_view waiting) : m_app(app), m_strSaved(app.Title()) {
+    app.SetTitle(waiting);
+  }
+  ~CWaitingTitle() { m_app.SetTitle(m_strSaved); }
 
  private:
+  CServerApp& m_app;
   std::string m_strSaved;
 };
 
 // A path as the file dialog gives it: relative paths start in the program directory.
-std::string ChosenPath(const std::string& typed) {
+std::string ChosenPath(const CServerApp& app, const std::string& typed) {
   if (typed.empty() || std::filesystem::path(typed).is_absolute()) return typed;
-  return ProgramPath(typed);
+  return app.ProgramPath(typed);
 }
 
 // Runs a command's work; a failure is reported instead of its success message.
-void RunReported(std::string_view waitingTitle, std::string_view success, std::string_view failure,
-                 const std::function<void()>& work) {
+void RunReported(CServerApp& app, std::string_view waitingTitle, std::string_view success,
+                 std::string_view failure, const std::function<void()>& work) {
   try {
-    CWaitingTitle title(waitingTitle);
+    CWaitingTitle title(app, waitingTitle);
     work();
   } catch (const std::exception& error) {
-    theApp.MessageBox(std::string(failure) + error.what(), BoxButtons::kOk);
+    app.MessageBox(std::string(failure) + error.what(), BoxButtons::kOk);
     return;
   }
-  theApp.MessageBox(success, BoxButtons::kOk);
+  app.MessageBox(success, BoxButtons::kOk);
 }
 
 }  // namespace
@@ -98,6 +98,8 @@ int32_t ReadSetChoice(std::string_view text) {
 
 int32_t NextBackupNumber(int32_t stored) { return (stored >= 1 && stored <= 10) ? stored + 1 : 1; }
 
+CAccountSetDb* CMainFrame::OpenAccountSet(int32_t set) { return m_app.AccountSets().Open(set); }
+
 void CMainFrame::ShowMenu() {
   std::string text;
   for (const MenuItem& item : kMenu) {
@@ -107,13 +109,13 @@ void CMainFrame::ShowMenu() {
     }
     text += "  " + std::string(item.menu) + "  " + item.caption + "  (" + FormatInt(item.commandId) + ")\n";
   }
-  theApp.Print(text + "输入命令号或名称; ? 显示菜单, log 显示日志\n");
+  m_app.Print(text + "输入命令号或名称; ? 显示菜单, log 显示日志\n");
 }
 
 void CMainFrame::OnConsoleLine(const std::string& line) {
   if (line.empty()) return;
   if (line == "?") return ShowMenu();
-  if (line == "log") return theApp.Print(TheLogView().Text() + "\n");
+  if (line == "log") return m_app.Print(m_app.MainLoop().LogView().Text() + "\n");
   for (const MenuItem& item : kMenu) {
     if (item.caption && (line == item.caption || line == FormatInt(item.commandId))) {
       OnCommand(item.commandId);
@@ -121,7 +123,7 @@ void CMainFrame::OnConsoleLine(const std::string& line) {
     }
   }
   if (ParseInt(line) > 0 && OnCommand(ParseInt(line))) return;
-  theApp.Print("? " + line + "\n");
+  m_app.Print("? " + line + "\n");
 }
 
 bool CMainFrame::OnCommand(int commandId) {
@@ -137,7 +139,7 @@ bool CMainFrame::OnCommand(int commandId) {
   }
   for (const MenuItem& item : kMenu) {
     if (item.caption && item.commandId == commandId) {
-      theApp.Print(std::string(item.caption) + ": 此版本尚未提供\n");
+      m_app.Print(std::string(item.caption) + ": 此版本尚未提供\n");
       return true;
     }
   }
@@ -147,16 +149,16 @@ bool CMainFrame::OnCommand(int commandId) {
 void CMainFrame::OnClose() { OnAppExit(); }
 
 void CMainFrame::OnAppExit() {
-  if (theApp.MessageBox("您确定要关闭服务器吗？", BoxButtons::kYesNo) == kIdYes) g_mainLoop.Quit();
+  if (m_app.MessageBox("您确定要关闭服务器吗？", BoxButtons::kYesNo) == kIdYes) m_app.MainLoop().Quit();
 }
 
 void CMainFrame::OnHelp() {
-  std::string help = ProgramPath("服务器帮助.CHM");
-  if (std::filesystem::exists(help)) theApp.Print(help + "\n");
+  std::string help = m_app.ProgramPath("服务器帮助.CHM");
+  if (std::filesystem::exists(help)) m_app.Print(help + "\n");
 }
 
 void CMainFrame::OnAppAbout() {
-  theApp.MessageBox("About Server\nTallyhost 服务器 1.0\n", BoxButtons::kOk);
+  m_app.MessageBox("About Server\nTallyhost 服务器 1.0\n", BoxButtons::kOk);
 }
 
 void CMainFrame::RecordUserOffline(CAccountSetDb& accountSet, const std::string& userId) {
@@ -178,34 +180,34 @@ void CMainFrame::OnTimer(unsigned timerId) {
 void CMainFrame::OnBackup() {
   std::string setText, target;
   int32_t set = 0;
-  bool ok = RunDialog(*theApp.Console(), "数据备份",
+  bool ok = RunDialog(*m_app.Console(), "数据备份",
                       {{"备份套账：", &setText, kSetChoices}, {"目标文件：", &target, {}}}, [&] {
                         if (target.empty()) {
-                          theApp.MessageBox("请选择正确的目标备份文件", BoxButtons::kOk);
+                          m_app.MessageBox("请选择正确的目标备份文件", BoxButtons::kOk);
                           return false;
                         }
                         set = ReadSetChoice(setText);
                         if (!set || !OpenAccountSet(set)) {
-                          theApp.MessageBox("请选择正确的数据源", BoxButtons::kOk);
+                          m_app.MessageBox("请选择正确的数据源", BoxButtons::kOk);
                           return false;
                         }
-                        return theApp.MessageBox("您确定要将“" + setText + "” 中的数据备份到您指定目标文件吗？",
+                        return m_app.MessageBox("您确定要将“" + setText + "” 中的数据备份到您指定目标文件吗？",
                                                  BoxButtons::kYesNo) == kIdYes;
                       });
   if (!ok) return;
-  RunReported("正在备份套账，这可能需要几分钟，请稍侯 ... ", "套账备份成功", "套账备份失败：",
-              [&] { BackupAccountSet(set, ChosenPath(target)); });
+  RunReported(m_app, "正在备份套账，这可能需要几分钟，请稍侯 ... ", "套账备份成功", "套账备份失败：",
+              [&] { BackupAccountSet(set, ChosenPath(m_app, target)); });
 }
 
 void CMainFrame::BackupAccountSet(int32_t set, const std::string& target) {
   if (!OpenAccountSet(set)) {
-    if (!std::filesystem::exists(AccountSetFilePath(set))) return;
+    if (!std::filesystem::exists(m_app.AccountSetFilePath(set))) return;
     CDaoDatabase file;
-    file.Open(AccountSetFilePath(set));
+    file.Open(m_app.AccountSetFilePath(set));
     CopyDatabaseToFile(file, target);
     return;
   }
-  BackupToFile(*OpenAccountSet(set), target, *g_pTemplateDb, *g_pWorkSet);
+  BackupToFile(*OpenAccountSet(set), target, m_app.TemplateDb(), m_app.WorkSet());
 }
 
 // Whole import: a file set takes the backup file's content in one step; an
@@ -214,43 +216,43 @@ void CMainFrame::BackupAccountSet(int32_t set, const std::string& target) {
 void CMainFrame::OnImport() {
   std::string setText, source;
   int32_t set = 0;
-  theApp.Print("警告：  目标套账数据将丢失， 建议您先备份目标套账\n");
-  bool ok = RunDialog(*theApp.Console(), "数据整体导入",
+  m_app.Print("警告：  目标套账数据将丢失， 建议您先备份目标套账\n");
+  bool ok = RunDialog(*m_app.Console(), "数据整体导入",
                       {{"备份文件：", &source, {}}, {"目标套账：", &setText, kSetChoices}}, [&] {
                         set = ReadSetChoice(setText);
                         if (!set || !OpenAccountSet(set)) {
-                          theApp.MessageBox("请选择正确的导入目标套账", BoxButtons::kOk);
+                          m_app.MessageBox("请选择正确的导入目标套账", BoxButtons::kOk);
                           return false;
                         }
                         if (source.empty()) {
-                          theApp.MessageBox("请选择正确的导入数据源文件", BoxButtons::kOk);
+                          m_app.MessageBox("请选择正确的导入数据源文件", BoxButtons::kOk);
                           return false;
                         }
-                        return theApp.MessageBox("您确定要将数据源导入到 “" + setText + "” 吗？（建议您先备份 “" +
+                        return m_app.MessageBox("您确定要将数据源导入到 “" + setText + "” 吗？（建议您先备份 “" +
                                                      setText + "” ）",
                                                  BoxButtons::kYesNo) == kIdYes;
                       });
   if (!ok) return;
-  RunReported("正在导入套账，这可能需要几分钟，请稍侯 ... ", "套账导入成功", "套账导入失败：", [&] {
-    ImportFromFile(*OpenAccountSet(set), ChosenPath(source), *g_pWorkSet);
+  RunReported(m_app, "正在导入套账，这可能需要几分钟，请稍侯 ... ", "套账导入成功", "套账导入失败：", [&] {
+    ImportFromFile(*OpenAccountSet(set), ChosenPath(m_app, source), m_app.WorkSet());
   });
 }
 
 void CMainFrame::OnClearData() {
   std::string setText;
   int32_t set = 0;
-  theApp.Print("警告：  目标套账数据将丢失， 建议您先备份目标套账\n");
-  bool ok = RunDialog(*theApp.Console(), "数据清除", {{"目标套账：", &setText, kSetChoices}}, [&] {
+  m_app.Print("警告：  目标套账数据将丢失， 建议您先备份目标套账\n");
+  bool ok = RunDialog(*m_app.Console(), "数据清除", {{"目标套账：", &setText, kSetChoices}}, [&] {
     set = ReadSetChoice(setText);
     if (!set || !OpenAccountSet(set)) {
-      theApp.MessageBox("请选择正确的目标套账", BoxButtons::kOk);
+      m_app.MessageBox("请选择正确的目标套账", BoxButtons::kOk);
       return false;
     }
-    return theApp.MessageBox("您确定要清除“" + setText + "” 中的数据吗？（建议您先备份 “" + setText + "” ）",
+    return m_app.MessageBox("您确定要清除“" + setText + "” 中的数据吗？（建议您先备份 “" + setText + "” ）",
                              BoxButtons::kYesNo) == kIdYes;
   });
   if (!ok) return;
-  RunReported("正在清除数据，这可能需要几分钟，请稍侯 ... ", "数据清除成功", "数据清除失败：", [&] {
+  RunReported(m_app, "正在清除数据，这可能需要几分钟，请稍侯 ... ", "数据清除成功", "数据清除失败：", [&] {
     ClearAllTables(*OpenAccountSet(set));
   });
 }

@@ -6,9 +6,14 @@
 #include <string_view>
 
 class CAccountSetDb;
+class CGlobalConfigRec;
+class CServerApp;
 
 class CMainFrame {
  public:
+  // The window of that application, which outlives it.
+  explicit CMainFrame(CServerApp& app) : m_app(app) {}
+
   // The menu, by caption and command id.
   void ShowMenu();
   // A line typed at the console while no dialog waits: a command id, a
@@ -42,11 +47,16 @@ class CMainFrame {
 
  private:
   void BackupAccountSet(int32_t set, const std::string& target);
+  // The application's open account set n, or nullptr.
+  CAccountSetDb* OpenAccountSet(int32_t set);
+  // The settings row of that key in account set 1; false when there is none.
+  bool FindSetting(CGlobalConfigRec& row);
+  void SaveSetting(CGlobalConfigRec& row);
+
+  CServerApp& m_app;
   std::string m_strLastBackupDay;
   std::string m_strBackupHour;
 };
-
-extern CMainFrame g_mainFrame;
 
 // The set number chosen in a dialog's combo box ("套账" and a number 1 to
 // 19), or 0 when the text is not accepted.

@@ -12,22 +12,11 @@
 
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
-#include "net/MainLoop.h"
-#include "net/ServerEngine.h"
-#include "net/ServerGlobals.h"
 #include "platform/Dao.h"
 #include "platform/Gbk.h"
 #include "platform/Odbc.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
-#include "service/RequestDispatcher.h"
-#include "service/ServiceSettings.h"
-#include "shell/MainFrame.h"
-
-CServerApp theApp;
-std::unique_ptr<CAccountSetDb> g_pWorkSet;
-std::unique_ptr<CAccountSetDb> g_pTemplateDb;
-std::string g_strProgramDir = ".";
 
 namespace {
 
@@ -36,8 +25,6 @@ constexpr char kLogFile[] = "LogOnRecord.txt";
 constexpr char kTitle[] = "Tallyhost 服务器";
 constexpr unsigned kBackupTimer = 6;
 constexpr std::chrono::milliseconds kBackupTimerPeriod{60000};
-
-CServerEngine g_engine;
 
 std::string SystemReason() { return std::strerror(errno); }
 
@@ -95,37 +82,49 @@ void OpenDataSource(CAccountSetDb& connection, const std::string& source, const 
 
 }  // namespace
 
-std::string ProgramPath(std::string_view relative) { return g_strProgramDir + "/" + std::string(relative); }
-std::string TemplatePath() { return ProgramPath("Data/SampleData.mdb"); }
-std::string AccountSetFilePath(int32_t set) { return ProgramPath("Data/data" + FormatInt(set) + ".mdb"); }
+CServerApp::CServerApp() {
+  m_workSet.ShareChangeNotices(m_changeNotices);
+  m_templateDb.ShareChangeNotices(m_changeNotices);
+}
+
+std::string CServerApp::ProgramPath(std::string_view relative) const {
+  return m_settings.programDir + "/" + std::string(relative);
+}
+std::string CServerApp::TemplatePath() const { return ProgramPath("Data/SampleData.mdb"); }
+std::string CServerApp::AccountSetFilePath(int32_t set) const {
+  return ProgramPath("Data/data" + FormatInt(set) + ".mdb");
+}
 
 int CServerApp::InitInstance(const StartOptions& options) {
   m_options = options;
-  if (!options.headless) m_pConsole = std::make_unique<CConsole>(MakeTerminalIo(STDIN_FILENO, STDOUT_FILENO));
-  TheLogView().SetChangeListener([this](const std::string& text) {
+  if (!options.headless) {
+    m_pConsole = std::make_unique<CConsole>(MakeTerminalIo(STDIN_FILENO, STDOUT_FILENO), m_mainLoop);
+  }
+  m_mainLoop.LogView().SetChangeListener([this](const std::string& text) {
     std::string newest = text.substr(0, text.find("\r\n"));
     Print(newest + "\n");
   });
-  g_nListenPort = options.port;
-  g_pWorkSet = std::make_unique<CAccountSetDb>(0);
+  m_settings.server.listenPort = options.port;
   std::error_code error;
-  g_strProgramDir = std::filesystem::current_path(error).string();
-  g_strFileFolder = ProgramPath("file");
+  m_settings.programDir = std::filesystem::current_path(error).string();
+  m_settings.server.fileFolder = ProgramPath("file");
   RaiseOpenFileLimit();
   if (!StartServer()) return 1;
-  g_mainFrame.EnsureAutoBackupSettings();
+  m_mainFrame.EnsureAutoBackupSettings();
   return 0;
 }
 
 int CServerApp::StartServer() {
   if (!LoadConfigAndOpenLog()) return 0;
-  g_strWebFlag = m_config.Get("WebFlag");
-  g_nMessageBlock = MessageBlockFromSetting(ParseInt(m_config.Get("MessageBlock")));
+  m_settings.service.webFlag = m_config.Get("WebFlag");
+  m_settings.server.messageBlock = MessageBlockFromSetting(ParseInt(m_config.Get("MessageBlock")));
+  m_pEngine = std::make_unique<CServerEngine>(m_mainLoop, m_settings.server);
   // The port is taken before any set is opened: opening a set marks its users
   // logged off, which a server that cannot serve must not do. Clients that
   // connect meanwhile wait in the listening queue until every set is open.
   std::string frameKey = m_config.Get("FrameKey");
-  std::string problem = g_engine.Listen(g_nListenPort, frameKey.empty() ? kDefaultFrameKey : frameKey);
+  std::string problem =
+      m_pEngine->Listen(m_settings.server.listenPort, frameKey.empty() ? kDefaultFrameKey : frameKey);
   if (!problem.empty()) {
     MessageBox(problem, BoxButtons::kOk);
     return 0;
@@ -133,15 +132,21 @@ int CServerApp::StartServer() {
   if (!PrepareDataFolder()) return 0;
   OpenTemplate();
   if (!OpenAccountSets()) return 0;
-  InstallRequestHandlers();  // login, request dispatch and the change broadcast
-  g_pServerEngine = &g_engine;
-  g_mainLoop.SetTimer(kBackupTimer, kBackupTimerPeriod);
-  g_mainLoop.SetTimerHandler([](unsigned timerId) { g_mainFrame.OnTimer(timerId); });
-  g_mainLoop.SetOfflineRecorder(
+  InstallServices();
+  m_mainLoop.SetTimer(kBackupTimer, kBackupTimerPeriod);
+  m_mainLoop.SetTimerHandler([this](unsigned timerId) { m_mainFrame.OnTimer(timerId); });
+  m_mainLoop.SetOfflineRecorder(
       [this](const std::string& userId, int32_t set) { return MarkUserOffline(userId, set); });
-  g_mainLoop.SetLogFileWriter([this](std::string_view entry) { WriteLogFile(entry); });
-  g_engine.StartAccepting();
+  m_mainLoop.SetLogFileWriter([this](std::string_view entry) { WriteLogFile(entry); });
+  m_pEngine->StartAccepting();
   return 1;
+}
+
+void CServerApp::InstallServices() {
+  m_pServices = std::make_unique<CRequestService>(
+      EngineServiceHost(*m_pEngine, [this](int32_t set) { return m_accountSets.Open(set); }), m_settings.service);
+  m_pEngine->SetRequestHandlers(m_pServices->Handlers());
+  m_changeNotices.SetBroadcaster(m_pServices->Broadcaster());
 }
 
 int CServerApp::LoadConfigAndOpenLog() {
@@ -149,7 +154,7 @@ int CServerApp::LoadConfigAndOpenLog() {
   if (!m_config.Load(ProgramPath(kConfigFile))) {
     m_strConfigProblem = ProgramPath(kConfigFile) + ": " + (errno != 0 ? SystemReason() : "cannot be read");
   }
-  SetTitle(std::string(kTitle) + " (" + FormatInt(g_nListenPort) + ")");
+  SetTitle(std::string(kTitle) + " (" + FormatInt(m_settings.server.listenPort) + ")");
   // The log file is held with an exclusive lock for the whole run: a second
   // server started in the same directory cannot take it and ends.
   const std::string logPath = ProgramPath(kLogFile);
@@ -178,11 +183,10 @@ bool CServerApp::PrepareDataFolder() {
 }
 
 void CServerApp::OpenTemplate() {
-  g_pTemplateDb = std::make_unique<CAccountSetDb>(0);
   const std::string path = TemplatePath();
   const bool missing = IsMissing(path);
   try {
-    OpenDatabaseFile(*g_pTemplateDb, path);
+    OpenDatabaseFile(m_templateDb, path);
     if (missing) Print("created the template database " + path + "\n");
   } catch (const CDbError& error) {
     Print(std::string("模板数据库打开失败: ") + error.what() + "\n");
@@ -190,9 +194,8 @@ void CServerApp::OpenTemplate() {
 }
 
 int CServerApp::OpenAccountSets() {
-  CreateAccountSets();
   int32_t count = ParseInt(m_config.Get("DataCount"));
-  g_nDataCount = count;
+  m_settings.service.dataCount = count;
   if (count < 1 || count > kMaxAccountSets) {
     MessageBox("Init Database Failed\n" + DataCountProblem(), BoxButtons::kOk);
     return 0;
@@ -212,7 +215,7 @@ std::string CServerApp::DataCountProblem() const {
 // A set that cannot be opened is reported and left closed; the server goes
 // on with the others, and requests and commands for that set are refused.
 void CServerApp::OpenOneAccountSet(int32_t set) {
-  CAccountSetDb& connection = *theAccountSets[set];
+  CAccountSetDb& connection = m_accountSets.Connection(set);
   std::string n = FormatInt(set);
   try {
     if (m_config.Get("ODBCFlag" + n) == "Y") {
@@ -242,9 +245,9 @@ void CServerApp::OpenSetFile(int32_t set, const std::string& path) {
                    (errno == EWOULDBLOCK ? "in use by another server, or by another set of this one" : SystemReason()));
   }
   try {
-    OpenDatabaseFile(*theAccountSets[set], path);
+    OpenDatabaseFile(m_accountSets.Connection(set), path);
   } catch (...) {
-    theAccountSets[set]->Close();
+    m_accountSets.Connection(set).Close();
     ::flock(descriptor, LOCK_UN);
     throw;
   }
@@ -252,10 +255,10 @@ void CServerApp::OpenSetFile(int32_t set, const std::string& path) {
 }
 
 bool CServerApp::MarkUserOffline(const std::string& userId, int32_t set) {
-  CAccountSetDb* connection = OpenAccountSet(set);
+  CAccountSetDb* connection = m_accountSets.Open(set);
   if (!connection) return false;
   try {
-    g_mainFrame.RecordUserOffline(*connection, userId);
+    m_mainFrame.RecordUserOffline(*connection, userId);
   } catch (const std::exception& error) {
     Print(std::string("离线记录失败: ") + error.what() + "\n");
   }
@@ -264,10 +267,10 @@ bool CServerApp::MarkUserOffline(const std::string& userId, int32_t set) {
 
 void CServerApp::Run() {
   if (m_pConsole) {
-    g_mainFrame.ShowMenu();
-    m_pConsole->Start([](const std::string& line) { g_mainFrame.OnConsoleLine(line); });
+    m_mainFrame.ShowMenu();
+    m_pConsole->Start([this](const std::string& line) { m_mainFrame.OnConsoleLine(line); });
   }
-  g_mainLoop.Run();
+  m_mainLoop.Run();
 }
 
 int CServerApp::MessageBox(std::string_view text, BoxButtons buttons) {

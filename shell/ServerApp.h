@@ -1,23 +1,51 @@
 #pragma once
-// The application: start-up, the program-wide objects it creates, the log
-// file that doubles as the guard against a second server, and the main loop.
+// The application, the one context of the program: it owns the settings,
+// the account sets with their change notices, the template, the work set, the
+// main loop, the server engine with its connections, the request service and
+// the main window, and wires them at start-up: the services get the account
+// set numbered n, the clients, the kicking of a user and the log through the
+// host it hands them; the engine gets the services' handlers; the account
+// sets' change notices get the services' broadcast. It also keeps the log file
+// that doubles as the guard against a second server.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "db/AccountSetDb.h"
+#include "db/AccountSets.h"
+#include "net/MainLoop.h"
+#include "net/ServerEngine.h"
+#include "net/ServerSettings.h"
+#include "service/RequestService.h"
+#include "service/ServiceSettings.h"
 #include "shell/ConfigTable.h"
 #include "shell/Console.h"
+#include "shell/MainFrame.h"
 
 struct StartOptions {
   int32_t port = 40018;
   bool headless = false;  // no console: log lines go to stdout
 };
 
+// The settings of the whole program, filled at start-up from the options and
+// the configuration; the engine and the services get their parts when they
+// are made.
+struct CAppSettings {
+  CServerSettings server;
+  CServiceSettings service;
+  // The program directory: the current directory at start-up, where the
+  // configuration, the log file, the account-set files and the file-transfer
+  // folder are.
+  std::string programDir = ".";
+};
+
 class CServerApp {
  public:
+  CServerApp();
+  CServerApp(const CServerApp&) = delete;
+  CServerApp& operator=(const CServerApp&) = delete;
+
   // Runs start-up; 0 when the server is up, else the process's exit code.
   int InitInstance(const StartOptions& options);
   int StartServer();
@@ -41,7 +69,25 @@ class CServerApp {
   void WriteLogFile(std::string_view entry);
   const CConfigTable& Config() const { return m_config; }
 
+  CAppSettings& Settings() { return m_settings; }
+  CMainLoop& MainLoop() { return m_mainLoop; }
+  CMainFrame& MainFrame() { return m_mainFrame; }
+  CAccountSets& AccountSets() { return m_accountSets; }
+  // The spare connection that the backup, import and initialisation commands
+  // open on backup, import and template files; it belongs to no account set.
+  CAccountSetDb& WorkSet() { return m_workSet; }
+  // The template database, kept open for the whole run once start-up opened it.
+  CAccountSetDb& TemplateDb() { return m_templateDb; }
+
+  // Paths under the program directory.
+  std::string ProgramPath(std::string_view relative) const;
+  std::string TemplatePath() const;
+  std::string AccountSetFilePath(int32_t set) const;  // "Data/data%d.mdb"
+
  private:
+  // The login, the request dispatch and the change broadcast, wired to the
+  // engine and the account sets.
+  void InstallServices();
   void OpenTemplate();
   void OpenOneAccountSet(int32_t set);
   void OpenSetFile(int32_t set, const std::string& path);
@@ -49,7 +95,10 @@ class CServerApp {
   std::string DataCountProblem() const;
   bool MarkUserOffline(const std::string& userId, int32_t set);
 
+  // First made and last ended: the console, the engine and the main window post to it.
+  CMainLoop m_mainLoop;
   StartOptions m_options;
+  CAppSettings m_settings;
   CConfigTable m_config;
   std::string m_strConfigProblem;  // why Tallyhost.cfg could not be read; "" when it was
   std::unique_ptr<CConsole> m_pConsole;
@@ -60,20 +109,15 @@ class CServerApp {
   // process closes any descriptor of it, and another set (naming the same
   // file) or the template may have that file open.
   std::array<int, kMaxAccountSets + 1> m_setFileDescriptors{};
+
+  // Every connection of the program announces its saves here.
+  CChangeNotices m_changeNotices;
+  CAccountSets m_accountSets{&m_changeNotices,
+                             [this](std::string_view line) { m_mainLoop.LogView().AppendLine(line); }};
+  CAccountSetDb m_workSet{0};
+  CAccountSetDb m_templateDb{0};
+  // Made at start-up, once the settings are read.
+  std::unique_ptr<CServerEngine> m_pEngine;
+  std::unique_ptr<CRequestService> m_pServices;
+  CMainFrame m_mainFrame{*this};
 };
-
-extern CServerApp theApp;
-// The program directory: the current directory at start-up, where the
-// configuration, the log file, the account-set files and the file-transfer
-// folder are.
-extern std::string g_strProgramDir;
-// The spare connection that the backup, import and initialisation commands
-// open on backup, import and template files; it belongs to no account set.
-extern std::unique_ptr<CAccountSetDb> g_pWorkSet;
-// The template database, kept open for the whole run.
-extern std::unique_ptr<CAccountSetDb> g_pTemplateDb;
-
-// Paths under the program directory.
-std::string ProgramPath(std::string_view relative);
-std::string TemplatePath();
-std::string AccountSetFilePath(int32_t set);  // "Data/data%d.mdb"

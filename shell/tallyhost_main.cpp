@@ -11,8 +11,6 @@
 #include <thread>
 
 #include "msg/TextHelpers.h"
-#include "net/MainLoop.h"
-#include "shell/MainFrame.h"
 #include "shell/ServerApp.h"
 
 namespace {
@@ -34,18 +32,18 @@ bool ParseOptions(int argc, char** argv, StartOptions& options) {
 
 // SIGINT and SIGTERM are taken by one thread: headless, they end the server
 // as a confirmed shut-down does; with a console they ask as closing does.
-void WatchSignals(bool headless) {
+void WatchSignals(CServerApp& app, bool headless) {
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  std::thread([signals, headless] {
+  std::thread([signals, headless, &app] {
     for (;;) {
       int received = 0;
       if (sigwait(&signals, &received) != 0) continue;
-      if (headless || received == SIGTERM) g_mainLoop.Quit();
-      else g_mainLoop.PostConsoleCommand([] { g_mainFrame.OnClose(); });
+      if (headless || received == SIGTERM) app.MainLoop().Quit();
+      else app.MainLoop().PostConsoleCommand([&app] { app.MainFrame().OnClose(); });
     }
   }).detach();
 }
@@ -56,10 +54,13 @@ int main(int argc, char** argv) {
   std::setlocale(LC_CTYPE, "");  // the terminal's character set; numbers never use the locale
   StartOptions options;
   if (!ParseOptions(argc, argv, options)) return 2;
-  WatchSignals(options.headless);
-  int exitCode = theApp.InitInstance(options);
+  // The application lives until the process ends: the signal thread and the
+  // connection threads reach it to the last.
+  static CServerApp app;
+  WatchSignals(app, options.headless);
+  int exitCode = app.InitInstance(options);
   if (exitCode != 0) std::_Exit(exitCode);
-  theApp.Run();
+  app.Run();
   // Nothing is closed one by one: connections, threads and databases end with
   // the process; every answered write has been committed already.
   std::_Exit(0);

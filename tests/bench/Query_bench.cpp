@@ -13,7 +13,6 @@
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
-#include "service/ServiceSettings.h"
 #include "support/QueryServer.h"
 
 namespace {
@@ -37,13 +36,17 @@ struct QuerySession {
       CreateMissingTables(file, RecordSchemas());
       sqlite3_exec(file.Handle(), kLines, nullptr, nullptr, nullptr);
       file.Close();
-      if (theAccountSets[1] == nullptr) CreateAccountSets();
-      theAccountSets[1]->OpenDao(path);
-      g_nDataCount = 1;
+      AccountSet().OpenDao(path);
       return true;
     }();
-    server = testnet::StartQueryServer(1);
+    server = testnet::StartQueryServer(1, AccountSet());
     loggedIn = prepared && testnet::ConnectToQueryServer(client, *server);
+  }
+
+  // Opened once for every session of the program.
+  static CAccountSetDb& AccountSet() {
+    static CAccountSetDb accountSet(1);
+    return accountSet;
   }
 
   std::unique_ptr<testnet::CTestServer> server;

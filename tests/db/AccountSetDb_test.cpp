@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "db/AccountSets.h"
 #include "msg/LogView.h"
 #include "platform/JetSql.h"
 #include "platform/OdbcTestEnv.h"
@@ -13,6 +14,7 @@
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
 #include "support/StoreAccess.h"
+#include "records/system/CUserInfoRec.h"
 
 namespace {
 
@@ -257,15 +259,68 @@ TEST(AccountSetDb, OpensFromTheSettingsOfItsNumber) {
     file.Create(dir + "/Data/data2.mdb");
     CreateMissingTables(file, {&kUserInfo});
   }
-  CreateAccountSets();
-  ASSERT_TRUE(theAccountSets[19] != nullptr);
-  EXPECT_EQ(theAccountSets[0], nullptr);
-  CAccountSetDb& set = *theAccountSets[2];
+  CAccountSets sets;
+  EXPECT_EQ(sets.Connection(19).m_nSetNumber, 19);
+  EXPECT_THROW(sets.Connection(0), std::out_of_range);
+  CAccountSetDb& set = sets.Connection(2);
   EXPECT_EQ(set.m_nSetNumber, 2);
   std::map<std::string, std::string> settings{{"ODBCFlag2", "N"}, {"DataServer2", dir + "\\Data\\data2.mdb"}};
   OpenAccountSetFromSettings(set, [&](const std::string& key) { return settings[key]; });
   EXPECT_EQ(FileDatabaseOf(set)->Path(), dir + "/Data/data2.mdb");
   set.Close();
+}
+
+TEST(AccountSets, OpenGivesOnlyAnOpenSetNumberedOneToNineteen) {
+  const std::string path = OdbcTestEnv::Get().Dir() + "/registry.mdb";
+  std::filesystem::remove(path);
+  {
+    CDaoDatabase file;
+    file.Create(path);
+    CreateMissingTables(file, {&kUserInfo});
+  }
+  CAccountSets sets;
+  sets.Connection(19).OpenDao(path);
+  const struct {
+    int32_t set;
+    bool found;
+  } cases[] = {{-1, false}, {0, false}, {1, false}, {18, false}, {19, true}, {20, false}};
+  for (const auto& c : cases) EXPECT_EQ(sets.Open(c.set), c.found ? &sets.Connection(19) : nullptr) << c.set;
+  sets.Connection(19).Close();
+  EXPECT_EQ(sets.Open(19), nullptr) << "a closed set is refused";
+}
+
+// The saves of every set of a registry announce through the notices it was
+// given, and a request transaction on one set holds them until its commit.
+TEST(AccountSets, SetsAnnounceThroughTheSharedChangeNotices) {
+  const std::string dir = OdbcTestEnv::Get().Dir();
+  CChangeNotices shared;
+  std::vector<int32_t> announced;
+  shared.SetBroadcaster([&](const CMsgPacket&, int32_t set) { announced.push_back(set); });
+  CAccountSets sets(&shared);
+  for (int32_t set : {2, 5}) {
+    const std::string path = dir + "/shared" + std::to_string(set) + ".mdb";
+    std::filesystem::remove(path);
+    CDaoDatabase file;
+    file.Create(path);
+    CreateMissingTables(file, {&kUserInfo});
+    file.Close();
+    sets.Connection(set).OpenDao(path);
+  }
+  CUserInfoRec user;
+  user.userid = "u1";
+  user.CompCode = "001";
+  {
+    CRequestTransaction transaction(sets.Connection(2));
+    sets.Connection(2).SaveUserInfo(user);
+    sets.Connection(5).SaveUserInfo(user);
+    EXPECT_TRUE(announced.empty()) << "held by the open transaction";
+    EXPECT_THROW(CRequestTransaction second(sets.Connection(5)), CDbError) << "one transaction at a time";
+    transaction.Commit();
+  }
+  EXPECT_EQ(announced, (std::vector<int32_t>{2, 5}));
+  CAccountSets apart;
+  EXPECT_NE(&apart.Connection(2).ChangeNotices(), &sets.Connection(2).ChangeNotices());
+  for (int32_t set : {2, 5}) sets.Connection(set).Close();
 }
 
 TEST(ReconnectBackoff, WaitsLongerAfterEachFailedTryUpToAMinute) {
@@ -301,21 +356,18 @@ class AccountSetReconnect : public ::testing::Test {
     CreateMissingTables(source, {&kUserInfo, &kProbe});
     source.ExecuteSQL(kUserRow);
     source.Close();
-    CreateAccountSets();
     Set().OpenOdbc(dsn, env.PgUser(), env.PgPassword());
     Set().Execute("update UserInfo set UserInfo.active = 'Y'");  // the user logged on
-    TheLogView().SetText("");
   }
 
   void TearDown() override {
     if (!OdbcTestEnv::Get().HasPostgres()) return;
-    if (theAccountSets[kSet]) Set().Close();
-    TheLogView().SetText("");
+    Set().Close();
     RefuseConnections(false);
     OdbcTestEnv::Get().DropPostgresDatabase();
   }
 
-  static CAccountSetDb& Set() { return *theAccountSets[kSet]; }
+  CAccountSetDb& Set() { return m_sets.Connection(kSet); }
 
   static std::string One(CAccountSetDb& set, const std::string& sql) {
     CRecordset recordset(SourceDatabaseOf(set));
@@ -326,7 +378,7 @@ class AccountSetReconnect : public ::testing::Test {
     return value;
   }
 
-  static void EndSession() { OdbcTestEnv::Get().EndPostgresSession(One(Set(), "SELECT pg_backend_pid()")); }
+  void EndSession() { OdbcTestEnv::Get().EndPostgresSession(One(Set(), "SELECT pg_backend_pid()")); }
 
   static void RefuseConnections(bool refuse) {
     OdbcTestEnv::Get().RunAsAdmin("ALTER DATABASE " + OdbcTestEnv::Get().PgDatabase() + " ALLOW_CONNECTIONS " +
@@ -334,26 +386,30 @@ class AccountSetReconnect : public ::testing::Test {
   }
 
   // How often the log view holds a notice.
-  static int Notices(const std::string& notice) {
-    const std::string& log = TheLogView().Text();
+  int Notices(const std::string& notice) {
+    const std::string& log = m_logView.Text();
     int count = 0;
     for (auto at = log.find(notice); at != std::string::npos; at = log.find(notice, at + 1)) ++count;
     return count;
   }
 
   static std::string Write() { return "insert into Probe (Code, Name) values ('w', 'write')"; }
+
+  // The log view of this test, where the registry's connections write.
+  CLogView m_logView;
+  CAccountSets m_sets{nullptr, [this](std::string_view line) { m_logView.AppendLine(line); }};
 };
 
 TEST_F(AccountSetReconnect, NextUseAfterTheRequestThatMetTheLossReconnects) {
   const std::string settings = One(Set(), OdbcTestEnv::kPgSessionSettings);
   Set().BeginTrans();
   EndSession();
-  EXPECT_THROW(OpenAccountSet(kSet)->Execute(Write()), CDbError) << "the request that meets the loss fails";
+  EXPECT_THROW(m_sets.Open(kSet)->Execute(Write()), CDbError) << "the request that meets the loss fails";
   Set().KeepConnected();
   EXPECT_EQ(Notices("连接中断"), 0) << "no reconnect inside the request's transaction";
   Set().Rollback();
 
-  CAccountSetDb* set = OpenAccountSet(kSet);
+  CAccountSetDb* set = m_sets.Open(kSet);
   ASSERT_EQ(set, &Set());
   EXPECT_EQ(Notices("连接中断，正在重新连接"), 1);
   EXPECT_EQ(Notices("已重新连接"), 1);
@@ -392,7 +448,7 @@ TEST_F(AccountSetReconnect, TriesAtMostOncePerBackOffPeriodWhileTheServerRefuses
   Set().Execute(Write());
   EXPECT_EQ(Notices("已重新连接"), 1);
   EXPECT_EQ(Notices("连接中断"), 1);
-  EXPECT_EQ(TheLogView().Text().find(OdbcTestEnv::Get().PgPassword()), std::string::npos);
+  EXPECT_EQ(m_logView.Text().find(OdbcTestEnv::Get().PgPassword()), std::string::npos);
 }
 
 }  // namespace

@@ -120,11 +120,12 @@ class AccountSetFixture : public testing::TestWithParam<Backend> {
       source.Close();
       m_db.OpenOdbc(login.dsn, login.user, login.password);
     }
-    SetChangeBroadcaster([this](const CMsgPacket& change, int32_t set) { m_announced.push_back({change, set}); });
+    m_db.ChangeNotices().SetBroadcaster(
+        [this](const CMsgPacket& change, int32_t set) { m_announced.push_back({change, set}); });
   }
 
   void TearDown() override {
-    SetChangeBroadcaster({});
+    m_db.ChangeNotices().SetBroadcaster({});
     m_db.Close();
     if (m_bPostgres) OdbcTestEnv::Get().DropPostgresDatabase();
   }

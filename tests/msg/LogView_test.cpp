@@ -19,12 +19,11 @@ TEST(LogView, KeepsAtMost3000BytesCuttingTheOldestLine) {
   EXPECT_EQ(log.substr(40), std::string(2960, 'o'));
 }
 
-TEST(LogView, AppendViewLineUpdatesTheViewAndTellsTheListener) {
-  CLogView& view = TheLogView();
-  view.SetText("");
+TEST(LogView, AppendLineUpdatesTheViewAndTellsTheListener) {
+  CLogView view;
   std::string seen;
   view.SetChangeListener([&](const std::string& text) { seen = text; });
-  AppendViewLine("    u1    离线");
+  view.AppendLine("    u1    离线");
   view.SetChangeListener(nullptr);
   EXPECT_EQ(seen, view.Text());
   EXPECT_EQ(view.Text().substr(18), "    u1    离线\r\n");

@@ -7,7 +7,7 @@
 #include "msg/MsgHeader.h"
 #include "net/DesCipher.h"
 #include "net/GenSocket.h"
-#include "net/ServerGlobals.h"
+#include "net/ServerSettings.h"
 #include "support/NetClient.h"
 
 namespace {

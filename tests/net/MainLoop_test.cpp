@@ -5,39 +5,35 @@
 
 namespace {
 
-// Runs the loop on this thread until the events posted so far are handled.
-void RunPosted() {
-  g_mainLoop.Quit();
-  g_mainLoop.Run();
-}
-
 class MainLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TheLogView().SetText("");
-    g_mainLoop.SetOfflineRecorder([this](const std::string& user, int32_t set) {
+    m_mainLoop.SetOfflineRecorder([this](const std::string& user, int32_t set) {
       m_marked.push_back(user + "," + std::to_string(set));
       return set != 7;  // account set 7 is not open
     });
-    g_mainLoop.SetLogFileWriter([this](std::string_view entry) { m_logFile.emplace_back(entry); });
+    m_mainLoop.SetLogFileWriter([this](std::string_view entry) { m_logFile.emplace_back(entry); });
   }
-  void TearDown() override {
-    g_mainLoop.SetOfflineRecorder(nullptr);
-    g_mainLoop.SetLogFileWriter(nullptr);
+  // Runs the loop on this thread until the events posted so far are handled.
+  void RunPosted() {
+    m_mainLoop.Quit();
+    m_mainLoop.Run();
   }
+
+  CMainLoop m_mainLoop;
   std::vector<std::string> m_marked;
   std::vector<std::string> m_logFile;
 };
 
 TEST_F(MainLoopTest, OneNoticeTakesEveryWaitingLogoutInOrder) {
-  g_mainLoop.PostUiText(" ");  // a wake-up only
-  g_mainLoop.PostUiText("22u1,2");
-  g_mainLoop.PostUiText("22,0");   // a connection that never logged in
-  g_mainLoop.PostUiText("22x,20");  // outside 1 to 19
-  g_mainLoop.PostUiText("22u2,7");  // a set that is not open
-  g_mainLoop.PostUiText("22,3");    // a refused login: empty user id
-  g_mainLoop.PostUiText("33ignored");
-  g_mainLoop.PostUiText("22u\x01" "3, 4,junk");
+  m_mainLoop.PostUiText(" ");  // a wake-up only
+  m_mainLoop.PostUiText("22u1,2");
+  m_mainLoop.PostUiText("22,0");   // a connection that never logged in
+  m_mainLoop.PostUiText("22x,20");  // outside 1 to 19
+  m_mainLoop.PostUiText("22u2,7");  // a set that is not open
+  m_mainLoop.PostUiText("22,3");    // a refused login: empty user id
+  m_mainLoop.PostUiText("33ignored");
+  m_mainLoop.PostUiText("22u\x01" "3, 4,junk");
   RunPosted();
   EXPECT_EQ(m_marked, (std::vector<std::string>{"u1,2", "u2,7", ",3", "u\x01" "3,4"}));
   ASSERT_EQ(m_logFile.size(), 3u);
@@ -46,7 +42,7 @@ TEST_F(MainLoopTest, OneNoticeTakesEveryWaitingLogoutInOrder) {
   EXPECT_EQ(m_logFile[1].substr(2 + 17), "   " + std::string("        离线"));
   // Control bytes of a name never reach the log.
   EXPECT_EQ(m_logFile[2].substr(2 + 17), "   " + std::string("    u 3    离线"));
-  const std::string& view = TheLogView().Text();
+  const std::string& view = m_mainLoop.LogView().Text();
   std::string newest = " " + std::string("    u 3    离线") + "\r\n";
   EXPECT_EQ(view.substr(17, newest.size()), newest);
   EXPECT_LT(view.find("u1"), std::string::npos);
@@ -54,11 +50,10 @@ TEST_F(MainLoopTest, OneNoticeTakesEveryWaitingLogoutInOrder) {
 
 TEST_F(MainLoopTest, ConsoleCommandsAndTimerTicksRunOnTheLoop) {
   std::vector<std::string> ran;
-  g_mainLoop.SetTimerHandler([&](unsigned id) { ran.push_back("timer " + std::to_string(id)); });
-  g_mainLoop.PostConsoleCommand([&] { ran.push_back("command"); });
-  g_mainLoop.PostTimer(6);
+  m_mainLoop.SetTimerHandler([&](unsigned id) { ran.push_back("timer " + std::to_string(id)); });
+  m_mainLoop.PostConsoleCommand([&] { ran.push_back("command"); });
+  m_mainLoop.PostTimer(6);
   RunPosted();
-  g_mainLoop.SetTimerHandler(nullptr);
   EXPECT_EQ(ran, (std::vector<std::string>{"command", "timer 6"}));
 }
 

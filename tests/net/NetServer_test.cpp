@@ -74,7 +74,7 @@ int TestDispatch(CServerSocket& socket, CMsgPacket& request) {
       CMsgPacket reply = Message("T", "R", body);
       socket.QueueMessage(reply);
     }
-    g_threadList.KickUser(socket.m_strName, socket.m_nSet);
+    socket.Thread()->Engine().Threads().KickUser(socket.m_strName, socket.m_nSet);
   } else if (request.msgcode == "BIG") {
     CMsgPacket big = Message("T", "R", std::string(20001, 'x'));
     CMsgPacket small = Message("T", "R", "small");
@@ -101,16 +101,16 @@ struct Backlog {
 };
 
 // The backlogs of the connections, oldest first.
-std::vector<Backlog> Backlogs() {
+std::vector<Backlog> Backlogs(testnet::CTestServer& server) {
   std::vector<Backlog> all;
-  g_threadList.ForEachConnected(
+  server.Threads().ForEachConnected(
       [&](CServerThread& thread) { all.push_back({thread.QueuedRequests(), thread.UnsentReplyBytes()}); });
   return all;
 }
 
 // The backlog of the oldest connection; nothing waits when there is none.
-Backlog FirstBacklog() {
-  std::vector<Backlog> all = Backlogs();
+Backlog FirstBacklog(testnet::CTestServer& server) {
+  std::vector<Backlog> all = Backlogs(server);
   return all.empty() ? Backlog{} : all.front();
 }
 
@@ -118,8 +118,8 @@ Backlog FirstBacklog() {
 // the administrator does; requests wait in their queues meanwhile.
 class CMainThreadHold {
  public:
-  CMainThreadHold() {
-    g_mainLoop.PostConsoleCommand([this] {
+  explicit CMainThreadHold(CMainLoop& mainLoop) {
+    mainLoop.PostConsoleCommand([this] {
       std::unique_lock lock(m_lock);
       m_bHolding = true;
       m_changed.notify_all();
@@ -381,9 +381,9 @@ TEST_F(NetServerTest, ClosingClientsProduceLogoutNotices) {
   {
     CNetClient anonymous;
     Connect(anonymous);
-    ASSERT_TRUE(testnet::WaitUntil([] { return g_threadList.Count() == 1; }));
+    ASSERT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 1; }));
   }
-  ASSERT_TRUE(testnet::WaitUntil([] { return g_threadList.Count() == 0; }));
+  ASSERT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 0; }));
   {
     CNetClient client;
     Connect(client);
@@ -408,7 +408,9 @@ TEST_F(NetServerTest, ClosingClientsProduceLogoutNotices) {
   EXPECT_TRUE(m_logouts.logFile[0].starts_with("\r\n"));
   std::string line = OfflineLogLine("u7");
   EXPECT_TRUE(m_logouts.logFile[0].ends_with("   " + line) || m_logouts.logFile[1].ends_with("   " + line));
-  EXPECT_NE(TheLogView().Text().find(line), std::string::npos);
+  std::string view;
+  m_server->OnMainThread([&] { view = m_server->MainLoop().LogView().Text(); });
+  EXPECT_NE(view.find(line), std::string::npos);
 }
 
 TEST_F(NetServerTest, OverLongReplyIsNotSentAndTheConnectionGoesOn) {
@@ -434,7 +436,7 @@ TEST_F(NetServerTest, SendErrorEndsTheConnectionWithItsLogout) {
   client.Abort();
   ASSERT_TRUE(testnet::WaitUntil([&] { return m_logouts.Count() == 1; }));
   EXPECT_EQ(m_logouts.seen[0], "u9,5");
-  EXPECT_TRUE(testnet::WaitUntil([] { return g_threadList.Count() == 0; }));
+  EXPECT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 0; }));
 }
 
 TEST_F(NetServerTest, ConnectionsWithoutALoginAreClosedAfterTheTimeout) {
@@ -462,13 +464,13 @@ TEST_F(NetServerTest, AFloodingClientDoesNotHoldUpAnotherLogin) {
   Connect(other);
   constexpr int kFlood = 300;
   {
-    CMainThreadHold hold;
+    CMainThreadHold hold(m_server->MainLoop());
     std::string requests;
     for (int i = 0; i < kFlood; ++i) requests += FrameBytes('S', Message("T", "COUNT").ToText());
     ASSERT_TRUE(flooder.SendBytes(requests));
     ASSERT_TRUE(other.SendMessage(Message("AD", "LN", "o,1")));
-    ASSERT_TRUE(testnet::WaitUntil([] {
-      std::vector<Backlog> backlogs = Backlogs();
+    ASSERT_TRUE(testnet::WaitUntil([this] {
+      std::vector<Backlog> backlogs = Backlogs(*m_server);
       return backlogs.size() == 2 && backlogs[0].requests == kFlood && backlogs[1].requests == 1;
     }));
   }
@@ -489,10 +491,11 @@ TEST_F(NetServerTest, AFloodingClientIsHeldBackAtABoundedQueue) {
   const std::size_t margin = kFrameBufferSize / request.size() + 1;  // the frames of one read
   int sent = 0;
   {
-    CMainThreadHold hold;
-    sent = SendUntilHeldBack(flooder, request, 5000, [] { return FirstBacklog().requests >= kMaxQueuedRequests; });
+    CMainThreadHold hold(m_server->MainLoop());
+    sent = SendUntilHeldBack(flooder, request, 5000,
+                             [this] { return FirstBacklog(*m_server).requests >= kMaxQueuedRequests; });
     EXPECT_LT(sent, 5000);
-    std::size_t queued = FirstBacklog().requests;
+    std::size_t queued = FirstBacklog(*m_server).requests;
     EXPECT_GE(queued, kMaxQueuedRequests);
     EXPECT_LE(queued, kMaxQueuedRequests + margin);
   }
@@ -511,12 +514,12 @@ TEST_F(NetServerTest, RepliesThatAClientDoesNotTakeStopItsRequestsAtABound) {
   LogIn(flooder, "f");
   const std::string request = FrameBytes('S', Message("T", "FAT", std::string(8000, 'r')).ToText());
   const std::size_t reply = Message("T", "R", std::string(16000, 'f')).ToText().size();
-  int sent = SendUntilHeldBack(flooder, request, 5000, [] {
-    Backlog backlog = FirstBacklog();
+  int sent = SendUntilHeldBack(flooder, request, 5000, [this] {
+    Backlog backlog = FirstBacklog(*m_server);
     return backlog.replyBytes >= kMaxUnsentReplyBytes && backlog.requests > kMaxQueuedRequests / 2;
   });
   EXPECT_LT(sent, 5000);
-  Backlog backlog = FirstBacklog();
+  Backlog backlog = FirstBacklog(*m_server);
   EXPECT_LE(backlog.replyBytes, kMaxUnsentReplyBytes + kRequestsPerPass * reply);
   EXPECT_LE(backlog.requests, kMaxQueuedRequests + kFrameBufferSize / request.size() + 1);
   CNetClient other;
@@ -606,13 +609,14 @@ TEST(NetEngine, RaisesTheOpenFileLimitToTheHardLimit) {
 }
 
 TEST(NetEngine, PortInUseIsReportedAtStart) {
-  CServerEngine first;
+  CMainLoop mainLoop;
+  CServerEngine first(mainLoop);
   ASSERT_EQ(first.Start(0), "");
-  CServerEngine second;
+  CServerEngine second(mainLoop);
   std::string error = second.Start(first.Port());
   EXPECT_NE(error, "");
   EXPECT_NE(error.find(FormatInt(first.Port())), std::string::npos) << error;
-  EXPECT_NE(CServerEngine().Start(0, "short"), "");
+  EXPECT_NE(CServerEngine(mainLoop).Start(0, "short"), "");
 }
 
 // File transfer: a program directory of the test's own with its "file" folder.

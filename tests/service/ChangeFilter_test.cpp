@@ -10,7 +10,6 @@
 #include "records/office/COADiscussionsRec.h"
 #include "records/office/COAEventsRec.h"
 #include "service/ChangeBroadcast.h"
-#include "service/ServiceSettings.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ CMsgPacket Discussion(std::string Rec::*department, const char* value, const cha
   return Change(row);
 }
 
-int Filter(const Client& c, const CMsgPacket& change, int32_t set, bool loggedIn = true) {
+int Filter(const Client& c, const CMsgPacket& change, int32_t set, bool loggedIn = true, const char* webFlag = "") {
   CServerSocket socket(nullptr);
   socket.m_strUserId = c.userid;
   socket.m_strCompCode = c.CompCode;
@@ -62,7 +61,7 @@ int Filter(const Client& c, const CMsgPacket& change, int32_t set, bool loggedIn
   socket.m_strUserRight = c.userright;
   socket.m_nSet = c.set;
   socket.SetLoggedIn(loggedIn);
-  return FilterChange(socket, change, set);
+  return FilterChange(socket, change, set, webFlag);
 }
 
 constexpr Client kTop{"t1", "001", "D1", "一级", 1};
@@ -89,10 +88,9 @@ TEST(ChangeFilter, BaseRowsByCompanyLevelAndWebFlag) {
       {kTop, Change(CWarehousesRec()), "N", 1},  // the last base table
   };
   for (Case& c : cases) {
-    g_strWebFlag = c.webFlag;
-    EXPECT_EQ(Filter(c.client, c.change, 1), c.expected) << c.client.userid << " " << c.change.socketmsg;
+    EXPECT_EQ(Filter(c.client, c.change, 1, true, c.webFlag), c.expected)
+        << c.client.userid << " " << c.change.socketmsg;
   }
-  g_strWebFlag.clear();
 }
 
 TEST(ChangeFilter, OnlyLoggedInClientsOfTheSameSet) {

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "db/AccountSetDb.h"
+#include "db/AccountSets.h"
 #include "db/ChangeNotice.h"
 #include "db/RowTestUtil.h"
 #include "records/base/CCustomerRec.h"
@@ -22,7 +23,6 @@
 #include "service/Login.h"
 #include "service/LoginPush.h"
 #include "service/RequestDispatcher.h"
-#include "service/ServiceSettings.h"
 #include "support/NetClient.h"
 #include "support/TestServer.h"
 
@@ -100,22 +100,21 @@ CInstantMessageRec Instant(const char* company, const char* department, const ch
 class LoginDispatchTest : public testing::TestWithParam<Backend> {
  protected:
   void SetUp() override {
-    if (theAccountSets[1] == nullptr) CreateAccountSets();
     OpenSet(1, GetParam());
     if (IsSkipped()) return;
     OpenSet(2, Backend::SqliteFile);
     OpenSet(3, Backend::SqliteFile);
-    g_nDataCount = 3;
-    g_strWebFlag = "N";
     for (int set : {1, 2}) {
       for (const User& user : kUsers) SeedUser(set, user);
       MarkInitialised(set);
     }
     SeedEvent("E1", "001", "", "");   // to company 001
     SeedEvent("E2", "777", "", "x");  // to nobody here
-    InstallRequestHandlers();
     testnet::TestServerOptions options;
-    options.handlers = {&OnLogin, &DispatchRequest};
+    options.accountSets = [this](int32_t set) { return m_sets.Open(set); };
+    options.changeNotices = &m_changeNotices;
+    options.serviceSettings.webFlag = "N";
+    options.serviceSettings.dataCount = 3;
     options.logFileWriter = [this](std::string_view entry) {
       std::lock_guard guard(m_logLock);
       m_logFile.emplace_back(entry);
@@ -125,15 +124,12 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
 
   void TearDown() override {
     m_server.reset();
-    SetChangeBroadcaster({});
-    g_nDataCount = 0;
-    g_strWebFlag.clear();
-    for (int set : {1, 2, 3}) theAccountSets[set]->Close();
+    for (int set : {1, 2, 3}) m_sets.Connection(set).Close();
     if (m_bPostgres) OdbcTestEnv::Get().DropPostgresDatabase();
   }
 
   void OpenSet(int set, Backend backend) {
-    CAccountSetDb& db = *theAccountSets[set];
+    CAccountSetDb& db = m_sets.Connection(set);
     OdbcTestEnv& env = OdbcTestEnv::Get();
     if (backend == Backend::SqliteFile) {
       const std::string path = env.Dir() + "/set" + std::to_string(set) + ".db";
@@ -155,7 +151,7 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
     db.OpenOdbc(login.dsn, login.user, login.password);
   }
 
-  static void SeedUser(int set, const User& seed) {
+  void SeedUser(int set, const User& seed) {
     CUserInfoRec user;
     user.userid = seed.userid;
     user.CompCode = seed.CompCode;
@@ -164,25 +160,25 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
     user.status = seed.status;
     user.userpassword = "pw";
     user.logontime = "20261201-10:00:00";
-    theAccountSets[set]->SaveUserInfo(user);
+    m_sets.Connection(set).SaveUserInfo(user);
   }
 
-  static void MarkInitialised(int set) {
+  void MarkInitialised(int set) {
     CGlobalConfigRec mark;
     mark.mainid = "X";
     mark.subid = "Y";
     mark.CompCode = "Z";
     mark.content = "auto";
-    theAccountSets[set]->SaveGlobalConfig(mark);
+    m_sets.Connection(set).SaveGlobalConfig(mark);
   }
 
-  static void SeedEvent(const char* code, const char* company, const char* department, const char* user) {
+  void SeedEvent(const char* code, const char* company, const char* department, const char* user) {
     COAEventsRec event;
     event.EveryCode = code;
     event.ReceiverID = user;
     event.ReceiverDepCode = department;
     event.ReceiverCompCode = company;
-    theAccountSets[1]->Save(event);
+    m_sets.Connection(1).Save(event);
   }
 
   // Connects and logs in; the messages up to "END", or up to the refusal.
@@ -248,6 +244,9 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
     return logins;
   }
 
+  // The test's own account sets, whose saves announce through its change notices.
+  CChangeNotices m_changeNotices;
+  CAccountSets m_sets{&m_changeNotices};
   std::optional<testnet::CTestServer> m_server;
   bool m_bPostgres = false;
   std::mutex m_logLock;
@@ -277,11 +276,11 @@ TEST_P(LoginDispatchTest, SuccessfulLoginAnswersThenPushesThenEnds) {
       << log[0];
 
   // The logon is recorded in the user's row.
-  m_server->OnMainThread([] {
+  m_server->OnMainThread([this] {
     CUserInfoRec user;
     user.userid = "u03";
     user.CompCode = "001";
-    ASSERT_TRUE(theAccountSets[1]->FindUserInfoByKey(user));
+    ASSERT_TRUE(m_sets.Connection(1).FindUserInfoByKey(user));
     EXPECT_EQ(user.active, "Y");
     EXPECT_NE(user.logontime, "20261201-10:00:00");
   });
@@ -318,10 +317,10 @@ TEST_P(LoginDispatchTest, TheLoginLineNamesTheClientsOwnAddress) {
 }
 
 TEST_P(LoginDispatchTest, PushSinceTheLastSynchronisationDay) {
-  m_server->OnMainThread([] {
+  m_server->OnMainThread([this] {
     // An event of the day before the previous logon is not pushed again.
-    theAccountSets[1]->Execute("update OAEvents set updatetime = '20261130-23:59:59'");
-    theAccountSets[1]->Execute("update UserInfo set updatetime = '20261130-23:59:59' where userid <> 'u02'");
+    m_sets.Connection(1).Execute("update OAEvents set updatetime = '20261130-23:59:59'");
+    m_sets.Connection(1).Execute("update UserInfo set updatetime = '20261130-23:59:59' where userid <> 'u02'");
   });
   CNetClient client;
   std::vector<CMsgPacket> seen = Login(client, "u03.pw.1.20261201-08:00.001");
@@ -380,9 +379,9 @@ TEST_P(LoginDispatchTest, SecondLoginOfAUserEndsTheFirstInTheSameSetOnly) {
 }
 
 TEST_P(LoginDispatchTest, ADatabaseErrorAnswersTheFailureAndTheServerGoesOn) {
-  m_server->OnMainThread([] {
-    theAccountSets[2]->Execute("drop table UserInfo");
-    theAccountSets[1]->Execute("drop table GenericConfig");
+  m_server->OnMainThread([this] {
+    m_sets.Connection(2).Execute("drop table UserInfo");
+    m_sets.Connection(1).Execute("drop table GenericConfig");
   });
   CNetClient broken, client;
   EXPECT_EQ(LoginAnswer(broken, "u02.pw.2..002"), "N");
@@ -419,15 +418,15 @@ TEST_P(LoginDispatchTest, CountersOfSixAndNineDigits) {
   EXPECT_EQ(next("SO", "1"), "Y:000001");
   EXPECT_EQ(next("SO", "1"), "Y:000002");
   EXPECT_EQ(next("PO", "0"), "Y:000000001");
-  m_server->OnMainThread([] {
+  m_server->OnMainThread([this] {
     CGenericConfigRec full;
     full.mainid = "SO";
     full.subid = "001";
     full.content = "999999";
-    theAccountSets[1]->SaveGenericConfig(full);
+    m_sets.Connection(1).SaveGenericConfig(full);
     full.mainid = "PO";
     full.content = "999999999";
-    theAccountSets[1]->SaveGenericConfig(full);
+    m_sets.Connection(1).SaveGenericConfig(full);
   });
   EXPECT_EQ(next("SO", "1"), "Y:000000");
   EXPECT_EQ(next("SO", "1"), "Y:000001");
@@ -462,7 +461,7 @@ TEST_P(LoginDispatchTest, WriteReachesTheClientsThatTheFilterAdmits) {
   writer.SendMessage(Request("W1", "05", Customer("C2", "000")));
   Drain(writer);
   EXPECT_EQ(Codes(Drain(other), "TS"), std::vector<std::string>{"05"});
-  m_server->OnMainThread([] { g_strWebFlag.assign(1, 'Y'); });
+  m_server->OnMainThread([this] { m_server->Services().Settings().webFlag.assign(1, 'Y'); });
   writer.SendMessage(Request("W1", "05", Customer("C3", "000")));
   Drain(writer);
   EXPECT_TRUE(Drain(other).empty());
@@ -633,10 +632,10 @@ TEST_P(LoginDispatchTest, InstantMessagesByCompanyDepartmentAndUser) {
     }
   }
   // Nothing is stored.
-  m_server->OnMainThread([] {
+  m_server->OnMainThread([this] {
     CInstantMessageRec stored;
     stored.IDKey = "1";
-    EXPECT_FALSE(theAccountSets[1]->FindByKey(stored));
+    EXPECT_FALSE(m_sets.Connection(1).FindByKey(stored));
   });
 }
 
@@ -651,11 +650,11 @@ TEST_P(LoginDispatchTest, UserUpdateSavesWithoutReply) {
   std::vector<CMsgPacket> seen = Drain(client);
   ASSERT_EQ(seen.size(), 1u);  // its own change (a user of its company), no reply
   EXPECT_EQ(seen[0].msgcode, "TS");
-  m_server->OnMainThread([] {
+  m_server->OnMainThread([this] {
     CUserInfoRec saved;
     saved.userid = "u05";
     saved.CompCode = "001";
-    EXPECT_TRUE(theAccountSets[1]->FindUserInfoByKey(saved));
+    EXPECT_TRUE(m_sets.Connection(1).FindUserInfoByKey(saved));
   });
 }
 

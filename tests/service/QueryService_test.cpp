@@ -19,7 +19,6 @@
 #include "records/sales/CSaleOrderRec.h"
 #include "records/sales/CSaleOrdersRec.h"
 #include "records/system/CSortByRec.h"
-#include "service/ServiceSettings.h"
 #include "support/QueryServer.h"
 #include "support/StoreAccess.h"
 
@@ -47,35 +46,26 @@ const char* kManyRows =
 const char* kJoin =
     "SELECT * FROM SaleOrder, SaleOrders WHERE SaleOrder.SOCode = SaleOrders.SOCode ORDER BY SaleOrders.IDKey";
 
-// The account set of the row tests with three orders, served to one client.
-// While a test runs it stands in the table of account sets as set 7, so that
-// the requests take the server's own dispatch.
+// The account set of the row tests with three orders, served to one client
+// as set 7 by a server whose requests take the request service's own
+// dispatch.
 class QueryServiceTest : public row_test::AccountSetFixture {
  protected:
   void SetUp() override {
     row_test::AccountSetFixture::SetUp();
     if (IsSkipped()) return;
     for (const std::string& row : kRows) m_db.Execute(row);
-    m_pTableEntry = std::move(theAccountSets[kSet]);
-    theAccountSets[kSet].reset(&m_db);
-    g_nDataCount = kSet;
-    m_server = testnet::StartQueryServer(kSet);
+    m_server = testnet::StartQueryServer(kSet, m_db);
     ASSERT_TRUE(testnet::ConnectToQueryServer(m_client, *m_server));
   }
 
   void TearDown() override {
     m_client.Close();
     m_server.reset();
-    if (theAccountSets[kSet].get() == &m_db) {
-      theAccountSets[kSet].release();  // the fixture owns it
-      theAccountSets[kSet] = std::move(m_pTableEntry);
-      g_nDataCount = 0;
-    }
     row_test::AccountSetFixture::TearDown();
   }
 
   static constexpr int32_t kSet = 7;
-  std::unique_ptr<CAccountSetDb> m_pTableEntry;  // what the table held before
 
   // Runs a statement on the account set from the server's main thread.
   void Execute(const std::string& sql) {

@@ -36,30 +36,30 @@ class AutoBackupRun : public testing::Test {
  protected:
   void SetUp() override {
     m_dir = testshell::MakeProgramDir("autobackup");
-    g_strProgramDir = m_dir;
+    m_app.Settings().programDir = m_dir;
     std::filesystem::create_directories(m_dir + "/Data");
     std::filesystem::create_directories(m_dir + "/flowfile");
     {
       CDaoDatabase created;
-      created.Create(AccountSetFilePath(1));
+      created.Create(m_app.AccountSetFilePath(1));
       CreateMissingTables(created, RecordSchemas());
     }
-    CreateAccountSets();
-    theAccountSets[1]->OpenDao(AccountSetFilePath(1));
-    g_mainFrame = CMainFrame();
-    g_mainFrame.EnsureAutoBackupSettings();
+    m_app.AccountSets().Connection(1).OpenDao(m_app.AccountSetFilePath(1));
+    Frame().EnsureAutoBackupSettings();
   }
   void TearDown() override {
-    for (auto& set : theAccountSets) set.reset();
+    m_app.AccountSets().Connection(1).Close();
     std::filesystem::remove_all(m_dir);
   }
+
+  CMainFrame& Frame() { return m_app.MainFrame(); }
 
   int32_t RingNumber(int32_t set) {
     CGlobalConfigRec row;
     row.mainid = "auto" + std::to_string(set);
     row.subid = "backup" + std::to_string(set);
     row.CompCode = "001";
-    theAccountSets[1]->FindGlobalConfigByKey(row);
+    m_app.AccountSets().Connection(1).FindGlobalConfigByKey(row);
     return row.nn;
   }
 
@@ -67,21 +67,24 @@ class AutoBackupRun : public testing::Test {
     return std::filesystem::exists(m_dir + "/flowfile/data1abu" + std::to_string(number) + ".mdb");
   }
 
+  // The application of this test alone, not started: its program directory,
+  // account sets and main window.
+  CServerApp m_app;
   std::string m_dir;
 };
 
 TEST_F(AutoBackupRun, RunsOnceADayInTheBackupHour) {
-  g_mainFrame.CheckAutoBackup("20241217-12:59:00");
+  Frame().CheckAutoBackup("20241217-12:59:00");
   EXPECT_FALSE(BackupFile(1));
-  g_mainFrame.CheckAutoBackup("20241217-13:40:00");
+  Frame().CheckAutoBackup("20241217-13:40:00");
   EXPECT_TRUE(BackupFile(1));
   EXPECT_EQ(RingNumber(1), 1);
   EXPECT_EQ(RingNumber(2), 1) << "a set never opened uses up its number too";
-  g_mainFrame.CheckAutoBackup("20241217-13:50:00");
+  Frame().CheckAutoBackup("20241217-13:50:00");
   EXPECT_EQ(RingNumber(1), 1) << "once a day";
-  g_mainFrame.CheckAutoBackup("20241218-14:00:00");
+  Frame().CheckAutoBackup("20241218-14:00:00");
   EXPECT_EQ(RingNumber(1), 1);
-  g_mainFrame.CheckAutoBackup("20241219-13:00:00");
+  Frame().CheckAutoBackup("20241219-13:00:00");
   EXPECT_TRUE(BackupFile(2));
   EXPECT_EQ(RingNumber(1), 2);
 }
@@ -91,10 +94,10 @@ TEST_F(AutoBackupRun, SkipsADisabledSetAndKeepsItsNumber) {
   row.mainid = "auto1";
   row.subid = "backup1";
   row.CompCode = "001";
-  ASSERT_EQ(theAccountSets[1]->FindGlobalConfigByKey(row), 1);
+  ASSERT_EQ(m_app.AccountSets().Connection(1).FindGlobalConfigByKey(row), 1);
   row.Changer = "N";
-  theAccountSets[1]->SaveGlobalConfig(row);
-  g_mainFrame.CheckAutoBackup("20241217-13:00:00");
+  m_app.AccountSets().Connection(1).SaveGlobalConfig(row);
+  Frame().CheckAutoBackup("20241217-13:00:00");
   EXPECT_FALSE(BackupFile(1));
   EXPECT_EQ(RingNumber(1), 0);
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "msg/MsgHeader.h"
-#include "net/ServerGlobals.h"
+#include "net/ServerSettings.h"
 
 namespace testnet {
 

@@ -2,12 +2,13 @@
 
 #include "net/ServerSocket.h"
 #include "records/system/CSortByRec.h"
-#include "service/RequestDispatcher.h"
 
 namespace testnet {
 
-std::unique_ptr<CTestServer> StartQueryServer(int32_t set) {
+std::unique_ptr<CTestServer> StartQueryServer(int32_t set, CAccountSetDb& accountSet) {
   TestServerOptions options;
+  options.accountSets = [set, &accountSet](int32_t n) { return n == set ? &accountSet : nullptr; };
+  options.serviceSettings.dataCount = set;
   options.handlers.login = [set](CServerSocket& socket, CMsgPacket&) {
     socket.SetState('O');
     socket.m_nSet = set;
@@ -16,7 +17,6 @@ std::unique_ptr<CTestServer> StartQueryServer(int32_t set) {
     socket.QueueMessage(reply);
     return 1;
   };
-  options.handlers.dispatch = &DispatchRequest;
   return std::make_unique<CTestServer>(std::move(options));
 }
 

@@ -1,22 +1,24 @@
 #pragma once
-// A server whose connections log in to one account set of the table of
-// account sets, for the query requests ("S1", "E1", "D1") of tests and
-// benchmarks: a stand-in login marks the connection logged in to that set,
-// and every request takes the server's own request dispatch. The account set
-// is used only on the server's main thread once the server runs.
+// A server whose connections log in to one account set, for the query
+// requests ("S1", "E1", "D1") of tests and benchmarks: a stand-in login marks
+// the connection logged in to that set, and every request takes the request
+// service's own dispatch. The account set is used only on the server's main
+// thread once the server runs.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "db/AccountSetDb.h"
 #include "msg/MsgHeader.h"
 #include "support/NetClient.h"
 #include "support/TestServer.h"
 
 namespace testnet {
 
-// The set must be open in theAccountSets and within g_nDataCount.
-std::unique_ptr<CTestServer> StartQueryServer(int32_t set);
+// The server's only account set: accountSet, as set number set; it must be
+// open and outlive the server.
+std::unique_ptr<CTestServer> StartQueryServer(int32_t set, CAccountSetDb& accountSet);
 
 // Connects and logs in; false when either fails.
 bool ConnectToQueryServer(CNetClient& client, const CTestServer& server);

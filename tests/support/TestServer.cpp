@@ -4,44 +4,53 @@
 
 #include <stdexcept>
 
-#include "net/ConnectionLog.h"
-#include "net/ServerGlobals.h"
-#include "net/ServerThread.h"
+#include "net/ServerSettings.h"
 
 namespace testnet {
 
-CTestServer::CTestServer(TestServerOptions options) {
-  g_nMessageBlock = options.messageBlock;
-  g_nLoginTimeoutMs = options.loginTimeoutMs;
-  g_connectionLog.Reset();  // a report of an earlier test does not hold back this server's first one
-  g_strFileFolder = options.programDir + "/file";
-  SetRequestHandlers(std::move(options.handlers));
-  g_mainLoop.SetOfflineRecorder(std::move(options.offlineRecorder));
-  g_mainLoop.SetLogFileWriter(std::move(options.logFileWriter));
+namespace {
+
+CServerSettings SettingsOf(const TestServerOptions& options) {
+  CServerSettings settings;
+  settings.messageBlock = options.messageBlock;
+  settings.loginTimeoutMs = options.loginTimeoutMs;
+  settings.fileFolder = options.programDir + "/file";
+  return settings;
+}
+
+}  // namespace
+
+CTestServer::CTestServer(TestServerOptions options) : m_engine(m_mainLoop, SettingsOf(options)) {
+  CRequestHandlers handlers = std::move(options.handlers);
+  if (options.accountSets) {
+    m_pServices = std::make_unique<CRequestService>(EngineServiceHost(m_engine, std::move(options.accountSets)),
+                                                    std::move(options.serviceSettings));
+    CRequestHandlers served = m_pServices->Handlers();
+    if (!handlers.login) handlers.login = std::move(served.login);
+    if (!handlers.dispatch) handlers.dispatch = std::move(served.dispatch);
+    m_pChangeNotices = options.changeNotices;
+    if (m_pChangeNotices) m_pChangeNotices->SetBroadcaster(m_pServices->Broadcaster());
+  }
+  m_engine.SetRequestHandlers(std::move(handlers));
+  m_mainLoop.SetOfflineRecorder(std::move(options.offlineRecorder));
+  m_mainLoop.SetLogFileWriter(std::move(options.logFileWriter));
   std::string error = m_engine.Start(0);
   if (!error.empty()) throw std::runtime_error(error);
-  g_pServerEngine = &m_engine;
-  m_mainThread = std::thread([] { g_mainLoop.Run(); });
+  m_mainThread = std::thread([this] { m_mainLoop.Run(); });
 }
 
 CTestServer::~CTestServer() {
   m_engine.Stop();
-  g_mainLoop.Quit();
+  m_mainLoop.Quit();
   m_mainThread.join();
-  g_pServerEngine = nullptr;
-  SetRequestHandlers({});
-  g_mainLoop.SetOfflineRecorder(nullptr);
-  g_mainLoop.SetLogFileWriter(nullptr);
-  g_nMessageBlock = kDefaultMessageBlock;
-  g_nLoginTimeoutMs = kDefaultLoginTimeoutMs;
-  g_strFileFolder = "./file";
+  if (m_pChangeNotices) m_pChangeNotices->SetBroadcaster({});
 }
 
 void CTestServer::OnMainThread(const std::function<void()>& work) {
   std::mutex lock;
   std::condition_variable done;
   bool finished = false;
-  g_mainLoop.PostConsoleCommand([&] {
+  m_mainLoop.PostConsoleCommand([&] {
     work();
     std::lock_guard guard(lock);
     finished = true;

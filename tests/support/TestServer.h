@@ -1,23 +1,33 @@
 #pragma once
-// A running server for tests and benchmarks: the engine on a free port of
-// 127.0.0.1 and the main loop on a thread of its own, with the handlers and
-// hooks that the test installs. Destroying it ends every connection, runs
-// the notices they leave and stops the loop.
+// A running server for tests and benchmarks: a main loop and an engine of its
+// own, the engine on a free port of 127.0.0.1 and the main loop on a thread of
+// its own, with the handlers and hooks that the test installs or the request
+// service on the test's account sets. Destroying it ends every connection,
+// runs the notices they leave and stops the loop.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "db/ChangeNotice.h"
 #include "net/MainLoop.h"
 #include "net/ServerEngine.h"
 #include "net/ServerSocket.h"
+#include "service/RequestService.h"
 
 namespace testnet {
 
 struct TestServerOptions {
   CRequestHandlers handlers;
+  // When set, the server runs the request service on these account sets: its
+  // login and dispatch serve where handlers leave one unset, and its
+  // broadcast takes the changes of changeNotices when that is given.
+  std::function<CAccountSetDb*(int32_t set)> accountSets;
+  CChangeNotices* changeNotices = nullptr;
+  CServiceSettings serviceSettings;
   int32_t messageBlock = kDefaultMessageBlock;
   int32_t loginTimeoutMs = kDefaultLoginTimeoutMs;
   std::string programDir = ".";
@@ -33,8 +43,16 @@ class CTestServer {
   // Runs a function on the main thread and waits for it.
   void OnMainThread(const std::function<void()>& work);
 
+  CMainLoop& MainLoop() { return m_mainLoop; }
+  CServerThreadList& Threads() { return m_engine.Threads(); }
+  // The request service; only with TestServerOptions::accountSets.
+  CRequestService& Services() { return *m_pServices; }
+
  private:
+  CMainLoop m_mainLoop;
   CServerEngine m_engine;
+  std::unique_ptr<CRequestService> m_pServices;
+  CChangeNotices* m_pChangeNotices = nullptr;
   std::thread m_mainThread;
 };
 

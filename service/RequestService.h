@@ -1,0 +1,75 @@
+#pragma once
+// The request service: what answers the clients of the server (the login,
+// the request dispatch, the change broadcast and the instant messages), one
+// object that the application makes and installs into the engine and the
+// account sets' change notices. It reaches the application only through the
+// host it is given. Main thread.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "db/ChangeNotice.h"
+#include "msg/MsgHeader.h"
+#include "net/ServerSocket.h"
+#include "service/RequestDispatcher.h"
+#include "service/ServiceSettings.h"
+
+class CAccountSetDb;
+class CServerEngine;
+
+// What the services need of the application that runs them.
+struct CServiceHost {
+  // The account set numbered n when it is open (reconnected first when its
+  // connection was lost and a try is due), else nullptr.
+  std::function<CAccountSetDb*(int32_t set)> accountSet;
+  // Calls visit for every connected client, oldest first.
+  std::function<void(const std::function<void(CServerSocket&)>& visit)> forEachClient;
+  // Ends every connection that carries that name in that account set.
+  std::function<void(const std::string& userId, int32_t set)> kickUser;
+  // A line into the log view and, stamped, into the log file.
+  std::function<void(std::string_view line)> writeLogLine;
+};
+
+// The host of the engine's connections and main loop, with the account sets
+// that accountSet finds.
+CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet);
+
+class CRequestService {
+ public:
+  CRequestService(CServiceHost host, CServiceSettings settings);
+
+  // The login and the request dispatch of this service, for the engine.
+  CRequestHandlers Handlers();
+  // The change broadcast of this service, for the account sets' change notices.
+  ChangeBroadcaster Broadcaster();
+  // Replaces the rules around writes and deletes; unset rules allow everything.
+  void SetRules(CRequestRules rules) { m_rules = std::move(rules); }
+  CServiceSettings& Settings() { return m_settings; }
+
+  // The login ("AD"/"LN") as the login's header tells: 1 after a successful
+  // login, 0 after a refused one.
+  int OnLogin(CServerSocket& socket, CMsgPacket& request);
+  // "UR" with "RRU": saves the UserInfo row as sent into the connection's
+  // account set. Anything else changes nothing. Never a reply; 1.
+  int UpdateUser(CServerSocket& socket, CMsgPacket& request);
+  // A request of a logged-in client, routed as the dispatcher's header
+  // tells. Always 1; queues at most one reply.
+  int DispatchRequest(CServerSocket& socket, CMsgPacket& request);
+  // Offers a notice or a base-table change to every connected client in turn
+  // and queues it to those whose filter accepts it; other codes are dropped.
+  // Always 1.
+  int BroadcastChange(const CMsgPacket& change, int32_t set);
+  // Queues the request, its msgcode turned into "TS", to every logged-in
+  // client that its first filled-in receiver field (two bytes or more:
+  // company, else department, else user id) names. 1 when anybody got it.
+  int DeliverInstantMessage(CMsgPacket& request);
+
+ private:
+  CMsgPacket AnswerWrite(CMsgPacket& request, CAccountSetDb& accountSet, int32_t set);
+  CMsgPacket AnswerDelete(CMsgPacket& request, CAccountSetDb& accountSet, int32_t set);
+
+  CServiceHost m_host;
+  CServiceSettings m_settings;
+  CRequestRules m_rules;
+};
