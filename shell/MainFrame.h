@@ -1,12 +1,12 @@
 #pragma once
-// The main window: its menu of the administrator's commands, the backup
-// timer, and shut-down. On this platform the window is the console.
+// The main window: its menu of the administrator's commands (the command
+// table of shell/commands), the backup timer, and shut-down. On this
+// platform the window is the console.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 class CAccountSetDb;
-class CGlobalConfigRec;
 class CServerApp;
 
 class CMainFrame {
@@ -19,7 +19,8 @@ class CMainFrame {
   // A line typed at the console while no dialog waits: a command id, a
   // caption, "?" for the menu or "log" for the log view.
   void OnConsoleLine(const std::string& line);
-  // Runs the command of a menu item or of the window; false for an unknown id.
+  // Runs the command of a menu item or of the window; false for an unknown
+  // id, or when there is no console to run it on.
   bool OnCommand(int commandId);
 
   // Every timer of the window; timer 6 checks the automatic backup.
@@ -29,15 +30,11 @@ class CMainFrame {
   void AutoBackupAll();
   // Writes start-up's default automatic-backup rows when the hour is missing.
   void EnsureAutoBackupSettings();
-  void OnAutoBackupSettings();
+  // The hour that the next ticks compare with, as the settings saved it.
+  void SetBackupHour(const std::string& hour) { m_strBackupHour = hour; }
 
-  void OnBackup();
-  void OnImport();
-  void OnClearData();
+  // A close request: asks as the menu's shut-down does.
   void OnClose();
-  void OnAppExit();
-  void OnHelp();
-  void OnAppAbout();
 
   // The logout of an ended connection: the user's row (company "001") gets
   // active "N" and the exit time.
@@ -46,20 +43,9 @@ class CMainFrame {
   std::string m_strCompCode;
 
  private:
-  void BackupAccountSet(int32_t set, const std::string& target);
-  // The application's open account set n, or nullptr.
-  CAccountSetDb* OpenAccountSet(int32_t set);
-  // The settings row of that key in account set 1; false when there is none.
-  bool FindSetting(CGlobalConfigRec& row);
-  void SaveSetting(CGlobalConfigRec& row);
+  void BackUpForTheDay(int32_t set);
 
   CServerApp& m_app;
   std::string m_strLastBackupDay;
   std::string m_strBackupHour;
 };
-
-// The set number chosen in a dialog's combo box ("套账" and a number 1 to
-// 19), or 0 when the text is not accepted.
-int32_t ReadSetChoice(std::string_view text);
-// The next number of a set's ring of eleven backup files.
-int32_t NextBackupNumber(int32_t stored);

@@ -10,8 +10,10 @@
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
 #include "records/system/CGlobalConfigRec.h"
+#include "shell/Backup.h"
 #include "shell/MainFrame.h"
 #include "shell/ServerApp.h"
+#include "shell/commands/CommandHandlers.h"
 #include "support/ServerProcess.h"
 
 namespace {

@@ -1,0 +1,56 @@
+#include "shell/Backup.h"
+
+#include <filesystem>
+
+#include "db/AccountSetCopy.h"
+#include "db/AccountSetDb.h"
+#include "msg/TextHelpers.h"
+#include "platform/DaoFileCopy.h"
+#include "shell/ServerApp.h"
+
+namespace {
+
+constexpr char kCompany[] = "001";
+
+CGlobalConfigRec SettingKey(const std::string& mainid, const std::string& subid) {
+  CGlobalConfigRec row;
+  row.mainid = mainid;
+  row.subid = subid;
+  row.CompCode = kCompany;
+  return row;
+}
+
+}  // namespace
+
+int32_t NextBackupNumber(int32_t stored) { return (stored >= 1 && stored <= 10) ? stored + 1 : 1; }
+
+bool CanBackUp(CServerApp& app, int32_t set) {
+  return app.AccountSets().Open(set) || std::filesystem::exists(app.AccountSetFilePath(set));
+}
+
+void BackupAccountSet(CServerApp& app, int32_t set, const std::string& target) {
+  if (CAccountSetDb* open = app.AccountSets().Open(set)) {
+    BackupToFile(*open, target, app.TemplateDb(), app.WorkSet());
+    return;
+  }
+  if (!std::filesystem::exists(app.AccountSetFilePath(set))) return;
+  CDaoDatabase file;
+  file.Open(app.AccountSetFilePath(set));
+  CopyDatabaseToFile(file, target);
+}
+
+CGlobalConfigRec BackupHourKey() { return SettingKey("auto", "backuptime"); }
+
+CGlobalConfigRec BackupTargetKey(int32_t set) {
+  return SettingKey("auto" + FormatInt(set), "backup" + FormatInt(set));
+}
+
+bool FindBackupSetting(CServerApp& app, CGlobalConfigRec& row) {
+  CAccountSetDb* settings = app.AccountSets().Open(1);
+  return settings && settings->FindGlobalConfigByKey(row);
+}
+
+void SaveBackupSetting(CServerApp& app, CGlobalConfigRec& row) {
+  CAccountSetDb* settings = app.AccountSets().Open(1);
+  if (settings) settings->SaveGlobalConfig(row);
+}

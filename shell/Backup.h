@@ -1,0 +1,31 @@
+#pragma once
+// What the automatic backup and the manual backup share: the copy of an
+// account set into a backup file, and the backup's settings rows, which are
+// GlobalConfig rows (company "001") of account set 1.
+#include <cstdint>
+#include <string>
+
+#include "records/system/CGlobalConfigRec.h"
+
+class CServerApp;
+
+// The automatic backup covers the account sets 1 to 10.
+inline constexpr int32_t kAutoBackupSets = 10;
+
+// The next number of a set's ring of eleven backup files.
+int32_t NextBackupNumber(int32_t stored);
+
+// Whether set n can be backed up: it is open, or its file in the "Data"
+// folder exists (a set that is not open is copied from that file).
+bool CanBackUp(CServerApp& app, int32_t set);
+// Writes set n into the database file target. An open set is copied from
+// its database; a set that is not open from its file in the "Data" folder,
+// and not at all when there is none. Database errors raise CDbError.
+void BackupAccountSet(CServerApp& app, int32_t set, const std::string& target);
+
+// The keys of the settings rows: the backup hour, and the target of set n.
+CGlobalConfigRec BackupHourKey();
+CGlobalConfigRec BackupTargetKey(int32_t set);
+// The settings row of that key; false when there is none or set 1 is not open.
+bool FindBackupSetting(CServerApp& app, CGlobalConfigRec& row);
+void SaveBackupSetting(CServerApp& app, CGlobalConfigRec& row);

@@ -1,0 +1,35 @@
+#pragma once
+// The handlers of the command table, one source file per group. Each runs
+// on the main thread with the application and the console that asks its
+// dialogs; what it throws is reported by the table's runner.
+#include <cstdint>
+#include <string_view>
+
+class CConsole;
+class CServerApp;
+
+namespace commands {
+
+// WindowCommands.cpp: shut-down asks first and only Yes ends the main loop;
+// help names the help file when the program directory holds one; the last
+// is an enabled command that changes nothing.
+void OnAppExit(CServerApp& app, CConsole& console);
+void OnAppAbout(CServerApp& app, CConsole& console);
+void OnHelp(CServerApp& app, CConsole& console);
+void DoNothing(CServerApp& app, CConsole& console);
+
+// SetCommands.cpp: the manual backup of a set into a named file, the whole
+// import of such a file into a set, and the clearing of every table of a set.
+void OnBackup(CServerApp& app, CConsole& console);
+void OnImport(CServerApp& app, CConsole& console);
+void OnClearData(CServerApp& app, CConsole& console);
+
+// AutoBackupSettings.cpp: the backup hour, and per set 1 to 10 the target
+// path prefix and whether its automatic backup is on.
+void OnAutoBackupSettings(CServerApp& app, CConsole& console);
+
+}  // namespace commands
+
+// The set number chosen in a dialog's combo box ("套账" and a number 1 to
+// 19), or 0 when the text is not accepted.
+int32_t ReadSetChoice(std::string_view text);

@@ -1,0 +1,136 @@
+#include "shell/commands/CommandHandlers.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "db/AccountSetCopy.h"
+#include "db/AccountSetDb.h"
+#include "msg/TextHelpers.h"
+#include "shell/Backup.h"
+#include "shell/Console.h"
+#include "shell/ServerApp.h"
+
+namespace {
+
+const std::vector<std::string> kSetChoices = {"套账1", "套账2", "套账3", "套账4", "套账5",
+                                              "套账6", "套账7", "套账8", "套账9", "套账10"};
+
+const char kDataLossWarning[] = "警告：  目标套账数据将丢失， 建议您先备份目标套账\n";
+
+// Shows a waiting title while a long command runs and restores the title
+// after, also when the work throws.
+class CWaitingTitle {
+ public:
+  CWaitingTitle(CServerApp& app, std::string_view waiting) : m_app(app), m_strSaved(app.Title()) {
+    app.SetTitle(waiting);
+  }
+  ~CWaitingTitle() { m_app.SetTitle(m_strSaved); }
+
+ private:
+  CServerApp& m_app;
+  std::string m_strSaved;
+};
+
+// A path as the file dialog gives it: relative paths start in the program directory.
+std::string ChosenPath(const CServerApp& app, const std::string& typed) {
+  if (typed.empty() || std::filesystem::path(typed).is_absolute()) return typed;
+  return app.ProgramPath(typed);
+}
+
+// Runs a command's work under its waiting title, then shows its success
+// message. A failure propagates to the command table, which reports it
+// with the command's failure message instead.
+void RunUnderWaitingTitle(CServerApp& app, CConsole& console, std::string_view waitingTitle,
+                          std::string_view success, const std::function<void()>& work) {
+  {
+    CWaitingTitle title(app, waitingTitle);
+    work();
+  }
+  console.MessageBox(success, BoxButtons::kOk);
+}
+
+// The open account set chosen in a dialog, or nullptr (after the message)
+// when the text names none.
+CAccountSetDb* ChooseOpenSet(CServerApp& app, CConsole& console, const std::string& setText,
+                             std::string_view refusal) {
+  CAccountSetDb* set = app.AccountSets().Open(ReadSetChoice(setText));
+  if (!set) console.MessageBox(refusal, BoxButtons::kOk);
+  return set;
+}
+
+bool Confirmed(CConsole& console, const std::string& question) {
+  return console.MessageBox(question, BoxButtons::kYesNo) == kIdYes;
+}
+
+}  // namespace
+
+int32_t ReadSetChoice(std::string_view text) {
+  if (text.substr(0, 4) != "套账") return 0;
+  int32_t set = ParseLeadingInt(text.substr(4));
+  return (set >= 1 && set <= kMaxAccountSets) ? set : 0;
+}
+
+namespace commands {
+
+// Manual backup. An open file set is copied from the database it was opened
+// from, an ODBC set table by table into a fresh copy of the template; a set
+// that is not open is copied from its file in the "Data" folder, and only a
+// set without that file is refused.
+void OnBackup(CServerApp& app, CConsole& console) {
+  std::string setText, target;
+  int32_t set = 0;
+  bool ok = RunDialog(console, "数据备份", {{"备份套账：", &setText, kSetChoices}, {"目标文件：", &target, {}}}, [&] {
+    if (target.empty()) {
+      console.MessageBox("请选择正确的目标备份文件", BoxButtons::kOk);
+      return false;
+    }
+    set = ReadSetChoice(setText);
+    if (!set || !CanBackUp(app, set)) {
+      console.MessageBox("请选择正确的数据源", BoxButtons::kOk);
+      return false;
+    }
+    return Confirmed(console, "您确定要将“" + setText + "” 中的数据备份到您指定目标文件吗？");
+  });
+  if (!ok) return;
+  RunUnderWaitingTitle(app, console, "正在备份套账，这可能需要几分钟，请稍侯 ... ", "套账备份成功",
+                       [&] { BackupAccountSet(app, set, ChosenPath(app, target)); });
+}
+
+// Whole import: a file set takes the backup file's content in one step; an
+// ODBC set is emptied and filled from it in one transaction, after the file
+// has been opened.
+void OnImport(CServerApp& app, CConsole& console) {
+  std::string setText, source;
+  CAccountSetDb* set = nullptr;
+  console.Print(kDataLossWarning);
+  bool ok = RunDialog(console, "数据整体导入", {{"备份文件：", &source, {}}, {"目标套账：", &setText, kSetChoices}}, [&] {
+    set = ChooseOpenSet(app, console, setText, "请选择正确的导入目标套账");
+    if (!set) return false;
+    if (source.empty()) {
+      console.MessageBox("请选择正确的导入数据源文件", BoxButtons::kOk);
+      return false;
+    }
+    return Confirmed(console, "您确定要将数据源导入到 “" + setText + "” 吗？（建议您先备份 “" + setText + "” ）");
+  });
+  if (!ok) return;
+  RunUnderWaitingTitle(app, console, "正在导入套账，这可能需要几分钟，请稍侯 ... ", "套账导入成功", [&] {
+    ImportFromFile(*set, ChosenPath(app, source), app.WorkSet());
+  });
+}
+
+void OnClearData(CServerApp& app, CConsole& console) {
+  std::string setText;
+  CAccountSetDb* set = nullptr;
+  console.Print(kDataLossWarning);
+  bool ok = RunDialog(console, "数据清除", {{"目标套账：", &setText, kSetChoices}}, [&] {
+    set = ChooseOpenSet(app, console, setText, "请选择正确的目标套账");
+    return set && Confirmed(console, "您确定要清除“" + setText + "” 中的数据吗？（建议您先备份 “" + setText + "” ）");
+  });
+  if (!ok) return;
+  RunUnderWaitingTitle(app, console, "正在清除数据，这可能需要几分钟，请稍侯 ... ", "数据清除成功",
+                       [&] { ClearAllTables(*set); });
+}
+
+}  // namespace commands
