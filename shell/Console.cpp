@@ -94,7 +94,11 @@ std::unique_ptr<CConsoleIo> MakeTerminalIo(int inFd, int outFd) { return std::ma
 CConsole::CConsole(std::unique_ptr<CConsoleIo> io, CMainLoop& mainLoop) : m_pIo(std::move(io)), m_mainLoop(mainLoop) {}
 
 CConsole::~CConsole() {
-  if (m_reader.joinable()) m_reader.detach();  // blocked in a read of the terminal; ends with the process
+  if (!m_reader.joinable()) return;
+  // A reader whose input ended is finishing its last post; one still blocked
+  // in a read of the terminal ends with the process.
+  if (m_bInputEnded) m_reader.join();
+  else m_reader.detach();
 }
 
 void CConsole::Start(std::function<void(const std::string&)> onCommand) {

@@ -104,4 +104,16 @@ TEST_F(AutoBackupRun, SkipsADisabledSetAndKeepsItsNumber) {
   EXPECT_EQ(RingNumber(1), 0);
 }
 
+TEST_F(AutoBackupRun, ASettingsRowThatCannotBeReadLeavesTheTimerRunning) {
+  m_app.AccountSets().Connection(1).Close();
+  {
+    CDaoDatabase file;
+    file.Open(m_app.AccountSetFilePath(1));
+    file.Execute("drop table GlobalConfig");
+  }
+  m_app.AccountSets().Connection(1).OpenDao(m_app.AccountSetFilePath(1));
+  EXPECT_NO_THROW(Frame().CheckAutoBackup("20241217-13:40:00"));
+  EXPECT_FALSE(BackupFile(1));
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
 #include "platform/OdbcTestEnv.h"
+#include "platform/Schema.h"
+#include "records/BuiltRecords.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
@@ -79,6 +81,47 @@ TEST_F(ConsoleCommands, BackupRefusesWhatItCannotServe) {
   m_server->Type("?");
   EXPECT_TRUE(m_server->WaitFor("套账备份  (32793)"));
   EXPECT_FALSE(std::filesystem::exists(m_dir + "/bk.mdb"));
+}
+
+TEST_F(ConsoleCommands, BackupOfASetThatIsNotOpenCopiesItsFileWhenThereIsOne) {
+  // Set 15 is above DataCount: never opened, but its file is in the "Data" folder.
+  {
+    CDaoDatabase file;
+    file.Create(Set(15));
+    CreateMissingTables(file, RecordSchemas());
+  }
+  Execute(Set(15), "insert into UserInfo (userid, CompCode, active) values ('u15', '001', 'Y')");
+  Dialog("套账备份", {"套账16", "bk16.mdb"});
+  ASSERT_TRUE(m_server->WaitFor("请选择正确的数据源")) << "no connection and no file";
+  m_server->Type("套账15");
+  m_server->Type("bk15.mdb");
+  m_server->Type("1");
+  ASSERT_TRUE(m_server->WaitFor("您确定要将“套账15” 中的数据备份到您指定目标文件吗？")) << m_server->Output();
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账备份成功")) << m_server->Output();
+  EXPECT_EQ(CountRows(m_dir + "/bk15.mdb", "select * from UserInfo where userid = 'u15'"), 1);
+  EXPECT_FALSE(std::filesystem::exists(m_dir + "/bk16.mdb"));
+}
+
+TEST_F(ConsoleCommands, TypedLinesReachTheirCommands) {
+  struct Case {
+    const char* typed;
+    const char* answer;
+  } cases[] = {
+      {"32806", "存货档案: 此版本尚未提供"},
+      {"基础数据复制", "基础数据复制: 此版本尚未提供"},
+      {"套账初始化", "套账初始化: 此版本尚未提供"},
+      {"57664", "About Server"},
+      {"32799", "? x"},  // does nothing: the next line, x, is the one answered
+      {"99999", "? 99999"},
+      {"帮助", "? 帮助"},  // a command without a menu item is reached by its number only
+  };
+  for (const Case& c : cases) {
+    m_server->Type(c.typed);
+    if (std::string(c.typed) == "32799") m_server->Type("x");
+    EXPECT_TRUE(m_server->WaitFor(c.answer)) << c.typed << "\n" << m_server->Output();
+  }
+  EXPECT_EQ(m_server->Output().find("? 32799"), std::string::npos);
 }
 
 TEST_F(ConsoleCommands, BackupIntoAMissingFolderSaysItFailed) {
