@@ -1,5 +1,8 @@
 #include "service/TableService.h"
 
+#include <memory>
+#include <optional>
+
 #include "db/ChangeNotice.h"
 
 namespace {
@@ -33,6 +36,44 @@ RowKey ReadRoad(const std::string& src) {
 }
 
 }  // namespace
+
+std::unique_ptr<CMsgHeader> DecodeRecord(const BuiltRecord& table, const CMsgPacket& request) {
+  std::unique_ptr<CMsgHeader> record = table.make();
+  record_ops::Unpack(*record, table.layout(), request);
+  return record;
+}
+
+// The rules of one table around one request: the stored row is read once,
+// before anything is written, and only when the table has rules.
+class CTableRuleRun {
+ public:
+  CTableRuleRun(const CTableChangeCall& call, const BuiltRecord& table)
+      : m_call(call),
+        m_entry(table.layout().Table()),
+        m_context(call.accountSet, call.requester, call.transaction, call.request.reject) {
+    if (m_call.rules == nullptr || !m_call.rules->HasRules(m_entry)) return;
+    m_stored = DecodeRecord(table, call.request);
+    if (!call.accountSet.FindRow(*m_stored, table.layout(), RowKey::Primary)) m_stored.reset();
+  }
+
+  // The outcome of the phase's rules, or nothing when they all allow.
+  std::optional<TableChange> Refusal(RulePhase phase, CMsgHeader& record) const {
+    if (m_call.rules == nullptr) return std::nullopt;
+    const CRuleCall ruleCall{record, m_stored.get(), m_call.request, m_context};
+    switch (m_call.rules->Run(m_entry, phase, ruleCall)) {
+      case RuleOutcome::kAllow: return std::nullopt;
+      case RuleOutcome::kRefuse: return TableChange::kRefused;
+      case RuleOutcome::kCommitAndRefuse: return TableChange::kRefusedKeepingWrites;
+    }
+    return TableChange::kRefused;
+  }
+
+ private:
+  const CTableChangeCall& m_call;
+  const TableEntry& m_entry;
+  CRuleContext m_context;
+  std::unique_ptr<CMsgHeader> m_stored;
+};
 
 const BuiltRecord* FindBuiltTable(std::string_view code) { return FindBuiltRecordByCode(code); }
 
@@ -86,6 +127,35 @@ int CTableService::Delete(const BuiltRecord& table, const CMsgPacket& request, C
   return accountSet.DeleteRows(*record, layout);
 }
 
+TableChange WriteTableRow(const CTableChangeCall& call) {
+  const BuiltRecord* table = FindBuiltTable(call.request.msgtype);
+  if (table == nullptr) return TableChange::kRefused;
+  const RecordLayout& layout = table->layout();
+  std::unique_ptr<CMsgHeader> record = DecodeRecord(*table, call.request);
+  CTableRuleRun rules(call, *table);
+  if (auto refusal = rules.Refusal(RulePhase::kBeforeWrite, *record)) return *refusal;
+  if (!call.accountSet.SaveRow(*record, layout)) return TableChange::kRefused;
+  if (auto refusal = rules.Refusal(RulePhase::kAfterWrite, *record)) return *refusal;
+  return TableChange::kDone;
+}
+
+TableChange DeleteTableRows(const CTableChangeCall& call) {
+  const BuiltRecord* table = FindBuiltTable(call.request.msgtype);
+  if (table == nullptr) return TableChange::kRefused;
+  const RecordLayout& layout = table->layout();
+  std::unique_ptr<CMsgHeader> record = DecodeRecord(*table, call.request);
+  CTableRuleRun rules(call, *table);
+  if (auto refusal = rules.Refusal(RulePhase::kBeforeDelete, *record)) return *refusal;
+  call.accountSet.DeleteRows(*record, layout);
+  return TableChange::kDone;
+}
+
+CMsgPacket MissingRowReply() {
+  CMsgPacket reply;
+  MarkReadReply(reply, "N");
+  return reply;
+}
+
 CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, int result) {
   CMsgPacket reply;
   reply.msgtype = request.msgtype;
@@ -105,8 +175,7 @@ int AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccou
       result = DispatchReadBy(ReadRoad(request.src), request, &accountSet, reply);
     } catch (const CDbError& error) {
       ReportDatabaseError(error);
-      reply = CMsgPacket();
-      MarkReadReply(reply, "N");
+      reply = MissingRowReply();
     }
     reply.logtime = request.logtime;
   } else if (request.msgcode == "W1") {

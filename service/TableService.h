@@ -11,6 +11,7 @@
 // dest "N".
 #include <string_view>
 
+#include "business/TableRules.h"
 #include "db/AccountSetDb.h"
 #include "msg/MsgHeader.h"
 #include "records/BuiltRecords.h"
@@ -39,6 +40,34 @@ class CTableService {
 
 // The built record class of the table with this code, or nullptr.
 const BuiltRecord* FindBuiltTable(std::string_view code);
+
+// The reply of a read that found nothing: a new header with msgtype "WT2",
+// msgcode "R2" and dest "N".
+CMsgPacket MissingRowReply();
+
+// One client write or delete of a table row inside the request's open
+// transaction, with the table's rules around it when rules is given.
+struct CTableChangeCall {
+  CMsgPacket& request;  // its reject is the text that the rules leave for the reply
+  CAccountSetDb& accountSet;
+  const CTableRules* rules;
+  const CRequester& requester;
+  const CRequestTransaction& transaction;
+};
+
+enum class TableChange {
+  kDone,
+  kRefused,               // roll back what the request wrote
+  kRefusedKeepingWrites,  // a rule refused after writing what must stay: commit
+};
+
+// Before-write rules, the save, after-write rules. A table code that no
+// record class has, and a save that refuses (a text wider than its column),
+// are refused.
+TableChange WriteTableRow(const CTableChangeCall& call);
+// Before-delete rules, then every row with the request's key deleted. A
+// table code that no record class has is refused.
+TableChange DeleteTableRows(const CTableChangeCall& call);
 
 // The reply to a write ("W2") or delete ("D4"): a new header with the
 // request's msgtype, reject and logtime, the reply code and dest "Y" for a
