@@ -143,12 +143,11 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   return 1;
 }
 
-int CRequestService::UpdateUser(CServerSocket& socket, CMsgPacket& request) {
-  if (request.msgtype != "UR" || request.msgcode != "RRU") return 1;
+void CRequestService::UpdateUser(CServerSocket& socket, CMsgPacket& request) {
+  if (request.msgtype != "UR" || request.msgcode != "RRU") return;
   CAccountSetDb* accountSet = m_host.accountSet(socket.m_nSet);
-  if (accountSet == nullptr) return 1;
+  if (accountSet == nullptr) return;
   CUserInfoRec user;
   user.Unpack(request);
   RunInTransaction(*accountSet, [&] { return accountSet->SaveUserInfo(user); });
-  return 1;
 }

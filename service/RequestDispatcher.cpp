@@ -69,7 +69,7 @@ std::optional<CMsgPacket> CounterFailure(const CMsgPacket& request) {
   return CounterReply(counter, false);
 }
 
-using ReadDispatch = int (CTableService::*)(const CMsgPacket&, CAccountSetDb*, CMsgPacket&);
+using ReadDispatch = bool (CTableService::*)(const CMsgPacket&, CAccountSetDb*, CMsgPacket&);
 
 CRequestCommand ReadCommand(CommandMatch match, const char* src, ReadDispatch read) {
   return {match, "R1", src, kNeedsLogin,

@@ -59,19 +59,18 @@ class CRequestService {
   // "END" once the connection has logged in.
   int OnLogin(CServerSocket& socket, CMsgPacket& request);
   // "UR" with "RRU": saves the UserInfo row as sent into the connection's
-  // account set. Anything else changes nothing. Never a reply; 1.
-  int UpdateUser(CServerSocket& socket, CMsgPacket& request);
+  // account set. Anything else changes nothing. Never a reply.
+  void UpdateUser(CServerSocket& socket, CMsgPacket& request);
   // A request of a logged-in client, routed by the command table as the
   // dispatcher's header tells. Always 1.
   int DispatchRequest(CServerSocket& socket, CMsgPacket& request);
   // Offers a notice or a base-table change to every connected client in turn
   // and queues it to those whose filter accepts it; other codes are dropped.
-  // Always 1.
-  int BroadcastChange(const CMsgPacket& change, int32_t set);
+  void BroadcastChange(const CMsgPacket& change, int32_t set);
   // Queues the request, its msgcode turned into "TS", to every logged-in
   // client that its first filled-in receiver field (two bytes or more:
-  // company, else department, else user id) names. 1 when anybody got it.
-  int DeliverInstantMessage(CMsgPacket& request);
+  // company, else department, else user id) names. True when anybody got it.
+  bool DeliverInstantMessage(CMsgPacket& request);
 
  private:
   int AnswerLogin(CServerSocket& socket, CMsgPacket& request);

@@ -18,9 +18,9 @@ const BuiltRecord* FindServed(std::string_view code, RowKey key) {
   return table;
 }
 
-int DispatchReadBy(RowKey key, const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply) {
+bool DispatchReadBy(RowKey key, const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply) {
   const BuiltRecord* table = FindServed(request.msgtype, key);
-  return table ? CTableService::Read(*table, key, request, *accountSet, reply) : 0;
+  return table != nullptr && CTableService::Read(*table, key, request, *accountSet, reply);
 }
 
 void MarkReadReply(CMsgPacket& reply, const char* dest) {
@@ -77,54 +77,49 @@ class CTableRuleRun {
 
 const BuiltRecord* FindBuiltTable(std::string_view code) { return FindBuiltRecordByCode(code); }
 
-int CTableService::DispatchRead(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply) {
+bool CTableService::DispatchRead(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply) {
   return DispatchReadBy(RowKey::Primary, request, accountSet, reply);
 }
 
-int CTableService::DispatchReadS(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply) {
+bool CTableService::DispatchReadS(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply) {
   return DispatchReadBy(RowKey::Second, request, accountSet, reply);
 }
 
-int CTableService::DispatchReadT(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply) {
+bool CTableService::DispatchReadT(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply) {
   return DispatchReadBy(RowKey::ShortName, request, accountSet, reply);
 }
 
-int CTableService::DispatchWrite(const CMsgPacket& request, CAccountSetDb* accountSet) {
+bool CTableService::DispatchWrite(const CMsgPacket& request, CAccountSetDb* accountSet) {
   const BuiltRecord* table = FindBuiltTable(request.msgtype);
-  return table ? Write(*table, request, *accountSet) : 0;
+  return table != nullptr && Write(*table, request, *accountSet);
 }
 
-int CTableService::DispatchDelete(const CMsgPacket& request, CAccountSetDb* accountSet) {
+bool CTableService::DispatchDelete(const CMsgPacket& request, CAccountSetDb* accountSet) {
   const BuiltRecord* table = FindBuiltTable(request.msgtype);
-  return table ? Delete(*table, request, *accountSet) : 0;
+  return table != nullptr && Delete(*table, request, *accountSet);
 }
 
-int CTableService::Read(const BuiltRecord& table, RowKey key, const CMsgPacket& request, CAccountSetDb& accountSet,
+bool CTableService::Read(const BuiltRecord& table, RowKey key, const CMsgPacket& request, CAccountSetDb& accountSet,
                         CMsgPacket& reply) {
   const RecordLayout& layout = table.layout();
   auto record = table.make();
   record_ops::Unpack(*record, layout, request);
   if (!accountSet.FindRow(*record, layout, key)) {
     MarkReadReply(reply, "N");
-    return 0;
+    return false;
   }
   record_ops::Pack(*record, layout, reply);
   MarkReadReply(reply, "Y");
-  return 1;
+  return true;
 }
 
-int CTableService::Write(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet) {
-  const RecordLayout& layout = table.layout();
-  auto record = table.make();
-  record_ops::Unpack(*record, layout, request);
-  return accountSet.SaveRow(*record, layout);
+bool CTableService::Write(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet) {
+  return accountSet.SaveRow(*DecodeRecord(table, request), table.layout()) != 0;
 }
 
-int CTableService::Delete(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet) {
-  const RecordLayout& layout = table.layout();
-  auto record = table.make();
-  record_ops::Unpack(*record, layout, request);
-  return accountSet.DeleteRows(*record, layout);
+bool CTableService::Delete(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet) {
+  accountSet.DeleteRows(*DecodeRecord(table, request), table.layout());
+  return true;
 }
 
 TableChange WriteTableRow(const CTableChangeCall& call) {
@@ -156,19 +151,19 @@ CMsgPacket MissingRowReply() {
   return reply;
 }
 
-CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, int result) {
+CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, bool done) {
   CMsgPacket reply;
   reply.msgtype = request.msgtype;
   reply.reject = request.reject;
   reply.logtime = request.logtime;
   reply.msgcode = replyCode;
-  reply.dest = result ? "Y" : "N";
+  reply.dest = done ? "Y" : "N";
   return reply;
 }
 
-int AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccountSetDb& accountSet,
+bool AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccountSetDb& accountSet,
                        CMsgPacket& reply) {
-  int result = 0;
+  bool result = false;
   if (request.msgcode == "R1") {
     reply = CMsgPacket();
     try {
@@ -179,10 +174,10 @@ int AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccou
     }
     reply.logtime = request.logtime;
   } else if (request.msgcode == "W1") {
-    result = RunInTransaction(accountSet, [&] { return service.DispatchWrite(request, &accountSet); });
+    result = RunInTransaction(accountSet, [&] { return int{service.DispatchWrite(request, &accountSet)}; }) != 0;
     reply = MakeDoneReply(request, "W2", result);
   } else if (request.msgcode == "D3") {
-    result = RunInTransaction(accountSet, [&] { return service.DispatchDelete(request, &accountSet); });
+    result = RunInTransaction(accountSet, [&] { return int{service.DispatchDelete(request, &accountSet)}; }) != 0;
     reply = MakeDoneReply(request, "D4", result);
   }
   return result;
