@@ -9,6 +9,7 @@
 #include "db/ChangeNotice.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
+#include "platform/Gbk.h"
 #include "net/MainLoop.h"
 #include "net/ServerEngine.h"
 #include "net/ServerSocket.h"
@@ -41,9 +42,6 @@ CResultSlots& ResultSlotsOf(CServerSocket& socket) {
   return state->resultSlots;
 }
 
-// "R1" of "GC": the next number of the counter named by mainid and subid.
-// A counter that cannot be stored answers "N", so that no number is handed
-// out twice.
 CMsgPacket CounterReply(const CGenericConfigRec& counter, bool saved) {
   CMsgPacket reply;
   counter.Pack(reply);
@@ -54,6 +52,9 @@ CMsgPacket CounterReply(const CGenericConfigRec& counter, bool saved) {
   return reply;
 }
 
+// "R1" of "GC": the next number of the counter named by mainid and subid.
+// A counter that cannot be stored answers "N", so that no number is handed
+// out twice.
 CCommandResult AnswerCounter(CRequestCall& call) {
   CGenericConfigRec counter;
   counter.Unpack(call.request);
@@ -83,8 +84,10 @@ CRequestCommand ReadCommand(CommandMatch match, const char* src, ReadDispatch re
 }
 
 // The reply of a write-like request that failed: its code with dest "N".
-std::function<std::optional<CMsgPacket>(const CMsgPacket&)> DoneFailure(const char* replyCode) {
-  return [replyCode](const CMsgPacket& request) { return std::optional<CMsgPacket>(MakeDoneReply(request, replyCode, 0)); };
+CommandFailureReply DoneFailure(const char* replyCode) {
+  return [replyCode](const CMsgPacket& request) {
+    return std::optional<CMsgPacket>(MakeDoneReply(request, replyCode, false));
+  };
 }
 
 CCommandResult NoAnswer(CRequestCall&) { return {}; }
@@ -97,8 +100,7 @@ CCommandResult AnswerQuery(CRequestCall& call) {
   return {};
 }
 
-CRequestCommand QueryCommand(const char* msgcode, const char* src,
-                             std::function<std::optional<CMsgPacket>(const CMsgPacket&)> failureReply) {
+CRequestCommand QueryCommand(const char* msgcode, const char* src, CommandFailureReply failureReply) {
   return {CommandMatch::kCodeAndSrc, msgcode, src, kNeedsLogin, AnswerQuery, std::move(failureReply)};
 }
 
@@ -110,8 +112,15 @@ std::optional<CMsgPacket> CursorFailure(const CMsgPacket&) {
   return reply;
 }
 
-constexpr const char* kCursorOperations[] = {"MoveNext", "MovePrev", "Next",    "First", "Last",
-                                             "Prev",     "Current",  "IsEOF",   "IsBOF", "Count"};
+constexpr const char* kCursorOperations[] = {"MoveNext", "MovePrev", "Next",  "First", "Last",
+                                             "Prev",     "Current",  "IsEOF", "IsBOF", "Count"};
+
+// At most most bytes of the text, never half a character.
+std::string_view LeadingCharacters(std::string_view text, std::size_t most) {
+  std::size_t end = 0;
+  while (end < text.size() && end + gbk::CharLen(text, end) <= most) end += gbk::CharLen(text, end);
+  return text.substr(0, end);
+}
 
 std::optional<CMsgPacket> FailureReply(const CRequestCommand& command, const CMsgPacket& request) {
   return command.failureReply ? command.failureReply(request) : std::nullopt;
@@ -240,7 +249,7 @@ std::optional<CMsgPacket> CRequestService::RunCommand(const CRequestCommand& com
 
 void CRequestService::LogFailedRequest(const CMsgPacket& request, std::string_view reason) {
   m_host.writeLogLine("请求 " + CleanLogText(request.msgcode) + "/" + CleanLogText(request.msgtype) +
-                      " 失败, 已答复失败: " + CleanLogText(reason.substr(0, kMaxLoggedReason)));
+                      " 失败, 已答复失败: " + CleanLogText(LeadingCharacters(reason, kMaxLoggedReason)));
 }
 
 int CRequestService::DispatchRequest(CServerSocket& socket, CMsgPacket& request) {

@@ -57,14 +57,17 @@ enum class CommandMatch {
   kEveryCode,    // every request whatever its msgcode: the last resort of the table
 };
 
+// The reply of a request whose handler threw, or nothing for a command without a reply.
+using CommandFailureReply = std::function<std::optional<CMsgPacket>(const CMsgPacket& request)>;
+
 struct CRequestCommand {
   CommandMatch match = CommandMatch::kCode;
   std::string msgcode;
   std::string word;  // the msgtype or src that the match compares
   unsigned flags = kNeedsLogin;
   std::function<CCommandResult(CRequestCall& call)> handler;
-  // The reply of a request whose handler threw; empty, or giving nothing, for a command without a reply.
-  std::function<std::optional<CMsgPacket>(const CMsgPacket& request)> failureReply;
+  // Empty for a command without a reply.
+  CommandFailureReply failureReply;
 
   bool Matches(const CMsgPacket& request) const;
 };
