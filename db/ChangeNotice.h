@@ -50,13 +50,15 @@ class CRequestTransaction {
 
   void Commit();
 
- private:
-  friend class CChangeNotices;
-
   struct HeldChange {
     CMsgPacket change;
     int32_t setNumber;
   };
+  // The change messages announced since the transaction began, in order; none once it is committed.
+  const std::vector<HeldChange>& Held() const { return m_held; }
+
+ private:
+  friend class CChangeNotices;
 
   CAccountSetDb& m_accountSet;
   CChangeNotices& m_notices;

@@ -82,14 +82,13 @@ int IsNoticeType(const CMsgPacket& change, int32_t) {
   return change.msgtype == kOAEvents || change.msgtype == kOADiscussions || change.msgtype == kOADiscussion;
 }
 
-int CRequestService::BroadcastChange(const CMsgPacket& change, int32_t set) {
-  if (!IsNoticeType(change, set) && BaseTableOf(change) == nullptr) return 1;
+void CRequestService::BroadcastChange(const CMsgPacket& change, int32_t set) {
+  if (!IsNoticeType(change, set) && BaseTableOf(change) == nullptr) return;
   m_host.forEachClient([&](CServerSocket& client) {
     if (!FilterChange(client, change, set, m_settings.webFlag)) return;
     CMsgPacket copy = change;  // the queueing stamps the frame kind into the packet it is given
     client.QueueMessage(copy);
   });
-  return 1;
 }
 
 int FilterChange(const CServerSocket& client, const CMsgPacket& change, int32_t set, std::string_view webFlag) {
@@ -113,16 +112,16 @@ int FilterNotice(const CServerSocket& client, const CMsgPacket& change) {
   return 0;
 }
 
-int CRequestService::DeliverInstantMessage(CMsgPacket& request) {
+bool CRequestService::DeliverInstantMessage(CMsgPacket& request) {
   CInstantMessageRec message;
   message.Unpack(request);
   request.msgcode = "TS";
-  int delivered = 0;
+  bool delivered = false;
   m_host.forEachClient([&](CServerSocket& client) {
     if (!client.IsLoggedIn() || !IsAddressed(message, client)) return;
     CMsgPacket copy = request;
     client.QueueMessage(copy);
-    delivered = 1;
+    delivered = true;
   });
   return delivered;
 }

@@ -1,5 +1,6 @@
 #include "service/Login.h"
 
+#include <exception>
 #include <optional>
 
 #include "db/AccountSetDb.h"
@@ -103,6 +104,23 @@ std::string LoginLogLine(std::string_view userId, int32_t set, std::string_view 
 }
 
 int CRequestService::OnLogin(CServerSocket& socket, CMsgPacket& request) {
+  try {
+    return AnswerLogin(socket, request);
+  } catch (...) {
+    // The exception's own text is not logged: it might quote the login's text.
+    m_host.writeLogLine("登录请求失败 (内部错误), 已答复失败  -- " + std::string(socket.PeerAddress()));
+  }
+  if (socket.IsLoggedIn()) {
+    // The answer "Y" has gone out: the push is cut short and closed.
+    SendLoginReply(socket, CAdminRec::kLoginEnd);
+    return 1;
+  }
+  socket.SetState('O');
+  SendLoginReply(socket, CAdminRec::kLoginRefused);
+  return 0;
+}
+
+int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   CAdminRec record;
   record.Unpack(request);
   const CAdminRec::LoginText login = record.ParseLoginText();
@@ -125,12 +143,11 @@ int CRequestService::OnLogin(CServerSocket& socket, CMsgPacket& request) {
   return 1;
 }
 
-int CRequestService::UpdateUser(CServerSocket& socket, CMsgPacket& request) {
-  if (request.msgtype != "UR" || request.msgcode != "RRU") return 1;
+void CRequestService::UpdateUser(CServerSocket& socket, CMsgPacket& request) {
+  if (request.msgtype != "UR" || request.msgcode != "RRU") return;
   CAccountSetDb* accountSet = m_host.accountSet(socket.m_nSet);
-  if (accountSet == nullptr) return 1;
+  if (accountSet == nullptr) return;
   CUserInfoRec user;
   user.Unpack(request);
   RunInTransaction(*accountSet, [&] { return accountSet->SaveUserInfo(user); });
-  return 1;
 }

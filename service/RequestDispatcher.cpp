@@ -1,11 +1,15 @@
 #include "service/RequestDispatcher.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
+#include "msg/LogView.h"
 #include "msg/TextHelpers.h"
+#include "platform/Gbk.h"
 #include "net/MainLoop.h"
 #include "net/ServerEngine.h"
 #include "net/ServerSocket.h"
@@ -18,6 +22,9 @@
 #include "service/TableService.h"
 
 namespace {
+
+// A failure's own text is logged up to this many bytes.
+constexpr std::size_t kMaxLoggedReason = 300;
 
 // The service's state of one connection, attached at its first query.
 struct CServiceConnectionState : CConnectionState {
@@ -35,22 +42,7 @@ CResultSlots& ResultSlotsOf(CServerSocket& socket) {
   return state->resultSlots;
 }
 
-int RunRule(const std::function<int(CMsgPacket&, int32_t)>& rule, CMsgPacket& request, int32_t set) {
-  if (request.rexmit == "0" || !rule) return 1;
-  return rule(request, set);
-}
-
-// "R1" of "GC": the next number of the counter named by mainid and subid.
-// A counter that cannot be stored answers "N", so that no number is handed
-// out twice.
-CMsgPacket AnswerCounter(CMsgPacket& request, CAccountSetDb& accountSet) {
-  CGenericConfigRec counter;
-  counter.Unpack(request);
-  int saved = RunInTransaction(accountSet, [&] {
-    int64_t value = accountSet.FindGenericConfigByKey(counter) ? int64_t{ParseInt(counter.content)} + 1 : 1;
-    counter.content = CounterText(value, request.rexmit == "0");
-    return accountSet.SaveGenericConfig(counter);
-  });
+CMsgPacket CounterReply(const CGenericConfigRec& counter, bool saved) {
   CMsgPacket reply;
   counter.Pack(reply);
   reply.msgtype = "GC";
@@ -58,6 +50,85 @@ CMsgPacket AnswerCounter(CMsgPacket& request, CAccountSetDb& accountSet) {
   reply.dest = saved ? "Y" : "N";
   reply.entdate = TodayYmd();
   return reply;
+}
+
+// "R1" of "GC": the next number of the counter named by mainid and subid.
+// A counter that cannot be stored answers "N", so that no number is handed
+// out twice.
+CCommandResult AnswerCounter(CRequestCall& call) {
+  CGenericConfigRec counter;
+  counter.Unpack(call.request);
+  int64_t value = call.accountSet.FindGenericConfigByKey(counter) ? int64_t{ParseInt(counter.content)} + 1 : 1;
+  counter.content = CounterText(value, call.request.rexmit == "0");
+  const bool saved = call.accountSet.SaveGenericConfig(counter) != 0;
+  return {true, CounterReply(counter, saved)};
+}
+
+std::optional<CMsgPacket> CounterFailure(const CMsgPacket& request) {
+  CGenericConfigRec counter;
+  counter.Unpack(request);
+  return CounterReply(counter, false);
+}
+
+using ReadDispatch = bool (CTableService::*)(const CMsgPacket&, CAccountSetDb*, CMsgPacket&);
+
+CRequestCommand ReadCommand(CommandMatch match, const char* src, ReadDispatch read) {
+  return {match, "R1", src, kNeedsLogin,
+          [read](CRequestCall& call) {
+            CTableService service;
+            CMsgPacket reply;
+            (service.*read)(call.request, &call.accountSet, reply);
+            return CCommandResult{true, reply};
+          },
+          [](const CMsgPacket&) { return std::optional<CMsgPacket>(MissingRowReply()); }};
+}
+
+// The reply of a write-like request that failed: its code with dest "N".
+CommandFailureReply DoneFailure(const char* replyCode) {
+  return [replyCode](const CMsgPacket& request) {
+    return std::optional<CMsgPacket>(MakeDoneReply(request, replyCode, false));
+  };
+}
+
+CCommandResult NoAnswer(CRequestCall&) { return {}; }
+
+// The query requests answer themselves, each answer with its own logtime.
+CCommandResult AnswerQuery(CRequestCall& call) {
+  CServerSocket& socket = call.socket;
+  AnswerQueryRequest(ResultSlotsOf(socket), call.request, call.accountSet,
+                     [&socket](CMsgPacket& answer) { socket.QueueMessage(answer); });
+  return {};
+}
+
+CRequestCommand QueryCommand(const char* msgcode, const char* src, CommandFailureReply failureReply) {
+  return {CommandMatch::kCodeAndSrc, msgcode, src, kNeedsLogin, AnswerQuery, std::move(failureReply)};
+}
+
+// A cursor operation that failed: "S2" with dest "N".
+std::optional<CMsgPacket> CursorFailure(const CMsgPacket&) {
+  CMsgPacket reply;
+  reply.msgcode = "S2";
+  reply.dest = "N";
+  return reply;
+}
+
+constexpr const char* kCursorOperations[] = {"MoveNext", "MovePrev", "Next",  "First", "Last",
+                                             "Prev",     "Current",  "IsEOF", "IsBOF", "Count"};
+
+// At most most bytes of the text, never half a character.
+std::string_view LeadingCharacters(std::string_view text, std::size_t most) {
+  std::size_t end = 0;
+  while (end < text.size() && end + gbk::CharLen(text, end) <= most) end += gbk::CharLen(text, end);
+  return text.substr(0, end);
+}
+
+std::optional<CMsgPacket> FailureReply(const CRequestCommand& command, const CMsgPacket& request) {
+  return command.failureReply ? command.failureReply(request) : std::nullopt;
+}
+
+// The requester as the rules see it.
+CRequester RequesterOf(const CServerSocket& socket) {
+  return {socket.m_strUserId, socket.m_strCompCode, socket.m_strDepCode, socket.m_nSet};
 }
 
 }  // namespace
@@ -74,7 +145,9 @@ CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetD
 }
 
 CRequestService::CRequestService(CServiceHost host, CServiceSettings settings)
-    : m_host(std::move(host)), m_settings(std::move(settings)) {}
+    : m_host(std::move(host)), m_settings(std::move(settings)) {
+  AddStandardCommands();
+}
 
 CRequestHandlers CRequestService::Handlers() {
   return {[this](CServerSocket& socket, CMsgPacket& request) { return OnLogin(socket, request); },
@@ -85,22 +158,46 @@ ChangeBroadcaster CRequestService::Broadcaster() {
   return [this](const CMsgPacket& change, int32_t set) { BroadcastChange(change, set); };
 }
 
-CMsgPacket CRequestService::AnswerWrite(CMsgPacket& request, CAccountSetDb& accountSet, int32_t set) {
-  CTableService service;
-  int written = RunInTransaction(accountSet, [&] {
-    if (!RunRule(m_rules.preWrite, request, set) || !service.DispatchWrite(request, &accountSet)) return 0;
-    RunRule(m_rules.postWrite, request, set);
-    return 1;
-  });
-  return MakeDoneReply(request, "W2", written);
+CCommandResult CRequestService::AnswerTableChange(CRequestCall& call, const char* replyCode,
+                                                  TableChange (*change)(const CTableChangeCall&)) {
+  const CRequester requester = RequesterOf(call.socket);
+  const TableChange done = change({call.request, call.accountSet, call.rules, requester, *call.transaction});
+  return {done != TableChange::kRefused, MakeDoneReply(call.request, replyCode, done == TableChange::kDone)};
 }
 
-CMsgPacket CRequestService::AnswerDelete(CMsgPacket& request, CAccountSetDb& accountSet, int32_t set) {
-  CTableService service;
-  int deleted = RunInTransaction(accountSet, [&] {
-    return RunRule(m_rules.preDelete, request, set) && service.DispatchDelete(request, &accountSet) ? 1 : 0;
-  });
-  return MakeDoneReply(request, "D4", deleted);
+void CRequestService::AddStandardCommands() {
+  using enum CommandMatch;
+  m_commands.Add({kCodeAndType, "R1", "GC", kNeedsLogin | kWrites, AnswerCounter, CounterFailure});
+  m_commands.Add(ReadCommand(kCodeAndSrc, "ReadS", &CTableService::DispatchReadS));
+  m_commands.Add(ReadCommand(kCodeAndSrc, "ReadT", &CTableService::DispatchReadT));
+  m_commands.Add(ReadCommand(kCode, "", &CTableService::DispatchRead));
+  m_commands.Add({kCodeAndType, "W1", "IM", kNeedsLogin,
+                  [this](CRequestCall& call) {
+                    return CCommandResult{true, MakeDoneReply(call.request, "W2", DeliverInstantMessage(call.request))};
+                  },
+                  DoneFailure("W2")});
+  m_commands.Add({kCode, "W1", "", kNeedsLogin | kWrites | kRunsRules,
+                  [this](CRequestCall& call) { return AnswerTableChange(call, "W2", WriteTableRow); },
+                  DoneFailure("W2")});
+  m_commands.Add({kCode, "D3", "", kNeedsLogin | kWrites | kRunsRules,
+                  [this](CRequestCall& call) { return AnswerTableChange(call, "D4", DeleteTableRows); },
+                  DoneFailure("D4")});
+  // The clients' own statements run in a transaction of the query service's own.
+  m_commands.Add(QueryCommand("D1", "Delete", DoneFailure("D2")));
+  m_commands.Add({kCode, "D1", "", kNeedsLogin, NoAnswer, {}});
+  m_commands.Add(QueryCommand("E1", "ExecuteSQL", DoneFailure("E2")));
+  m_commands.Add({kCode, "E1", "", kNeedsLogin, NoAnswer, {}});
+  m_commands.Add(QueryCommand("S1", "Select", {}));
+  for (const char* operation : kCursorOperations) m_commands.Add(QueryCommand("S1", operation, CursorFailure));
+  // A batch that fails part way has sent part of its sequence; nothing is added to it.
+  m_commands.Add(QueryCommand("S1", "SetMsgNum", {}));
+  m_commands.Add({kCode, "S1", "", kNeedsLogin, NoAnswer, {}});
+  m_commands.Add({kEveryCode, "", "", kNeedsLogin,
+                  [this](CRequestCall& call) {
+                    UpdateUser(call.socket, call.request);
+                    return CCommandResult{};
+                  },
+                  {}});
 }
 
 std::string CounterText(int64_t value, bool nineDigits) {
@@ -110,33 +207,70 @@ std::string CounterText(int64_t value, bool nineDigits) {
   return text;
 }
 
-int CRequestService::DispatchRequest(CServerSocket& socket, CMsgPacket& request) {
-  const std::string logtime = request.logtime;  // rules may change the request
-  CAccountSetDb* accountSet = m_host.accountSet(socket.m_nSet);
-  if (accountSet == nullptr) return 1;
-  CTableService service;
-  CMsgPacket reply;
-  const std::string& code = request.msgcode;
-  if (code == "R1" && request.msgtype == "GC") {
-    reply = AnswerCounter(request, *accountSet);
-  } else if (code == "R1") {
-    AnswerTableRequest(service, request, *accountSet, reply);
-  } else if (code == "W1" && request.msgtype == "IM") {
-    reply = MakeDoneReply(request, "W2", DeliverInstantMessage(request));
-  } else if (code == "W1") {
-    reply = AnswerWrite(request, *accountSet, socket.m_nSet);
-  } else if (code == "D3") {
-    reply = AnswerDelete(request, *accountSet, socket.m_nSet);
-  } else if (code == "D1" || code == "E1" || code == "S1") {
-    // The query service answers these itself, each answer with its own logtime.
-    AnswerQueryRequest(ResultSlotsOf(socket), request, *accountSet,
-                       [&socket](CMsgPacket& answer) { socket.QueueMessage(answer); });
-    return 1;
-  } else {
-    UpdateUser(socket, request);
-    return 1;
+bool CRequestCommand::Matches(const CMsgPacket& request) const {
+  switch (match) {
+    case CommandMatch::kCode: return request.msgcode == msgcode;
+    case CommandMatch::kCodeAndType: return request.msgcode == msgcode && request.msgtype == word;
+    case CommandMatch::kCodeAndSrc: return request.msgcode == msgcode && request.src == word;
+    case CommandMatch::kEveryCode: return true;
   }
-  reply.logtime = logtime;
-  socket.QueueMessage(reply);
+  return false;
+}
+
+void CCommandTable::Add(CRequestCommand command) {
+  auto takesAll = [&command](const CRequestCommand& entry) {
+    return entry.match == CommandMatch::kEveryCode ||
+           (entry.match == CommandMatch::kCode && entry.msgcode == command.msgcode);
+  };
+  m_commands.insert(std::find_if(m_commands.begin(), m_commands.end(), takesAll), std::move(command));
+}
+
+const CRequestCommand* CCommandTable::Find(const CMsgPacket& request) const {
+  for (const CRequestCommand& command : m_commands) {
+    if (command.Matches(request)) return &command;
+  }
+  return nullptr;
+}
+
+std::optional<CMsgPacket> CRequestService::RunCommand(const CRequestCommand& command, CServerSocket& socket,
+                                                      CMsgPacket& request) {
+  CAccountSetDb* accountSet = m_host.accountSet(socket.m_nSet);
+  if (accountSet == nullptr) return std::nullopt;
+  const bool runsRules = (command.flags & kRunsRules) != 0 && request.rexmit != "0";
+  CRequestCall call{socket, request, *accountSet, nullptr, runsRules ? &m_rules : nullptr};
+  if ((command.flags & kWrites) == 0) return command.handler(call).reply;
+  // Rolled back by its destructor unless committed, also when the handler throws.
+  CRequestTransaction transaction(*accountSet);
+  call.transaction = &transaction;
+  CCommandResult result = command.handler(call);
+  if (result.keepWrites) transaction.Commit();
+  return result.reply;
+}
+
+void CRequestService::LogFailedRequest(const CMsgPacket& request, std::string_view reason) {
+  m_host.writeLogLine("请求 " + CleanLogText(request.msgcode) + "/" + CleanLogText(request.msgtype) +
+                      " 失败, 已答复失败: " + CleanLogText(LeadingCharacters(reason, kMaxLoggedReason)));
+}
+
+int CRequestService::DispatchRequest(CServerSocket& socket, CMsgPacket& request) {
+  const CRequestCommand* command = m_commands.Find(request);
+  if (command == nullptr || ((command->flags & kNeedsLogin) != 0 && !socket.IsLoggedIn())) return 1;
+  const std::string logtime = request.logtime;  // rules may change the request
+  std::optional<CMsgPacket> reply;
+  try {
+    reply = RunCommand(*command, socket, request);
+  } catch (const CDbError& error) {
+    ReportDatabaseError(error);
+    reply = FailureReply(*command, request);
+  } catch (const std::exception& error) {
+    LogFailedRequest(request, error.what());
+    reply = FailureReply(*command, request);
+  } catch (...) {
+    LogFailedRequest(request, "unknown exception");
+    reply = FailureReply(*command, request);
+  }
+  if (!reply) return 1;
+  reply->logtime = logtime;
+  socket.QueueMessage(*reply);
   return 1;
 }

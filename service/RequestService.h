@@ -6,14 +6,17 @@
 // host it is given. Main thread.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "business/TableRules.h"
 #include "db/ChangeNotice.h"
 #include "msg/MsgHeader.h"
 #include "net/ServerSocket.h"
 #include "service/RequestDispatcher.h"
 #include "service/ServiceSettings.h"
+#include "service/TableService.h"
 
 class CAccountSetDb;
 class CServerEngine;
@@ -43,33 +46,44 @@ class CRequestService {
   CRequestHandlers Handlers();
   // The change broadcast of this service, for the account sets' change notices.
   ChangeBroadcaster Broadcaster();
-  // Replaces the rules around writes and deletes; unset rules allow everything.
-  void SetRules(CRequestRules rules) { m_rules = std::move(rules); }
+  // The rules around the clients' writes and deletes, which the application
+  // installs; without any, writes and deletes are carried out as sent.
+  CTableRules& Rules() { return m_rules; }
+  // The request commands; further commands are added here.
+  CCommandTable& Commands() { return m_commands; }
   CServiceSettings& Settings() { return m_settings; }
 
   // The login ("AD"/"LN") as the login's header tells: 1 after a successful
-  // login, 0 after a refused one.
+  // login, 0 after a refused one. Whatever it throws is logged without the
+  // login's text and answers the refusal ("N"), or closes the push with
+  // "END" once the connection has logged in.
   int OnLogin(CServerSocket& socket, CMsgPacket& request);
   // "UR" with "RRU": saves the UserInfo row as sent into the connection's
-  // account set. Anything else changes nothing. Never a reply; 1.
-  int UpdateUser(CServerSocket& socket, CMsgPacket& request);
-  // A request of a logged-in client, routed as the dispatcher's header
-  // tells. Always 1; queues at most one reply.
+  // account set. Anything else changes nothing. Never a reply.
+  void UpdateUser(CServerSocket& socket, CMsgPacket& request);
+  // A request of a logged-in client, routed by the command table as the
+  // dispatcher's header tells. Always 1.
   int DispatchRequest(CServerSocket& socket, CMsgPacket& request);
   // Offers a notice or a base-table change to every connected client in turn
   // and queues it to those whose filter accepts it; other codes are dropped.
-  // Always 1.
-  int BroadcastChange(const CMsgPacket& change, int32_t set);
+  void BroadcastChange(const CMsgPacket& change, int32_t set);
   // Queues the request, its msgcode turned into "TS", to every logged-in
   // client that its first filled-in receiver field (two bytes or more:
-  // company, else department, else user id) names. 1 when anybody got it.
-  int DeliverInstantMessage(CMsgPacket& request);
+  // company, else department, else user id) names. True when anybody got it.
+  bool DeliverInstantMessage(CMsgPacket& request);
 
  private:
-  CMsgPacket AnswerWrite(CMsgPacket& request, CAccountSetDb& accountSet, int32_t set);
-  CMsgPacket AnswerDelete(CMsgPacket& request, CAccountSetDb& accountSet, int32_t set);
+  int AnswerLogin(CServerSocket& socket, CMsgPacket& request);
+  // The commands of the requests that the server has always served.
+  void AddStandardCommands();
+  std::optional<CMsgPacket> RunCommand(const CRequestCommand& command, CServerSocket& socket, CMsgPacket& request);
+  CCommandResult AnswerTableChange(CRequestCall& call, const char* replyCode,
+                                   TableChange (*change)(const CTableChangeCall&));
+  // Writes one line about a request that failed on something it threw.
+  void LogFailedRequest(const CMsgPacket& request, std::string_view reason);
 
   CServiceHost m_host;
   CServiceSettings m_settings;
-  CRequestRules m_rules;
+  CTableRules m_rules;
+  CCommandTable m_commands;
 };

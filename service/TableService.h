@@ -11,6 +11,7 @@
 // dest "N".
 #include <string_view>
 
+#include "business/TableRules.h"
 #include "db/AccountSetDb.h"
 #include "msg/MsgHeader.h"
 #include "records/BuiltRecords.h"
@@ -18,32 +19,61 @@
 class CTableService {
  public:
   // The handler of the table whose code equals msgtype byte for byte, tried
-  // in catalogue order; 0 and the reply untouched when no table has the code
-  // (with "ReadS" a table without a second key, with "ReadT" one without a
-  // short-name key). Otherwise the handler's result.
-  int DispatchRead(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
-  int DispatchReadS(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
-  int DispatchReadT(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
-  int DispatchWrite(const CMsgPacket& request, CAccountSetDb* accountSet);
-  int DispatchDelete(const CMsgPacket& request, CAccountSetDb* accountSet);
+  // in catalogue order; false and the reply untouched when no table has the
+  // code (with "ReadS" a table without a second key, with "ReadT" one without
+  // a short-name key). Otherwise the handler's result.
+  bool DispatchRead(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
+  bool DispatchReadS(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
+  bool DispatchReadT(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
+  bool DispatchWrite(const CMsgPacket& request, CAccountSetDb* accountSet);
+  bool DispatchDelete(const CMsgPacket& request, CAccountSetDb* accountSet);
 
   // The handlers, given the table's record class. Read: the record from the
-  // request, found by the key; 1 and the row in the reply, or 0. Write: the
-  // record from the request saved; the save's result. Delete: every row with
-  // the request's key deleted; 1.
-  static int Read(const BuiltRecord& table, RowKey key, const CMsgPacket& request, CAccountSetDb& accountSet,
-                  CMsgPacket& reply);
-  static int Write(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet);
-  static int Delete(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet);
+  // request, found by the key; true and the row in the reply, or false.
+  // Write: the record from the request saved; false when the save refused
+  // (a text wider than its column). Delete: every row with the request's
+  // key deleted; true.
+  static bool Read(const BuiltRecord& table, RowKey key, const CMsgPacket& request, CAccountSetDb& accountSet,
+                   CMsgPacket& reply);
+  static bool Write(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet);
+  static bool Delete(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet);
 };
 
 // The built record class of the table with this code, or nullptr.
 const BuiltRecord* FindBuiltTable(std::string_view code);
 
+// The reply of a read that found nothing: a new header with msgtype "WT2",
+// msgcode "R2" and dest "N".
+CMsgPacket MissingRowReply();
+
+// One client write or delete of a table row inside the request's open
+// transaction, with the table's rules around it when rules is given.
+struct CTableChangeCall {
+  CMsgPacket& request;  // its reject is the text that the rules leave for the reply
+  CAccountSetDb& accountSet;
+  const CTableRules* rules;
+  const CRequester& requester;
+  const CRequestTransaction& transaction;
+};
+
+enum class TableChange {
+  kDone,
+  kRefused,               // roll back what the request wrote
+  kRefusedKeepingWrites,  // a rule refused after writing what must stay: commit
+};
+
+// Before-write rules, the save, after-write rules. A table code that no
+// record class has, and a save that refuses (a text wider than its column),
+// are refused.
+TableChange WriteTableRow(const CTableChangeCall& call);
+// Before-delete rules, then every row with the request's key deleted. A
+// table code that no record class has is refused.
+TableChange DeleteTableRows(const CTableChangeCall& call);
+
 // The reply to a write ("W2") or delete ("D4"): a new header with the
-// request's msgtype, reject and logtime, the reply code and dest "Y" for a
-// nonzero result, "N" for 0.
-CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, int result);
+// request's msgtype, reject and logtime, the reply code and dest "Y" when
+// done, "N" when not.
+CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, bool done);
 
 // The table part of the request dispatch for a logged-in client's "R1" (not
 // a counter), "W1" and "D3" request: the reply that goes back, with the
@@ -54,5 +84,5 @@ CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, int r
 // dispatch's result. It opens the transaction itself: a dispatcher that runs
 // rules around a write in the same transaction calls DispatchWrite inside its
 // own RunInTransaction instead.
-int AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccountSetDb& accountSet,
+bool AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccountSetDb& accountSet,
                        CMsgPacket& reply);

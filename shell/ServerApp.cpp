@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "business/TableRules.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
@@ -145,6 +146,7 @@ int CServerApp::StartServer() {
 void CServerApp::InstallServices() {
   m_pServices = std::make_unique<CRequestService>(
       EngineServiceHost(*m_pEngine, [this](int32_t set) { return m_accountSets.Open(set); }), m_settings.service);
+  InstallBusinessRules(m_pServices->Rules());
   m_pEngine->SetRequestHandlers(m_pServices->Handlers());
   m_changeNotices.SetBroadcaster(m_pServices->Broadcaster());
 }

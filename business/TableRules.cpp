@@ -1,0 +1,31 @@
+#include "business/TableRules.h"
+
+#include <stdexcept>
+#include <string>
+
+void CTableRules::Add(const TableEntry& table, RulePhase phase, TableRule rule) {
+  m_rules[{&table, phase}].push_back(std::move(rule));
+}
+
+void CTableRules::Add(std::string_view tableCode, RulePhase phase, TableRule rule) {
+  const TableEntry* table = FindTableByCode(tableCode);
+  if (table == nullptr) throw std::invalid_argument("a rule for table code " + std::string(tableCode) + ", which no table has");
+  Add(*table, phase, std::move(rule));
+}
+
+bool CTableRules::HasRules(const TableEntry& table) const {
+  for (RulePhase phase : {RulePhase::kBeforeWrite, RulePhase::kAfterWrite, RulePhase::kBeforeDelete}) {
+    if (m_rules.contains({&table, phase})) return true;
+  }
+  return false;
+}
+
+RuleOutcome CTableRules::Run(const TableEntry& table, RulePhase phase, const CRuleCall& call) const {
+  auto found = m_rules.find({&table, phase});
+  if (found == m_rules.end()) return RuleOutcome::kAllow;
+  for (const TableRule& rule : found->second) {
+    RuleOutcome outcome = rule(call);
+    if (outcome != RuleOutcome::kAllow) return outcome;
+  }
+  return RuleOutcome::kAllow;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The rules that run around a client's write and before its delete of a
+// table row, registered per table of the catalogue: before-write,
+// after-write and before-delete. They run inside the request's transaction
+// and see the record as the client sent it, the row stored under its key when
+// there is one, and the request's context. Their outcome decides the request:
+// a refusal rolls back everything the request and its rules wrote and drops
+// its change messages; a rule may instead keep what was written so far and
+// still refuse (commit-and-refuse), for rules whose own writes must stay
+// whatever becomes of the request. Main thread.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/ChangeNotice.h"
+#include "msg/MsgHeader.h"
+#include "records/Catalog.h"
+
+class CAccountSetDb;
+
+enum class RuleOutcome {
+  kAllow,             // the request goes on
+  kRefuse,            // the request is answered "N" and everything it wrote is rolled back
+  kCommitAndRefuse,   // the request is answered "N", but what it wrote so far is committed
+};
+
+// Who sent the request: the connection's login data.
+struct CRequester {
+  std::string userId;
+  std::string compCode;
+  std::string depCode;
+  int32_t set = 0;
+};
+
+// What a rule may reach besides the row: the connection's account set (its
+// saves join the request's transaction), the requester, the change messages
+// the request holds until its commit, and the reply's reject text.
+class CRuleContext {
+ public:
+  CRuleContext(CAccountSetDb& accountSet, const CRequester& requester, const CRequestTransaction& transaction,
+               std::string& reject)
+      : m_accountSet(accountSet), m_requester(requester), m_transaction(transaction), m_reject(reject) {}
+
+  CAccountSetDb& AccountSet() const { return m_accountSet; }
+  const CRequester& Requester() const { return m_requester; }
+  // The change messages of this request's saves so far, not yet sent.
+  const std::vector<CRequestTransaction::HeldChange>& HeldChanges() const { return m_transaction.Held(); }
+  // The text that the reply carries in its reject field, for the client to show.
+  void SetReject(std::string_view text) const { m_reject = text; }
+
+ private:
+  CAccountSetDb& m_accountSet;
+  const CRequester& m_requester;
+  const CRequestTransaction& m_transaction;
+  std::string& m_reject;
+};
+
+// One rule's view of the request. The record is the client's, decoded into
+// the table's record class; a before-write rule may change it before it is
+// saved. stored is the row found under the record's primary key before the
+// request wrote anything, nullptr when there was none.
+struct CRuleCall {
+  CMsgHeader& record;
+  const CMsgHeader* stored;
+  const CMsgPacket& request;
+  const CRuleContext& context;
+};
+
+using TableRule = std::function<RuleOutcome(const CRuleCall& call)>;
+
+enum class RulePhase { kBeforeWrite, kAfterWrite, kBeforeDelete };
+
+// The registered rules, per table and phase, each run in the order of its
+// registration.
+class CTableRules {
+ public:
+  void Add(const TableEntry& table, RulePhase phase, TableRule rule);
+  // The same by the table's code; a code that the catalogue lacks is a
+  // mistake of the program and throws std::invalid_argument.
+  void Add(std::string_view tableCode, RulePhase phase, TableRule rule);
+
+  // Whether any rule of that table runs in any phase (so that the stored row is worth reading).
+  bool HasRules(const TableEntry& table) const;
+  // Runs the table's rules of that phase in order until one does not allow; that outcome, else kAllow.
+  RuleOutcome Run(const TableEntry& table, RulePhase phase, const CRuleCall& call) const;
+
+ private:
+  std::map<std::pair<const TableEntry*, RulePhase>, std::vector<TableRule>> m_rules;
+};
+
+// Registers the program's business rules. The application calls it once at start-up.
+void InstallBusinessRules(CTableRules& rules);
