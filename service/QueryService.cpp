@@ -112,8 +112,9 @@ void Step(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
   reply.logid = static_cast<int32_t>(slotNumber);
 }
 
-// The operations on a bare slot number. An empty or unknown slot answers
-// "N", and "Count" "0".
+// The operations on a bare slot number. A slot outside the slots answers
+// "N" and "Count" "0"; an empty slot stands at its end and its start at once,
+// so "IsEOF" and "IsBOF" answer "Y" there and the operations that take a row "N".
 void OnSlot(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
   CResultSlot* slot = slots.Slot(number);
   if (op == CursorOp::Count) {
@@ -121,14 +122,17 @@ void OnSlot(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply)
     reply.logid = static_cast<int32_t>(number);
     return;
   }
-  bool found = slot != nullptr && slot->count > 0;
-  if (found) {
+  bool found = false;
+  if (slot != nullptr) {
     switch (op) {
-      case CursorOp::First: slot->position = 1; break;
-      case CursorOp::Last: slot->position = slot->count; break;
-      case CursorOp::Current: found = slot->position > 0 && slot->position <= slot->count; break;
       case CursorOp::IsEOF: found = slot->position >= slot->count; break;
-      default: found = slot->position <= 1; break;
+      case CursorOp::IsBOF: found = slot->position <= 1; break;
+      case CursorOp::First:
+      case CursorOp::Last:
+        found = slot->count > 0;
+        if (found) slot->position = op == CursorOp::First ? 1 : slot->count;
+        break;
+      default: found = slot->position > 0 && slot->position <= slot->count; break;
     }
     const bool taking = op == CursorOp::First || op == CursorOp::Last || op == CursorOp::Current;
     if (found && taking) TakeRow(*slot, slot->position, reply);
@@ -213,9 +217,11 @@ void FetchBatch(CResultSlots& slots, const CMsgPacket& request, const QueryReply
   send(packet);
 
   int32_t counted = 0;
+  // A valid direction sets dest "Y" even when no pass follows: the end
+  // messages then carry it.
+  if (direction == 1 || direction == 2) packet.dest = "Y";
   if ((direction == 1 || direction == 2) && passes > 0) {
     const CursorOp op = direction == 1 ? CursorOp::Next : CursorOp::Prev;
-    packet.dest = "Y";
     if (list.empty()) {
       counted = passes;  // every pass counts and sends nothing: no need to walk them
     }

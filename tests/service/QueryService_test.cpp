@@ -243,11 +243,18 @@ TEST_P(QueryServiceTest, SlotsAndPairsOutsideTheLimitsAreIgnored) {
   EXPECT_EQ(Count(1), "0");
   EXPECT_EQ(Count(2), "0");
   EXPECT_EQ(Count(5), "3");
-  for (const char* op : {"First", "Last", "Current", "IsEOF", "IsBOF"}) {
-    EXPECT_EQ(Cursor(op, 1).dest, "N") << op << " on an empty slot";
+  // An empty slot stands at its end and its start: no row to take, but
+  // "IsEOF" and "IsBOF" hold.
+  const struct {
+    const char* op;
+    const char* onEmptySlot;
+  } bareSlotOps[] = {{"First", "N"}, {"Last", "N"}, {"Current", "N"}, {"IsEOF", "Y"}, {"IsBOF", "Y"}};
+  for (const auto& [op, onEmptySlot] : bareSlotOps) {
+    EXPECT_EQ(Cursor(op, 1).dest, onEmptySlot) << op << " on an empty slot";
     EXPECT_EQ(Cursor(op, 10000).dest, "N") << op << " on no slot";
     EXPECT_EQ(Cursor(op, -1).dest, "N") << op << " on no slot";
   }
+  EXPECT_EQ(Cursor("Current", 1).socketmsg, "");
   EXPECT_EQ(Count(10000), "0");
   EXPECT_EQ(Cursor("Count", 10000).logid, 10000);
 
@@ -319,10 +326,26 @@ TEST_P(QueryServiceTest, BatchFetchSendsRowsBetweenItsStartAndEndMessages) {
   EXPECT_EQ(Cursor("First", 5).dest, "Y");
   EXPECT_EQ(BatchRows(Batch("1,1,5,12000,-3"), "1"), (std::vector<std::string>{"5:28:SO2"}));
 
-  EXPECT_EQ(BatchRows(Batch("5,1"), "5"), std::vector<std::string>{});
-  EXPECT_EQ(BatchRows(Batch("2000000000,1"), "2000000000"), std::vector<std::string>{});
-  EXPECT_EQ(BatchRows(Batch("5,3,5"), "0"), std::vector<std::string>{});
-  EXPECT_EQ(BatchRows(Batch("0,1,5"), "0"), std::vector<std::string>{});
+  // Batches without rows. A valid direction sets dest "Y" whether or not a
+  // pass follows, and the end messages carry it; another direction leaves
+  // the new packet's blank.
+  const struct {
+    const char* content1;
+    const char* passes;
+    const char* dest;
+  } rowless[] = {
+      {"5,1", "5", "Y"},   {"2000000000,1", "2000000000", "Y"},
+      {"0,1,5", "0", "Y"}, {"-3,2,5", "0", "Y"},
+      {"5,3,5", "0", " "}, {"0,0", "0", " "},
+  };
+  for (const auto& [content1, passes, dest] : rowless) {
+    SCOPED_TRACE(content1);
+    const std::vector<CMsgPacket> batch = Batch(content1);
+    EXPECT_EQ(BatchRows(batch, passes), std::vector<std::string>{});
+    if (batch.size() != 4) continue;
+    EXPECT_EQ(batch[2].dest, dest);
+    EXPECT_EQ(batch[3].dest, dest);
+  }
 }
 
 TEST_P(QueryServiceTest, StatementsRunWithTheirDateMacrosExpanded) {
