@@ -244,10 +244,10 @@ void CServerThread::EndConnection() {
   if (m_bEnded) return;
   m_bEnded = true;
   SetStatus("D");
-  m_socket.Close();
   m_engine.Threads().Remove(this);
   // Leaving the list means the main thread no longer reaches the socket, so
-  // its name and account set can be read without a lock.
+  // it can be closed and its name and account set read without a lock.
+  m_socket.Close();
   std::string name = m_socket.m_strName;
   name.erase(0, name.find_first_not_of(" \t\r\n"));
   m_engine.MainLoop().PostUiText("22" + name + "," + FormatInt(m_socket.m_nSet));
@@ -257,6 +257,7 @@ std::string CServerThreadList::Add(CServerThread* thread) {
   {
     std::lock_guard guard(m_lock);
     m_threads.push_back(thread);
+    m_listed.insert(thread);
   }
   {
     std::lock_guard guard(m_runningLock);
@@ -271,8 +272,10 @@ std::string CServerThreadList::Add(CServerThread* thread) {
 }
 
 void CServerThreadList::Remove(CServerThread* thread) {
-  std::lock_guard guard(m_lock);
+  std::unique_lock guard(m_lock);
   m_threads.remove(thread);
+  m_listed.erase(thread);
+  m_servingEnded.wait(guard, [this, thread] { return m_pServing != thread; });
 }
 
 void CServerThreadList::KickUser(std::string_view userId, int32_t set) {
@@ -291,8 +294,36 @@ void CServerThreadList::ForEachConnected(const std::function<void(CServerThread&
 
 bool CServerThreadList::ProcessAllRequests() {
   bool more = false;
-  ForEachConnected([&more](CServerThread& thread) { more = thread.ProcessRequests() || more; });
+  for (CServerThread* thread : ConnectedThreads()) {
+    if (!BeginServing(thread)) continue;
+    more = thread->ProcessRequests() || more;
+    EndServing();
+  }
   return more;
+}
+
+std::vector<CServerThread*> CServerThreadList::ConnectedThreads() {
+  std::vector<CServerThread*> threads;
+  ForEachConnected([&threads](CServerThread& thread) { threads.push_back(&thread); });
+  return threads;
+}
+
+bool CServerThreadList::BeginServing(CServerThread* thread) {
+  std::lock_guard guard(m_lock);
+  // A thread that has left may be gone, so it is looked up before it is
+  // touched. Should a new connection's thread sit at the same address, it is
+  // a listed thread like any other and is served early, which does no harm.
+  if (!m_listed.contains(thread) || thread->GetStatus() != "W") return false;
+  m_pServing = thread;
+  return true;
+}
+
+void CServerThreadList::EndServing() {
+  {
+    std::lock_guard guard(m_lock);
+    m_pServing = nullptr;
+  }
+  m_servingEnded.notify_all();
 }
 
 void CServerThreadList::EndAll() {
