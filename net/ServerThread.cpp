@@ -73,8 +73,10 @@ void CServerThread::Run() {
   while (!m_bEnded) {
     bool commandPosted = false;
     bool dataArrived = false;
-    WaitForEvents(commandPosted, dataArrived);
+    bool peerGone = false;
+    WaitForEvents(commandPosted, dataArrived, peerGone);
     if (commandPosted) OnCommand();
+    if (!m_bEnded && peerGone) EndConnection();
     if (!m_bEnded && dataArrived) {
       m_socket.ReceiveFrames();
       if (m_socket.PeerClosed()) EndConnection();
@@ -89,16 +91,22 @@ void CServerThread::Run() {
   }
 }
 
-void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived) {
-  // A negative descriptor is skipped by poll: the socket is not read while paused.
-  pollfd events[2] = {{m_hWake, POLLIN, 0}, {ReadingAllowed() ? m_socket.Handle() : -1, POLLIN, 0}};
+void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived, bool& peerGone) {
+  // While reading is paused the socket is still watched for the client's
+  // close or reset, so that a client that leaves while held back does not
+  // leave its connection behind.
+  const bool reading = ReadingAllowed();
+  const short socketEvents = reading ? POLLIN : POLLRDHUP;
+  pollfd events[2] = {{m_hWake, POLLIN, 0}, {m_socket.Handle(), socketEvents, 0}};
   if (::poll(events, 2, PollTimeoutMs()) < 0) return;
   if (events[0].revents & POLLIN) {
     eventfd_t count = 0;
     eventfd_read(m_hWake, &count);
     commandPosted = true;
   }
-  dataArrived = (events[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+  const short seen = events[1].revents;
+  if (reading) dataArrived = (seen & (POLLIN | POLLHUP | POLLERR)) != 0;
+  else peerGone = (seen & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 bool CServerThread::ReadingAllowed() {

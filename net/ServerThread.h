@@ -68,7 +68,7 @@ class CServerThread {
 
  private:
   void Run();
-  void WaitForEvents(bool& commandPosted, bool& dataArrived);
+  void WaitForEvents(bool& commandPosted, bool& dataArrived, bool& peerGone);
   bool ReadingAllowed();
   bool HasRunnableRequests();
   int PollTimeoutMs() const;

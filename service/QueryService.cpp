@@ -1,6 +1,8 @@
 #include "service/QueryService.h"
 
 #include <array>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,17 +44,25 @@ std::vector<SelectPair> SelectPairs(CSortByRec& arguments, CResultSlots& slots) 
 }
 
 // Appends each row of the client's query to the slots of the pairs, at most
-// kMaxSelectRows rows; the cursor ends with the function, so that a source's
-// statement is not held open.
-int ReadRows(CResultSlots& slots, const std::vector<SelectPair>& pairs, CAccountSetDb& accountSet,
-             const std::string& sql) {
+// kMaxSelectRows rows, and returns how many it read; nothing when a row would
+// take the slots past their byte budget. The cursor ends with the function,
+// so that a source's statement is not held open.
+std::optional<int> ReadRows(CResultSlots& slots, const std::vector<SelectPair>& pairs, CAccountSetDb& accountSet,
+                            const std::string& sql) {
   std::unique_ptr<CRowCursor> cursor = accountSet.Store().OpenClientRows(sql);
   int rows = 0;
   for (; !cursor->IsEOF() && rows < kMaxSelectRows; ++rows) {
-    for (const SelectPair& pair : pairs) slots.AppendRow(*cursor, pair.table, pair.slot);
+    for (const SelectPair& pair : pairs) {
+      if (!slots.AppendRow(*cursor, pair.table, pair.slot)) return std::nullopt;
+    }
     cursor->MoveNext();
   }
   return rows;
+}
+
+void ReportOverBudget(const CResultSlots& slots) {
+  std::fprintf(stderr, "query result past the %zu bytes that a connection's result slots may hold; its slots are left empty\n",
+               slots.ByteBudget());
 }
 
 // Parses row p (from 1) of the slot into the reply: the row's header and body.
@@ -185,13 +195,15 @@ int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& ac
   for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
   const std::string sql = ExpandDateMacros(arguments.key2);
   try {
-    return ReadRows(slots, pairs, accountSet, sql);
+    if (std::optional<int> rows = ReadRows(slots, pairs, accountSet, sql)) return *rows;
+    ReportOverBudget(slots);
   } catch (const CDbError& error) {
-    // A failed query leaves its slots empty rather than holding part of a result.
     ReportDatabaseError(error);
-    for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
-    return 0;
   }
+  // A failed query, or one past the budget, leaves its slots empty rather
+  // than holding part of a result.
+  for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
+  return 0;
 }
 
 bool MoveCursor(CResultSlots& slots, std::string_view op, const CMsgPacket& request, CMsgPacket& reply) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "msg/LogView.h"
@@ -22,6 +23,7 @@
 #include "net/ServerEngine.h"
 #include "net/ServerThread.h"
 #include "support/NetClient.h"
+#include "support/ResidentMemory.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -565,6 +567,42 @@ TEST_F(NetServerTest, RepliesThatAClientDoesNotTakeStopItsRequestsAtABound) {
   LogIn(other, "o");
   ASSERT_TRUE(other.SendMessage(Message("T", "EC", "served")));
   EXPECT_EQ(NextBody(other), "served");
+}
+
+// A client that sends requests and reads no reply, before its login (while
+// the main thread is busy) or after it: the server stops reading it at its
+// bounds, and the process grows by no more than the queue of requests, the
+// replies not taken and a margin.
+TEST_F(NetServerTest, AClientThatReadsNoReplyKeepsTheServersMemoryBounded) {
+  if (!testnet::ResidentSizeTellsWhatIsHeld()) GTEST_SKIP() << "a sanitizer holds memory of its own";
+  StartServer(2);
+  const std::string request = FrameBytes('S', Message("T", "FAT", std::string(8000, 'r')).ToText());
+  const std::size_t bound = kMaxQueuedRequests * request.size() + kMaxUnsentReplyBytes + (std::size_t{32} << 20);
+  constexpr int kCap = 20000;  // 160 MB of requests and twice that of replies, were they all taken
+  for (const bool loggedIn : {false, true}) {
+    SCOPED_TRACE(loggedIn ? "logged in" : "before its login");
+    CNetClient flooder;
+    Connect(flooder);
+    if (loggedIn) LogIn(flooder, "f");
+    std::optional<CMainThreadHold> busy;
+    if (!loggedIn) busy.emplace(m_server->MainLoop());
+    ASSERT_TRUE(testnet::ResetPeakResidentBytes());
+    const std::size_t before = testnet::ResidentBytes();
+    const int sent = SendUntilHeldBack(flooder, request, kCap, [&] {
+      Backlog backlog = FirstBacklog(*m_server);
+      return backlog.requests >= kMaxQueuedRequests ||
+             (backlog.replyBytes >= kMaxUnsentReplyBytes && backlog.requests > kMaxQueuedRequests / 2);
+    });
+    EXPECT_LT(sent, kCap);
+    const std::size_t grown = testnet::PeakResidentBytes() - before;
+    EXPECT_LT(grown, bound) << grown / (1 << 20) << " MB";
+    busy.reset();
+    // A client that leaves while held back ends its connection, whether it
+    // closes (the connection that took its replies stays held back) or resets.
+    if (loggedIn) flooder.Close();
+    else flooder.Abort();
+    ASSERT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 0; }));
+  }
 }
 
 // The main thread runs a long request; the thread list stays free meanwhile:

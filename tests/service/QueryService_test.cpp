@@ -19,7 +19,9 @@
 #include "records/sales/CSaleOrderRec.h"
 #include "records/sales/CSaleOrdersRec.h"
 #include "records/system/CSortByRec.h"
+#include "service/ResultSlots.h"
 #include "support/QueryServer.h"
+#include "support/ResidentMemory.h"
 #include "support/StoreAccess.h"
 
 namespace {
@@ -42,6 +44,11 @@ const char* kManyRows =
     "INSERT INTO SortBy (key1, num1, key2, num2, key3, num3, content1) "
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30005) "
     "SELECT 'K' || i, i, '', 0, '', 0, 'x' FROM n";
+
+// 30000 rows made by the query itself, each with a text of 2000 bytes.
+const char* kWideRows =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+    "SELECT 'K' || i AS key1, i AS num1, hex(zeroblob(1000)) AS content1 FROM n";
 
 const char* kJoin =
     "SELECT * FROM SaleOrder, SaleOrders WHERE SaleOrder.SOCode = SaleOrders.SOCode ORDER BY SaleOrders.IDKey";
@@ -304,6 +311,83 @@ TEST_P(QueryServiceTest, SelectStopsAtThirtyThousandRows) {
   row.Unpack(last);
   EXPECT_EQ(row.key1, "K30000");
   EXPECT_EQ(row.num1, 30000);
+}
+
+// The slots of a connection hold no more than their byte budget together: a
+// query whose rows would pass it leaves its slots empty as a failed one does,
+// the other slots keep their rows, and rows given back make room again.
+TEST_P(QueryServiceTest, SlotsHoldNoMoreThanTheirByteBudget) {
+  const std::string all = "SELECT * FROM SaleOrder";
+  std::size_t threeRows = 0;
+  m_server->OnMainThread([&] {
+    CResultSlots unbounded;
+    SelectRows(unbounded, QueryRequest("S1", "Select", "SaleOrder", all, "1"), m_db);
+    threeRows = unbounded.HeldBytes();
+  });
+  ASSERT_GT(threeRows, 0u);
+  const std::size_t row = threeRows / 3;
+  struct Step {
+    const char* tables;
+    std::string sql;
+    const char* slots;
+    int read;
+    int counts[3];  // of slots 1 to 3 afterwards
+  };
+  const Step steps[] = {
+      {"SaleOrder", all, "1", 3, {3, 0, 0}},
+      {"SaleOrder", all, "2", 0, {3, 0, 0}},  // six rows would pass the budget
+      {"SaleOrder", all, "1", 3, {3, 0, 0}},  // the old rows of the slot are given back first
+      {"SaleOrder", all + " WHERE SOCode = 'SO1'", "2", 1, {3, 1, 0}},
+      {"SaleOrder,SaleOrder", all, "1,3", 0, {0, 1, 0}},
+      {"SaleOrder", all + " WHERE SOCode = 'none'", "2", 0, {0, 0, 0}},
+      {"SaleOrder", all, "3", 3, {0, 0, 3}},
+  };
+  m_server->OnMainThread([&] {
+    CResultSlots slots(threeRows + row + row / 2);
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::string(step.slots) + " " + step.sql);
+      EXPECT_EQ(SelectRows(slots, QueryRequest("S1", "Select", step.tables, step.sql, step.slots), m_db), step.read);
+      int held = 0;
+      for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_EQ(slots.Slot(slot)->count, step.counts[slot - 1]) << "slot " << slot;
+        EXPECT_EQ(slots.Slot(slot)->rows.size(), static_cast<std::size_t>(step.counts[slot - 1]));
+        held += step.counts[slot - 1];
+      }
+      EXPECT_EQ(slots.HeldBytes(), static_cast<std::size_t>(held) * row);
+    }
+  });
+}
+
+// A client that selects far past the budget: the process grows by no more
+// than the budget, the result read whole and a margin, and the slots are left
+// empty; a query within the budget is served as before.
+TEST_P(QueryServiceTest, SelectingPastTheBudgetKeepsTheServersMemoryBounded) {
+  if (GetParam() != row_test::Backend::SqliteFile) GTEST_SKIP() << "one database is enough to measure the slots";
+  if (!testnet::ResidentSizeTellsWhatIsHeld()) GTEST_SKIP() << "a sanitizer holds memory of its own";
+  constexpr int kPairs = 10;
+  std::string tables = "SortBy", slots = "1";
+  for (int slot = 2; slot <= kPairs; ++slot) {
+    tables += ",SortBy";
+    slots += "," + FormatInt(slot);
+  }
+  std::size_t wideRow = 0;
+  m_server->OnMainThread([&] {
+    CResultSlots one;
+    SelectRows(one, QueryRequest("S1", "Select", "SortBy", std::string(kWideRows) + " LIMIT 1", "1"), m_db);
+    wideRow = one.HeldBytes();
+  });
+  ASSERT_GT(wideRow * kMaxSelectRows * kPairs, 2 * kMaxResultSlotBytes) << "the query must yield twice the budget";
+
+  ASSERT_TRUE(testnet::ResetPeakResidentBytes());
+  const std::size_t before = testnet::ResidentBytes();
+  Select(tables, kWideRows, slots);
+  for (int slot = 1; slot <= kPairs; ++slot) EXPECT_EQ(Count(slot), "0") << "slot " << slot;
+  const std::size_t grown = testnet::PeakResidentBytes() - before;
+  EXPECT_LT(grown, kMaxResultSlotBytes + kMaxClientQueryBytes + (std::size_t{64} << 20))
+      << grown / (1 << 20) << " MB";
+
+  Select("SortBy", std::string(kWideRows) + " LIMIT 1000", "1");
+  EXPECT_EQ(Count(1), "1000");
 }
 
 TEST_P(QueryServiceTest, BatchFetchSendsRowsBetweenItsStartAndEndMessages) {
