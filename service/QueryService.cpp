@@ -61,7 +61,9 @@ std::optional<int> ReadRows(CResultSlots& slots, const std::vector<SelectPair>& 
 }
 
 void ReportOverBudget(const CResultSlots& slots) {
-  std::fprintf(stderr, "query result past the %zu bytes that a connection's result slots may hold; its slots are left empty\n",
+  std::fprintf(stderr,
+               "query result past the %zu bytes that a connection's result slots may hold; "
+               "its slots are left empty\n",
                slots.ByteBudget());
 }
 
