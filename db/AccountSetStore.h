@@ -4,6 +4,7 @@
 // set's rows goes through this interface, so that nothing above it asks which
 // kind of store a set has. Database errors raise CDbError.
 #include <condition_variable>  // the clocks (<chrono> itself does not compile under the GBK character set)
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ class CRowCursor {
   // list marks as emptied when a file's row lacks it).
   virtual void Load(CMsgHeader& record, const RecordLayout& layout) = 0;
 };
+
+// The most rows that a client's query yields, and the most bytes that a
+// result read whole may hold: far beyond a client's lists and reports.
+inline constexpr std::size_t kMaxClientQueryRows = 30000;
+inline constexpr std::size_t kMaxClientQueryBytes = std::size_t{128} << 20;
 
 class CAccountSetStore {
  public:
@@ -59,7 +65,10 @@ class CAccountSetStore {
 
   // The rows of a statement that the program built.
   virtual std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) = 0;
-  // The rows of a client's query, under the rules of ExecuteClient.
+  // The rows of a client's query, under the rules of ExecuteClient: at most
+  // kMaxClientQueryRows, the first ones. A store that reads the result whole
+  // when the query opens refuses, as a database error, a result that would
+  // hold more than kMaxClientQueryBytes.
   virtual std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) = 0;
 
   // Connects again when the connection was lost and the back-off allows;

@@ -70,7 +70,7 @@ std::unique_ptr<CRowCursor> CFileStore::OpenRows(const CBoundSql& statement) {
 
 std::unique_ptr<CRowCursor> CFileStore::OpenClientRows(std::string_view jetSql) {
   auto cursor = std::make_unique<CFileCursor>(m_database);
-  cursor->Rows().OpenClientQuery(jetSql);
+  cursor->Rows().OpenClientQuery(jetSql, kMaxClientQueryRows, kMaxClientQueryBytes);
   return cursor;
 }
 

@@ -73,8 +73,10 @@ void CServerThread::Run() {
   while (!m_bEnded) {
     bool commandPosted = false;
     bool dataArrived = false;
-    WaitForEvents(commandPosted, dataArrived);
+    bool peerGone = false;
+    WaitForEvents(commandPosted, dataArrived, peerGone);
     if (commandPosted) OnCommand();
+    if (!m_bEnded && peerGone) EndConnection();
     if (!m_bEnded && dataArrived) {
       m_socket.ReceiveFrames();
       if (m_socket.PeerClosed()) EndConnection();
@@ -89,16 +91,22 @@ void CServerThread::Run() {
   }
 }
 
-void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived) {
-  // A negative descriptor is skipped by poll: the socket is not read while paused.
-  pollfd events[2] = {{m_hWake, POLLIN, 0}, {ReadingAllowed() ? m_socket.Handle() : -1, POLLIN, 0}};
+void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived, bool& peerGone) {
+  // While reading is paused the socket is still watched for the client's
+  // close or reset, so that a client that leaves while held back does not
+  // leave its connection behind.
+  const bool reading = ReadingAllowed();
+  const short socketEvents = reading ? POLLIN : POLLRDHUP;
+  pollfd events[2] = {{m_hWake, POLLIN, 0}, {m_socket.Handle(), socketEvents, 0}};
   if (::poll(events, 2, PollTimeoutMs()) < 0) return;
   if (events[0].revents & POLLIN) {
     eventfd_t count = 0;
     eventfd_read(m_hWake, &count);
     commandPosted = true;
   }
-  dataArrived = (events[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+  const short seen = events[1].revents;
+  if (reading) dataArrived = (seen & (POLLIN | POLLHUP | POLLERR)) != 0;
+  else peerGone = (seen & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 bool CServerThread::ReadingAllowed() {
@@ -244,10 +252,10 @@ void CServerThread::EndConnection() {
   if (m_bEnded) return;
   m_bEnded = true;
   SetStatus("D");
-  m_socket.Close();
   m_engine.Threads().Remove(this);
   // Leaving the list means the main thread no longer reaches the socket, so
-  // its name and account set can be read without a lock.
+  // it can be closed and its name and account set read without a lock.
+  m_socket.Close();
   std::string name = m_socket.m_strName;
   name.erase(0, name.find_first_not_of(" \t\r\n"));
   m_engine.MainLoop().PostUiText("22" + name + "," + FormatInt(m_socket.m_nSet));
@@ -257,6 +265,7 @@ std::string CServerThreadList::Add(CServerThread* thread) {
   {
     std::lock_guard guard(m_lock);
     m_threads.push_back(thread);
+    m_listed.insert(thread);
   }
   {
     std::lock_guard guard(m_runningLock);
@@ -271,8 +280,10 @@ std::string CServerThreadList::Add(CServerThread* thread) {
 }
 
 void CServerThreadList::Remove(CServerThread* thread) {
-  std::lock_guard guard(m_lock);
+  std::unique_lock guard(m_lock);
   m_threads.remove(thread);
+  m_listed.erase(thread);
+  m_servingEnded.wait(guard, [this, thread] { return m_pServing != thread; });
 }
 
 void CServerThreadList::KickUser(std::string_view userId, int32_t set) {
@@ -291,8 +302,36 @@ void CServerThreadList::ForEachConnected(const std::function<void(CServerThread&
 
 bool CServerThreadList::ProcessAllRequests() {
   bool more = false;
-  ForEachConnected([&more](CServerThread& thread) { more = thread.ProcessRequests() || more; });
+  for (CServerThread* thread : ConnectedThreads()) {
+    if (!BeginServing(thread)) continue;
+    more = thread->ProcessRequests() || more;
+    EndServing();
+  }
   return more;
+}
+
+std::vector<CServerThread*> CServerThreadList::ConnectedThreads() {
+  std::vector<CServerThread*> threads;
+  ForEachConnected([&threads](CServerThread& thread) { threads.push_back(&thread); });
+  return threads;
+}
+
+bool CServerThreadList::BeginServing(CServerThread* thread) {
+  std::lock_guard guard(m_lock);
+  // A thread that has left may be gone, so it is looked up before it is
+  // touched. Should a new connection's thread sit at the same address, it is
+  // a listed thread like any other and is served early, which does no harm.
+  if (!m_listed.contains(thread) || thread->GetStatus() != "W") return false;
+  m_pServing = thread;
+  return true;
+}
+
+void CServerThreadList::EndServing() {
+  {
+    std::lock_guard guard(m_lock);
+    m_pServing = nullptr;
+  }
+  m_servingEnded.notify_all();
 }
 
 void CServerThreadList::EndAll() {

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "net/ServerSocket.h"
 
@@ -66,7 +68,7 @@ class CServerThread {
 
  private:
   void Run();
-  void WaitForEvents(bool& commandPosted, bool& dataArrived);
+  void WaitForEvents(bool& commandPosted, bool& dataArrived, bool& peerGone);
   bool ReadingAllowed();
   bool HasRunnableRequests();
   int PollTimeoutMs() const;
@@ -100,13 +102,18 @@ class CServerThreadList {
   // start is deleted, which closes its connection at once, and why is
   // returned ("" when it runs).
   std::string Add(CServerThread* thread);
-  // Takes the thread out of the list; a thread not listed is ignored.
+  // Takes the thread out of the list; a thread not listed is ignored. Waits
+  // while the main thread serves the thread's requests, so that afterwards
+  // the main thread no longer reaches it. Never called on the main thread.
   void Remove(CServerThread* thread);
   // Sends "KK" to every listed thread whose connection carries that name
   // (byte for byte) in that account set.
   void KickUser(std::string_view userId, int32_t set);
   // Main thread: one pass over the connected threads, each running some of
-  // its queued requests. True when requests remain for another pass.
+  // its queued requests. True when requests remain for another pass. The
+  // list is locked only to take the threads of the pass and to mark the one
+  // being served, never while a request runs, so that a long request delays
+  // no accept and no disconnect.
   bool ProcessAllRequests();
   // Calls visit for every listed thread in status "W", oldest first, with
   // the list locked for the whole walk.
@@ -119,8 +126,17 @@ class CServerThreadList {
   void ThreadFinished();
 
  private:
+  std::vector<CServerThread*> ConnectedThreads();
+  // Marks the thread as being served when it is still listed and connected;
+  // false when it has left or is ending meanwhile.
+  bool BeginServing(CServerThread* thread);
+  void EndServing();
+
   std::recursive_mutex m_lock;
-  std::list<CServerThread*> m_threads;
+  std::list<CServerThread*> m_threads;           // oldest first
+  std::unordered_set<CServerThread*> m_listed;  // the same threads, to look up
+  CServerThread* m_pServing = nullptr;          // whose requests the main thread runs
+  std::condition_variable_any m_servingEnded;
   std::mutex m_runningLock;
   std::condition_variable m_allEnded;
   int32_t m_nRunning = 0;

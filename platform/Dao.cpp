@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -543,21 +544,29 @@ struct CDaoRecordset::Impl {
     loaded = true;
   }
 
-  void ReadRows(sqlite3_stmt* statement, bool withRowid) {
+  // Reads the statement's rows, at most maxRows of them; past maxBytes of
+  // values the read fails.
+  void ReadRows(sqlite3_stmt* statement, bool withRowid, std::size_t maxRows = SIZE_MAX,
+                std::size_t maxBytes = SIZE_MAX) {
     ResetGuard reset{statement};
     rows.clear();
     rowids.clear();
     const int first = withRowid ? 1 : 0;
     const int count = sqlite3_column_count(statement);
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    std::size_t bytes = 0;
+    int rc = SQLITE_DONE;
+    while (rows.size() < maxRows && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
       if (withRowid) rowids.push_back(sqlite3_column_int64(statement, 0));
       std::vector<CDbValue> row;
       row.reserve(count - first);
-      for (int i = first; i < count; ++i) row.push_back(ColumnValue(statement, i));
+      for (int i = first; i < count; ++i) {
+        row.push_back(ColumnValue(statement, i));
+        bytes += sizeof(CDbValue) + row.back().text.capacity();
+      }
+      if (bytes > maxBytes) throw CDbError("the query's result is too large to hold");
       rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) Raise(Db(), "reading rows failed");
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) Raise(Db(), "reading rows failed");
   }
 
   // Result names; a name that two tables of the query share comes back as
@@ -749,7 +758,7 @@ void CDaoRecordset::Open(DaoOpenType type, const CBoundSql& statement) {
   m_pImpl->open = true;
 }
 
-void CDaoRecordset::OpenClientQuery(std::string_view sqlOrTable) {
+void CDaoRecordset::OpenClientQuery(std::string_view sqlOrTable, std::size_t maxRows, std::size_t maxBytes) {
   Close();
   m_pImpl->type = DaoOpenType::Snapshot;
   CDaoDatabase& database = *m_pImpl->database;
@@ -757,7 +766,7 @@ void CDaoRecordset::OpenClientQuery(std::string_view sqlOrTable) {
   try {
     StatementGuard statement{PrepareClientStatement(database.Handle(), Impl::QueryText(sqlOrTable), true)};
     m_pImpl->ReadNames(statement.statement, 0);
-    m_pImpl->ReadRows(statement.statement, false);
+    m_pImpl->ReadRows(statement.statement, false, maxRows, maxBytes);
   } catch (...) {
     m_pImpl->Reset();
     throw;

@@ -2,6 +2,7 @@
 // A DAO-like layer over SQLite: database files stand in for Jet files. Every
 // statement of the Jet dialect passes through the literal-aware rewrite for
 // SQLite first. Errors raise CDbError.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,7 +95,10 @@ class CDaoRecordset {
 
   // A snapshot of a query that a client sent, under the rules of
   // CDaoDatabase::ExecuteClient; a statement that would write is refused too.
-  void OpenClientQuery(std::string_view sqlOrTable);
+  // It holds at most maxRows rows, the first ones of the result; a result
+  // whose rows would hold more than maxBytes raises a database error, so
+  // that no query makes the snapshot grow without bound.
+  void OpenClientQuery(std::string_view sqlOrTable, std::size_t maxRows, std::size_t maxBytes);
   void Close();
   bool IsOpen() const;
 

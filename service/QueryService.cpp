@@ -1,6 +1,8 @@
 #include "service/QueryService.h"
 
 #include <array>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,17 +44,27 @@ std::vector<SelectPair> SelectPairs(CSortByRec& arguments, CResultSlots& slots) 
 }
 
 // Appends each row of the client's query to the slots of the pairs, at most
-// kMaxSelectRows rows; the cursor ends with the function, so that a source's
-// statement is not held open.
-int ReadRows(CResultSlots& slots, const std::vector<SelectPair>& pairs, CAccountSetDb& accountSet,
-             const std::string& sql) {
+// kMaxSelectRows rows, and returns how many it read; nothing when a row would
+// take the slots past their byte budget. The cursor ends with the function,
+// so that a source's statement is not held open.
+std::optional<int> ReadRows(CResultSlots& slots, const std::vector<SelectPair>& pairs, CAccountSetDb& accountSet,
+                            const std::string& sql) {
   std::unique_ptr<CRowCursor> cursor = accountSet.Store().OpenClientRows(sql);
   int rows = 0;
   for (; !cursor->IsEOF() && rows < kMaxSelectRows; ++rows) {
-    for (const SelectPair& pair : pairs) slots.AppendRow(*cursor, pair.table, pair.slot);
+    for (const SelectPair& pair : pairs) {
+      if (!slots.AppendRow(*cursor, pair.table, pair.slot)) return std::nullopt;
+    }
     cursor->MoveNext();
   }
   return rows;
+}
+
+void ReportOverBudget(const CResultSlots& slots) {
+  std::fprintf(stderr,
+               "query result past the %zu bytes that a connection's result slots may hold; "
+               "its slots are left empty\n",
+               slots.ByteBudget());
 }
 
 // Parses row p (from 1) of the slot into the reply: the row's header and body.
@@ -112,8 +124,9 @@ void Step(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
   reply.logid = static_cast<int32_t>(slotNumber);
 }
 
-// The operations on a bare slot number. An empty or unknown slot answers
-// "N", and "Count" "0".
+// The operations on a bare slot number. A slot outside the slots answers
+// "N" and "Count" "0"; an empty slot stands at its end and its start at once,
+// so "IsEOF" and "IsBOF" answer "Y" there and the operations that take a row "N".
 void OnSlot(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
   CResultSlot* slot = slots.Slot(number);
   if (op == CursorOp::Count) {
@@ -121,14 +134,17 @@ void OnSlot(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply)
     reply.logid = static_cast<int32_t>(number);
     return;
   }
-  bool found = slot != nullptr && slot->count > 0;
-  if (found) {
+  bool found = false;
+  if (slot != nullptr) {
     switch (op) {
-      case CursorOp::First: slot->position = 1; break;
-      case CursorOp::Last: slot->position = slot->count; break;
-      case CursorOp::Current: found = slot->position > 0 && slot->position <= slot->count; break;
       case CursorOp::IsEOF: found = slot->position >= slot->count; break;
-      default: found = slot->position <= 1; break;
+      case CursorOp::IsBOF: found = slot->position <= 1; break;
+      case CursorOp::First:
+      case CursorOp::Last:
+        found = slot->count > 0;
+        if (found) slot->position = op == CursorOp::First ? 1 : slot->count;
+        break;
+      default: found = slot->position > 0 && slot->position <= slot->count; break;
     }
     const bool taking = op == CursorOp::First || op == CursorOp::Last || op == CursorOp::Current;
     if (found && taking) TakeRow(*slot, slot->position, reply);
@@ -181,13 +197,15 @@ int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& ac
   for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
   const std::string sql = ExpandDateMacros(arguments.key2);
   try {
-    return ReadRows(slots, pairs, accountSet, sql);
+    if (std::optional<int> rows = ReadRows(slots, pairs, accountSet, sql)) return *rows;
+    ReportOverBudget(slots);
   } catch (const CDbError& error) {
-    // A failed query leaves its slots empty rather than holding part of a result.
     ReportDatabaseError(error);
-    for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
-    return 0;
   }
+  // A failed query, or one past the budget, leaves its slots empty rather
+  // than holding part of a result.
+  for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
+  return 0;
 }
 
 bool MoveCursor(CResultSlots& slots, std::string_view op, const CMsgPacket& request, CMsgPacket& reply) {
@@ -213,9 +231,11 @@ void FetchBatch(CResultSlots& slots, const CMsgPacket& request, const QueryReply
   send(packet);
 
   int32_t counted = 0;
+  // A valid direction sets dest "Y" even when no pass follows: the end
+  // messages then carry it.
+  if (direction == 1 || direction == 2) packet.dest = "Y";
   if ((direction == 1 || direction == 2) && passes > 0) {
     const CursorOp op = direction == 1 ? CursorOp::Next : CursorOp::Prev;
-    packet.dest = "Y";
     if (list.empty()) {
       counted = passes;  // every pass counts and sends nothing: no need to walk them
     }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string_view>
 
+#include "db/AccountSetStore.h"
 #include "msg/MsgHeader.h"
 
 class CAccountSetDb;
@@ -30,11 +31,13 @@ int AnswerQueryRequest(CResultSlots& slots, const CMsgPacket& request, CAccountS
 
 // A query reads at most this many result rows; a "Select" fills at most this
 // many (table, slot) pairs; a batch steps at most this many slots.
-inline constexpr int kMaxSelectRows = 30000;
+inline constexpr int kMaxSelectRows = static_cast<int>(kMaxClientQueryRows);
 inline constexpr int kMaxSelectPairs = 20;
 inline constexpr int kMaxBatchSlots = 30;
 
-// Runs the query of a "Select" into the named slots; the number of result rows read.
+// Runs the query of a "Select" into the named slots; the number of result
+// rows read. A query that fails, or whose rows would take the connection's
+// slots past their byte budget, leaves the named slots empty and reads 0.
 int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& accountSet);
 
 // Fills reply for the cursor operation named op with the number in the

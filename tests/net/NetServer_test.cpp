@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "msg/LogView.h"
@@ -22,6 +23,7 @@
 #include "net/ServerEngine.h"
 #include "net/ServerThread.h"
 #include "support/NetClient.h"
+#include "support/ResidentMemory.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -51,7 +53,41 @@ int TestLogin(CServerSocket& socket, CMsgPacket& request) {
   return user == "bad" ? 0 : 1;
 }
 
-// Requests of a logged-in connection, by msgcode: "EC" echoes the packet,
+// Where a "HOLD" request keeps the main thread until the test releases it,
+// as a long query does.
+class CRequestGate {
+ public:
+  void Hold() {
+    std::unique_lock lock(m_lock);
+    m_bHolding = true;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_bReleased; });
+    m_bHolding = false;
+  }
+  bool WaitUntilHolding() {
+    std::unique_lock lock(m_lock);
+    return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_bHolding; });
+  }
+  void Release() {
+    std::lock_guard lock(m_lock);
+    m_bReleased = true;
+    m_changed.notify_all();
+  }
+  void Reset() {
+    std::lock_guard lock(m_lock);
+    m_bReleased = false;
+  }
+
+ private:
+  std::mutex m_lock;
+  std::condition_variable m_changed;
+  bool m_bHolding = false;
+  bool m_bReleased = false;
+};
+CRequestGate g_requestGate;
+
+// Requests of a logged-in connection, by msgcode: "HOLD" waits at the gate
+// and then answers "held", "EC" echoes the packet,
 // "MANY" queues as many numbered replies as its body says, "KICK" queues two
 // replies and then kicks its own user, "BIG" queues a reply too long for a
 // frame followed by a short one, "COUNT" is counted without a reply and
@@ -59,6 +95,10 @@ int TestLogin(CServerSocket& socket, CMsgPacket& request) {
 int TestDispatch(CServerSocket& socket, CMsgPacket& request) {
   if (request.msgcode == "COUNT") {
     ++g_nCounted;
+  } else if (request.msgcode == "HOLD") {
+    g_requestGate.Hold();
+    CMsgPacket reply = Message("T", "R", "held");
+    socket.QueueMessage(reply);
   } else if (request.msgcode == "FAT") {
     CMsgPacket reply = Message("T", "R", std::string(16000, 'f'));
     socket.QueueMessage(reply);
@@ -527,6 +567,68 @@ TEST_F(NetServerTest, RepliesThatAClientDoesNotTakeStopItsRequestsAtABound) {
   LogIn(other, "o");
   ASSERT_TRUE(other.SendMessage(Message("T", "EC", "served")));
   EXPECT_EQ(NextBody(other), "served");
+}
+
+// A client that sends requests and reads no reply, before its login (while
+// the main thread is busy) or after it: the server stops reading it at its
+// bounds, and the process grows by no more than the queue of requests, the
+// replies not taken and a margin.
+TEST_F(NetServerTest, AClientThatReadsNoReplyKeepsTheServersMemoryBounded) {
+  if (!testnet::ResidentSizeTellsWhatIsHeld()) GTEST_SKIP() << "a sanitizer holds memory of its own";
+  StartServer(2);
+  const std::string request = FrameBytes('S', Message("T", "FAT", std::string(8000, 'r')).ToText());
+  const std::size_t bound = kMaxQueuedRequests * request.size() + kMaxUnsentReplyBytes + (std::size_t{32} << 20);
+  constexpr int kCap = 20000;  // 160 MB of requests and twice that of replies, were they all taken
+  for (const bool loggedIn : {false, true}) {
+    SCOPED_TRACE(loggedIn ? "logged in" : "before its login");
+    CNetClient flooder;
+    Connect(flooder);
+    if (loggedIn) LogIn(flooder, "f");
+    std::optional<CMainThreadHold> busy;
+    if (!loggedIn) busy.emplace(m_server->MainLoop());
+    ASSERT_TRUE(testnet::ResetPeakResidentBytes());
+    const std::size_t before = testnet::ResidentBytes();
+    const int sent = SendUntilHeldBack(flooder, request, kCap, [&] {
+      Backlog backlog = FirstBacklog(*m_server);
+      return backlog.requests >= kMaxQueuedRequests ||
+             (backlog.replyBytes >= kMaxUnsentReplyBytes && backlog.requests > kMaxQueuedRequests / 2);
+    });
+    EXPECT_LT(sent, kCap);
+    const std::size_t grown = testnet::PeakResidentBytes() - before;
+    EXPECT_LT(grown, bound) << grown / (1 << 20) << " MB";
+    busy.reset();
+    // A client that leaves while held back ends its connection, whether it
+    // closes (the connection that took its replies stays held back) or resets.
+    if (loggedIn) flooder.Close();
+    else flooder.Abort();
+    ASSERT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 0; }));
+  }
+}
+
+// The main thread runs a long request; the thread list stays free meanwhile:
+// a new client is taken (its connection thread closes it for want of a
+// login) and a client that leaves is taken out of the list.
+TEST_F(NetServerTest, ALongRequestDelaysNoAcceptAndNoDisconnect) {
+  StartServer(kDefaultMessageBlock, ".", 1000);
+  g_requestGate.Reset();
+  CNetClient holder, leaver;
+  Connect(holder);
+  LogIn(holder, "h");
+  Connect(leaver);
+  LogIn(leaver, "l");
+  struct ReleaseAtEnd {
+    ~ReleaseAtEnd() { g_requestGate.Release(); }
+  } releaseAtEnd;
+  ASSERT_TRUE(holder.SendMessage(Message("T", "HOLD")));
+  ASSERT_TRUE(g_requestGate.WaitUntilHolding());
+  leaver.Close();
+  CNetClient late;
+  Connect(late);
+  ASSERT_TRUE(late.WaitForClose());
+  EXPECT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 1; }));
+  g_requestGate.Release();
+  EXPECT_EQ(NextBody(holder), "held");
+  EXPECT_TRUE(testnet::WaitUntil([this] { return m_logouts.Count() == 1; }));
 }
 
 // Every descriptor below the limit is in use: a client that connects now is

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "platform/Schema.h"
 
@@ -386,11 +388,11 @@ TEST_F(DaoTest, ClientQueriesOnlyRead) {
   for (const Case& c : cases) {
     CDaoRecordset query(&m_db);
     if (c.rows < 0) {
-      EXPECT_THROW(query.OpenClientQuery(c.sql), CDbError) << c.sql;
+      EXPECT_THROW(query.OpenClientQuery(c.sql, SIZE_MAX, SIZE_MAX), CDbError) << c.sql;
       EXPECT_FALSE(query.IsOpen()) << c.sql;
       continue;
     }
-    query.OpenClientQuery(c.sql);
+    query.OpenClientQuery(c.sql, SIZE_MAX, SIZE_MAX);
     EXPECT_EQ(query.GetRecordCount(), c.rows) << c.sql;
     EXPECT_THROW(query.AddNew(), CDbError) << c.sql;
   }
@@ -400,6 +402,41 @@ TEST_F(DaoTest, ClientQueriesOnlyRead) {
   EXPECT_FALSE(m_db.HasTable("Extra"));
   EXPECT_EQ(Pragma(db, "PRAGMA user_version"), "0");
   EXPECT_FALSE(m_db.InTransaction());
+}
+
+// A client's query holds its first rows up to the row limit; one whose rows
+// would pass the byte limit is refused, whatever the limit of rows.
+TEST_F(DaoTest, ClientQueriesHoldNoMoreThanTheirLimits) {
+  const char* manyWide =
+      "with recursive n(i) as (select 1 union all select i + 1 from n where i < 100000) "
+      "select i, hex(zeroblob(500)) from n";
+  struct Case {
+    std::size_t maxRows;
+    std::size_t maxBytes;
+    long rows;  // -1: refused
+  } cases[] = {
+      {10, SIZE_MAX, 10},
+      {10, 20000, 10},        // ten rows of about 1000 bytes fit
+      {100, 20000, -1},
+      {SIZE_MAX, 1u << 20, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.maxRows) + " rows, " + std::to_string(c.maxBytes) + " bytes");
+    CDaoRecordset query(&m_db);
+    if (c.rows < 0) {
+      EXPECT_THROW(query.OpenClientQuery(manyWide, c.maxRows, c.maxBytes), CDbError);
+      EXPECT_FALSE(query.IsOpen());
+      continue;
+    }
+    query.OpenClientQuery(manyWide, c.maxRows, c.maxBytes);
+    EXPECT_EQ(query.GetRecordCount(), c.rows);
+    query.MoveLast();
+    EXPECT_EQ(query.GetFieldValue(0).whole, c.rows);
+  }
+  // The statement was left in a state that lets the next query run.
+  CDaoRecordset after(&m_db);
+  after.OpenClientQuery("select * from Item", SIZE_MAX, SIZE_MAX);
+  EXPECT_EQ(after.GetRecordCount(), 3);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "records/sales/CSaleOrderRec.h"
 #include "records/sales/CSaleOrdersRec.h"
 #include "records/system/CSortByRec.h"
+#include "service/ResultSlots.h"
 #include "support/QueryServer.h"
+#include "support/ResidentMemory.h"
 #include "support/StoreAccess.h"
 
 namespace {
@@ -42,6 +44,11 @@ const char* kManyRows =
     "INSERT INTO SortBy (key1, num1, key2, num2, key3, num3, content1) "
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30005) "
     "SELECT 'K' || i, i, '', 0, '', 0, 'x' FROM n";
+
+// 30000 rows made by the query itself, each with a text of 2000 bytes.
+const char* kWideRows =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+    "SELECT 'K' || i AS key1, i AS num1, hex(zeroblob(1000)) AS content1 FROM n";
 
 const char* kJoin =
     "SELECT * FROM SaleOrder, SaleOrders WHERE SaleOrder.SOCode = SaleOrders.SOCode ORDER BY SaleOrders.IDKey";
@@ -243,11 +250,18 @@ TEST_P(QueryServiceTest, SlotsAndPairsOutsideTheLimitsAreIgnored) {
   EXPECT_EQ(Count(1), "0");
   EXPECT_EQ(Count(2), "0");
   EXPECT_EQ(Count(5), "3");
-  for (const char* op : {"First", "Last", "Current", "IsEOF", "IsBOF"}) {
-    EXPECT_EQ(Cursor(op, 1).dest, "N") << op << " on an empty slot";
+  // An empty slot stands at its end and its start: no row to take, but
+  // "IsEOF" and "IsBOF" hold.
+  const struct {
+    const char* op;
+    const char* onEmptySlot;
+  } bareSlotOps[] = {{"First", "N"}, {"Last", "N"}, {"Current", "N"}, {"IsEOF", "Y"}, {"IsBOF", "Y"}};
+  for (const auto& [op, onEmptySlot] : bareSlotOps) {
+    EXPECT_EQ(Cursor(op, 1).dest, onEmptySlot) << op << " on an empty slot";
     EXPECT_EQ(Cursor(op, 10000).dest, "N") << op << " on no slot";
     EXPECT_EQ(Cursor(op, -1).dest, "N") << op << " on no slot";
   }
+  EXPECT_EQ(Cursor("Current", 1).socketmsg, "");
   EXPECT_EQ(Count(10000), "0");
   EXPECT_EQ(Cursor("Count", 10000).logid, 10000);
 
@@ -299,6 +313,83 @@ TEST_P(QueryServiceTest, SelectStopsAtThirtyThousandRows) {
   EXPECT_EQ(row.num1, 30000);
 }
 
+// The slots of a connection hold no more than their byte budget together: a
+// query whose rows would pass it leaves its slots empty as a failed one does,
+// the other slots keep their rows, and rows given back make room again.
+TEST_P(QueryServiceTest, SlotsHoldNoMoreThanTheirByteBudget) {
+  const std::string all = "SELECT * FROM SaleOrder";
+  std::size_t threeRows = 0;
+  m_server->OnMainThread([&] {
+    CResultSlots unbounded;
+    SelectRows(unbounded, QueryRequest("S1", "Select", "SaleOrder", all, "1"), m_db);
+    threeRows = unbounded.HeldBytes();
+  });
+  ASSERT_GT(threeRows, 0u);
+  const std::size_t row = threeRows / 3;
+  struct Step {
+    const char* tables;
+    std::string sql;
+    const char* slots;
+    int read;
+    int counts[3];  // of slots 1 to 3 afterwards
+  };
+  const Step steps[] = {
+      {"SaleOrder", all, "1", 3, {3, 0, 0}},
+      {"SaleOrder", all, "2", 0, {3, 0, 0}},  // six rows would pass the budget
+      {"SaleOrder", all, "1", 3, {3, 0, 0}},  // the old rows of the slot are given back first
+      {"SaleOrder", all + " WHERE SOCode = 'SO1'", "2", 1, {3, 1, 0}},
+      {"SaleOrder,SaleOrder", all, "1,3", 0, {0, 1, 0}},
+      {"SaleOrder", all + " WHERE SOCode = 'none'", "2", 0, {0, 0, 0}},
+      {"SaleOrder", all, "3", 3, {0, 0, 3}},
+  };
+  m_server->OnMainThread([&] {
+    CResultSlots slots(threeRows + row + row / 2);
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::string(step.slots) + " " + step.sql);
+      EXPECT_EQ(SelectRows(slots, QueryRequest("S1", "Select", step.tables, step.sql, step.slots), m_db), step.read);
+      int held = 0;
+      for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_EQ(slots.Slot(slot)->count, step.counts[slot - 1]) << "slot " << slot;
+        EXPECT_EQ(slots.Slot(slot)->rows.size(), static_cast<std::size_t>(step.counts[slot - 1]));
+        held += step.counts[slot - 1];
+      }
+      EXPECT_EQ(slots.HeldBytes(), static_cast<std::size_t>(held) * row);
+    }
+  });
+}
+
+// A client that selects far past the budget: the process grows by no more
+// than the budget, the result read whole and a margin, and the slots are left
+// empty; a query within the budget is served as before.
+TEST_P(QueryServiceTest, SelectingPastTheBudgetKeepsTheServersMemoryBounded) {
+  if (GetParam() != row_test::Backend::SqliteFile) GTEST_SKIP() << "one database is enough to measure the slots";
+  if (!testnet::ResidentSizeTellsWhatIsHeld()) GTEST_SKIP() << "a sanitizer holds memory of its own";
+  constexpr int kPairs = 10;
+  std::string tables = "SortBy", slots = "1";
+  for (int slot = 2; slot <= kPairs; ++slot) {
+    tables += ",SortBy";
+    slots += "," + FormatInt(slot);
+  }
+  std::size_t wideRow = 0;
+  m_server->OnMainThread([&] {
+    CResultSlots one;
+    SelectRows(one, QueryRequest("S1", "Select", "SortBy", std::string(kWideRows) + " LIMIT 1", "1"), m_db);
+    wideRow = one.HeldBytes();
+  });
+  ASSERT_GT(wideRow * kMaxSelectRows * kPairs, 2 * kMaxResultSlotBytes) << "the query must yield twice the budget";
+
+  ASSERT_TRUE(testnet::ResetPeakResidentBytes());
+  const std::size_t before = testnet::ResidentBytes();
+  Select(tables, kWideRows, slots);
+  for (int slot = 1; slot <= kPairs; ++slot) EXPECT_EQ(Count(slot), "0") << "slot " << slot;
+  const std::size_t grown = testnet::PeakResidentBytes() - before;
+  EXPECT_LT(grown, kMaxResultSlotBytes + kMaxClientQueryBytes + (std::size_t{64} << 20))
+      << grown / (1 << 20) << " MB";
+
+  Select("SortBy", std::string(kWideRows) + " LIMIT 1000", "1");
+  EXPECT_EQ(Count(1), "1000");
+}
+
 TEST_P(QueryServiceTest, BatchFetchSendsRowsBetweenItsStartAndEndMessages) {
   Select("SaleOrder", "SELECT * FROM SaleOrder ORDER BY SOCode", "5");
   Select("SaleOrder", "SELECT * FROM SaleOrder WHERE SOCode = 'SO2'", "6");
@@ -319,10 +410,26 @@ TEST_P(QueryServiceTest, BatchFetchSendsRowsBetweenItsStartAndEndMessages) {
   EXPECT_EQ(Cursor("First", 5).dest, "Y");
   EXPECT_EQ(BatchRows(Batch("1,1,5,12000,-3"), "1"), (std::vector<std::string>{"5:28:SO2"}));
 
-  EXPECT_EQ(BatchRows(Batch("5,1"), "5"), std::vector<std::string>{});
-  EXPECT_EQ(BatchRows(Batch("2000000000,1"), "2000000000"), std::vector<std::string>{});
-  EXPECT_EQ(BatchRows(Batch("5,3,5"), "0"), std::vector<std::string>{});
-  EXPECT_EQ(BatchRows(Batch("0,1,5"), "0"), std::vector<std::string>{});
+  // Batches without rows. A valid direction sets dest "Y" whether or not a
+  // pass follows, and the end messages carry it; another direction leaves
+  // the new packet's blank.
+  const struct {
+    const char* content1;
+    const char* passes;
+    const char* dest;
+  } rowless[] = {
+      {"5,1", "5", "Y"},   {"2000000000,1", "2000000000", "Y"},
+      {"0,1,5", "0", "Y"}, {"-3,2,5", "0", "Y"},
+      {"5,3,5", "0", " "}, {"0,0", "0", " "},
+  };
+  for (const auto& [content1, passes, dest] : rowless) {
+    SCOPED_TRACE(content1);
+    const std::vector<CMsgPacket> batch = Batch(content1);
+    EXPECT_EQ(BatchRows(batch, passes), std::vector<std::string>{});
+    if (batch.size() != 4) continue;
+    EXPECT_EQ(batch[2].dest, dest);
+    EXPECT_EQ(batch[3].dest, dest);
+  }
 }
 
 TEST_P(QueryServiceTest, StatementsRunWithTheirDateMacrosExpanded) {
