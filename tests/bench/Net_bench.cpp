@@ -3,13 +3,11 @@
 // machine. Compare the items_per_second of BM_ServerRoundTrip and
 // BM_TcpEchoRoundTrip at the same thread count.
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <thread>
+#include <memory>
 
 #include "net/ServerSocket.h"
+#include "support/EchoServer.h"
 #include "support/NetClient.h"
 #include "support/TestServer.h"
 
@@ -41,33 +39,8 @@ testnet::CTestServer& Server() {
   return *server;
 }
 
-// A plain TCP echo: one thread per connection sends back what it reads.
 int32_t EchoPort() {
-  static int32_t port = [] {
-    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener, 128);
-    socklen_t length = sizeof address;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    std::thread([listener] {
-      for (;;) {
-        int client = ::accept(listener, nullptr, nullptr);
-        if (client < 0) continue;
-        std::thread([client] {
-          char buffer[65536];
-          ssize_t n;
-          while ((n = ::recv(client, buffer, sizeof buffer, 0)) > 0) {
-            if (::send(client, buffer, n, MSG_NOSIGNAL) != n) break;
-          }
-          ::close(client);
-        }).detach();
-      }
-    }).detach();
-    return static_cast<int32_t>(ntohs(address.sin_port));
-  }();
+  static const int32_t port = testnet::StartEchoServer();
   return port;
 }
 
