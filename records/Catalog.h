@@ -23,6 +23,13 @@ struct TableColumn {
   bool emptiedByDaoLoadWhenMissing;
 };
 
+// Whom the change broadcast passes an office notice on to.
+enum class NoticeAddressing {
+  kNone,       // not a notice
+  kReceivers,  // the clients its ReceiverCompCode, ReceiverDepCode or ReceiverID names
+  kDepartment, // the department of its department column; "all" there: every client of its CompCode
+};
+
 // How a table departs from the handling that every table gets.
 struct TableFlags {
   // A base table: the change broadcast passes its changes on to the other
@@ -31,6 +38,9 @@ struct TableFlags {
   // The table cache seeks its rows on the key index; false for the tables it
   // finds by a query on the key (their record classes have no SeekKey).
   bool hasSeekKey;
+  NoticeAddressing notice;
+  // The column that names a department notice's department, else nullptr.
+  const char* noticeDepartment;
 };
 
 struct TableEntry {

@@ -1,5 +1,6 @@
 #include "service/ChangeBroadcast.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -7,53 +8,31 @@
 #include "net/ServerSocket.h"
 #include "records/Catalog.h"
 #include "records/office/CInstantMessageRec.h"
-#include "records/office/COADiscussionRec.h"
-#include "records/office/COADiscussionsRec.h"
-#include "records/office/COAEventsRec.h"
 #include "service/RequestService.h"
 
 namespace {
 
-constexpr std::string_view kOAEvents = "148";
-constexpr std::string_view kOADiscussions = "150";
-constexpr std::string_view kOADiscussion = "149";
 constexpr std::string_view kAllDepartments = "all";
 constexpr std::string_view kSharedCompany = "000";
 // Users of this level see the base data of every company.
 constexpr std::string_view kTopUserLevel = "一级";
 
-// The base table whose code the change carries, or nullptr.
-const TableEntry* BaseTableOf(const CMsgPacket& change) {
-  const TableEntry* table = FindTableByCode(change.msgtype);
-  return table != nullptr && table->flags.base ? table : nullptr;
-}
-
-// The text of one column of the row that a change carries, as the table's
-// record class unpacks it: the field at the column's place in the body.
-std::string BodyColumn(const CMsgPacket& change, const TableEntry& table, std::string_view column) {
+// The texts of the named columns of the row that a change carries, in the
+// order asked, as the table's record class unpacks them: the field at each
+// column's place in the body, empty past the body's last field.
+std::vector<std::string> BodyColumns(const CMsgPacket& change, const TableEntry& table,
+                                     std::initializer_list<std::string_view> wanted) {
+  std::vector<std::string> values(wanted.size());
   std::string rest = change.socketmsg;
-  for (const TableColumn& c : table.columns) {
+  for (const TableColumn& column : table.columns) {
     std::string field = CutToken(rest, "\x08");
-    if (column == c.name) return field;
+    std::size_t at = 0;
+    for (std::string_view name : wanted) {
+      if (name == column.name) values[at] = field;
+      ++at;
+    }
   }
-  return "";
-}
-
-int FilterBaseRow(const CServerSocket& client, const CMsgPacket& change, const TableEntry& table,
-                  std::string_view webFlag) {
-  if (client.m_strUserRight == kTopUserLevel) return 1;
-  std::string company = BodyColumn(change, table, "CompCode");
-  if (company == client.m_strCompCode) return 1;
-  return webFlag != "Y" && company == kSharedCompany ? 1 : 0;
-}
-
-// A discussion goes to its department, or with "all" to its whole company.
-template <class Rec>
-int FilterDiscussion(const CServerSocket& client, const CMsgPacket& change, std::string Rec::*department) {
-  Rec row;
-  row.Unpack(change);
-  if (row.*department == client.m_strDepCode) return 1;
-  return row.CompCode == client.m_strCompCode && row.*department == kAllDepartments ? 1 : 0;
+  return values;
 }
 
 bool IsFilledIn(const std::string& receiver) { return receiver.size() >= 2; }
@@ -78,38 +57,61 @@ std::span<const std::string_view> BaseTableNames() {
   return kBaseTables;
 }
 
-int IsNoticeType(const CMsgPacket& change, int32_t) {
-  return change.msgtype == kOAEvents || change.msgtype == kOADiscussions || change.msgtype == kOADiscussion;
+ChangeAudience::ChangeAudience(const CMsgPacket& change, int32_t set, std::string_view webFlag) : m_set(set) {
+  const TableEntry* table = FindTableByCode(change.msgtype);
+  if (table == nullptr) return;
+  m_notice = table->flags.notice;
+  if (m_notice == NoticeAddressing::kReceivers) {
+    auto receivers = BodyColumns(change, *table, {"ReceiverCompCode", "ReceiverDepCode", "ReceiverID"});
+    m_company = std::move(receivers[0]);
+    m_department = std::move(receivers[1]);
+    m_user = std::move(receivers[2]);
+  } else if (m_notice == NoticeAddressing::kDepartment) {
+    auto addressing = BodyColumns(change, *table, {"CompCode", table->flags.noticeDepartment});
+    m_company = std::move(addressing[0]);
+    m_department = std::move(addressing[1]);
+    m_toWholeCompany = m_department == kAllDepartments;
+  }
+  m_baseRow = table->flags.base;
+  if (m_baseRow) {
+    m_rowCompany = std::move(BodyColumns(change, *table, {"CompCode"})[0]);
+    m_sharedWithEveryone = webFlag != "Y" && m_rowCompany == kSharedCompany;
+  }
+}
+
+bool ChangeAudience::Reaches(const CServerSocket& client) const {
+  if (!client.IsLoggedIn() || client.m_nSet != m_set) return false;
+  return NoticeReaches(client) || BaseRowReaches(client);
+}
+
+bool ChangeAudience::NoticeReaches(const CServerSocket& client) const {
+  switch (m_notice) {
+    case NoticeAddressing::kNone: return false;
+    case NoticeAddressing::kReceivers:
+      return m_company == client.m_strCompCode || m_department == client.m_strDepCode || m_user == client.m_strUserId;
+    case NoticeAddressing::kDepartment:
+      return m_department == client.m_strDepCode || (m_toWholeCompany && m_company == client.m_strCompCode);
+  }
+  return false;
+}
+
+bool ChangeAudience::BaseRowReaches(const CServerSocket& client) const {
+  if (!m_baseRow) return false;
+  return m_sharedWithEveryone || client.m_strUserRight == kTopUserLevel || m_rowCompany == client.m_strCompCode;
 }
 
 void CRequestService::BroadcastChange(const CMsgPacket& change, int32_t set) {
-  if (!IsNoticeType(change, set) && BaseTableOf(change) == nullptr) return;
+  const ChangeAudience audience(change, set, m_settings.webFlag);
+  if (!audience.ReachesAnyone()) return;
   m_host.forEachClient([&](CServerSocket& client) {
-    if (!FilterChange(client, change, set, m_settings.webFlag)) return;
+    if (!audience.Reaches(client)) return;
     CMsgPacket copy = change;  // the queueing stamps the frame kind into the packet it is given
     client.QueueMessage(copy);
   });
 }
 
 int FilterChange(const CServerSocket& client, const CMsgPacket& change, int32_t set, std::string_view webFlag) {
-  if (!client.IsLoggedIn() || set != client.m_nSet) return 0;
-  if (FilterNotice(client, change)) return 1;
-  const TableEntry* table = BaseTableOf(change);
-  return table != nullptr ? FilterBaseRow(client, change, *table, webFlag) : 0;
-}
-
-int FilterNotice(const CServerSocket& client, const CMsgPacket& change) {
-  if (change.msgtype == kOAEvents) {
-    COAEventsRec event;
-    event.Unpack(change);
-    return event.ReceiverCompCode == client.m_strCompCode || event.ReceiverDepCode == client.m_strDepCode ||
-           event.ReceiverID == client.m_strUserId;
-  }
-  if (change.msgtype == kOADiscussions) {
-    return FilterDiscussion(client, change, &COADiscussionsRec::MessageDepCode);
-  }
-  if (change.msgtype == kOADiscussion) return FilterDiscussion(client, change, &COADiscussionRec::DiscussDepCode);
-  return 0;
+  return ChangeAudience(change, set, webFlag).Reaches(client) ? 1 : 0;
 }
 
 bool CRequestService::DeliverInstantMessage(CMsgPacket& request) {

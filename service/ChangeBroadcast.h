@@ -8,9 +8,11 @@
 // that their receiver fields address, in any account set.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "msg/MsgHeader.h"
+#include "records/Catalog.h"
 
 class CServerSocket;
 
@@ -19,18 +21,38 @@ class CServerSocket;
 // sends their rows to a client that logs in.
 std::span<const std::string_view> BaseTableNames();
 
-// 1 for the office notices: "148" OAEvents, "150" OADiscussions, "149"
-// OADiscussion. The account-set number plays no part.
-int IsNoticeType(const CMsgPacket& change, int32_t set);
-
 // The broadcast itself and the delivery of instant messages are operations
 // of the request service (service/RequestService.h).
 
-// Whether one client receives the change: logged in to that account set, and
-// then the notice's addressing, or for a base-table row its CompCode (users
-// of the first level see every company; others their own and, unless the
-// WebFlag setting is "Y", the shared company "000").
+// What one change is and whom it may reach, decided once per change from its
+// catalogue entry and the row it carries, so that offering it to each client
+// costs only compares of the client's login fields. A client receives it when
+// logged in to that account set, and then by the notice's addressing, or for
+// a base-table row by its CompCode (users of the first level see every
+// company; others their own and, unless the WebFlag setting is "Y", the
+// shared company "000").
+class ChangeAudience {
+ public:
+  ChangeAudience(const CMsgPacket& change, int32_t set, std::string_view webFlag);
+
+  // False for a change of any other table: nobody receives it.
+  bool ReachesAnyone() const { return m_notice != NoticeAddressing::kNone || m_baseRow; }
+  bool Reaches(const CServerSocket& client) const;
+
+ private:
+  bool NoticeReaches(const CServerSocket& client) const;
+  bool BaseRowReaches(const CServerSocket& client) const;
+
+  int32_t m_set;
+  NoticeAddressing m_notice = NoticeAddressing::kNone;
+  // The notice's receivers; a department notice fills the company and the
+  // department only.
+  std::string m_company, m_department, m_user;
+  bool m_toWholeCompany = false;  // a department notice addressed to "all"
+  bool m_baseRow = false;
+  std::string m_rowCompany;
+  bool m_sharedWithEveryone = false;  // a shared-company row that every company sees
+};
+
+// Whether one client receives the change (a ChangeAudience of its own).
 int FilterChange(const CServerSocket& client, const CMsgPacket& change, int32_t set, std::string_view webFlag);
-// Whether an office notice is addressed to the client's company, department
-// or user id.
-int FilterNotice(const CServerSocket& client, const CMsgPacket& change);

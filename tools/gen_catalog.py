@@ -15,6 +15,13 @@ departures:
                       the login push sends its rows, in list order;
 - "seek_key": false   the record class has no SeekKey (the table cache finds
                       the rows by a query on the key);
+- "notice": {"to": "receivers"}
+                      an office notice that the change broadcast passes on to
+                      the clients its ReceiverCompCode, ReceiverDepCode or
+                      ReceiverID names;
+- "notice": {"to": "department", "column": C}
+                      an office notice that goes to the department in column C,
+                      or with "all" there to every client of its CompCode;
 - "emptied_when_missing": [column, ...]
                       texts that a DAO load empties when the result set lacks
                       them, where every other missing column keeps its value.
@@ -46,7 +53,10 @@ TYPES = {"text": "ColumnType::Text", "integer": "ColumnType::Long", "double": "C
 MEMBER_TYPES = {"text": ("std::string", ""), "integer": ("int32_t", " = 0"), "double": ("double", " = 0"),
                 "flag": ("unsigned char", " = 0")}
 TABLE_FIELDS = {"name", "code", "record_class", "folder", "columns", "primary_key", "second_key",
-                "short_name_key", "base", "seek_key", "emptied_when_missing"}
+                "short_name_key", "base", "seek_key", "notice", "emptied_when_missing"}
+NOTICE_COLUMNS = {"receivers": ["ReceiverCompCode", "ReceiverDepCode", "ReceiverID"], "department": ["CompCode"]}
+NOTICE_ADDRESSING = {None: "NoticeAddressing::kNone", "receivers": "NoticeAddressing::kReceivers",
+                     "department": "NoticeAddressing::kDepartment"}
 
 
 def fail(message):
@@ -73,9 +83,25 @@ def check_table(table):
     for flag in ("base", "seek_key"):
         if not isinstance(table.get(flag, False), bool):
             fail("%s: %s must be true or false" % (name, flag))
+    check_notice(table, columns)
     for column in table.get("emptied_when_missing", []):
         if columns[column]["type"] != "text":
             fail("%s.%s: only a text can be emptied by a load" % (name, column))
+
+
+def check_notice(table, columns):
+    notice = table.get("notice")
+    if notice is None:
+        return
+    name = table["name"]
+    to = notice.get("to") if isinstance(notice, dict) else None
+    if to not in NOTICE_COLUMNS or set(notice) - {"to", "column"}:
+        fail("%s: notice must be {\"to\": \"receivers\"} or {\"to\": \"department\", \"column\": C}" % name)
+    if (to == "department") != ("column" in notice):
+        fail("%s: a department notice, and only it, names its department column" % name)
+    for column in NOTICE_COLUMNS[to] + ([notice["column"]] if "column" in notice else []):
+        if columns.get(column, {}).get("type") != "text":
+            fail("%s: a notice is addressed by the text column %s" % (name, column))
 
 
 def load_tables():
@@ -111,8 +137,11 @@ def entry_line(table):
     ident = table["name"]
     second = "k%sSecond" % ident if table.get("second_key") else "{}"
     short = "k%sShort" % ident if table.get("short_name_key") else "{}"
-    flags = "{%s, %s}" % ("true" if table.get("base") else "false",
-                          "false" if table.get("seek_key") is False else "true")
+    notice = table.get("notice", {})
+    department = '"%s"' % notice["column"] if "column" in notice else "nullptr"
+    flags = "{%s, %s, %s, %s}" % ("true" if table.get("base") else "false",
+                                  "false" if table.get("seek_key") is False else "true",
+                                  NOTICE_ADDRESSING[notice.get("to")], department)
     return '    {"%s", "%s", "%s", "%s", k%sColumns, %s, %s, %s},' % (
         table["name"], table["code"], table["record_class"], table["folder"], ident, second, short, flags)
 

@@ -97,9 +97,13 @@ TEST(Catalog, EveryTableAndItsRecordClassIsFoundByCodeAndByName) {
 }
 
 TEST(Catalog, DeparturesStandOnTheirTables) {
-  std::vector<std::string> base, withoutSeekKey, emptied;
+  std::vector<std::string> base, withoutSeekKey, emptied, notices;
   for (const TableEntry& table : CatalogTables()) {
     if (table.flags.base) base.push_back(table.name);
+    if (table.flags.notice != NoticeAddressing::kNone) {
+      const char* department = table.flags.noticeDepartment;
+      notices.push_back(std::string(table.name) + (department != nullptr ? std::string(".") + department : ""));
+    }
     if (!table.flags.hasSeekKey) withoutSeekKey.push_back(table.name);
     for (const TableColumn& column : table.columns) {
       if (column.emptiedByDaoLoadWhenMissing) emptied.push_back(std::string(table.name) + "." + column.name);
@@ -110,6 +114,10 @@ TEST(Catalog, DeparturesStandOnTheirTables) {
   EXPECT_EQ(base.back(), "Warehouses");
   EXPECT_EQ(withoutSeekKey.size(), 45u);
   EXPECT_EQ(emptied, (std::vector<std::string>{"Customer.cuspassword"}));
+  EXPECT_EQ(notices, (std::vector<std::string>{"OADiscussion.DiscussDepCode", "OADiscussions.MessageDepCode",
+                                               "OAEvents"}));
+  EXPECT_EQ(FindTableByCode("148")->flags.notice, NoticeAddressing::kReceivers);
+  EXPECT_EQ(FindTableByCode("149")->flags.notice, NoticeAddressing::kDepartment);
   // The record classes read the same list at compile time.
   EXPECT_FALSE(kRecordHasSeekKey<CCustomerRec>);
   EXPECT_FALSE(kRecordHasSeekKey<CFIFOCostRec>);

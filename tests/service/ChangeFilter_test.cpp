@@ -53,14 +53,18 @@ CMsgPacket Discussion(std::string Rec::*department, const char* value, const cha
   return Change(row);
 }
 
-int Filter(const Client& c, const CMsgPacket& change, int32_t set, bool loggedIn = true, const char* webFlag = "") {
-  CServerSocket socket(nullptr);
+void LogIn(CServerSocket& socket, const Client& c, bool loggedIn = true) {
   socket.m_strUserId = c.userid;
   socket.m_strCompCode = c.CompCode;
   socket.m_strDepCode = c.DepCode;
   socket.m_strUserRight = c.userright;
   socket.m_nSet = c.set;
   socket.SetLoggedIn(loggedIn);
+}
+
+int Filter(const Client& c, const CMsgPacket& change, int32_t set, bool loggedIn = true, const char* webFlag = "") {
+  CServerSocket socket(nullptr);
+  LogIn(socket, c, loggedIn);
   return FilterChange(socket, change, set, webFlag);
 }
 
@@ -120,6 +124,42 @@ TEST(ChangeFilter, NoticesByTheirAddressing) {
   for (Case& c : cases) {
     EXPECT_EQ(Filter(c.client, c.change, 1), c.expected) << c.client.userid << " " << c.change.msgtype;
   }
+}
+
+// The broadcast decides once per change and then judges every client with
+// that one decision: it must come out as each client's own filter does.
+TEST(ChangeFilter, OneAudienceJudgesEveryClientAlike) {
+  const Client clients[] = {kTop, kOf001, kOf002, kOf000, {"u3", "003", "D2", "二级", 2}};
+  const CMsgPacket changes[] = {CustomerOf("000"), CustomerOf("002"), Event("", "D2", "u1"),
+                                Discussion(&COADiscussionRec::DiscussDepCode, "all", "002")};
+  for (const CMsgPacket& change : changes) {
+    const ChangeAudience audience(change, 1, "N");
+    EXPECT_TRUE(audience.ReachesAnyone()) << change.msgtype;
+    for (const Client& c : clients) {
+      CServerSocket socket(nullptr);
+      LogIn(socket, c);
+      EXPECT_EQ(audience.Reaches(socket), FilterChange(socket, change, 1, "N") == 1)
+          << c.userid << " " << change.socketmsg;
+    }
+  }
+}
+
+TEST(ChangeFilter, OnlyNoticesAndBaseRowsReachAnyone) {
+  CMsgPacket unknown = CustomerOf("001");
+  unknown.msgtype = "zz";
+  EXPECT_FALSE(ChangeAudience(unknown, 1, "").ReachesAnyone());
+  EXPECT_FALSE(ChangeAudience(Change(CACVoucherRec()), 1, "").ReachesAnyone());
+  EXPECT_TRUE(ChangeAudience(Change(CWarehousesRec()), 1, "").ReachesAnyone());
+  EXPECT_TRUE(ChangeAudience(Event("", "", ""), 1, "").ReachesAnyone());
+}
+
+// A body cut short leaves the missing columns empty, as the record class
+// would unpack them: the department notice no longer names D1.
+TEST(ChangeFilter, ShortBodyLeavesTheMissingAddressingEmpty) {
+  CMsgPacket change = Discussion(&COADiscussionRec::DiscussDepCode, "D1", "001");
+  EXPECT_EQ(Filter(kOf001, change, 1), 1);
+  change.socketmsg = change.socketmsg.substr(0, change.socketmsg.find("D1"));
+  EXPECT_EQ(Filter(kOf001, change, 1), 0);
 }
 
 }  // namespace

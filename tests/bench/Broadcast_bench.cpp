@@ -1,0 +1,130 @@
+// One saved row offered to 200 logged-in clients through the change
+// broadcast, against a bare loop over the same clients that compares the
+// login fields by hand and queues the same copies. The counter "x_bare_loop"
+// is the broadcast's time over the bare loop's, both measured in this run.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <deque>
+#include <string>
+
+#include "net/ServerSocket.h"
+#include "records/base/CCustomerRec.h"
+#include "records/office/COAEventsRec.h"
+#include "service/RequestService.h"
+
+namespace {
+
+constexpr int kClients = 200;
+constexpr int32_t kSet = 1;
+
+// A connection that counts what is queued to it instead of sending it.
+class CountingSocket : public CServerSocket {
+ public:
+  CountingSocket() : CServerSocket(nullptr) {}
+  int QueueMessage(CMsgPacket& packet) override {
+    benchmark::DoNotOptimize(packet.socketmsg.data());
+    ++queued;
+    return 1;
+  }
+  long queued = 0;
+};
+
+// Clients of ten companies and departments; one in ten of the first company.
+std::deque<CountingSocket>& Clients() {
+  static std::deque<CountingSocket> clients = [] {
+    std::deque<CountingSocket> made(kClients);
+    for (int n = 0; n < kClients; ++n) {
+      CountingSocket& client = made[n];
+      client.m_strUserId = "u" + std::to_string(n);
+      client.m_strCompCode = "00" + std::to_string(n % 10);
+      client.m_strDepCode = "D" + std::to_string(n % 10);
+      client.m_strUserRight = "二级";
+      client.m_nSet = kSet;
+      client.SetLoggedIn(true);
+    }
+    return made;
+  }();
+  return clients;
+}
+
+CRequestService& Service() {
+  static CRequestService service(
+      CServiceHost{nullptr,
+                   [](const std::function<void(CServerSocket&)>& visit) {
+                     for (CountingSocket& client : Clients()) visit(client);
+                   },
+                   nullptr, nullptr},
+      CServiceSettings{"N", 1});
+  return service;
+}
+
+template <class Rec>
+CMsgPacket Change(const Rec& row) {
+  CMsgPacket change;
+  row.Pack(change);
+  change.msgtype = Rec::Layout().Table().code;
+  change.msgcode = "TS";
+  return change;
+}
+
+CMsgPacket CustomerChange() {
+  CCustomerRec row;
+  row.CusCode = "C000123";
+  row.CusName = "华北贸易有限公司";
+  row.CompCode = "001";
+  row.updatetime = "20261217-08:00:00";
+  return Change(row);
+}
+
+CMsgPacket EventChange() {
+  COAEventsRec row;
+  row.ReceiverCompCode = "";
+  row.ReceiverDepCode = "D3";
+  row.ReceiverID = "u7";
+  return Change(row);
+}
+
+// The least a broadcast can do: per client the login, the set and one compare.
+void BareLoop(const CMsgPacket& change, const std::string& company) {
+  for (CountingSocket& client : Clients()) {
+    if (!client.IsLoggedIn() || client.m_nSet != kSet || client.m_strCompCode != company) continue;
+    CMsgPacket copy = change;
+    client.QueueMessage(copy);
+  }
+}
+
+double Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double SecondsPerRound(const auto& round, int rounds) {
+  double start = Now();
+  for (int n = 0; n < rounds; ++n) round();
+  return (Now() - start) / rounds;
+}
+
+void RunBroadcast(benchmark::State& state, const CMsgPacket& change) {
+  const std::string company = "001";
+  const int rounds = 2000;
+  double bare = SecondsPerRound([&] { BareLoop(change, company); }, rounds);
+  double broadcast = 0;
+  for (auto _ : state) {
+    broadcast = SecondsPerRound([&] { Service().BroadcastChange(change, kSet); }, rounds);
+  }
+  state.counters["x_bare_loop"] = broadcast / bare;
+  state.counters["us_per_broadcast"] = broadcast * 1e6;
+  state.SetItemsProcessed(state.iterations() * rounds * kClients);
+}
+
+void BM_BroadcastBaseRowTo200(benchmark::State& state) { RunBroadcast(state, CustomerChange()); }
+BENCHMARK(BM_BroadcastBaseRowTo200);
+
+// A notice addressed to a department and a user (21 receivers).
+void BM_BroadcastNoticeTo200(benchmark::State& state) { RunBroadcast(state, EventChange()); }
+BENCHMARK(BM_BroadcastNoticeTo200);
+
+}  // namespace
