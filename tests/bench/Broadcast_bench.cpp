@@ -13,8 +13,11 @@
 #include "records/base/CCustomerRec.h"
 #include "records/office/COAEventsRec.h"
 #include "service/RequestService.h"
+#include "support/TestPackets.h"
 
 namespace {
+
+using test_packets::Change;
 
 constexpr int kClients = 200;
 constexpr int32_t kSet = 1;
@@ -58,15 +61,6 @@ CRequestService& Service() {
                    nullptr, nullptr},
       CServiceSettings{"N", 1});
   return service;
-}
-
-template <class Rec>
-CMsgPacket Change(const Rec& row) {
-  CMsgPacket change;
-  row.Pack(change);
-  change.msgtype = Rec::Layout().Table().code;
-  change.msgcode = "TS";
-  return change;
 }
 
 CMsgPacket CustomerChange() {

@@ -10,8 +10,11 @@
 #include "records/office/COADiscussionsRec.h"
 #include "records/office/COAEventsRec.h"
 #include "service/ChangeBroadcast.h"
+#include "support/TestPackets.h"
 
 namespace {
+
+using test_packets::Change;
 
 struct Client {
   const char* userid;
@@ -20,15 +23,6 @@ struct Client {
   const char* userright;
   int32_t set;
 };
-
-template <class Rec>
-CMsgPacket Change(const Rec& row) {
-  CMsgPacket change;
-  row.Pack(change);
-  change.msgtype = Rec::Layout().Table().code;
-  change.msgcode = "TS";
-  return change;
-}
 
 CMsgPacket CustomerOf(const char* company) {
   CCustomerRec row;

@@ -25,8 +25,12 @@
 #include "service/RequestDispatcher.h"
 #include "support/NetClient.h"
 #include "support/TestServer.h"
+#include "support/TestPackets.h"
 
 namespace {
+
+using test_packets::AdminText;
+using test_packets::LoginRequest;
 
 using row_test::Backend;
 using testnet::CNetClient;
@@ -48,23 +52,6 @@ constexpr User kUsers[] = {
     {"u03", "001", "D1", "二级", "正常"},
     {"s01", "001", "D1", "二级", "停用"},
 };
-
-CMsgPacket LoginRequest(const std::string& text, const std::string& version = kVersion) {
-  CAdminRec login;
-  login.msgtype = "AD";
-  login.msgcode = "LN";
-  login.testreqid = version;
-  login.text = text;
-  CMsgPacket packet;
-  login.Pack(packet);
-  return packet;
-}
-
-std::string AdminText(const CMsgPacket& packet) {
-  CAdminRec reply;
-  reply.Unpack(packet);
-  return reply.text;
-}
 
 bool IsLoginReply(const CMsgPacket& packet) { return packet.msgtype == "AD" && packet.msgcode == "LN"; }
 

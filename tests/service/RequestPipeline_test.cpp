@@ -26,8 +26,12 @@
 #include "service/TableService.h"
 #include "support/NetClient.h"
 #include "support/TestServer.h"
+#include "support/TestPackets.h"
 
 namespace {
+
+using test_packets::AdminText;
+using test_packets::LoginRequest;
 
 using testnet::CNetClient;
 
@@ -50,23 +54,6 @@ CMsgPacket Request(const char* msgcode, const char* msgtype, const Rec& record, 
   packet.rexmit = rexmit;
   packet.logtime = "LT7";
   return packet;
-}
-
-CMsgPacket LoginRequest(const std::string& text) {
-  CAdminRec login;
-  login.msgtype = "AD";
-  login.msgcode = "LN";
-  login.testreqid = "1.05";
-  login.text = text;
-  CMsgPacket packet;
-  login.Pack(packet);
-  return packet;
-}
-
-std::string AdminText(const CMsgPacket& packet) {
-  CAdminRec reply;
-  reply.Unpack(packet);
-  return reply.text;
 }
 
 // A row of another table that a rule writes beside the request's own.
