@@ -6,6 +6,11 @@
 
 namespace {
 
+// The one savepoint of a request inside a longer transaction.
+const char kSavepoint[] = "SAVEPOINT tally_request";
+const char kReleaseSavepoint[] = "RELEASE SAVEPOINT tally_request";
+const char kRollbackToSavepoint[] = "ROLLBACK TO SAVEPOINT tally_request";
+
 // Every user of the set counts as logged off when the set is opened.
 const char kLogOffEveryone[] = "Update UserInfo set UserInfo.active = \"N\" ";
 
@@ -68,6 +73,19 @@ void CAccountSetDb::BeginTrans() { Store().BeginTrans(); }
 void CAccountSetDb::CommitTrans() { Store().CommitTrans(); }
 
 void CAccountSetDb::Rollback() { Store().Rollback(); }
+
+bool CAccountSetDb::InTransaction() { return Store().InTransaction(); }
+
+void CAccountSetDb::Savepoint() { Store().Execute(CBoundSql{kSavepoint, {}}); }
+
+void CAccountSetDb::ReleaseSavepoint() { Store().Execute(CBoundSql{kReleaseSavepoint, {}}); }
+
+// Rolling back to a savepoint keeps it; it is released as well so that the
+// next request's savepoint does not nest inside it.
+void CAccountSetDb::RollbackToSavepoint() {
+  Store().Execute(CBoundSql{kRollbackToSavepoint, {}});
+  Store().Execute(CBoundSql{kReleaseSavepoint, {}});
+}
 
 int OpenAccountSetFromSettings(CAccountSetDb& accountSet, const SettingReader& setting) {
   const std::string n = std::to_string(accountSet.m_nSetNumber);

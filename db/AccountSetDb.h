@@ -49,6 +49,14 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   void BeginTrans();
   void CommitTrans();
   void Rollback();
+  bool InTransaction();
+  // A savepoint inside the open transaction: the writes since it are kept
+  // by ReleaseSavepoint or undone alone by RollbackToSavepoint, which leaves
+  // the transaction open and usable (also on PostgreSQL after an error).
+  // One at a time.
+  void Savepoint();
+  void ReleaseSavepoint();
+  void RollbackToSavepoint();
 
   // A store of either kind is open.
   bool IsOpen() const { return m_pStore != nullptr; }

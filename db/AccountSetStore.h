@@ -55,6 +55,7 @@ class CAccountSetStore {
   virtual void BeginTrans() = 0;
   virtual void CommitTrans() = 0;
   virtual void Rollback() = 0;
+  virtual bool InTransaction() const = 0;
 
   // Loads the row that the record's key of that kind selects; false (the
   // record unchanged) when there is none.

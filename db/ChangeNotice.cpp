@@ -4,6 +4,7 @@
 #include <string>
 
 #include "db/AccountSetDb.h"
+#include "db/WritePass.h"
 
 void ReportDatabaseError(const CDbError& error) {
   std::string text = error.what();
@@ -22,25 +23,43 @@ void CChangeNotices::Announce(const CMsgPacket& change, int32_t setNumber) {
   else Send(change, setNumber);
 }
 
+CWritePass* CChangeNotices::OpenWritePass() const {
+  return m_pWritePass != nullptr && m_pWritePass->IsOpen() ? m_pWritePass : nullptr;
+}
+
 CRequestTransaction::CRequestTransaction(CAccountSetDb& accountSet)
-    : m_accountSet(accountSet), m_notices(accountSet.ChangeNotices()) {
+    : m_accountSet(accountSet), m_notices(accountSet.ChangeNotices()), m_pPass(m_notices.OpenWritePass()) {
   if (m_notices.m_pOpenTransaction != nullptr) throw CDbError("a request transaction is already open");
-  m_accountSet.BeginTrans();
+  if (m_pPass != nullptr) {
+    m_pPass->Join(m_accountSet);
+    m_accountSet.Savepoint();
+  } else {
+    m_accountSet.BeginTrans();
+  }
   m_notices.m_pOpenTransaction = this;
 }
 
 CRequestTransaction::~CRequestTransaction() {
   if (m_bDone) return;
   m_notices.m_pOpenTransaction = nullptr;
+  Undo();
+}
+
+// A savepoint that cannot be undone leaves the pass's transaction with
+// writes of a failed request: the whole transaction goes.
+void CRequestTransaction::Undo() {
   try {
-    m_accountSet.Rollback();
+    if (m_pPass != nullptr) m_accountSet.RollbackToSavepoint();
+    else m_accountSet.Rollback();
   } catch (const CDbError& error) {
     ReportDatabaseError(error);
+    if (m_pPass != nullptr) m_pPass->Abandon(m_accountSet);
   }
 }
 
 void CRequestTransaction::Commit() {
-  m_accountSet.CommitTrans();
+  if (m_pPass != nullptr) m_accountSet.ReleaseSavepoint();
+  else m_accountSet.CommitTrans();
   m_bDone = true;
   m_notices.m_pOpenTransaction = nullptr;
   for (const HeldChange& held : m_held) m_notices.Send(held.change, held.setNumber);

@@ -12,6 +12,7 @@
 #include "platform/DbTypes.h"
 
 class CAccountSetDb;
+class CWritePass;
 
 using ChangeBroadcaster = std::function<void(const CMsgPacket& change, int32_t setNumber)>;
 
@@ -27,20 +28,28 @@ class CChangeNotices {
   void SetBroadcaster(ChangeBroadcaster broadcaster) { m_broadcaster = std::move(broadcaster); }
   // Hands one change message of a save on.
   void Announce(const CMsgPacket& change, int32_t setNumber);
+  // The pass whose writes share one commit per set (db/WritePass.h): while
+  // it is open the request transactions of these notices' sets join it.
+  // nullptr (the default): each request has a transaction of its own.
+  void SetWritePass(CWritePass* pass) { m_pWritePass = pass; }
 
  private:
   friend class CRequestTransaction;
   void Send(const CMsgPacket& change, int32_t setNumber);
+  CWritePass* OpenWritePass() const;
 
   ChangeBroadcaster m_broadcaster;
   CRequestTransaction* m_pOpenTransaction = nullptr;
+  CWritePass* m_pWritePass = nullptr;
 };
 
 // One request's writes on one account set: begun on construction, committed
 // by Commit, rolled back by the destructor otherwise. The change messages
 // announced meanwhile through the set's change notices are held and broadcast
-// after the commit, in order. One at a time per change notices, on the main
-// thread.
+// after the commit, in order. While a write pass is open the request is a
+// savepoint of the pass's transaction on the set instead: Commit releases it
+// (the pass commits later) and the destructor undoes the request's writes
+// alone. One at a time per change notices, on the main thread.
 class CRequestTransaction {
  public:
   explicit CRequestTransaction(CAccountSetDb& accountSet);
@@ -60,13 +69,17 @@ class CRequestTransaction {
  private:
   friend class CChangeNotices;
 
+  void Undo();
+
   CAccountSetDb& m_accountSet;
   CChangeNotices& m_notices;
+  CWritePass* m_pPass;  // the pass that the request joined, or nullptr
   std::vector<HeldChange> m_held;
   bool m_bDone = false;
 };
 
-// Runs a request's work in one transaction on the account set. A database
+// Runs a request's work in one transaction on the account set (a savepoint
+// of the open write pass). A database
 // error rolls everything back, is written to stderr and gives 0 (the
 // request's failure); otherwise the work's result after the commit.
 int RunInTransaction(CAccountSetDb& accountSet, const std::function<int()>& work);

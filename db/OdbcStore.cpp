@@ -1,6 +1,8 @@
 #include "db/OdbcStore.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <vector>
 
 #include "db/FieldAccess.h"
@@ -42,6 +44,27 @@ class COdbcCursor final : public CRowCursor {
   bool m_bRowRead = false;
 };
 
+// Statements that would end or split the transaction that a client's
+// statement runs in: on a source they would commit or undo the writes of
+// other requests of the same pass.
+bool IsTransactionControl(std::string_view sql) {
+  static constexpr std::string_view kWords[] = {"BEGIN", "START", "COMMIT", "END", "ROLLBACK", "ABORT", "SAVEPOINT",
+                                                "RELEASE"};
+  const std::size_t start = sql.find_first_not_of(" \t\r\n(");
+  if (start == std::string_view::npos) return false;
+  std::size_t end = start;
+  while (end < sql.size() && std::isalpha(static_cast<unsigned char>(sql[end]))) ++end;
+  std::string word(sql.substr(start, end - start));
+  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+// A client's query inside an open transaction runs in a savepoint: on
+// PostgreSQL a failed statement would otherwise spoil the whole transaction.
+const char kQuerySavepoint[] = "SAVEPOINT tally_query";
+const char kReleaseQuerySavepoint[] = "RELEASE SAVEPOINT tally_query";
+const char kRollbackToQuerySavepoint[] = "ROLLBACK TO SAVEPOINT tally_query";
+
 }  // namespace
 
 CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point now) {
@@ -70,7 +93,10 @@ void COdbcStore::Execute(std::string_view jetSql) { m_database.ExecuteSQL(JetSql
 
 void COdbcStore::Execute(const CBoundSql& statement) { m_database.ExecuteSQL(statement); }
 
-void COdbcStore::ExecuteClient(std::string_view jetSql) { Execute(jetSql); }
+void COdbcStore::ExecuteClient(std::string_view jetSql) {
+  if (IsTransactionControl(jetSql)) throw CDbError("transaction control is not allowed in a client's statement");
+  Execute(jetSql);
+}
 
 void COdbcStore::BeginTrans() { m_database.BeginTrans(); }
 
@@ -106,8 +132,21 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenClientRows(std::string_view jetSql) {
+  if (IsTransactionControl(jetSql)) throw CDbError("transaction control is not allowed in a client's statement");
   auto cursor = std::make_unique<COdbcCursor>(m_database);
-  cursor->Open(JetSqlToOdbc(jetSql));
+  if (!m_database.InTransaction()) {
+    cursor->Open(JetSqlToOdbc(jetSql));
+    return cursor;
+  }
+  Execute(CBoundSql{kQuerySavepoint, {}});
+  try {
+    cursor->Open(JetSqlToOdbc(jetSql));
+  } catch (const CDbError&) {
+    Execute(CBoundSql{kRollbackToQuerySavepoint, {}});
+    Execute(CBoundSql{kReleaseQuerySavepoint, {}});
+    throw;
+  }
+  Execute(CBoundSql{kReleaseQuerySavepoint, {}});
   return cursor;
 }
 

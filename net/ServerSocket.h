@@ -29,6 +29,10 @@ class CConnectionState {
 struct CRequestHandlers {
   std::function<int(CServerSocket&, CMsgPacket&)> login;
   std::function<int(CServerSocket&, CMsgPacket&)> dispatch;
+  // Main thread: around one pass over the connections that have requests. Every connection served in
+  // the pass stays alive (Remove waits) until passEnded has returned.
+  std::function<void()> passBegun;
+  std::function<void()> passEnded;
 };
 
 class CServerSocket : public CGenSocket {

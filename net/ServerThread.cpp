@@ -283,7 +283,12 @@ void CServerThreadList::Remove(CServerThread* thread) {
   std::unique_lock guard(m_lock);
   m_threads.remove(thread);
   m_listed.erase(thread);
-  m_servingEnded.wait(guard, [this, thread] { return m_pServing != thread; });
+  // A pass may hold messages for the connections that it served and for
+  // logged-in ones (changes, instant messages) until it ends.
+  m_servingEnded.wait(guard, [this, thread] {
+    const bool heldByPass = m_passServed.contains(thread) || thread->Socket().IsLoggedIn();
+    return m_pServing != thread && !(m_bPassRunning && heldByPass);
+  });
 }
 
 void CServerThreadList::KickUser(std::string_view userId, int32_t set) {
@@ -302,12 +307,29 @@ void CServerThreadList::ForEachConnected(const std::function<void(CServerThread&
 
 bool CServerThreadList::ProcessAllRequests() {
   bool more = false;
+  const CRequestHandlers* pass = nullptr;  // the handlers of the pass, once it serves a connection
   for (CServerThread* thread : ConnectedThreads()) {
     if (!BeginServing(thread)) continue;
+    if (pass == nullptr) {
+      pass = &thread->Engine().Handlers();
+      if (pass->passBegun) pass->passBegun();
+    }
     more = thread->ProcessRequests() || more;
     EndServing();
   }
+  if (pass == nullptr) return more;
+  if (pass->passEnded) pass->passEnded();
+  EndPass();
   return more;
+}
+
+void CServerThreadList::EndPass() {
+  {
+    std::lock_guard guard(m_lock);
+    m_bPassRunning = false;
+    m_passServed.clear();
+  }
+  m_servingEnded.notify_all();
 }
 
 std::vector<CServerThread*> CServerThreadList::ConnectedThreads() {
@@ -323,6 +345,8 @@ bool CServerThreadList::BeginServing(CServerThread* thread) {
   // a listed thread like any other and is served early, which does no harm.
   if (!m_listed.contains(thread) || thread->GetStatus() != "W") return false;
   m_pServing = thread;
+  m_bPassRunning = true;
+  m_passServed.insert(thread);
   return true;
 }
 

@@ -103,8 +103,10 @@ class CServerThreadList {
   // returned ("" when it runs).
   std::string Add(CServerThread* thread);
   // Takes the thread out of the list; a thread not listed is ignored. Waits
-  // while the main thread serves the thread's requests, so that afterwards
-  // the main thread no longer reaches it. Never called on the main thread.
+  // while the main thread serves the thread's requests and, for a thread that
+  // the running pass served or that is logged in, until the pass has ended,
+  // so that afterwards the main thread no longer reaches it. Never called on
+  // the main thread.
   void Remove(CServerThread* thread);
   // Sends "KK" to every listed thread whose connection carries that name
   // (byte for byte) in that account set.
@@ -131,11 +133,15 @@ class CServerThreadList {
   // false when it has left or is ending meanwhile.
   bool BeginServing(CServerThread* thread);
   void EndServing();
+  // The pass has ended: threads that leave no longer wait.
+  void EndPass();
 
   std::recursive_mutex m_lock;
   std::list<CServerThread*> m_threads;           // oldest first
   std::unordered_set<CServerThread*> m_listed;  // the same threads, to look up
   CServerThread* m_pServing = nullptr;          // whose requests the main thread runs
+  bool m_bPassRunning = false;                  // a pass has served a thread and not ended
+  std::unordered_set<CServerThread*> m_passServed;  // the threads that the running pass served
   std::condition_variable_any m_servingEnded;
   std::mutex m_runningLock;
   std::condition_variable m_allEnded;

@@ -104,9 +104,7 @@ void CRequestService::BroadcastChange(const CMsgPacket& change, int32_t set) {
   const ChangeAudience audience(change, set, m_settings.webFlag);
   if (!audience.ReachesAnyone()) return;
   m_host.forEachClient([&](CServerSocket& client) {
-    if (!audience.Reaches(client)) return;
-    CMsgPacket copy = change;  // the queueing stamps the frame kind into the packet it is given
-    client.QueueMessage(copy);
+    if (audience.Reaches(client)) m_outbox.SendChange(client, change, set);
   });
 }
 
@@ -121,8 +119,7 @@ bool CRequestService::DeliverInstantMessage(CMsgPacket& request) {
   bool delivered = false;
   m_host.forEachClient([&](CServerSocket& client) {
     if (!client.IsLoggedIn() || !IsAddressed(message, client)) return;
-    CMsgPacket copy = request;
-    client.QueueMessage(copy);
+    m_outbox.Send(client, request);
     delivered = true;
   });
   return delivered;

@@ -87,10 +87,10 @@ std::string LoginAnswer(CAccountSetDb* accountSet, const CUserInfoRec* acceptedU
   return CAdminRec::LoginSuccessAnswer(*acceptedUser, webFlag);
 }
 
-void SendLoginReply(CServerSocket& socket, const std::string& answer) {
+void SendLoginReply(CPassOutbox& outbox, CServerSocket& socket, const std::string& answer) {
   CMsgPacket reply;
   CAdminRec::LoginReply(answer, socket.m_nEncryptMethod).Pack(reply);
-  socket.QueueMessage(reply);
+  outbox.Send(socket, reply);
 }
 
 }  // namespace
@@ -112,11 +112,11 @@ int CRequestService::OnLogin(CServerSocket& socket, CMsgPacket& request) {
   }
   if (socket.IsLoggedIn()) {
     // The answer "Y" has gone out: the push is cut short and closed.
-    SendLoginReply(socket, CAdminRec::kLoginEnd);
+    SendLoginReply(m_outbox, socket, CAdminRec::kLoginEnd);
     return 1;
   }
   socket.SetState('O');
-  SendLoginReply(socket, CAdminRec::kLoginRefused);
+  SendLoginReply(m_outbox, socket, CAdminRec::kLoginRefused);
   return 0;
 }
 
@@ -133,13 +133,13 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   }
   socket.SetState('O');
   const bool refused = !accepted || IsOlderClientVersion(record.testreqid);
-  SendLoginReply(socket, LoginAnswer(m_host.accountSet(ParseInt(login.accountSet)),
+  SendLoginReply(m_outbox, socket, LoginAnswer(m_host.accountSet(ParseInt(login.accountSet)),
                                      refused ? nullptr : &accepted->user, m_settings.webFlag));
   if (refused) return 0;
   socket.SetLoggedIn(true);
   m_host.writeLogLine(LoginLogLine(login.userid, socket.m_nSet, record.testreqid, socket.PeerAddress()));
-  SyncAllTables(socket, m_host.accountSet(socket.m_nSet));
-  SendLoginReply(socket, CAdminRec::kLoginEnd);
+  SyncAllTables(socket, m_host.accountSet(socket.m_nSet), m_outbox);
+  SendLoginReply(m_outbox, socket, CAdminRec::kLoginEnd);
   return 1;
 }
 

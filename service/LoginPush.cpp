@@ -7,6 +7,7 @@
 #include "records/BuiltRecords.h"
 #include "service/ChangeBroadcast.h"
 #include "service/Login.h"
+#include "service/PassOutbox.h"
 #include "service/TableService.h"
 
 namespace {
@@ -21,7 +22,8 @@ std::string ChangedSince(std::string_view since, std::vector<CDbValue>& values) 
 
 // Queues every row that the statement selects from the table to this client
 // alone; one record and one packet serve all rows.
-void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecord& table, const CBoundSql& sql) {
+void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecord& table, const CBoundSql& sql,
+              CPassOutbox& outbox) {
   const RecordLayout& layout = table.layout();
   std::unique_ptr<CMsgHeader> record = table.make();
   CMsgPacket change;
@@ -33,17 +35,18 @@ void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecor
     change.sendroute = "FIRM";
     change.msgtype = layout.Table().code;
     change.msgcode = "TS";
-    socket.QueueMessage(change);
+    outbox.Send(socket, change);
   }
 }
 
 // One table's push; a database error is reported and ends that table only,
 // so that the client still gets the other tables and its "END".
-void PushTable(CServerSocket& socket, CAccountSetDb& accountSet, std::string_view tableName, const CBoundSql& sql) {
+void PushTable(CServerSocket& socket, CAccountSetDb& accountSet, std::string_view tableName, const CBoundSql& sql,
+               CPassOutbox& outbox) {
   const BuiltRecord* table = FindBuiltRecordByName(tableName);
   if (table == nullptr) return;
   try {
-    PushRows(socket, accountSet, *table, sql);
+    PushRows(socket, accountSet, *table, sql, outbox);
   } catch (const CDbError& error) {
     ReportDatabaseError(error);
   }
@@ -70,11 +73,13 @@ CBoundSql OfficeEventsPushSql(const CServerSocket& socket, std::string_view sinc
   return sql;
 }
 
-int SyncAllTables(CServerSocket& socket, CAccountSetDb* accountSet) {
+int SyncAllTables(CServerSocket& socket, CAccountSetDb* accountSet, CPassOutbox& outbox) {
   if (socket.m_strUserId.empty()) return 0;
   if (accountSet == nullptr) return 1;
-  PushTable(socket, *accountSet, "OAEvents", OfficeEventsPushSql(socket, SinceText(socket.m_strLastLogon)));
+  PushTable(socket, *accountSet, "OAEvents", OfficeEventsPushSql(socket, SinceText(socket.m_strLastLogon)), outbox);
   const std::string since = SinceText(socket.m_strSyncDay);
-  for (std::string_view table : BaseTableNames()) PushTable(socket, *accountSet, table, TablePushSql(table, since));
+  for (std::string_view table : BaseTableNames()) {
+    PushTable(socket, *accountSet, table, TablePushSql(table, since), outbox);
+  }
   return 1;
 }

@@ -11,12 +11,13 @@
 #include "platform/DbTypes.h"
 
 class CAccountSetDb;
+class CPassOutbox;
 class CServerSocket;
 
 // Pushes from the connection's account set, the open set that the caller
-// looked up (nullptr: nothing is pushed). 0 when the connection has no user
-// id (nothing pushed), else 1.
-int SyncAllTables(CServerSocket& socket, CAccountSetDb* accountSet);
+// looked up (nullptr: nothing is pushed), through the outbox. 0 when the
+// connection has no user id (nothing pushed), else 1.
+int SyncAllTables(CServerSocket& socket, CAccountSetDb* accountSet, CPassOutbox& outbox);
 
 // The time limit of a push: "0" (no limit) for a day shorter than 8 bytes,
 // else its first 8 bytes and "-00:00:00", the start of that day as the

@@ -92,18 +92,6 @@ CommandFailureReply DoneFailure(const char* replyCode) {
 
 CCommandResult NoAnswer(CRequestCall&) { return {}; }
 
-// The query requests answer themselves, each answer with its own logtime.
-CCommandResult AnswerQuery(CRequestCall& call) {
-  CServerSocket& socket = call.socket;
-  AnswerQueryRequest(ResultSlotsOf(socket), call.request, call.accountSet,
-                     [&socket](CMsgPacket& answer) { socket.QueueMessage(answer); });
-  return {};
-}
-
-CRequestCommand QueryCommand(const char* msgcode, const char* src, CommandFailureReply failureReply) {
-  return {CommandMatch::kCodeAndSrc, msgcode, src, kNeedsLogin, AnswerQuery, std::move(failureReply)};
-}
-
 // A cursor operation that failed: "S2" with dest "N".
 std::optional<CMsgPacket> CursorFailure(const CMsgPacket&) {
   CMsgPacket reply;
@@ -151,7 +139,34 @@ CRequestService::CRequestService(CServiceHost host, CServiceSettings settings)
 
 CRequestHandlers CRequestService::Handlers() {
   return {[this](CServerSocket& socket, CMsgPacket& request) { return OnLogin(socket, request); },
-          [this](CServerSocket& socket, CMsgPacket& request) { return DispatchRequest(socket, request); }};
+          [this](CServerSocket& socket, CMsgPacket& request) { return DispatchRequest(socket, request); },
+          [this] { BeginPass(); }, [this] { EndPass(); }};
+}
+
+void CRequestService::BeginPass() {
+  m_writePass.Begin();
+  m_outbox.Open();
+}
+
+void CRequestService::EndPass() { m_outbox.Close(m_writePass.End()); }
+
+CCommandResult CRequestService::AnswerQuery(CRequestCall& call) {
+  CServerSocket& socket = call.socket;
+  AnswerQueryRequest(ResultSlotsOf(socket), call.request, call.accountSet, [&](CMsgPacket& answer) {
+    SendReply(*call.command, socket, call.request, answer);
+  });
+  return {};
+}
+
+void CRequestService::SendReply(const CRequestCommand& command, CServerSocket& socket, const CMsgPacket& request,
+                                const CMsgPacket& reply) {
+  if ((command.flags & (kWrites | kClientStatement)) == 0) {
+    m_outbox.Send(socket, reply);
+    return;
+  }
+  std::optional<CMsgPacket> failure = FailureReply(command, request);
+  if (failure) failure->logtime = reply.logtime;
+  m_outbox.SendWriteReply(socket, reply, socket.m_nSet, failure ? *failure : reply);
 }
 
 ChangeBroadcaster CRequestService::Broadcaster() {
@@ -167,6 +182,11 @@ CCommandResult CRequestService::AnswerTableChange(CRequestCall& call, const char
 
 void CRequestService::AddStandardCommands() {
   using enum CommandMatch;
+  auto QueryCommand = [this](const char* msgcode, const char* src, CommandFailureReply failureReply,
+                             unsigned flags = kNeedsLogin) {
+    return CRequestCommand{kCodeAndSrc, msgcode, src, flags, [this](CRequestCall& call) { return AnswerQuery(call); },
+                           std::move(failureReply)};
+  };
   m_commands.Add({kCodeAndType, "R1", "GC", kNeedsLogin | kWrites, AnswerCounter, CounterFailure});
   m_commands.Add(ReadCommand(kCodeAndSrc, "ReadS", &CTableService::DispatchReadS));
   m_commands.Add(ReadCommand(kCodeAndSrc, "ReadT", &CTableService::DispatchReadT));
@@ -183,9 +203,9 @@ void CRequestService::AddStandardCommands() {
                   [this](CRequestCall& call) { return AnswerTableChange(call, "D4", DeleteTableRows); },
                   DoneFailure("D4")});
   // The clients' own statements run in a transaction of the query service's own.
-  m_commands.Add(QueryCommand("D1", "Delete", DoneFailure("D2")));
+  m_commands.Add(QueryCommand("D1", "Delete", DoneFailure("D2"), kNeedsLogin | kClientStatement));
   m_commands.Add({kCode, "D1", "", kNeedsLogin, NoAnswer, {}});
-  m_commands.Add(QueryCommand("E1", "ExecuteSQL", DoneFailure("E2")));
+  m_commands.Add(QueryCommand("E1", "ExecuteSQL", DoneFailure("E2"), kNeedsLogin | kClientStatement));
   m_commands.Add({kCode, "E1", "", kNeedsLogin, NoAnswer, {}});
   m_commands.Add(QueryCommand("S1", "Select", {}));
   for (const char* operation : kCursorOperations) m_commands.Add(QueryCommand("S1", operation, CursorFailure));
@@ -237,7 +257,7 @@ std::optional<CMsgPacket> CRequestService::RunCommand(const CRequestCommand& com
   CAccountSetDb* accountSet = m_host.accountSet(socket.m_nSet);
   if (accountSet == nullptr) return std::nullopt;
   const bool runsRules = (command.flags & kRunsRules) != 0 && request.rexmit != "0";
-  CRequestCall call{socket, request, *accountSet, nullptr, runsRules ? &m_rules : nullptr};
+  CRequestCall call{socket, request, *accountSet, nullptr, runsRules ? &m_rules : nullptr, &command};
   if ((command.flags & kWrites) == 0) return command.handler(call).reply;
   // Rolled back by its destructor unless committed, also when the handler throws.
   CRequestTransaction transaction(*accountSet);
@@ -271,6 +291,6 @@ int CRequestService::DispatchRequest(CServerSocket& socket, CMsgPacket& request)
   }
   if (!reply) return 1;
   reply->logtime = logtime;
-  socket.QueueMessage(*reply);
+  SendReply(*command, socket, request, *reply);
   return 1;
 }

@@ -8,7 +8,10 @@
 // A command that writes runs in one request transaction on the connection's
 // account set: its change messages go out after the commit, before the
 // reply; a refusal, a database error or any other exception rolls it back
-// and drops them. Whatever a command throws is caught around the request:
+// and drops them. During a pass over the connections the transaction is a
+// savepoint of the pass's one transaction on the set, and every message goes
+// out after the pass's commit (service/PassOutbox.h); a failed commit turns
+// the replies of the writes into their failure replies. Whatever a command throws is caught around the request:
 // it is logged, the request gets its command's failure reply (none where the
 // command sends none) and the server goes on. Main thread. The dispatch is an
 // operation of the request service (service/RequestService.h).
@@ -22,6 +25,7 @@
 
 class CAccountSetDb;
 class CRequestTransaction;
+struct CRequestCommand;
 class CServerSocket;
 class CTableRules;
 
@@ -34,6 +38,8 @@ struct CRequestCall {
   CRequestTransaction* transaction;
   // The table rules to run: nullptr when the command runs none or the request's rexmit is "0".
   const CTableRules* rules;
+  // The command being run.
+  const CRequestCommand* command = nullptr;
 };
 
 // What a command leaves: whether its writes are committed, and the reply
@@ -48,6 +54,7 @@ enum CommandFlag : unsigned {
   kNeedsLogin = 1u << 0,  // served only for a logged-in connection
   kWrites = 1u << 1,      // runs in a request transaction that the dispatch opens and commits
   kRunsRules = 1u << 2,   // the table rules run around it unless the request's rexmit is "0"
+  kClientStatement = 1u << 3,  // runs a client's statement in a transaction of its own: its reply is a write's
 };
 
 enum class CommandMatch {

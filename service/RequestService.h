@@ -12,8 +12,10 @@
 
 #include "business/TableRules.h"
 #include "db/ChangeNotice.h"
+#include "db/WritePass.h"
 #include "msg/MsgHeader.h"
 #include "net/ServerSocket.h"
+#include "service/PassOutbox.h"
 #include "service/RequestDispatcher.h"
 #include "service/ServiceSettings.h"
 #include "service/TableService.h"
@@ -42,10 +44,14 @@ class CRequestService {
  public:
   CRequestService(CServiceHost host, CServiceSettings settings);
 
-  // The login and the request dispatch of this service, for the engine.
+  // The login, the request dispatch and the pass hooks of this service, for the engine.
   CRequestHandlers Handlers();
   // The change broadcast of this service, for the account sets' change notices.
   ChangeBroadcaster Broadcaster();
+  // The pass whose writes share one commit per set, for the account sets'
+  // change notices (CChangeNotices::SetWritePass); begun and ended by the
+  // pass hooks.
+  CWritePass& WritePass() { return m_writePass; }
   // The rules around the clients' writes and deletes, which the application
   // installs; without any, writes and deletes are carried out as sent.
   CTableRules& Rules() { return m_rules; }
@@ -72,11 +78,22 @@ class CRequestService {
   // company, else department, else user id) names. True when anybody got it.
   bool DeliverInstantMessage(CMsgPacket& request);
 
+  // Around one pass over the connections: the messages of the pass are held
+  // until its writes are committed.
+  void BeginPass();
+  void EndPass();
+
  private:
   int AnswerLogin(CServerSocket& socket, CMsgPacket& request);
   // The commands of the requests that the server has always served.
   void AddStandardCommands();
   std::optional<CMsgPacket> RunCommand(const CRequestCommand& command, CServerSocket& socket, CMsgPacket& request);
+  // The query requests answer themselves, each answer with its own logtime.
+  CCommandResult AnswerQuery(CRequestCall& call);
+  // A reply to the request; the reply of a command that writes becomes its
+  // failure reply when the pass's commit on the set fails.
+  void SendReply(const CRequestCommand& command, CServerSocket& socket, const CMsgPacket& request,
+                 const CMsgPacket& reply);
   CCommandResult AnswerTableChange(CRequestCall& call, const char* replyCode,
                                    TableChange (*change)(const CTableChangeCall&));
   // Writes one line about a request that failed on something it threw.
@@ -86,4 +103,6 @@ class CRequestService {
   CServiceSettings m_settings;
   CTableRules m_rules;
   CCommandTable m_commands;
+  CWritePass m_writePass;
+  CPassOutbox m_outbox;
 };

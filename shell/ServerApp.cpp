@@ -149,6 +149,7 @@ void CServerApp::InstallServices() {
   InstallBusinessRules(m_pServices->Rules());
   m_pEngine->SetRequestHandlers(m_pServices->Handlers());
   m_changeNotices.SetBroadcaster(m_pServices->Broadcaster());
+  m_changeNotices.SetWritePass(&m_pServices->WritePass());
 }
 
 int CServerApp::LoadConfigAndOpenLog() {

@@ -33,7 +33,7 @@ testnet::CTestServer& Server() {
   // Stopped at exit, before the main loop object is destroyed.
   static std::unique_ptr<testnet::CTestServer> server = [] {
     testnet::TestServerOptions options;
-    options.handlers = {EchoLogin, EchoRequest};
+    options.handlers = {EchoLogin, EchoRequest, {}, {}};
     return std::make_unique<testnet::CTestServer>(std::move(options));
   }();
   return *server;

@@ -220,7 +220,7 @@ class NetServerTest : public ::testing::Test {
     g_nCounted = 0;
     g_nCountedAtLogin = -1;
     testnet::TestServerOptions options;
-    options.handlers = {TestLogin, TestDispatch};
+    options.handlers = {TestLogin, TestDispatch, {}, {}};
     options.messageBlock = messageBlock;
     options.loginTimeoutMs = loginTimeoutMs;
     options.programDir = std::move(programDir);

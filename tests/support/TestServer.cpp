@@ -28,8 +28,13 @@ CTestServer::CTestServer(TestServerOptions options) : m_engine(m_mainLoop, Setti
     CRequestHandlers served = m_pServices->Handlers();
     if (!handlers.login) handlers.login = std::move(served.login);
     if (!handlers.dispatch) handlers.dispatch = std::move(served.dispatch);
+    if (!handlers.passBegun) handlers.passBegun = std::move(served.passBegun);
+    if (!handlers.passEnded) handlers.passEnded = std::move(served.passEnded);
     m_pChangeNotices = options.changeNotices;
-    if (m_pChangeNotices) m_pChangeNotices->SetBroadcaster(m_pServices->Broadcaster());
+    if (m_pChangeNotices) {
+      m_pChangeNotices->SetBroadcaster(m_pServices->Broadcaster());
+      m_pChangeNotices->SetWritePass(&m_pServices->WritePass());
+    }
   }
   m_engine.SetRequestHandlers(std::move(handlers));
   m_mainLoop.SetOfflineRecorder(std::move(options.offlineRecorder));
@@ -43,7 +48,10 @@ CTestServer::~CTestServer() {
   m_engine.Stop();
   m_mainLoop.Quit();
   m_mainThread.join();
-  if (m_pChangeNotices) m_pChangeNotices->SetBroadcaster({});
+  if (m_pChangeNotices) {
+    m_pChangeNotices->SetBroadcaster({});
+    m_pChangeNotices->SetWritePass(nullptr);
+  }
 }
 
 void CTestServer::OnMainThread(const std::function<void()>& work) {

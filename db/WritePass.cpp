@@ -1,0 +1,69 @@
+#include "db/WritePass.h"
+
+#include "db/AccountSetDb.h"
+#include "db/ChangeNotice.h"
+
+namespace {
+
+void RollbackReported(CAccountSetDb& accountSet) {
+  try {
+    accountSet.Rollback();
+  } catch (const CDbError& error) {
+    ReportDatabaseError(error);
+  }
+}
+
+}  // namespace
+
+CWritePass::Joined* CWritePass::Find(const CAccountSetDb& accountSet) {
+  for (Joined& joined : m_joined) {
+    if (joined.accountSet == &accountSet) return &joined;
+  }
+  return nullptr;
+}
+
+void CWritePass::Join(CAccountSetDb& accountSet) {
+  Joined* joined = Find(accountSet);
+  if (joined == nullptr) {
+    accountSet.BeginTrans();
+    m_joined.push_back({&accountSet, false});
+    return;
+  }
+  if (joined->failed) throw CDbError("the writes of this pass on the account set have failed");
+  // SQLite ends a transaction by itself on some errors (a full disk, say);
+  // later writes would then commit alone while the earlier ones are lost.
+  if (!accountSet.InTransaction()) {
+    joined->failed = true;
+    throw CDbError("the transaction of this pass on the account set has ended");
+  }
+}
+
+void CWritePass::Abandon(CAccountSetDb& accountSet) {
+  Joined* joined = Find(accountSet);
+  if (joined == nullptr) return;
+  joined->failed = true;
+  RollbackReported(accountSet);
+}
+
+bool CWritePass::Commit(const Joined& joined) {
+  if (!joined.failed) {
+    try {
+      joined.accountSet->CommitTrans();
+      return true;
+    } catch (const CDbError& error) {
+      ReportDatabaseError(error);
+    }
+  }
+  RollbackReported(*joined.accountSet);
+  return false;
+}
+
+std::vector<int32_t> CWritePass::End() {
+  if (m_nDepth == 0 || --m_nDepth > 0) return {};
+  std::vector<int32_t> failedSets;
+  for (const Joined& joined : m_joined) {
+    if (!Commit(joined)) failedSets.push_back(joined.accountSet->m_nSetNumber);
+  }
+  m_joined.clear();
+  return failedSets;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The writes of one pass of the main thread over the connections that have
+// requests: they share one transaction per account set, begun at the pass's
+// first write on that set and committed once at the pass's end, so that many
+// writes cost one commit. Each request runs in a savepoint of it (see
+// CRequestTransaction), undone alone when the request fails. Main thread.
+#include <cstdint>
+#include <vector>
+
+class CAccountSetDb;
+
+class CWritePass {
+ public:
+  // A pass begins; a pass begun inside an open one is part of it.
+  void Begin() { ++m_nDepth; }
+  bool IsOpen() const { return m_nDepth > 0; }
+
+  // The pass's transaction on the set, begun at its first write there. A
+  // transaction that something else opened on the set (an administrator's
+  // command around a nested event loop) is never taken over: BeginTrans
+  // refuses with CDbError and the request fails. CDbError as well when the
+  // pass's transaction on the set has failed or the store has ended it.
+  void Join(CAccountSetDb& accountSet);
+  // The set's transaction can no longer be trusted (a savepoint could not be
+  // undone): it is rolled back at once and its commit counts as failed.
+  void Abandon(CAccountSetDb& accountSet);
+
+  // Ends the outermost pass: commits each set's transaction; one that fails
+  // is rolled back and reported like a database error. The numbers of the
+  // sets whose writes were lost; none for an inner pass.
+  std::vector<int32_t> End();
+
+ private:
+  struct Joined {
+    CAccountSetDb* accountSet;
+    bool failed;
+  };
+  Joined* Find(const CAccountSetDb& accountSet);
+  static bool Commit(const Joined& joined);
+
+  int m_nDepth = 0;
+  std::vector<Joined> m_joined;
+};

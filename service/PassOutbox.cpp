@@ -1,0 +1,43 @@
+#include "service/PassOutbox.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "net/ServerSocket.h"
+
+// The queueing stamps the frame kind into the packet it is given, so it
+// gets a copy of its own.
+void CPassOutbox::QueueTo(CServerSocket& socket, const CMsgPacket& message) {
+  CMsgPacket copy = message;
+  socket.QueueMessage(copy);
+}
+
+void CPassOutbox::Hold(Held held) {
+  if (m_nDepth == 0) QueueTo(*held.socket, held.message);
+  else m_held.push_back(std::move(held));
+}
+
+void CPassOutbox::Send(CServerSocket& socket, const CMsgPacket& message) {
+  Hold({&socket, Kind::kPlain, 0, message, {}});
+}
+
+void CPassOutbox::SendChange(CServerSocket& socket, const CMsgPacket& change, int32_t set) {
+  Hold({&socket, Kind::kChange, set, change, {}});
+}
+
+void CPassOutbox::SendWriteReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set,
+                                 const CMsgPacket& failure) {
+  Hold({&socket, Kind::kWriteReply, set, reply, failure});
+}
+
+void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
+  if (m_nDepth == 0 || --m_nDepth > 0) return;
+  std::vector<Held> held;
+  held.swap(m_held);
+  for (const Held& message : held) {
+    const bool failed =
+        message.kind != Kind::kPlain && std::find(failedSets.begin(), failedSets.end(), message.set) != failedSets.end();
+    if (!failed) QueueTo(*message.socket, message.message);
+    else if (message.kind == Kind::kWriteReply) QueueTo(*message.socket, message.failure);
+  }
+}

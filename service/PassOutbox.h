@@ -1,0 +1,48 @@
+#pragma once
+// What the service sends while the main thread serves a pass over the
+// connections: replies, query answers, login answers and pushes, change
+// messages and instant messages. They are held in the order they were made
+// and go out when the pass ends, after its writes are committed
+// (db/WritePass.h), so that no client hears of a write, or reads what a write
+// left, before that write is durable. A set whose commit failed has its change
+// messages dropped and the replies of its writes replaced by their failures.
+// Outside a pass every message goes out at once. Main thread; the connections
+// of a pass stay alive until the pass has ended (net/ServerSocket.h).
+#include <cstdint>
+#include <vector>
+
+#include "msg/MsgHeader.h"
+
+class CServerSocket;
+
+class CPassOutbox {
+ public:
+  // A pass begins; one begun inside an open pass is part of it.
+  void Open() { ++m_nDepth; }
+  // Ends the outermost pass: queues every held message to its connection in
+  // order, but for those of the sets named in failedSets.
+  void Close(const std::vector<int32_t>& failedSets);
+
+  void Send(CServerSocket& socket, const CMsgPacket& message);
+  // A change message of a write on the account set.
+  void SendChange(CServerSocket& socket, const CMsgPacket& change, int32_t set);
+  // The reply to a write on the account set, and what it becomes when the
+  // set's commit fails.
+  void SendWriteReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set, const CMsgPacket& failure);
+
+ private:
+  enum class Kind { kPlain, kChange, kWriteReply };
+  struct Held {
+    CServerSocket* socket;
+    Kind kind;
+    int32_t set;
+    CMsgPacket message;
+    CMsgPacket failure;  // only for a write reply
+  };
+
+  void Hold(Held held);
+  static void QueueTo(CServerSocket& socket, const CMsgPacket& message);
+
+  int m_nDepth = 0;
+  std::vector<Held> m_held;
+};
