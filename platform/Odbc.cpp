@@ -160,12 +160,16 @@ struct CDatabase::Impl {
   }
 
   // A failure's diagnostics are read before the autocommit call replaces them.
+  // A commit that fails may leave the transaction open in the driver (SQLite
+  // keeps it when a deferred constraint fails): it is rolled back, or its
+  // writes would be committed later with someone else's.
   void EndTransaction(SQLSMALLINT completion) {
     inTransaction = false;
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, completion);
     try {
       Check(rc, SQL_HANDLE_DBC, dbc, completion == SQL_COMMIT ? "commit failed" : "rollback failed");
     } catch (const CDbError&) {
+      if (completion == SQL_COMMIT) SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
       SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
       throw;
     }

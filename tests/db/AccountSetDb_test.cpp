@@ -6,6 +6,8 @@
 #include <map>
 
 #include "db/AccountSets.h"
+#include "db/ChangeNotice.h"
+#include "db/WritePass.h"
 #include "msg/LogView.h"
 #include "platform/JetSql.h"
 #include "platform/OdbcTestEnv.h"
@@ -233,6 +235,108 @@ TEST_P(AccountSetTest, ExecuteDaoRunsOnTheDatabaseFileOnly) {
   m_set.m_strOdbcFlag = "N";
   EXPECT_EQ(One("select Name from Probe"), "dao");
 }
+
+// Writes of one pass: each request a savepoint of the pass's one transaction
+// on the set, committed once when the pass ends.
+class WritePassTest : public AccountSetTest {
+ protected:
+  void SetUp() override {
+    AccountSetTest::SetUp();
+    if (IsSkipped()) return;
+    m_set.ChangeNotices().SetWritePass(&m_pass);
+  }
+  void TearDown() override {
+    m_set.ChangeNotices().SetWritePass(nullptr);
+    AccountSetTest::TearDown();
+  }
+  int Write(const std::string& code, bool failAfter = false) {
+    return RunInTransaction(m_set, [&] {
+      m_set.Execute("INSERT INTO Probe (Code, Name) VALUES ('" + code + "', 'n')");
+      if (failAfter) m_set.Execute("INSERT INTO NoSuchTable (A) VALUES (1)");
+      return 1;
+    });
+  }
+  std::string Codes() {
+    std::string codes;
+    for (const auto& row : Query("SELECT Code FROM Probe ORDER BY Code")) codes += row[0] + " ";
+    return codes;
+  }
+
+  CWritePass m_pass;
+};
+
+TEST_P(WritePassTest, RequestsShareOneCommitAndAFailedOneIsUndoneAlone) {
+  m_pass.Begin();
+  EXPECT_EQ(Write("A"), 1);
+  EXPECT_EQ(Write("B", true), 0) << "its failing statement rolls back its own insert";
+  // Failed client statements and queries leave the pass's transaction usable
+  // (PostgreSQL refuses every later statement of a transaction after an error).
+  EXPECT_EQ(RunInTransaction(m_set, [&] {
+              m_set.Store().ExecuteClient("UPDATE NoSuchTable SET A = 1");
+              return 1;
+            }),
+            0);
+  EXPECT_THROW(m_set.Store().OpenClientRows("SELECT * FROM NoSuchTable"), CDbError);
+  EXPECT_EQ(Write("C"), 1);
+  EXPECT_TRUE(m_set.InTransaction()) << "nothing committed before the pass ends";
+  EXPECT_TRUE(m_pass.End().empty());
+  EXPECT_FALSE(m_set.InTransaction());
+  EXPECT_EQ(Codes(), "A C ");
+}
+
+TEST_P(WritePassTest, AClientStatementCannotEndThePassTransaction) {
+  m_pass.Begin();
+  EXPECT_EQ(Write("A"), 1);
+  for (const char* statement : {"COMMIT", "rollback", "  Release SAVEPOINT tally_request", "BEGIN", "END"}) {
+    EXPECT_EQ(RunInTransaction(m_set, [&] {
+                m_set.Store().ExecuteClient(statement);
+                return 1;
+              }),
+              0)
+        << statement;
+  }
+  EXPECT_EQ(Write("B"), 1);
+  EXPECT_TRUE(m_pass.End().empty());
+  EXPECT_EQ(Codes(), "A B ");
+}
+
+TEST_P(WritePassTest, AFailedCommitRollsThePassBackAndNamesTheSet) {
+  // A deferred foreign key is checked by the commit only.
+  if (GetParam() != Backend::Postgres) m_set.Execute("PRAGMA foreign_keys = ON");
+  m_set.Execute("CREATE TABLE Parent (id INTEGER PRIMARY KEY)");
+  m_set.Execute("CREATE TABLE Child (id INTEGER, parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY DEFERRED)");
+  m_pass.Begin();
+  EXPECT_EQ(Write("A"), 1);
+  EXPECT_EQ(RunInTransaction(m_set, [&] { return m_set.Execute("INSERT INTO Child (id, parent) VALUES (1, 99)"); }), 1);
+  EXPECT_EQ(m_pass.End(), std::vector<int32_t>{3});
+  EXPECT_FALSE(m_set.InTransaction());
+  EXPECT_EQ(Codes(), "");
+  EXPECT_EQ(One("SELECT COUNT(*) FROM Child"), "0");
+  m_pass.Begin();
+  EXPECT_EQ(Write("B"), 1) << "the next pass writes again";
+  EXPECT_TRUE(m_pass.End().empty());
+  EXPECT_EQ(Codes(), "B ");
+}
+
+TEST_P(WritePassTest, LeavesATransactionThatItDidNotBeginAlone) {
+  m_set.BeginTrans();  // an administrator's command around a nested event loop
+  m_set.Execute("INSERT INTO Probe (Code, Name) VALUES ('K', 'n')");
+  m_pass.Begin();
+  EXPECT_EQ(Write("A"), 0) << "the request fails, as it did before passes shared commits";
+  EXPECT_TRUE(m_pass.End().empty());
+  EXPECT_TRUE(m_set.InTransaction()) << "not committed by the pass";
+  m_set.Rollback();
+  EXPECT_EQ(Codes(), "");
+}
+
+TEST_P(WritePassTest, OutsideAPassEachRequestCommitsAtOnce) {
+  EXPECT_EQ(Write("A"), 1);
+  EXPECT_FALSE(m_set.InTransaction());
+  EXPECT_EQ(Codes(), "A ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WritePassTest,
+                         ::testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres), BackendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, AccountSetTest,
                          ::testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres), BackendName);
