@@ -3,8 +3,11 @@
 // commit), commands added to the command table, the last-resort catch around
 // requests and the login, and random requests through the whole dispatch.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -24,7 +27,11 @@
 #include "service/RequestDispatcher.h"
 #include "service/RequestService.h"
 #include "service/TableService.h"
+#include "net/ServerThread.h"
 #include "support/NetClient.h"
+#include "support/QueryServer.h"
+#include "support/ServerProcess.h"
+#include "support/StoreAccess.h"
 #include "support/TestServer.h"
 #include "support/TestPackets.h"
 
@@ -68,7 +75,7 @@ CGenericConfigRec SideRow(const std::string& subid) {
 class RequestPipelineTest : public testing::Test {
  protected:
   void SetUp() override {
-    const std::string path = OdbcTestEnv::Get().Dir() + "/pipeline.db";
+    const std::string path = SetFile();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
     {
       CDaoDatabase file;
@@ -185,6 +192,59 @@ class RequestPipelineTest : public testing::Test {
     std::lock_guard guard(m_lock);
     return m_log;
   }
+
+  // Sends the requests while the main thread is held up, so that one pass
+  // serves them all (they are no more than a pass takes of a connection).
+  void SendInOnePass(CNetClient& client, const std::vector<CMsgPacket>& requests) {
+    struct Gate {
+      std::mutex lock;
+      std::condition_variable changed;
+      bool holding = false, open = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    m_server->MainLoop().PostConsoleCommand([gate] {
+      std::unique_lock guard(gate->lock);
+      gate->holding = true;
+      gate->changed.notify_all();
+      gate->changed.wait(guard, [&] { return gate->open; });
+    });
+    {
+      std::unique_lock guard(gate->lock);
+      gate->changed.wait(guard, [&] { return gate->holding; });
+    }
+    for (const CMsgPacket& request : requests) client.SendMessage(request);
+    EXPECT_TRUE(testnet::WaitUntil([&] {
+      std::size_t queued = 0;
+      m_server->Threads().ForEachConnected([&](CServerThread& thread) { queued += thread.QueuedRequests(); });
+      return queued == requests.size();
+    }));
+    std::lock_guard guard(gate->lock);
+    gate->open = true;
+    gate->changed.notify_all();
+  }
+
+  // The messages up to the answer of the last request: its logtime is "LAST".
+  static std::vector<CMsgPacket> ReadUpToLast(CNetClient& client) {
+    std::vector<CMsgPacket> seen;
+    while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+      seen.push_back(*message);
+      if (message->logtime == "LAST") return seen;
+    }
+    ADD_FAILURE() << "no answer to the last request";
+    return seen;
+  }
+
+  // A statement on the set's file below the layers (a trigger's body holds
+  // several statements). Main thread.
+  void RunOnFile(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(FileDatabaseOf(Set())->Handle(), sql, nullptr, nullptr, &error) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << (error ? error : "");
+    }
+    sqlite3_free(error);
+  }
+
+  std::string SetFile() const { return OdbcTestEnv::Get().Dir() + "/pipeline.db"; }
 
   CChangeNotices m_changeNotices;
   CAccountSets m_sets{&m_changeNotices};
@@ -519,6 +579,96 @@ TEST_F(RequestPipelineTest, RandomRequestsGetNoReplyButTheirCodesOwn) {
   }
   // The server is still serving.
   EXPECT_EQ(Answer(client, Request("W1", "05", Customer("C1"), "0")).dest, "Y");
+}
+
+
+// Messages as the tests compare them: code, dest and logtime; a change
+// message by its code and row.
+std::string Brief(const CMsgPacket& message) {
+  if (message.msgcode == "TS") {
+    CCustomerRec row;
+    row.Unpack(message);
+    return "TS " + row.CusCode;
+  }
+  return message.msgcode + " " + message.dest + " " + message.logtime;
+}
+
+CMsgPacket Numbered(CMsgPacket request, const char* logtime) {
+  request.logtime = logtime;
+  return request;
+}
+
+TEST_F(RequestPipelineTest, WritesOfOnePassShareOneCommitAndAreAnsweredAfterIt) {
+  m_server->OnMainThread([this] {
+    RunOnFile("CREATE TRIGGER poison BEFORE INSERT ON Customer WHEN NEW.CusName = 'poison' "
+              "BEGIN SELECT RAISE(ABORT, 'poisoned'); END");
+  });
+  CNetClient client;
+  ASSERT_EQ(Login(client).substr(0, 1), "Y");
+  Drain(client);
+  SendInOnePass(client, {Numbered(Request("W1", "05", Customer("A")), "1"),
+                         Numbered(Request("W1", "05", Customer("P", "poison")), "2"),
+                         Numbered(testnet::QueryRequest("E1", "ExecuteSQL",
+                                                             "insert into Customer (CusCode, CompCode, CusName) "
+                                                             "values ('E', '001', 'by statement')",
+                                                             "", ""),
+                                                "3"),
+                         Numbered(Request("R1", "05", Customer("A")), "LAST")});
+  std::vector<std::string> seen;
+  long committedAtFirstReply = -1;
+  for (const CMsgPacket& message : ReadUpToLast(client)) {
+    // What the client hears of the pass is durable: the writes made after
+    // the first one are committed with it before anything is sent.
+    if (committedAtFirstReply < 0) {
+      committedAtFirstReply =
+          testshell::CountRows(SetFile(), "select * from Customer where CusCode in ('A', 'E')");
+    }
+    seen.push_back(Brief(message));
+  }
+  EXPECT_EQ(committedAtFirstReply, 2);
+  // In the order made: the change message before its reply; the failed
+  // write alone rolled back, announcing nothing.
+  EXPECT_EQ(seen, (std::vector<std::string>{"TS A", "W2 Y 1", "W2 N 2", "E2 Y 3", "R2 Y LAST"}));
+  EXPECT_TRUE(Stored(Customer("A")));
+  EXPECT_TRUE(Stored(Customer("E")));
+  EXPECT_FALSE(Stored(Customer("P")));
+}
+
+TEST_F(RequestPipelineTest, AFailedCommitAnswersEveryWriteOfThePassWithItsFailureAndDropsItsChanges) {
+  // A deferred foreign key that the trigger breaks fails the commit only.
+  m_server->OnMainThread([this] {
+    RunOnFile("PRAGMA foreign_keys = ON");
+    RunOnFile("CREATE TABLE Parent (id INTEGER PRIMARY KEY)");
+    RunOnFile("CREATE TABLE Child (parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY DEFERRED)");
+    RunOnFile("CREATE TRIGGER doom AFTER INSERT ON Customer WHEN NEW.CusName = 'doom' "
+              "BEGIN INSERT INTO Child (parent) VALUES (99); END");
+    CUserInfoRec user;
+    user.userid = "u04";
+    user.CompCode = "001";
+    user.status = "正常";
+    user.userpassword = "pw";
+    Set().SaveUserInfo(user);
+  });
+  CGenericConfigRec counter;
+  counter.mainid = "CNT";
+  counter.subid = "1";
+  CNetClient client, other;
+  ASSERT_EQ(Login(client).substr(0, 1), "Y");
+  ASSERT_EQ(Login(other, "u04.pw.1..001").substr(0, 1), "Y");
+  Drain(client);
+  Drain(other);
+  SendInOnePass(client, {Numbered(Request("W1", "05", Customer("A")), "1"),
+                         Numbered(Request("W1", "05", Customer("D", "doom")), "2"),
+                         Numbered(Request("R1", "GC", counter), "3"),
+                         Numbered(Request("R1", "05", Customer("X")), "LAST")});
+  std::vector<std::string> seen;
+  for (const CMsgPacket& message : ReadUpToLast(client)) seen.push_back(Brief(message));
+  EXPECT_EQ(seen, (std::vector<std::string>{"W2 N 1", "W2 N 2", "R2 N 3", "R2 N LAST"}));
+  for (const CMsgPacket& message : Drain(other)) EXPECT_NE(message.msgcode, "TS") << "no change of a lost write";
+  EXPECT_FALSE(Stored(Customer("A")));
+  EXPECT_FALSE(Stored(counter));
+  EXPECT_EQ(Answer(client, Request("W1", "05", Customer("B"))).dest, "Y") << "the next pass writes again";
+  EXPECT_TRUE(Stored(Customer("B")));
 }
 
 }  // namespace
