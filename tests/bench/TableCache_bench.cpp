@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/BenchClock.h"
+#include "bench/BenchRows.h"
 #include "db/AccountSetDb.h"
 #include "db/RecordIo.h"
 #include "db/TableCache.h"
@@ -17,7 +18,6 @@
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
-#include "records/stock/CRecordInsRec.h"
 
 namespace {
 
@@ -26,16 +26,7 @@ using bench_clock::SecondsPerRound;
 constexpr int kRows = 2000;
 constexpr int kRounds = 2000;
 
-CRecordInsRec Line(int n) {
-  CRecordInsRec line;
-  line.IDKey = "L" + std::to_string(n % kRows);
-  line.RICode = "R" + std::to_string(n % 97);
-  line.WhCode = "W1";
-  line.InvCode = "A" + std::to_string(n % 500);
-  line.Qty = n;
-  line.Price = 2.5;
-  return line;
-}
+CRecordInsRec Line(int n) { return bench_rows::ReceiptLine(n, kRows); }
 
 std::string FreshFile(const std::string& name) {
   const std::string path = OdbcTestEnv::Get().Dir() + "/" + name;
