@@ -5,6 +5,17 @@
 
 #include "db/AccountSetDb.h"
 #include "db/WritePass.h"
+#include "records/RecordPattern.h"
+
+CMsgPacket MakeChangeMessage(const CMsgHeader& record, const RecordLayout& layout) {
+  CMsgPacket change;
+  record_ops::Pack(record, layout, change);
+  change.msgtype = layout.Table().code;
+  change.msgcode = "TS";
+  change.sendto = " ";
+  change.sendroute = "FIRM";
+  return change;
+}
 
 void ReportDatabaseError(const CDbError& error) {
   std::string text = error.what();

@@ -13,6 +13,11 @@
 
 class CAccountSetDb;
 class CWritePass;
+class RecordLayout;
+
+// The change message of a saved row: the record's header and body, code "TS",
+// the table's code as msgtype, sendto " " and sendroute "FIRM".
+CMsgPacket MakeChangeMessage(const CMsgHeader& record, const RecordLayout& layout);
 
 using ChangeBroadcaster = std::function<void(const CMsgPacket& change, int32_t setNumber)>;
 

@@ -69,12 +69,7 @@ int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
   CAccountSetStore& store = Store();
   UpdateTimeOf(record, layout) = NowStamp();
   store.WriteRow(record, layout);
-  CMsgPacket change;
-  record_ops::Pack(record, layout, change);
-  change.msgtype = layout.Table().code;
-  change.msgcode = "TS";
-  change.sendto = " ";
-  change.sendroute = "FIRM";
+  CMsgPacket change = MakeChangeMessage(record, layout);
   change.logtime = "0";
   AnnounceChange(change, m_nSetNumber);
   return 1;

@@ -106,9 +106,10 @@ void RunToEnd(sqlite3* db, sqlite3_stmt* statement) {
 }
 
 // The name of an index as the layer shows it: the part after the table
-// prefix that the schema builder puts before it ("RecordIn__PrimaryKey").
+// prefix that the schema builder puts before it ("RecordIn__PrimaryKey"); the
+// last "__", as a table's own name may hold one or end in "_".
 std::string LayerIndexName(const std::string& sqliteName) {
-  std::size_t cut = sqliteName.find("__");
+  std::size_t cut = sqliteName.rfind("__");
   return cut == std::string::npos ? sqliteName : sqliteName.substr(cut + 2);
 }
 
@@ -905,6 +906,11 @@ void CDaoRecordset::SetCurrentIndex(std::string_view indexName) {
     }
   }
   throw CDbError("no such index: " + std::string(indexName));
+}
+
+std::string CDaoRecordset::GetCurrentIndex() const {
+  m_pImpl->RequireOpen();
+  return m_pImpl->currentIndex < 0 ? std::string() : m_pImpl->indexes[m_pImpl->currentIndex].name;
 }
 
 int CDaoRecordset::GetIndexCount() const {

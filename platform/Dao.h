@@ -126,6 +126,8 @@ class CDaoRecordset {
 
   // Table recordsets: "PrimaryKey" or the name of a second-key index.
   void SetCurrentIndex(std::string_view indexName);
+  // The name of the current index; "" before one is set.
+  std::string GetCurrentIndex() const;
   // The table's indexes in order, position 0 being the primary key's.
   int GetIndexCount() const;
   std::string GetIndexName(int position) const;

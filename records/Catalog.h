@@ -30,17 +30,24 @@ enum class NoticeAddressing {
   kDepartment, // the department of its department column; "all" there: every client of its CompCode
 };
 
+// How the table cache over the template holds a table's rows.
+enum class CacheForm {
+  kSeek,   // a table recordset per index of the table; saves seek the key index
+  kQuery,  // no table recordset; saves find the row by a query on the first column
+  kNone,   // the cache has no save of the table
+};
+
 // How a table departs from the handling that every table gets.
 struct TableFlags {
   // A base table: the change broadcast passes its changes on to the other
   // clients, and the login push sends its rows to a client that logs in.
   bool base;
-  // The table cache seeks its rows on the key index; false for the tables it
-  // finds by a query on the key (their record classes have no SeekKey).
+  // The record class has SeekKey (db/RecordIo.h).
   bool hasSeekKey;
   NoticeAddressing notice;
   // The column that names a department notice's department, else nullptr.
   const char* noticeDepartment;
+  CacheForm cache = CacheForm::kSeek;
 };
 
 struct TableEntry {

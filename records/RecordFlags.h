@@ -1,7 +1,6 @@
 #pragma once
 // Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
-// The record classes without SeekKey, whose tables the table cache finds by a
-// query on the key: CRecord<Rec>::kHasSeekKey reads this.
+// The record classes without SeekKey: CRecord<Rec>::kHasSeekKey reads this.
 
 template <class Rec>
 inline constexpr bool kRecordHasSeekKey = true;

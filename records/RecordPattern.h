@@ -142,8 +142,7 @@ template <class Rec>
 class CRecord : public CMsgHeader {
  public:
   // False for the tables that records/tables.json gives "seek_key": false:
-  // no seek by key (db/RecordIo.h), as the table cache keeps no indexed
-  // recordset for them.
+  // the class offers no seek by key (db/RecordIo.h).
   static constexpr bool kHasSeekKey = kRecordHasSeekKey<Rec>;
 
   // 1 when every text column with a width fits it (a text of exactly its

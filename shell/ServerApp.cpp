@@ -131,7 +131,7 @@ int CServerApp::StartServer() {
     return 0;
   }
   if (!PrepareDataFolder()) return 0;
-  OpenTemplate();
+  if (!OpenTemplate()) return 0;
   if (!OpenAccountSets()) return 0;
   InstallServices();
   m_mainLoop.SetTimer(kBackupTimer, kBackupTimerPeriod);
@@ -185,14 +185,17 @@ bool CServerApp::PrepareDataFolder() {
   return false;
 }
 
-void CServerApp::OpenTemplate() {
+bool CServerApp::OpenTemplate() {
   const std::string path = TemplatePath();
   const bool missing = IsMissing(path);
   try {
     OpenDatabaseFile(m_templateDb, path);
+    m_tableCache.Open(path);
     if (missing) Print("created the template database " + path + "\n");
+    return true;
   } catch (const CDbError& error) {
-    Print(std::string("模板数据库打开失败: ") + error.what() + "\n");
+    MessageBox("模板数据库打开失败: " + path + "\n" + error.what(), BoxButtons::kOk);
+    return false;
   }
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "db/AccountSets.h"
+#include "db/TableCache.h"
 #include "net/MainLoop.h"
 #include "net/ServerEngine.h"
 #include "net/ServerSettings.h"
@@ -78,6 +79,8 @@ class CServerApp {
   CAccountSetDb& WorkSet() { return m_workSet; }
   // The template database, kept open for the whole run once start-up opened it.
   CAccountSetDb& TemplateDb() { return m_templateDb; }
+  // The indexed table cache over the template, opened at start-up beside it.
+  CTableCache& TableCache() { return m_tableCache; }
 
   // Paths under the program directory.
   std::string ProgramPath(std::string_view relative) const;
@@ -88,7 +91,9 @@ class CServerApp {
   // The login, the request dispatch and the change broadcast, wired to the
   // engine and the account sets.
   void InstallServices();
-  void OpenTemplate();
+  // Opens the template and the table cache over it, creating the file when
+  // it is missing; false (with the file named) when neither works.
+  bool OpenTemplate();
   void OpenOneAccountSet(int32_t set);
   void OpenSetFile(int32_t set, const std::string& path);
   // What is wrong with the "DataCount" setting, for the administrator.
@@ -116,6 +121,7 @@ class CServerApp {
                              [this](std::string_view line) { m_mainLoop.LogView().AppendLine(line); }};
   CAccountSetDb m_workSet{0};
   CAccountSetDb m_templateDb{0};
+  CTableCache m_tableCache{m_changeNotices};
   // Made at start-up, once the settings are read.
   std::unique_ptr<CServerEngine> m_pEngine;
   std::unique_ptr<CRequestService> m_pServices;

@@ -13,8 +13,11 @@ departures:
 
 - "base": true        the change broadcast passes the table's changes on and
                       the login push sends its rows, in list order;
-- "seek_key": false   the record class has no SeekKey (the table cache finds
-                      the rows by a query on the key);
+- "seek_key": false   the record class has no SeekKey;
+- "cache": "query"    the table cache keeps no table recordset of the table and
+                      finds its row by a query on its first column;
+- "cache": "none"     the table cache has no save of the table (the other
+                      tables take a table recordset per index in the cache);
 - "notice": {"to": "receivers"}
                       an office notice that the change broadcast passes on to
                       the clients its ReceiverCompCode, ReceiverDepCode or
@@ -52,8 +55,9 @@ TYPES = {"text": "ColumnType::Text", "integer": "ColumnType::Long", "double": "C
          "flag": "ColumnType::Bool"}
 MEMBER_TYPES = {"text": ("std::string", ""), "integer": ("int32_t", " = 0"), "double": ("double", " = 0"),
                 "flag": ("unsigned char", " = 0")}
+CACHE_FORMS = {"query": "CacheForm::kQuery", "none": "CacheForm::kNone"}
 TABLE_FIELDS = {"name", "code", "record_class", "folder", "columns", "primary_key", "second_key",
-                "short_name_key", "base", "seek_key", "notice", "emptied_when_missing"}
+                "short_name_key", "base", "seek_key", "notice", "emptied_when_missing", "cache"}
 NOTICE_COLUMNS = {"receivers": ["ReceiverCompCode", "ReceiverDepCode", "ReceiverID"], "department": ["CompCode"]}
 NOTICE_ADDRESSING = {None: "NoticeAddressing::kNone", "receivers": "NoticeAddressing::kReceivers",
                      "department": "NoticeAddressing::kDepartment"}
@@ -83,6 +87,8 @@ def check_table(table):
     for flag in ("base", "seek_key"):
         if not isinstance(table.get(flag, False), bool):
             fail("%s: %s must be true or false" % (name, flag))
+    if "cache" in table and table["cache"] not in CACHE_FORMS:
+        fail("%s: cache must be \"query\" or \"none\"" % name)
     check_notice(table, columns)
     for column in table.get("emptied_when_missing", []):
         if columns[column]["type"] != "text":
@@ -139,9 +145,10 @@ def entry_line(table):
     short = "k%sShort" % ident if table.get("short_name_key") else "{}"
     notice = table.get("notice", {})
     department = '"%s"' % notice["column"] if "column" in notice else "nullptr"
-    flags = "{%s, %s, %s, %s}" % ("true" if table.get("base") else "false",
-                                  "false" if table.get("seek_key") is False else "true",
-                                  NOTICE_ADDRESSING[notice.get("to")], department)
+    flags = "{%s, %s, %s, %s%s}" % ("true" if table.get("base") else "false",
+                                    "false" if table.get("seek_key") is False else "true",
+                                    NOTICE_ADDRESSING[notice.get("to")], department,
+                                    ", " + CACHE_FORMS[table["cache"]] if "cache" in table else "")
     return '    {"%s", "%s", "%s", "%s", k%sColumns, %s, %s, %s},' % (
         table["name"], table["code"], table["record_class"], table["folder"], ident, second, short, flags)
 
@@ -177,8 +184,7 @@ def catalog_source(tables):
 
 def flags_header(tables):
     out = ["#pragma once", HEADER,
-           "// The record classes without SeekKey, whose tables the table cache finds by a",
-           "// query on the key: CRecord<Rec>::kHasSeekKey reads this.", "",
+           "// The record classes without SeekKey: CRecord<Rec>::kHasSeekKey reads this.", "",
            "template <class Rec>", "inline constexpr bool kRecordHasSeekKey = true;", ""]
     for t in tables:
         if t.get("seek_key") is False:

@@ -4,11 +4,10 @@
 // is the broadcast's time over the bare loop's, both measured in this run.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <deque>
 #include <string>
 
+#include "bench/BenchClock.h"
 #include "net/ServerSocket.h"
 #include "records/base/CCustomerRec.h"
 #include "records/office/COAEventsRec.h"
@@ -17,6 +16,7 @@
 
 namespace {
 
+using bench_clock::SecondsPerRound;
 using test_packets::Change;
 
 constexpr int kClients = 200;
@@ -87,18 +87,6 @@ void BareLoop(const CMsgPacket& change, const std::string& company) {
     CMsgPacket copy = change;
     client.QueueMessage(copy);
   }
-}
-
-double Now() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double SecondsPerRound(const auto& round, int rounds) {
-  double start = Now();
-  for (int n = 0; n < rounds; ++n) round();
-  return (Now() - start) / rounds;
 }
 
 void RunBroadcast(benchmark::State& state, const CMsgPacket& change) {

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchRows.h"
 #include "db/AccountSetDb.h"
 #include "platform/Dao.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
-#include "records/stock/CRecordInsRec.h"
 
 namespace {
 
@@ -22,16 +22,7 @@ constexpr int kRows = 2000;
 
 enum Layer { kFile, kSqliteOdbc, kPostgres };
 
-CRecordInsRec Line(int n) {
-  CRecordInsRec line;
-  line.IDKey = "L" + std::to_string(n % kRows);
-  line.RICode = "R" + std::to_string(n % 97);
-  line.WhCode = "W1";
-  line.InvCode = "A" + std::to_string(n % 500);
-  line.Qty = n;
-  line.Price = 2.5;
-  return line;
-}
+CRecordInsRec Line(int n) { return bench_rows::ReceiptLine(n, kRows); }
 
 // One account set per layer with kRows receipt lines, opened on first use.
 std::unique_ptr<CAccountSetDb> OpenSet(Layer layer) {

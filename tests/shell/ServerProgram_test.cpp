@@ -96,6 +96,19 @@ TEST(ServerStartup, AnUnusableDataFolderEndsStartUpWithItsPathAndTheReason) {
   }
 }
 
+// Without its template the table cache cannot serve: start-up ends naming
+// the file, before any set is opened.
+TEST(ServerStartup, ATemplateThatCanNeitherBeOpenedNorCreatedEndsStartUp) {
+  std::string dir = MakeProgramDir("badtemplate");
+  WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
+  std::filesystem::create_directories(dir + "/Data/SampleData.mdb");
+  CServerProcess server(dir, PortArgs(FreePort(), true), false);
+  EXPECT_EQ(server.WaitExit(), 1);
+  EXPECT_NE(server.Output().find("模板数据库打开失败: " + dir + "/Data/SampleData.mdb"), std::string::npos)
+      << server.Output();
+  EXPECT_FALSE(std::filesystem::exists(dir + "/Data/data1.mdb"));
+}
+
 TEST(ServerStartup, AProgramDirectoryWithoutWriteAccessSaysTheLogFileCannotBeMade) {
   std::string dir = MakeProgramDir("readonly");
   WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);

@@ -1,0 +1,41 @@
+#include "db/WorkingCopy.h"
+
+#include <memory>
+
+#include "db/RecordIo.h"
+#include "records/BuiltRecords.h"
+
+namespace {
+
+std::unique_ptr<CMsgHeader> NewRow(const RecordLayout& layout) { return BuiltRecordOf(layout.Table()).make(); }
+
+void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection) {
+  std::unique_ptr<CRowCursor> rows = set.Store().OpenRows(selection);
+  for (; !rows->IsEOF(); rows->MoveNext()) {
+    std::unique_ptr<CMsgHeader> row = NewRow(layout);
+    rows->Load(*row, layout);
+    cache.SaveRowAndNotify(*row, layout);
+  }
+}
+
+}  // namespace
+
+int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                    std::string_view orderBy, const WorkingCopyWork& work) {
+  const std::string table = cache.TemplateTableOf(layout.Table());
+  cache.ExecuteDao("delete * from " + table + " ");
+  CopySelection(cache, set, layout, selection);
+  // Rows enter the emptied table with rising rowids, so the rowid order is
+  // the order of the selection; a key-ordered walk would lose it.
+  CDaoRecordset& walk = cache.GeneralRecordset();
+  walk.Close();
+  walk.Open(DaoOpenType::Snapshot,
+            "select * from " + table + " " + (orderBy.empty() ? std::string("order by rowid") : std::string(orderBy)));
+  int walked = 0;
+  for (; !walk.IsEOF(); walk.MoveNext(), ++walked) {
+    std::unique_ptr<CMsgHeader> row = NewRow(layout);
+    record_io::LoadDao(*row, layout, walk);
+    work(*row);
+  }
+  return walked;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The working copy: a rule that walks a selection of an account set's rows
+// while it writes to that set walks a copy of them instead, in the template
+// table of the same name (db/TableCache.h). One use empties that table, copies
+// the selected rows into it through the cache's save with notice, then walks
+// the copy and hands each row to the rule's work, which writes to the set.
+// The copies stay until the next use of the table; one table serves every set
+// and every rule, which is sound because the main thread runs one request at
+// a time.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "db/AccountSetDb.h"
+#include "db/TableCache.h"
+
+// The work for one row of the walk; the record is a fresh one of the table's
+// class holding the copied row.
+using WorkingCopyWork = std::function<void(CMsgHeader& row)>;
+
+// One use for the table of layout. selection is read from the set (a file or
+// a data source alike); a row that the cache's save refuses (a text wider than
+// its column) is not copied and so not walked. The walk takes the rows in the
+// order of orderBy ("order by ..." on the template table) or, when it is empty,
+// in the order in which the selection delivered them. Database errors reach
+// the caller; the table then holds what was copied so far. Returns the number
+// of rows walked.
+int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                    std::string_view orderBy, const WorkingCopyWork& work);
+
+// The same for a record class, its work taking the class's record.
+template <class Rec>
+int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const CBoundSql& selection, std::string_view orderBy,
+                    const std::function<void(Rec& row)>& work) {
+  return WalkWorkingCopy(cache, set, Rec::Layout(), selection, orderBy,
+                         [&work](CMsgHeader& row) { work(static_cast<Rec&>(row)); });
+}
