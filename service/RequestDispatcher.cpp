@@ -150,8 +150,10 @@ CRequestService::CRequestService(CServiceHost host, CServiceSettings settings)
 }
 
 CRequestHandlers CRequestService::Handlers() {
-  return {[this](CServerSocket& socket, CMsgPacket& request) { return OnLogin(socket, request); },
-          [this](CServerSocket& socket, CMsgPacket& request) { return DispatchRequest(socket, request); }};
+  CRequestHandlers handlers;
+  handlers.login = [this](CServerSocket& socket, CMsgPacket& request) { return OnLogin(socket, request); };
+  handlers.dispatch = [this](CServerSocket& socket, CMsgPacket& request) { return DispatchRequest(socket, request); };
+  return handlers;
 }
 
 ChangeBroadcaster CRequestService::Broadcaster() {
