@@ -371,15 +371,21 @@ bool CServerThreadList::ProcessAllRequests(const CRequestHandlers& handlers) {
     }
     if (!begun && handlers.passBegun) handlers.passBegun();
     begun = true;
-    if (thread->ProcessRequests()) {
-      bool newlyListed = false;
-      ListReady(thread, newlyListed);
-      more = true;
-    }
+    if (thread->ProcessRequests()) more = ListAgain(thread) || more;
   }
   if (begun && handlers.passEnded) handlers.passEnded();
   EndPass();
   return more;
+}
+
+bool CServerThreadList::ListAgain(CServerThread* thread) {
+  // Under the list lock, so that a thread whose Remove has begun (and taken
+  // it off the ready list) is not listed again behind its back.
+  std::lock_guard guard(m_lock);
+  if (!m_listed.contains(thread)) return false;
+  bool newlyListed = false;
+  ListReady(thread, newlyListed);
+  return true;
 }
 
 void CServerThreadList::TakeReadyThreads() {
@@ -405,8 +411,11 @@ void CServerThreadList::WakeForReplies(CServerThread* thread) {
     return;
   }
   if (thread->m_bWakeDeferred) return;
-  thread->m_bWakeDeferred = true;
   std::lock_guard guard(m_lock);
+  // A thread that is leaving needs no wake-up, and Remove has taken it off
+  // the list of those due one.
+  if (!m_listed.contains(thread)) return;
+  thread->m_bWakeDeferred = true;
   m_wakeDue.push_back(thread);
 }
 

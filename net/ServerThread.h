@@ -166,6 +166,8 @@ class CServerThreadList {
   // Moves the ready list into the pass list.
   void TakeReadyThreads();
   void ListReady(CServerThread* thread, bool& newlyListed);
+  // Main thread: lists a served thread again unless it is leaving; false then.
+  bool ListAgain(CServerThread* thread);
   // Marks the thread as served in this pass when it is still listed and
   // connected; false when it has left or is ending meanwhile.
   bool BeginServing(CServerThread* thread);
