@@ -68,17 +68,42 @@ int CGenSocket::QueueMessage(CMsgPacket& packet) {
 }
 
 int CGenSocket::SendFrame(const CMsgPacket& packet) {
+  int32_t length = FrameIntoSendBuffer(packet);
+  return length > 0 ? SendRaw(length) : 0;
+}
+
+std::string_view CGenSocket::SendFrameNoWait(const CMsgPacket& packet) {
+  int32_t length = FrameIntoSendBuffer(packet);
+  if (length == 0 || m_bSendFailed || m_hSocket < 0) return {};
+  int32_t sent = 0;
+  while (sent < length) {
+    ssize_t n = ::send(m_hSocket, m_sendBuf.get() + sent, length - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) {
+      sent += static_cast<int32_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
+      break;
+    } else {
+      ResetSocket();
+      return {};
+    }
+  }
+  return std::string_view(m_sendBuf.get() + sent, length - sent);
+}
+
+int32_t CGenSocket::FrameIntoSendBuffer(const CMsgPacket& packet) {
   if (!IsOpen()) return 0;
   std::string text = packet.ToText();
-  if (packet.size == kEncipheredFrame) return SendBody('E', EncipherText(text, m_frameKey));
-  if (packet.size != kScrambledFrame) return SendBody('S', text);
+  if (packet.size == kEncipheredFrame) return BodyIntoSendBuffer('E', EncipherText(text, m_frameKey));
+  if (packet.size != kScrambledFrame) return BodyIntoSendBuffer('S', text);
   if (text.size() <= static_cast<std::size_t>(kMaxFrameBody)) {
     ScrambleBytes(reinterpret_cast<unsigned char*>(text.data()), static_cast<int32_t>(text.size()));
   }
-  return SendBody('X', text);
+  return BodyIntoSendBuffer('X', text);
 }
 
-int CGenSocket::SendBody(char type, std::string_view body) {
+int32_t CGenSocket::BodyIntoSendBuffer(char type, std::string_view body) {
   // A client drops its whole receive stream on a length field above the
   // limit, so an over-long message is not sent at all.
   if (body.size() > static_cast<std::size_t>(kMaxFrameBody)) {
@@ -90,17 +115,22 @@ int CGenSocket::SendBody(char type, std::string_view body) {
   std::string header = FrameHeader(type, length);
   std::memcpy(m_sendBuf.get(), header.data(), kFrameHeaderLen);
   std::memcpy(m_sendBuf.get() + kFrameHeaderLen, body.data(), length);
-  return SendRaw(kFrameHeaderLen + length);
+  return kFrameHeaderLen + length;
 }
 
 int CGenSocket::SendRaw(int32_t length) {
   if (length < 1) return 1;
+  return SendBytes(std::string_view(m_sendBuf.get(), length));
+}
+
+int CGenSocket::SendBytes(std::string_view bytes) {
+  if (bytes.empty()) return 1;
   if (m_bSendFailed || m_hSocket < 0) return 0;
-  int32_t sent = 0;
-  while (sent < length) {
-    ssize_t n = ::send(m_hSocket, m_sendBuf.get() + sent, length - sent, MSG_NOSIGNAL);
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    ssize_t n = ::send(m_hSocket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
     if (n >= 0) {
-      sent += static_cast<int32_t>(n);
+      sent += static_cast<std::size_t>(n);
       continue;
     }
     if (errno == EINTR) continue;

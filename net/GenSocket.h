@@ -48,7 +48,8 @@ class CGenSocket {
   void SetState(char state) { m_chState.store(state); }
   bool IsOpen() const { return m_chState.load() == 'O'; }
   // True once a send failed; the connection thread then ends the connection.
-  bool SendFailed() const { return m_bSendFailed; }
+  // A send of the main thread may set it, hence atomic.
+  bool SendFailed() const { return m_bSendFailed.load(); }
 
   virtual int OnLogin(CMsgPacket&) { return 1; }
   // Sends the packet at once; the server's socket queues it instead.
@@ -59,9 +60,16 @@ class CGenSocket {
   // -200 and as "S" otherwise. 1 when the frame went out whole; 0 when the
   // socket is not open, the body would exceed the frame limit or a send failed.
   int SendFrame(const CMsgPacket& packet);
+  // Sends the frame as SendFrame does, but only as much of it as the socket
+  // takes without waiting. Returns the bytes that it did not take (they stay
+  // valid until the next send); empty when the whole frame went out, when
+  // nothing was to go out and after a send error.
+  std::string_view SendFrameNoWait(const CMsgPacket& packet);
   // Sends the first length bytes of the send buffer; 1 when all went out,
   // 0 after a send error (which resets the socket).
   int SendRaw(int32_t length);
+  // Sends the bytes, waiting while the socket is full; as SendRaw.
+  int SendBytes(std::string_view bytes);
   int SendRequestReturn();
   // Marks the socket closed after a send error and stops its traffic.
   void ResetSocket();
@@ -99,7 +107,10 @@ class CGenSocket {
 
  private:
   void DropReceived();
-  int SendBody(char type, std::string_view body);
+  // Writes the packet's frame into the send buffer; its length, or 0 when
+  // the socket is not open or the body would exceed the frame limit.
+  int32_t FrameIntoSendBuffer(const CMsgPacket& packet);
+  int32_t BodyIntoSendBuffer(char type, std::string_view body);
 
   std::unique_ptr<char[]> m_sendBuf;
   std::unique_ptr<char[]> m_accBuf;
@@ -108,7 +119,7 @@ class CGenSocket {
   int32_t m_nBodyLen = 0;
   char m_chFrameType = 0;
   std::atomic<char> m_chState{'C'};
-  bool m_bSendFailed = false;
+  std::atomic<bool> m_bSendFailed{false};
   int m_hSocket = -1;
   unsigned char m_frameKey[kFrameKeyLen] = {};
 };

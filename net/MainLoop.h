@@ -4,8 +4,8 @@
 // connection threads (a wake-up for queued requests, or the logout of an
 // ended connection), timer ticks and the administrator's console commands.
 // Each notice takes the whole notice string, records the logouts in it and
-// then makes one pass over the connections, each running a few of its queued
-// requests; while requests remain, the loop posts itself another notice, so
+// then makes one pass over the connections whose requests wait, each running
+// a few of them; while requests remain, the loop posts itself another notice, so
 // that timers and console commands take their turn between passes.
 // <chrono> itself cannot be included under the GBK execution character set
 // (it spells a unit with a character GBK lacks); the clocks come with
@@ -31,8 +31,8 @@ class CMainLoop {
   // Receives one whole log file entry (CR LF, stamp, three blanks, line).
   using LogFileWriter = std::function<void(std::string_view entry)>;
   using TimerHandler = std::function<void(unsigned timerId)>;
-  // One pass over the connections, each running a few of its queued
-  // requests; true when requests remain for another pass.
+  // One pass over the connections whose requests wait, each running a few
+  // of them; true when requests remain for another pass.
   using RequestPass = std::function<bool()>;
 
   // Any thread. Stores a notice longer than one byte and wakes the main

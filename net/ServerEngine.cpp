@@ -50,7 +50,7 @@ int64_t RaiseOpenFileLimit() {
 
 CServerEngine::CServerEngine(CMainLoop& mainLoop, CServerSettings settings)
     : m_mainLoop(mainLoop), m_settings(std::move(settings)) {
-  m_mainLoop.SetRequestPass([this] { return m_threads.ProcessAllRequests(); });
+  m_mainLoop.SetRequestPass([this] { return m_threads.ProcessAllRequests(m_handlers); });
 }
 
 CServerEngine::~CServerEngine() {

@@ -110,6 +110,11 @@ int CServerSocket::DispatchRequest(CMsgPacket& packet) {
 }
 
 int CServerSocket::SendAnswer(std::string_view frame) {
+  std::lock_guard sending(m_sendLock);
+  return SendAnswerLocked(frame);
+}
+
+int CServerSocket::SendAnswerLocked(std::string_view frame) {
   std::memcpy(SendBuffer(), frame.data(), frame.size());
   return SendRaw(static_cast<int32_t>(frame.size()));
 }
@@ -171,22 +176,27 @@ int CServerSocket::OnFileClose() {
 
 int CServerSocket::OnFileSend() {
   if (!IsLoggedIn()) return 1;
+  // The whole download goes out under the send lock, so that no reply of
+  // the main thread lands between its pieces.
+  std::lock_guard sending(m_sendLock);
   // Without an open download only the end frame goes out, so that a client
   // waiting for it is not left hanging.
-  if (m_hDownloadFile >= 0) {
-    struct stat info {};
-    off_t total = ::fstat(m_hDownloadFile, &info) == 0 ? info.st_size : 0;
-    off_t sent = 0;
-    char* frame = SendBuffer();
-    while (sent < total && !SendFailed()) {
-      ssize_t n = ::read(m_hDownloadFile, frame + kFrameHeaderLen, kMaxFilePiece);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      std::memcpy(frame, FrameHeader('M', static_cast<int32_t>(n)).data(), kFrameHeaderLen);
-      SendRaw(kFrameHeaderLen + static_cast<int32_t>(n));
-      sent += n;
-    }
-  }
-  SendAnswer(kDownloadEnd);
+  if (m_hDownloadFile >= 0) SendDownload();
+  SendAnswerLocked(kDownloadEnd);
   return 1;
+}
+
+void CServerSocket::SendDownload() {
+  struct stat info {};
+  off_t total = ::fstat(m_hDownloadFile, &info) == 0 ? info.st_size : 0;
+  off_t sent = 0;
+  char* frame = SendBuffer();
+  while (sent < total && !SendFailed()) {
+    ssize_t n = ::read(m_hDownloadFile, frame + kFrameHeaderLen, kMaxFilePiece);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    std::memcpy(frame, FrameHeader('M', static_cast<int32_t>(n)).data(), kFrameHeaderLen);
+    SendRaw(kFrameHeaderLen + static_cast<int32_t>(n));
+    sent += n;
+  }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "net/GenSocket.h"
@@ -58,6 +59,10 @@ class CServerSocket : public CGenSocket {
   bool IsLoggedIn() const { return m_bLoggedIn.load(); }
   void SetLoggedIn(bool loggedIn) { m_bLoggedIn.store(loggedIn); }
   CServerThread* Thread() const { return m_pThread; }
+  // Held for every write to the socket: the main thread sends replies
+  // straight to it while the connection thread sends queued replies and
+  // file transfer frames, and frames must never interleave.
+  std::mutex& SendLock() { return m_sendLock; }
 
   // The state that the request handlers attached to this connection, nullptr
   // before they attach one; main thread only.
@@ -92,6 +97,9 @@ class CServerSocket : public CGenSocket {
   // The engine's handlers; nullptr for a socket without a thread.
   const CRequestHandlers* Handlers() const;
   int SendAnswer(std::string_view frame);
+  // As SendAnswer, with the send lock already held.
+  int SendAnswerLocked(std::string_view frame);
+  void SendDownload();
   // Opens a file of the "file" folder for the name in the frame body;
   // -1 when the name is not plain or the open fails.
   int OpenTransferFile(int flags);
@@ -102,6 +110,7 @@ class CServerSocket : public CGenSocket {
   int m_hUploadFile = -1;
   int m_hDownloadFile = -1;
   CServerThread* m_pThread;
+  std::mutex m_sendLock;
   std::unique_ptr<CConnectionState> m_pState;
 };
 

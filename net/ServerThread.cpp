@@ -125,19 +125,19 @@ bool CServerThread::LoginOverdue() const { return !m_socket.IsLoggedIn() && Mono
 
 void CServerThread::QueueRequest(std::string text) {
   if (text == kAnswerReturn) {
-    m_nSent = 0;
-    FlushReplies();
+    FlushReplies(true);
     return;
   }
   {
     std::lock_guard guard(m_lock);
     m_requests.push_back(std::move(text));
   }
-  m_engine.MainLoop().PostUiText(" ");
+  m_engine.Threads().MarkReady(this);
 }
 
 bool CServerThread::ProcessRequests() {
-  std::vector<std::string> texts;
+  std::vector<std::string>& texts = m_takenRequests;
+  texts.clear();
   bool resumeReading = false;
   {
     std::lock_guard guard(m_lock);
@@ -177,14 +177,43 @@ std::size_t CServerThread::UnsentReplyBytes() {
 
 void CServerThread::QueueReply(CMsgPacket& packet) {
   if (packet.size != kEncipheredFrame) packet.size = kScrambledFrame;
+  if (SendAtOnce(packet)) return;
   std::string text = packet.ToText();
   {
     std::lock_guard guard(m_lock);
     m_nUnsentReplyBytes += text.size();
     m_replies.push_back(std::move(text));
   }
-  PostCommand(" ");
+  WakeForReplies();
 }
+
+bool CServerThread::SendAtOnce(const CMsgPacket& packet) {
+  // The main thread never waits for the socket: while the connection thread
+  // writes to it, the reply is queued behind what that thread sends.
+  std::unique_lock sending(m_socket.SendLock(), std::try_to_lock);
+  if (!sending.owns_lock()) return false;
+  {
+    std::lock_guard guard(m_lock);
+    if (!m_replies.empty() || !m_strUnsentTail.empty()) return false;
+    if (m_strMode != "N") {
+      if (m_nSent >= m_nWindow) return false;
+      ++m_nSent;
+    }
+  }
+  std::string_view rest = m_socket.SendFrameNoWait(packet);
+  if (rest.empty()) return true;
+  // The frame has begun: its rest goes out before anything else, from the
+  // connection thread, and counts as unsent reply bytes until then.
+  m_strUnsentTail.assign(rest);
+  {
+    std::lock_guard guard(m_lock);
+    m_nUnsentReplyBytes += m_strUnsentTail.size();
+  }
+  WakeForReplies();
+  return true;
+}
+
+void CServerThread::WakeForReplies() { m_engine.Threads().WakeForReplies(this); }
 
 void CServerThread::PostCommand(std::string_view command) {
   int32_t posted;
@@ -204,7 +233,7 @@ void CServerThread::OnCommand() {
     m_nPosted = 0;
     commands.swap(m_strCommands);
   }
-  FlushReplies();
+  FlushReplies(false);
   while (!commands.empty()) {
     if (CutToken(commands, ";") == "KK") {
       EndConnection();
@@ -213,39 +242,47 @@ void CServerThread::OnCommand() {
   }
 }
 
-void CServerThread::FlushReplies() {
-  std::deque<std::string> batch;
-  bool requestReturnDue = false;
+void CServerThread::FlushReplies(bool windowReturned) {
   bool requestsRunnableAgain = false;
   {
-    std::lock_guard guard(m_lock);
-    const bool wasHeldUp = m_nUnsentReplyBytes >= kMaxUnsentReplyBytes;
-    while (!m_replies.empty()) {
-      if (m_strMode != "N") {
-        if (m_nSent >= m_nWindow) {
-          if (m_nSent == m_nWindow) {
-            requestReturnDue = true;
-            m_nSent = m_nWindow + 1;
+    std::lock_guard sending(m_socket.SendLock());
+    if (windowReturned) m_nSent = 0;
+    std::string tail;
+    std::deque<std::string> batch;
+    bool requestReturnDue = false;
+    {
+      std::lock_guard guard(m_lock);
+      const bool wasHeldUp = m_nUnsentReplyBytes >= kMaxUnsentReplyBytes;
+      m_nUnsentReplyBytes -= m_strUnsentTail.size();
+      tail.swap(m_strUnsentTail);
+      while (!m_replies.empty()) {
+        if (m_strMode != "N") {
+          if (m_nSent >= m_nWindow) {
+            if (m_nSent == m_nWindow) {
+              requestReturnDue = true;
+              m_nSent = m_nWindow + 1;
+            }
+            break;
           }
-          break;
+          ++m_nSent;
         }
-        ++m_nSent;
+        m_nUnsentReplyBytes -= m_replies.front().size();
+        batch.push_back(std::move(m_replies.front()));
+        m_replies.pop_front();
       }
-      m_nUnsentReplyBytes -= m_replies.front().size();
-      batch.push_back(std::move(m_replies.front()));
-      m_replies.pop_front();
+      requestsRunnableAgain = wasHeldUp && m_nUnsentReplyBytes < kMaxUnsentReplyBytes && !m_requests.empty();
     }
-    requestsRunnableAgain = wasHeldUp && m_nUnsentReplyBytes < kMaxUnsentReplyBytes && !m_requests.empty();
+    m_socket.SendBytes(tail);
+    if (requestReturnDue) m_socket.SendRequestReturn();
+    for (const std::string& text : batch) {
+      CMsgPacket packet;
+      packet.FromText(text);
+      m_socket.SendFrame(packet);
+    }
   }
   // The main thread skipped this connection's requests while its replies
-  // piled up: tell it that they may run again.
-  if (requestsRunnableAgain) m_engine.MainLoop().PostUiText(" ");
-  if (requestReturnDue) m_socket.SendRequestReturn();
-  for (const std::string& text : batch) {
-    CMsgPacket packet;
-    packet.FromText(text);
-    m_socket.SendFrame(packet);
-  }
+  // piled up: they may run again.
+  if (requestsRunnableAgain) m_engine.Threads().MarkReady(this);
 }
 
 void CServerThread::EndConnection() {
@@ -283,11 +320,14 @@ void CServerThreadList::Remove(CServerThread* thread) {
   std::unique_lock guard(m_lock);
   m_threads.remove(thread);
   m_listed.erase(thread);
-  // A pass may hold messages for the connections that it served and for
-  // logged-in ones (changes, instant messages) until it ends.
-  m_servingEnded.wait(guard, [this, thread] {
-    const bool heldByPass = m_passServed.contains(thread) || thread->Socket().IsLoggedIn();
-    return m_pServing != thread && !(m_bPassRunning && heldByPass);
+  std::erase(m_wakeDue, thread);
+  {
+    std::lock_guard ready(m_readyLock);
+    if (thread->m_bReady) std::erase(m_ready, thread);
+    thread->m_bReady = false;
+  }
+  m_passEnded.wait(guard, [this, thread] {
+    return !thread->m_bServedInPass && !(m_bPassServing && thread->Socket().IsLoggedIn());
   });
 }
 
@@ -305,37 +345,60 @@ void CServerThreadList::ForEachConnected(const std::function<void(CServerThread&
   }
 }
 
-bool CServerThreadList::ProcessAllRequests() {
+void CServerThreadList::MarkReady(CServerThread* thread) {
+  bool newlyListed = false;
+  ListReady(thread, newlyListed);
+  // A thread already listed has had its wake-up sent; a thread listed again
+  // by the main thread's pass is served in the pass that the loop posts.
+  if (newlyListed) thread->Engine().MainLoop().PostUiText(" ");
+}
+
+void CServerThreadList::ListReady(CServerThread* thread, bool& newlyListed) {
+  std::lock_guard ready(m_readyLock);
+  newlyListed = !thread->m_bReady;
+  if (!newlyListed) return;
+  thread->m_bReady = true;
+  m_ready.push_back(thread);
+}
+
+bool CServerThreadList::ProcessAllRequests(const CRequestHandlers& handlers) {
+  m_bInPass = true;
+  TakeReadyThreads();
+  // The pass ends also when something in it throws: threads waiting to leave must not wait forever.
+  struct PassEnd {
+    CServerThreadList& list;
+    ~PassEnd() { list.EndPass(); }
+  } passEnd{*this};
   bool more = false;
-  const CRequestHandlers* pass = nullptr;  // the handlers of the pass, once it serves a connection
-  for (CServerThread* thread : ConnectedThreads()) {
-    if (!BeginServing(thread)) continue;
-    if (pass == nullptr) {
-      pass = &thread->Engine().Handlers();
-      if (pass->passBegun) pass->passBegun();
+  bool begun = false;
+  for (CServerThread*& thread : m_passThreads) {
+    if (!BeginServing(thread)) {
+      thread = nullptr;
+      continue;
     }
-    more = thread->ProcessRequests() || more;
-    EndServing();
+    if (!begun && handlers.passBegun) handlers.passBegun();
+    begun = true;
+    if (thread->ProcessRequests()) more = ListAgain(thread) || more;
   }
-  if (pass == nullptr) return more;
-  if (pass->passEnded) pass->passEnded();
-  EndPass();
+  if (begun && handlers.passEnded) handlers.passEnded();
   return more;
 }
 
-void CServerThreadList::EndPass() {
-  {
-    std::lock_guard guard(m_lock);
-    m_bPassRunning = false;
-    m_passServed.clear();
-  }
-  m_servingEnded.notify_all();
+bool CServerThreadList::ListAgain(CServerThread* thread) {
+  // Under the list lock, so that a thread whose Remove has begun (and taken
+  // it off the ready list) is not listed again behind its back.
+  std::lock_guard guard(m_lock);
+  if (!m_listed.contains(thread)) return false;
+  bool newlyListed = false;
+  ListReady(thread, newlyListed);
+  return true;
 }
 
-std::vector<CServerThread*> CServerThreadList::ConnectedThreads() {
-  std::vector<CServerThread*> threads;
-  ForEachConnected([&threads](CServerThread& thread) { threads.push_back(&thread); });
-  return threads;
+void CServerThreadList::TakeReadyThreads() {
+  m_passThreads.clear();
+  std::lock_guard ready(m_readyLock);
+  m_passThreads.swap(m_ready);
+  for (CServerThread* thread : m_passThreads) thread->m_bReady = false;
 }
 
 bool CServerThreadList::BeginServing(CServerThread* thread) {
@@ -344,18 +407,40 @@ bool CServerThreadList::BeginServing(CServerThread* thread) {
   // touched. Should a new connection's thread sit at the same address, it is
   // a listed thread like any other and is served early, which does no harm.
   if (!m_listed.contains(thread) || thread->GetStatus() != "W") return false;
-  m_pServing = thread;
-  m_bPassRunning = true;
-  m_passServed.insert(thread);
+  thread->m_bServedInPass = true;
+  m_bPassServing = true;
   return true;
 }
 
-void CServerThreadList::EndServing() {
+void CServerThreadList::WakeForReplies(CServerThread* thread) {
+  if (!m_bInPass) {
+    thread->PostCommand(" ");
+    return;
+  }
+  if (thread->m_bWakeDeferred) return;
+  std::lock_guard guard(m_lock);
+  // A thread that is leaving needs no wake-up, and Remove has taken it off
+  // the list of those due one.
+  if (!m_listed.contains(thread)) return;
+  thread->m_bWakeDeferred = true;
+  m_wakeDue.push_back(thread);
+}
+
+void CServerThreadList::EndPass() {
   {
     std::lock_guard guard(m_lock);
-    m_pServing = nullptr;
+    m_bInPass = false;
+    m_bPassServing = false;
+    for (CServerThread* thread : m_wakeDue) {
+      thread->m_bWakeDeferred = false;
+      thread->PostCommand(" ");
+    }
+    m_wakeDue.clear();
+    for (CServerThread* thread : m_passThreads) {
+      if (thread) thread->m_bServedInPass = false;
+    }
   }
-  m_servingEnded.notify_all();
+  m_passEnded.notify_all();
 }
 
 void CServerThreadList::EndAll() {

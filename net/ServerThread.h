@@ -3,7 +3,11 @@
 // own that moves bytes: it cuts frames, queues the received message texts for
 // the main thread and sends the replies that the main thread queues for it,
 // under flow control. The main thread reaches the threads only through the
-// thread list, under its lock.
+// thread list, under its lock, and serves only the connections that the
+// list's ready list names: a thread lists itself when requests of its
+// connection wait to run. A reply goes straight to the socket from the main
+// thread when nothing else waits for that connection and the socket takes it
+// at once; otherwise its thread sends it, woken once per pass.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -56,7 +60,9 @@ class CServerThread {
   // Main thread, inside a pass over the thread list: runs up to
   // kRequestsPerPass queued requests. True when more wait that may run.
   bool ProcessRequests();
-  // Main thread: queues a reply; a size other than -100 becomes -200.
+  // Main thread: sends a reply, or queues it for the thread; a size other
+  // than -100 becomes -200. Replies keep their order and the flow-control
+  // window either way.
   void QueueReply(CMsgPacket& packet);
   // Main thread: stores a command ("KK") and wakes the thread; a text of
   // one character or less only wakes it.
@@ -74,14 +80,29 @@ class CServerThread {
   int PollTimeoutMs() const;
   bool LoginOverdue() const;
   void OnCommand();
-  void FlushReplies();
+  // Sends the queued replies that the window allows, after the rest of a
+  // frame that the main thread could not send whole; windowReturned: the
+  // client's "AnswerReturn" has opened the window again.
+  void FlushReplies(bool windowReturned);
+  // Main thread: sends the reply at once when nothing waits before it and
+  // the window allows it; false when it is to be queued instead.
+  bool SendAtOnce(const CMsgPacket& packet);
+  // Main thread: the thread is to send queued replies.
+  void WakeForReplies();
   void EndConnection();
+
+  friend class CServerThreadList;
 
   CServerEngine& m_engine;
   std::mutex m_lock;
   std::deque<std::string> m_requests;
+  std::vector<std::string> m_takenRequests;  // main thread only: the requests of one pass, kept for its buffer
   std::deque<std::string> m_replies;
-  int32_t m_nSent = 0;  // connection thread only
+  // Under the socket's send lock: the replies sent in the current window,
+  // and the bytes of a frame that the main thread began to send and the
+  // socket did not take.
+  int32_t m_nSent = 0;
+  std::string m_strUnsentTail;
   const int32_t m_nWindow;
   std::string m_strCommands;
   int32_t m_nPosted = 0;
@@ -94,6 +115,12 @@ class CServerThread {
   const int64_t m_nLoginDeadlineMs;
   bool m_bEnded = false;
   CServerSocket m_socket;
+  // Kept by the thread list: listed in its ready list (under its ready
+  // lock), served in the current pass (under its lock), and due a wake-up at
+  // the end of the pass (main thread only).
+  bool m_bReady = false;
+  bool m_bServedInPass = false;
+  bool m_bWakeDeferred = false;
 };
 
 class CServerThreadList {
@@ -103,20 +130,30 @@ class CServerThreadList {
   // returned ("" when it runs).
   std::string Add(CServerThread* thread);
   // Takes the thread out of the list; a thread not listed is ignored. Waits
-  // while the main thread serves the thread's requests and, for a thread that
-  // the running pass served or that is logged in, until the pass has ended,
-  // so that afterwards the main thread no longer reaches it. Never called on
-  // the main thread.
+  // while the current pass of the main thread has served the thread, or the
+  // thread is logged in and a pass runs (the pass may hold change and instant
+  // messages for any logged-in connection), until the pass has ended, so
+  // that afterwards the main thread no longer reaches it. Never called on the
+  // main thread.
   void Remove(CServerThread* thread);
   // Sends "KK" to every listed thread whose connection carries that name
   // (byte for byte) in that account set.
   void KickUser(std::string_view userId, int32_t set);
-  // Main thread: one pass over the connected threads, each running some of
-  // its queued requests. True when requests remain for another pass. The
-  // list is locked only to take the threads of the pass and to mark the one
-  // being served, never while a request runs, so that a long request delays
-  // no accept and no disconnect.
-  bool ProcessAllRequests();
+  // Connection thread: requests of the thread's connection may run; lists
+  // it in the ready list and wakes the main thread unless it is listed.
+  void MarkReady(CServerThread* thread);
+  // Main thread: one pass over the connections of the ready list, each
+  // running some of its queued requests, between the handlers' passBegun and
+  // passEnded when the pass serves any. A connection with runnable requests
+  // left is listed again, after those that became ready meanwhile. True when
+  // requests remain for another pass. The list is locked only to take the
+  // ready threads, to mark each one served and to end the pass, never while
+  // a request runs, so that a long request delays no accept and no
+  // disconnect. Allocates nothing once its lists have grown.
+  bool ProcessAllRequests(const CRequestHandlers& handlers);
+  // Main thread: a reply was queued for the thread; it is woken at once,
+  // or at the end of the current pass when one runs.
+  void WakeForReplies(CServerThread* thread);
   // Calls visit for every listed thread in status "W", oldest first, with
   // the list locked for the whole walk.
   void ForEachConnected(const std::function<void(CServerThread&)>& visit);
@@ -128,21 +165,30 @@ class CServerThreadList {
   void ThreadFinished();
 
  private:
-  std::vector<CServerThread*> ConnectedThreads();
-  // Marks the thread as being served when it is still listed and connected;
-  // false when it has left or is ending meanwhile.
+  // Moves the ready list into the pass list.
+  void TakeReadyThreads();
+  void ListReady(CServerThread* thread, bool& newlyListed);
+  // Main thread: lists a served thread again unless it is leaving; false then.
+  bool ListAgain(CServerThread* thread);
+  // Marks the thread as served in this pass when it is still listed and
+  // connected; false when it has left or is ending meanwhile.
   bool BeginServing(CServerThread* thread);
-  void EndServing();
-  // The pass has ended: threads that leave no longer wait.
+  // Wakes the threads due a wake-up and lets the served threads leave.
   void EndPass();
 
   std::recursive_mutex m_lock;
   std::list<CServerThread*> m_threads;           // oldest first
   std::unordered_set<CServerThread*> m_listed;  // the same threads, to look up
-  CServerThread* m_pServing = nullptr;          // whose requests the main thread runs
-  bool m_bPassRunning = false;                  // a pass has served a thread and not ended
-  std::unordered_set<CServerThread*> m_passServed;  // the threads that the running pass served
-  std::condition_variable_any m_servingEnded;
+  std::condition_variable_any m_passEnded;
+  std::vector<CServerThread*> m_wakeDue;  // under m_lock: woken at the end of the pass
+  // A leaf lock: no other lock is taken while it is held.
+  std::mutex m_readyLock;
+  std::vector<CServerThread*> m_ready;  // under m_readyLock, in the order they became ready
+  // Main thread only: the threads of the current pass, those not served
+  // set to nullptr; its buffer is swapped with the ready list's.
+  std::vector<CServerThread*> m_passThreads;
+  bool m_bInPass = false;  // main thread only
+  bool m_bPassServing = false;  // under m_lock: the current pass has served a thread and not ended
   std::mutex m_runningLock;
   std::condition_variable m_allEnded;
   int32_t m_nRunning = 0;

@@ -138,9 +138,12 @@ CRequestService::CRequestService(CServiceHost host, CServiceSettings settings)
 }
 
 CRequestHandlers CRequestService::Handlers() {
-  return {[this](CServerSocket& socket, CMsgPacket& request) { return OnLogin(socket, request); },
-          [this](CServerSocket& socket, CMsgPacket& request) { return DispatchRequest(socket, request); },
-          [this] { BeginPass(); }, [this] { EndPass(); }};
+  CRequestHandlers handlers;
+  handlers.login = [this](CServerSocket& socket, CMsgPacket& request) { return OnLogin(socket, request); };
+  handlers.dispatch = [this](CServerSocket& socket, CMsgPacket& request) { return DispatchRequest(socket, request); };
+  handlers.passBegun = [this] { BeginPass(); };
+  handlers.passEnded = [this] { EndPass(); };
+  return handlers;
 }
 
 void CRequestService::BeginPass() {

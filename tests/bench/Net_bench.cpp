@@ -33,7 +33,8 @@ testnet::CTestServer& Server() {
   // Stopped at exit, before the main loop object is destroyed.
   static std::unique_ptr<testnet::CTestServer> server = [] {
     testnet::TestServerOptions options;
-    options.handlers = {EchoLogin, EchoRequest, {}, {}};
+    options.handlers.login = EchoLogin;
+    options.handlers.dispatch = EchoRequest;
     return std::make_unique<testnet::CTestServer>(std::move(options));
   }();
   return *server;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <thread>
 
 #include "msg/MsgHeader.h"
 #include "net/DesCipher.h"
@@ -195,6 +196,49 @@ TEST_F(SendFixture, SendErrorResetsTheSocket) {
   EXPECT_TRUE(m_socket.SendFailed());
   EXPECT_EQ(m_socket.GetState(), "C");
   EXPECT_EQ(m_socket.SendRaw(9), 0);
+}
+
+// A socket that does not take a whole frame at once: the main thread's send
+// gives back the rest, and the rest sent later completes the very frame.
+TEST_F(SendFixture, NoWaitSendGivesBackWhatTheSocketDidNotTake) {
+  m_socket.SetState('O');
+  CMsgPacket packet;
+  packet.size = 0;
+  packet.socketmsg.assign(15000, 'n');
+  const std::string frame = FrameBytes('S', packet.ToText());
+  std::string expected;
+  std::string rest;
+  while (rest.empty()) {
+    rest = std::string(m_socket.SendFrameNoWait(packet));
+    expected += frame;
+    ASSERT_LT(expected.size(), 64u << 20) << "the socket never filled";
+  }
+  ASSERT_LT(rest.size(), frame.size() + 1);
+  std::string received;
+  std::thread drain([&] {
+    while (received.size() < expected.size()) {
+      char buffer[65536];
+      ssize_t n = ::recv(m_peer, buffer, sizeof buffer, 0);
+      if (n <= 0) break;
+      received.append(buffer, n);
+    }
+  });
+  EXPECT_EQ(m_socket.SendBytes(rest), 1);
+  drain.join();
+  EXPECT_TRUE(received == expected) << received.size() << " of " << expected.size() << " bytes";
+  EXPECT_EQ(std::string(m_socket.SendFrameNoWait(packet)), "");  // room again: all of it goes out
+  EXPECT_EQ(Received(), frame);
+}
+
+TEST_F(SendFixture, NoWaitSendGivesBackNothingClosedOrAfterAnError) {
+  CMsgPacket packet;
+  EXPECT_EQ(m_socket.SendFrameNoWait(packet), "");  // state "C"
+  EXPECT_EQ(Received(), "");
+  m_socket.SetState('O');
+  ::close(m_peer);
+  m_peer = -1;
+  EXPECT_EQ(m_socket.SendFrameNoWait(packet), "");
+  EXPECT_TRUE(m_socket.SendFailed());
 }
 
 // Arbitrary bytes, and valid frames split at random points, never upset the

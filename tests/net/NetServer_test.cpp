@@ -35,6 +35,8 @@ using testnet::Message;
 // Requests "COUNT" run so far, and their number when the last login ran.
 std::atomic<int> g_nCounted{0};
 std::atomic<int> g_nCountedAtLogin{-1};
+// The number of the next "SEQ" reply.
+std::atomic<int> g_nSequence{0};
 
 // The stand-in login of these tests: the body "user,set" logs in unless the
 // user is "bad"; every login opens the connection and is answered.
@@ -85,14 +87,72 @@ class CRequestGate {
   bool m_bReleased = false;
 };
 CRequestGate g_requestGate;
+// Opens the gate when the test ends, passed or failed, so that the main
+// thread is never left held.
+struct ReleaseGateAtEnd {
+  ~ReleaseGateAtEnd() { g_requestGate.Release(); }
+};
+
+// What the pass hooks of a test record: "B" for passBegun, "r" for each
+// request run, "E" for passEnded. At the end of a pass it may answer every
+// connection whose requests ran in the pass, or wait at its gate and then
+// note whether their sockets are still open.
+struct PassTrace {
+  void Append(char event) {
+    std::lock_guard guard(lock);
+    events += event;
+  }
+  std::string Events() {
+    std::lock_guard guard(lock);
+    return events;
+  }
+  std::vector<std::string> NamesAtEnd() {
+    std::lock_guard guard(lock);
+    return namesAtEnd;
+  }
+  // Main thread, for each request run.
+  void Served(CServerSocket& socket) {
+    Append('r');
+    if (std::find(served.begin(), served.end(), &socket) == served.end()) served.push_back(&socket);
+  }
+  // Main thread: passEnded.
+  void OnPassEnded() {
+    Append('E');
+    if (holdAtEnd && !served.empty()) {
+      endGate.Hold();
+      std::lock_guard guard(lock);
+      for (CServerSocket* socket : served) namesAtEnd.push_back(socket->m_strName + (socket->Handle() >= 0 ? ":open" : ":closed"));
+    }
+    if (answerAtEnd) {
+      for (CServerSocket* socket : served) {
+        CMsgPacket reply = Message("T", "R", "pass ended");
+        socket->QueueMessage(reply);
+      }
+    }
+    served.clear();
+  }
+
+  std::atomic<bool> answerAtEnd{false};
+  std::atomic<bool> holdAtEnd{false};
+  CRequestGate endGate;
+
+ private:
+  std::mutex lock;
+  std::string events;
+  std::vector<std::string> namesAtEnd;
+  std::vector<CServerSocket*> served;  // main thread only: the sockets of the current pass
+};
+PassTrace* g_pPassTrace = nullptr;
 
 // Requests of a logged-in connection, by msgcode: "HOLD" waits at the gate
 // and then answers "held", "EC" echoes the packet,
 // "MANY" queues as many numbered replies as its body says, "KICK" queues two
 // replies and then kicks its own user, "BIG" queues a reply too long for a
-// frame followed by a short one, "COUNT" is counted without a reply and
-// "FAT" is answered with a reply of 16000 bytes.
+// frame followed by a short one, "COUNT" is counted without a reply,
+// "FAT" is answered with a reply of 16000 bytes and "SEQ" with the next
+// number, a comma and as many bytes "s" as its body says.
 int TestDispatch(CServerSocket& socket, CMsgPacket& request) {
+  if (g_pPassTrace) g_pPassTrace->Served(socket);
   if (request.msgcode == "COUNT") {
     ++g_nCounted;
   } else if (request.msgcode == "HOLD") {
@@ -101,6 +161,9 @@ int TestDispatch(CServerSocket& socket, CMsgPacket& request) {
     socket.QueueMessage(reply);
   } else if (request.msgcode == "FAT") {
     CMsgPacket reply = Message("T", "R", std::string(16000, 'f'));
+    socket.QueueMessage(reply);
+  } else if (request.msgcode == "SEQ") {
+    CMsgPacket reply = Message("T", "R", FormatInt(g_nSequence++) + "," + std::string(ParseInt(request.socketmsg), 's'));
     socket.QueueMessage(reply);
   } else if (request.msgcode == "EC") {
     socket.QueueMessage(request);
@@ -219,8 +282,9 @@ class NetServerTest : public ::testing::Test {
                    int32_t loginTimeoutMs = kDefaultLoginTimeoutMs) {
     g_nCounted = 0;
     g_nCountedAtLogin = -1;
+    g_nSequence = 0;
     testnet::TestServerOptions options;
-    options.handlers = {TestLogin, TestDispatch, {}, {}};
+    options.handlers = {TestLogin, TestDispatch, m_passBegun, m_passEnded};
     options.messageBlock = messageBlock;
     options.loginTimeoutMs = loginTimeoutMs;
     options.programDir = std::move(programDir);
@@ -250,6 +314,23 @@ class NetServerTest : public ::testing::Test {
     return reply ? reply->socketmsg : std::string("<none>");
   }
 
+  // A client of its own logs in as the user and sends echo requests one at
+  // a time, in frames of each type by turns; the number echoed whole.
+  int EchoRoundTrips(const std::string& user, int requests) {
+    CNetClient client;
+    if (!client.Connect(m_server->Port())) return 0;
+    client.SendMessage(Message("AD", "LN", user + ",1"));
+    if (NextBody(client) != "Y") return 0;
+    int echoed = 0;
+    for (int i = 0; i < requests; ++i) {
+      std::string body = user + ":" + FormatInt(i);
+      client.SendMessage(Message("T", "EC", body), "SXE"[i % 3]);
+      std::string back = NextBody(client);
+      if (back.substr(0, body.size()) == body) ++echoed;
+    }
+    return echoed;
+  }
+
   // The body of the next message, "RequestReturn" left unanswered.
   static std::string NextHeld(CNetClient& client) {
     auto reply = client.ReadMessage(false);
@@ -258,6 +339,8 @@ class NetServerTest : public ::testing::Test {
 
   std::unique_ptr<testnet::CTestServer> m_server;
   Logouts m_logouts;
+  std::function<void()> m_passBegun;
+  std::function<void()> m_passEnded;
 };
 
 TEST_F(NetServerTest, SeveralClientsAreServedAtOnce) {
@@ -267,18 +350,7 @@ TEST_F(NetServerTest, SeveralClientsAreServedAtOnce) {
   std::vector<std::thread> threads;
   std::vector<int> served(kClients, 0);
   for (int c = 0; c < kClients; ++c) {
-    threads.emplace_back([&, c] {
-      CNetClient client;
-      if (!client.Connect(m_server->Port())) return;
-      client.SendMessage(Message("AD", "LN", "user" + FormatInt(c) + ",1"));
-      if (NextBody(client) != "Y") return;
-      for (int i = 0; i < kRequests; ++i) {
-        std::string body = FormatInt(c) + ":" + FormatInt(i);
-        client.SendMessage(Message("T", "EC", body), "SXE"[i % 3]);
-        std::string back = NextBody(client);
-        if (back.substr(0, body.size()) == body) ++served[c];
-      }
-    });
+    threads.emplace_back([&, c] { served[c] = EchoRoundTrips("user" + FormatInt(c), kRequests); });
   }
   for (auto& t : threads) t.join();
   for (int c = 0; c < kClients; ++c) EXPECT_EQ(served[c], kRequests) << "client " << c;
@@ -616,9 +688,7 @@ TEST_F(NetServerTest, ALongRequestDelaysNoAcceptAndNoDisconnect) {
   LogIn(holder, "h");
   Connect(leaver);
   LogIn(leaver, "l");
-  struct ReleaseAtEnd {
-    ~ReleaseAtEnd() { g_requestGate.Release(); }
-  } releaseAtEnd;
+  ReleaseGateAtEnd releaseAtEnd;
   ASSERT_TRUE(holder.SendMessage(Message("T", "HOLD")));
   ASSERT_TRUE(g_requestGate.WaitUntilHolding());
   leaver.Close();
@@ -629,6 +699,145 @@ TEST_F(NetServerTest, ALongRequestDelaysNoAcceptAndNoDisconnect) {
   g_requestGate.Release();
   EXPECT_EQ(NextBody(holder), "held");
   EXPECT_TRUE(testnet::WaitUntil([this] { return m_logouts.Count() == 1; }));
+}
+
+// Replies go straight to the socket while the client takes them and wait
+// in the connection's queue while it does not: a client that reads nothing
+// for a while gets every reply, whole and in order, once it reads again, and
+// its requests, held back while the replies piled up, run on.
+TEST_F(NetServerTest, RepliesKeepTheirOrderWhetherSentAtOnceOrQueued) {
+  StartServer();
+  CNetClient client;
+  Connect(client);
+  LogIn(client, "u1");
+  constexpr int kRequests = 900;  // 14 MB of replies, past the unsent bound, below the request bound
+  constexpr std::size_t kPadding = 16000;
+  std::string requests;
+  for (int i = 0; i < kRequests; ++i) requests += FrameBytes('S', Message("T", "SEQ", FormatInt(kPadding)).ToText());
+  ASSERT_TRUE(client.SendBytes(requests));
+  ASSERT_TRUE(testnet::WaitUntil([this] { return FirstBacklog(*m_server).replyBytes >= kMaxUnsentReplyBytes; }));
+  EXPECT_LT(g_nSequence.load(), kRequests);
+  for (int i = 0; i < kRequests; ++i) {
+    std::string expected = FormatInt(i) + "," + std::string(kPadding, 's');
+    std::string body = NextBody(client);
+    ASSERT_TRUE(body == expected) << "reply " << i << " begins " << body.substr(0, 20);
+    if (i % 100 == 0) ::usleep(2000);  // a reader slower than the server now and then
+  }
+  // Nothing waits any more: the next replies go straight out again.
+  ASSERT_TRUE(client.SendMessage(Message("T", "EC", "after")));
+  EXPECT_EQ(NextBody(client), "after");
+  EXPECT_EQ(FirstBacklog(*m_server).replyBytes, 0u);
+}
+
+// Many clients are logged in and few of them send requests: each request is
+// served, the busy clients' many and the idle clients' rare ones alike.
+TEST_F(NetServerTest, ConnectionsWithWorkAreServedAmongManyIdleOnes) {
+  StartServer();
+  constexpr int kIdle = 60;
+  constexpr int kBusy = 3;
+  constexpr int kRequests = 200;
+  std::vector<CNetClient> idle(kIdle);
+  for (int i = 0; i < kIdle; ++i) {
+    Connect(idle[i]);
+    LogIn(idle[i], "i" + FormatInt(i));
+  }
+  std::vector<int> served(kBusy, 0);
+  std::vector<std::thread> busy;
+  for (int c = 0; c < kBusy; ++c) {
+    busy.emplace_back([&, c] { served[c] = EchoRoundTrips("b" + FormatInt(c), kRequests); });
+  }
+  // Now and then an idle client asks once, while the busy ones go on.
+  for (int i = 0; i < kIdle; i += 7) {
+    ASSERT_TRUE(idle[i].SendMessage(Message("T", "EC", "once" + FormatInt(i))));
+    EXPECT_EQ(NextBody(idle[i]), "once" + FormatInt(i));
+  }
+  for (auto& t : busy) t.join();
+  for (int c = 0; c < kBusy; ++c) EXPECT_EQ(served[c], kRequests) << "client " << c;
+  for (int i = 0; i < kIdle; ++i) {
+    ASSERT_TRUE(idle[i].SendMessage(Message("T", "EC", "last")));
+    EXPECT_EQ(NextBody(idle[i]), "last") << "idle client " << i;
+  }
+}
+
+// What the pass hooks see: "B" for passBegun, "r" for each request run,
+// "E" for passEnded.
+class NetPassHookTest : public NetServerTest {
+ protected:
+  void SetUp() override {
+    g_pPassTrace = &m_trace;
+    m_passBegun = [this] { m_trace.Append('B'); };
+    m_passEnded = [this] { m_trace.OnPassEnded(); };
+  }
+  void TearDown() override {
+    m_trace.endGate.Release();
+    NetServerTest::TearDown();
+    g_pPassTrace = nullptr;
+  }
+  PassTrace m_trace;
+};
+
+TEST_F(NetPassHookTest, HooksEncloseEveryPassThatRunsRequests) {
+  StartServer();
+  CNetClient first, second;
+  Connect(first);
+  LogIn(first, "u1");
+  Connect(second);
+  LogIn(second, "u2");
+  m_trace.answerAtEnd = true;
+  for (int round = 0; round < 20; ++round) {
+    ASSERT_TRUE(first.SendMessage(Message("T", "MANY", "2")));
+    ASSERT_TRUE(second.SendMessage(Message("T", "EC", "x")));
+    // The reply queued by passEnded follows those of the pass's requests.
+    for (const char* body : {"1", "2", "pass ended"}) EXPECT_EQ(NextBody(first), body) << round;
+    for (const char* body : {"x", "pass ended"}) EXPECT_EQ(NextBody(second), body) << round;
+  }
+  m_trace.answerAtEnd = false;
+  std::string events = m_trace.Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), 'r'), 40);
+  // Every pass begins, runs its requests (the logins run without an "r") and ends.
+  std::size_t at = 0;
+  while (at < events.size()) {
+    ASSERT_EQ(events[at], 'B') << events;
+    std::size_t end = events.find('E', at);
+    ASSERT_NE(end, std::string::npos) << events;
+    EXPECT_EQ(events.find('B', at + 1) > end, true) << events;
+    at = end + 1;
+  }
+}
+
+// A client leaves while a pass serves it: its connection thread waits until
+// passEnded has returned, so the socket is still whole there, and then ends
+// the connection with its logout.
+TEST_F(NetPassHookTest, AConnectionThatLeavesDuringAPassOutlivesPassEnded) {
+  StartServer();
+  g_requestGate.Reset();
+  CNetClient leaver, stayer;
+  Connect(leaver);
+  LogIn(leaver, "l");
+  Connect(stayer);
+  LogIn(stayer, "s");
+  m_trace.endGate.Reset();
+  m_trace.holdAtEnd = true;
+  ReleaseGateAtEnd releaseAtEnd;
+  // More requests wait behind the one that holds the pass than a pass runs:
+  // the pass would list the leaving connection again.
+  std::string requests = FrameBytes('S', Message("T", "HOLD").ToText());
+  for (std::size_t i = 0; i < 2 * kRequestsPerPass; ++i) requests += FrameBytes('S', Message("T", "COUNT").ToText());
+  ASSERT_TRUE(leaver.SendBytes(requests));
+  ASSERT_TRUE(g_requestGate.WaitUntilHolding());
+  ASSERT_TRUE(testnet::WaitUntil([this] { return FirstBacklog(*m_server).requests > kRequestsPerPass; }));
+  leaver.Abort();
+  g_requestGate.Release();
+  ASSERT_TRUE(m_trace.endGate.WaitUntilHolding());
+  // The leaver's thread has taken it out of the list and waits for the pass.
+  ASSERT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 1; }));
+  ::usleep(20000);  // time for a thread that did not wait to close its socket
+  m_trace.endGate.Release();
+  ASSERT_TRUE(testnet::WaitUntil([this] { return m_logouts.Count() == 1; }));
+  m_trace.holdAtEnd = false;
+  EXPECT_EQ(m_trace.NamesAtEnd(), (std::vector<std::string>{"l:open"}));
+  ASSERT_TRUE(stayer.SendMessage(Message("T", "EC", "alive")));
+  EXPECT_EQ(NextBody(stayer), "alive");
 }
 
 // Every descriptor below the limit is in use: a client that connects now is
