@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "db/FieldAccess.h"
-#include "db/RecordIo.h"
 #include "db/RowAccess.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"

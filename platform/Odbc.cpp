@@ -368,7 +368,9 @@ struct CRecordset::Impl {
     eof = false;
     ++fetched;
     row.clear();
-    for (std::size_t i = 0; i < names.size(); ++i) row.push_back(ReadColumnText(statement, static_cast<SQLUSMALLINT>(i + 1), &database->m_pImpl->lost));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      row.push_back(ReadColumnText(statement, static_cast<SQLUSMALLINT>(i + 1), &database->m_pImpl->lost));
+    }
   }
 
   // handleLive: false when the connection closed since the open, which freed the statement.

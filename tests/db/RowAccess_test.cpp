@@ -355,6 +355,19 @@ class KeptFinds : public RowAccess {
     return true;
   }
 
+  // Receipt R1 saved with its maker, then found once: its statement kept.
+  CRecordInRec SavedAndFound(const std::string& maker) {
+    CRecordInRec receipt;
+    receipt.RICode = "R1";
+    receipt.Maker = maker;
+    EXPECT_EQ(m_db.Save(receipt), 1);
+    CRecordInRec probe;
+    probe.RICode = "R1";
+    EXPECT_EQ(m_db.FindByKey(probe), 1);
+    EXPECT_EQ(probe.Maker, maker);
+    return receipt;
+  }
+
   std::size_t Kept() {
     if (Odbc()) return static_cast<COdbcStore&>(m_db.Store()).KeyReads().KeptStatements();
     return static_cast<CFileStore&>(m_db.Store()).KeyReads().KeptStatements();
@@ -434,13 +447,7 @@ TEST_P(KeptFinds, SecondKeysAndNumberKeysReuseTheirStatements) {
 // column from where it now stands, whether the store drops its statements
 // for the statement that made the table or the file's schema changed below it.
 TEST_P(KeptFinds, ATableMadeAgainWithOtherColumnsIsReadByItsNewColumns) {
-  CRecordInRec receipt;
-  receipt.RICode = "R1";
-  receipt.Maker = "first";
-  ASSERT_EQ(m_db.Save(receipt), 1);
-  CRecordInRec probe;
-  probe.RICode = "R1";
-  ASSERT_EQ(m_db.FindByKey(probe), 1);
+  CRecordInRec receipt = SavedAndFound("first");
   ASSERT_EQ(Kept(), 1u);
 
   TableSchema reversed = MakeTableSchema(CRecordInRec::Layout().Table());
@@ -477,14 +484,10 @@ TEST_P(KeptFinds, ATableMadeAgainWithOtherColumnsIsReadByItsNewColumns) {
 }
 
 TEST_P(KeptFinds, AReplacedFileOrAReconnectedSourceGetsStatementsOfItsOwn) {
-  CRecordInRec receipt;
-  receipt.RICode = "R1";
-  receipt.Maker = "backed up";
-  ASSERT_EQ(m_db.Save(receipt), 1);
+  CRecordInRec receipt = SavedAndFound("backed up");
+  ASSERT_EQ(Kept(), 1u);
   CRecordInRec probe;
   probe.RICode = "R1";
-  ASSERT_EQ(m_db.FindByKey(probe), 1);
-  ASSERT_EQ(Kept(), 1u);
 
   if (!Odbc()) {
     const std::string backup = OdbcTestEnv::Get().Dir() + "/rows-backup.db";
