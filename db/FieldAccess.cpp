@@ -11,49 +11,6 @@
 
 namespace {
 
-// Records read every column with the getter of its own type; a value stored
-// with another type (a number written into a text column by a client's
-// statement, say) is converted rather than read as garbage.
-std::string ValueText(const CDbValue& value) {
-  switch (value.kind) {
-    case CDbValue::Kind::Text: return value.text;
-    case CDbValue::Kind::Long: return FormatInt(value.whole);
-    case CDbValue::Kind::Double: {
-      char text[40];
-      std::snprintf(text, sizeof text, "%.15g", value.real);
-      return text;
-    }
-    case CDbValue::Kind::Bool: return value.flag ? "1" : "0";
-    case CDbValue::Kind::Null: break;
-  }
-  return "";
-}
-
-double ValueDouble(const CDbValue& value) {
-  switch (value.kind) {
-    case CDbValue::Kind::Double: return value.real;
-    case CDbValue::Kind::Long: return value.whole;
-    case CDbValue::Kind::Bool: return value.flag ? 1.0 : 0.0;
-    case CDbValue::Kind::Text: return ParseDouble(value.text);
-    case CDbValue::Kind::Null: break;
-  }
-  return 0.0;
-}
-
-int32_t ValueLong(const CDbValue& value) {
-  switch (value.kind) {
-    case CDbValue::Kind::Long: return value.whole;
-    case CDbValue::Kind::Double: {
-      double clamped = std::fmax(std::fmin(value.real, 2147483647.0), -2147483648.0);
-      return std::isnan(clamped) ? 0 : static_cast<int32_t>(clamped);
-    }
-    case CDbValue::Kind::Bool: return value.flag ? 1 : 0;
-    case CDbValue::Kind::Text: return ParseInt(value.text);
-    case CDbValue::Kind::Null: break;
-  }
-  return 0;
-}
-
 int SetDiscardingErrors(CDaoRecordset& recordset, const std::string& name, const CDbValue& value) {
   try {
     recordset.SetFieldValue(name, value);
@@ -71,20 +28,61 @@ void AppendMapEntry(std::string& map, const std::string& name, int position) {
 
 }  // namespace
 
-std::string GetFieldString(CDaoRecordset& recordset, int position) {
-  return ValueText(recordset.GetFieldValue(position));
+std::string FieldText(const CDbValue& value) {
+  switch (value.kind) {
+    case CDbValue::Kind::Text: return value.text;
+    case CDbValue::Kind::Long: return FormatInt(value.whole);
+    case CDbValue::Kind::Double: {
+      char text[40];
+      std::snprintf(text, sizeof text, "%.15g", value.real);
+      return text;
+    }
+    case CDbValue::Kind::Bool: return value.flag ? "1" : "0";
+    case CDbValue::Kind::Null: break;
+  }
+  return "";
 }
 
-int32_t GetFieldLong(CDaoRecordset& recordset, int position) { return ValueLong(recordset.GetFieldValue(position)); }
+double FieldDouble(const CDbValue& value) {
+  switch (value.kind) {
+    case CDbValue::Kind::Double: return value.real;
+    case CDbValue::Kind::Long: return value.whole;
+    case CDbValue::Kind::Bool: return value.flag ? 1.0 : 0.0;
+    case CDbValue::Kind::Text: return ParseDouble(value.text);
+    case CDbValue::Kind::Null: break;
+  }
+  return 0.0;
+}
+
+int32_t FieldLong(const CDbValue& value) {
+  switch (value.kind) {
+    case CDbValue::Kind::Long: return value.whole;
+    case CDbValue::Kind::Double: {
+      double clamped = std::fmax(std::fmin(value.real, 2147483647.0), -2147483648.0);
+      return std::isnan(clamped) ? 0 : static_cast<int32_t>(clamped);
+    }
+    case CDbValue::Kind::Bool: return value.flag ? 1 : 0;
+    case CDbValue::Kind::Text: return ParseInt(value.text);
+    case CDbValue::Kind::Null: break;
+  }
+  return 0;
+}
+
+bool FieldBool(const CDbValue& value) {
+  return value.kind == CDbValue::Kind::Text ? ParseInt(value.text) != 0 : FieldDouble(value) != 0.0;
+}
+
+std::string GetFieldString(CDaoRecordset& recordset, int position) {
+  return FieldText(recordset.GetFieldValue(position));
+}
+
+int32_t GetFieldLong(CDaoRecordset& recordset, int position) { return FieldLong(recordset.GetFieldValue(position)); }
 
 double GetFieldDouble(CDaoRecordset& recordset, int position) {
-  return ValueDouble(recordset.GetFieldValue(position));
+  return FieldDouble(recordset.GetFieldValue(position));
 }
 
-bool GetFieldBool(CDaoRecordset& recordset, int position) {
-  CDbValue value = recordset.GetFieldValue(position);
-  return value.kind == CDbValue::Kind::Text ? ParseInt(value.text) != 0 : ValueDouble(value) != 0.0;
-}
+bool GetFieldBool(CDaoRecordset& recordset, int position) { return FieldBool(recordset.GetFieldValue(position)); }
 
 int SetFieldString(CDaoRecordset& recordset, const std::string& name, const std::string& value) {
   return SetDiscardingErrors(recordset, name, CDbValue::Text(value));
@@ -100,6 +98,12 @@ int SetFieldDouble(CDaoRecordset& recordset, const std::string& name, double val
 
 int SetFieldBool(CDaoRecordset& recordset, const std::string& name, unsigned char value) {
   return SetDiscardingErrors(recordset, name, CDbValue::Bool(value != 0));
+}
+
+std::string BuildColumnMap(const std::vector<std::string>& names) {
+  std::string map = ",";
+  for (std::size_t i = 0; i < names.size(); ++i) AppendMapEntry(map, names[i], static_cast<int>(i));
+  return map;
 }
 
 std::string BuildDaoColumnMap(CDaoRecordset& recordset) {

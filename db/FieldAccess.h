@@ -4,12 +4,22 @@
 // row as texts. Records load and save themselves through these.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CDaoRecordset;
 class CMsgPacket;
 class CRecordset;
 
 inline constexpr int kOdbcRowTexts = 300;
+
+#include "platform/DbTypes.h"
+
+// A value as a record column of each type reads it: NULL as "", 0, 0.0 or
+// false; a value stored with another type converted rather than read as garbage.
+std::string FieldText(const CDbValue& value);
+int32_t FieldLong(const CDbValue& value);
+double FieldDouble(const CDbValue& value);
+bool FieldBool(const CDbValue& value);
 
 // NULL reads as "", 0, 0.0 or false. Database errors reach the caller.
 std::string GetFieldString(CDaoRecordset& recordset, int position);
@@ -30,6 +40,7 @@ int SetFieldBool(CDaoRecordset& recordset, const std::string& name, unsigned cha
 int PutPacketFields(const CMsgPacket& packet, CDaoRecordset& recordset);
 
 // "," then, per column, its upper-case name, "-", its position as "%03d", ",".
+std::string BuildColumnMap(const std::vector<std::string>& names);
 std::string BuildDaoColumnMap(CDaoRecordset& recordset);
 std::string BuildOdbcColumnMap(CRecordset& recordset);
 

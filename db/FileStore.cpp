@@ -32,11 +32,17 @@ void Reopen(CDaoRecordset& recordset, DaoOpenType type, const CBoundSql& stateme
 
 CFileStore::CFileStore(const std::string& path) { m_database.Open(path); }
 
-void CFileStore::Execute(std::string_view jetSql) { m_database.Execute(jetSql); }
+void CFileStore::Execute(std::string_view jetSql) {
+  if (ChangesSchema(jetSql)) m_keyReads.Forget();
+  m_database.Execute(jetSql);
+}
 
 void CFileStore::Execute(const CBoundSql& statement) { m_database.Execute(statement); }
 
-void CFileStore::ExecuteClient(std::string_view jetSql) { m_database.ExecuteClient(jetSql); }
+void CFileStore::ExecuteClient(std::string_view jetSql) {
+  if (ChangesSchema(jetSql)) m_keyReads.Forget();
+  m_database.ExecuteClient(jetSql);
+}
 
 void CFileStore::BeginTrans() { m_database.BeginTrans(); }
 
@@ -45,11 +51,7 @@ void CFileStore::CommitTrans() { m_database.CommitTrans(); }
 void CFileStore::Rollback() { m_database.Rollback(); }
 
 bool CFileStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
-  Reopen(m_findRecordset, DaoOpenType::Snapshot, BuildKeySelect(record, layout, key, false));
-  if (m_findRecordset.GetRecordCount() < 1) return false;
-  record_io::LoadDao(record, layout, m_findRecordset);
-  m_findRecordset.Close();
-  return true;
+  return m_keyReads.Find(record, layout, key);
 }
 
 void CFileStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {
@@ -79,7 +81,10 @@ bool CFileStore::CopyToFile(const std::string& target) {
   return true;
 }
 
+// The finds' statements were prepared for the tables that the content
+// brings along: they go with it.
 bool CFileStore::ReplaceFromFile(const std::string& source) {
+  m_keyReads.Forget();
   ReplaceDatabaseFromFile(m_database, source);
   CreateMissingTables(m_database, RecordSchemas());
   return true;

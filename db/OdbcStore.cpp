@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "db/FieldAccess.h"
-#include "db/RecordIo.h"
 #include "db/RowAccess.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
@@ -89,7 +88,10 @@ COdbcStore::COdbcStore(const std::string& dataSource, const std::string& user, c
   m_database.Open(dataSource, user, password);
 }
 
-void COdbcStore::Execute(std::string_view jetSql) { m_database.ExecuteSQL(JetSqlToOdbc(jetSql)); }
+void COdbcStore::Execute(std::string_view jetSql) {
+  if (ChangesSchema(jetSql)) m_keyReads.Forget();
+  m_database.ExecuteSQL(JetSqlToOdbc(jetSql));
+}
 
 void COdbcStore::Execute(const CBoundSql& statement) { m_database.ExecuteSQL(statement); }
 
@@ -105,24 +107,13 @@ void COdbcStore::CommitTrans() { m_database.CommitTrans(); }
 void COdbcStore::Rollback() { m_database.Rollback(); }
 
 bool COdbcStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
-  if (m_findRecordset.IsOpen()) m_findRecordset.Close();
-  m_findRecordset.Open(BuildKeySelect(record, layout, key, true));
-  if (m_findRecordset.GetRecordCount() < 1) return false;  // left open on the empty result
-  record_io::LoadOdbc(record, layout, m_findRecordset);
-  m_findRecordset.Close();
-  return true;
+  return m_keyReads.Find(record, layout, key);
 }
 
 void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {
-  if (m_saveRecordset.IsOpen()) m_saveRecordset.Close();
-  m_saveRecordset.Open(BuildKeySelect(record, layout, RowKey::Primary, true));
   const char* table = layout.Table().name;
-  if (m_saveRecordset.GetRecordCount() < 1) {
-    Execute(record_ops::BindInsertSql(record, layout, table));  // the recordset stays open
-    return;
-  }
-  m_saveRecordset.Close();
-  Execute(record_ops::BindUpdateSql(record, layout, table));
+  if (m_keyReads.Exists(record, layout)) Execute(record_ops::BindUpdateSql(record, layout, table));
+  else Execute(record_ops::BindInsertSql(record, layout, table));
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
@@ -160,11 +151,13 @@ void COdbcStore::KeepConnected(Clock::time_point now) {
   if (m_reconnectBackoff.Due(now)) Reconnect(now);
 }
 
-// Opening the same database object again keeps the store's recordsets valid
-// and applies the session settings anew; the users' log-on marks are left
-// alone (only the set's first open clears them).
+// Opening the same database object again applies the session settings anew;
+// the finds' statements went with the old connection and are prepared again
+// on their next use. The users' log-on marks are left alone (only the set's
+// first open clears them).
 void COdbcStore::Reconnect(Clock::time_point now) {
   try {
+    m_keyReads.Forget();
     m_database.Open(m_strDataSource, m_strUser, m_strPassword);
     m_bReconnecting = false;
     m_reconnectBackoff.Reset();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/AccountSetStore.h"
+#include "db/KeyReads.h"
 #include "platform/Odbc.h"
 
 // When a lost connection is tried again: the first try is due at once; each
@@ -60,15 +61,16 @@ class COdbcStore final : public CAccountSetStore {
 
   // The source's connection, for tools and tests that work below the store.
   CDatabase& Database() { return m_database; }
+  // The finds' statements kept prepared, for tests of when they are dropped.
+  const COdbcKeyReads& KeyReads() const { return m_keyReads; }
 
  private:
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 
   CDatabase m_database;
-  // The finders' and the saves' statements, reused from call to call.
-  CRecordset m_findRecordset{&m_database};
-  CRecordset m_saveRecordset{&m_database};
+  // The finds' statements and the saves' look-up, kept prepared.
+  COdbcKeyReads m_keyReads{m_database};
   // The login of the source, kept for reconnecting; never shown.
   std::string m_strDataSource, m_strUser, m_strPassword;
   int32_t m_nSetNumber;

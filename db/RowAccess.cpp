@@ -41,6 +41,18 @@ CBoundSql BuildKeySelect(const CMsgHeader& record, const RecordLayout& layout, R
   return sql;
 }
 
+KeySelectValues KeySelectValuesOf(const CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+  KeySelectValues out{{&layout.Table(), key, 0}, {}};
+  uint32_t part = 1;
+  for (const RecordColumn* c : KeyColumns(layout, key)) {
+    CDbValue value = record_ops::StatementValue(record, *c, true);
+    if (value.kind == CDbValue::Kind::Text && value.text.empty()) out.shape.emptyTextParts |= part;
+    else out.values.push_back(std::move(value));
+    part <<= 1;
+  }
+  return out;
+}
+
 CBoundSql BuildKeyDelete(const CMsgHeader& record, const RecordLayout& layout) {
   CBoundSql sql{"delete  from " + std::string(layout.Table().name) + " where ", {}};
   bool first = true;

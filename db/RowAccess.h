@@ -6,6 +6,7 @@
 // an empty one matches "" and " " alike. A double key part is rounded as
 // "%20.10f" writes it by the select, the save and the delete alike, so that a
 // saved row is found and deleted by the value it was saved with.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,24 @@ std::vector<const RecordColumn*> KeyColumns(const RecordLayout& layout, RowKey k
 // " and ": the column names with their own capitals on a file, in capitals on
 // an ODBC source; the table's name with its own capitals on both.
 CBoundSql BuildKeySelect(const CMsgHeader& record, const RecordLayout& layout, RowKey key, bool odbc);
+
+// What the text of a key select depends on besides the store's kind: the
+// table, the key and which of the key's parts are empty texts (bit i for
+// part i), written into the text as a match of "" and " " and not bound.
+struct KeySelectShape {
+  const TableEntry* table;
+  RowKey key;
+  uint32_t emptyTextParts;
+  bool operator==(const KeySelectShape&) const = default;
+};
+
+// The shape of the record's key select and the values that BuildKeySelect
+// binds to it, in the same order.
+struct KeySelectValues {
+  KeySelectShape shape;
+  std::vector<CDbValue> values;
+};
+KeySelectValues KeySelectValuesOf(const CMsgHeader& record, const RecordLayout& layout, RowKey key);
 
 // "delete  from " + table + " where " + per primary-key column " COL = ?"
 // (text) or " COL =  ?" (number), later parts opening with " and  ", the

@@ -3,7 +3,9 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/SqlText.h"
 
@@ -75,10 +77,10 @@ std::string OdbcStatementText(std::string_view sql) {
   return MatchBlankForEmptyText(StripSetQualifiers(sql));
 }
 
-// Binds each value to the marker of its position and runs the statement. The
-// values stay in place until the statement has run; the lengths live here.
-SQLRETURN ExecuteWithValues(SQLHSTMT statement, const std::string& text, const std::vector<CDbValue>& values) {
-  std::vector<SQLLEN> lengths(values.size());
+// Binds each value to the marker of its position. The values and the
+// lengths stay in place until the statement has run.
+void BindValues(SQLHSTMT statement, const std::vector<CDbValue>& values, std::vector<SQLLEN>& lengths) {
+  lengths.assign(values.size(), 0);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const CDbValue& value = values[i];
     SQLSMALLINT cType = SQL_C_CHAR, sqlType = SQL_VARCHAR;
@@ -109,9 +111,55 @@ SQLRETURN ExecuteWithValues(SQLHSTMT statement, const std::string& text, const s
                            data, bufferLength, &lengths[i]),
           SQL_HANDLE_STMT, statement, "value refused");
   }
-  // Bound and run in one call: a driver that prepares on the server then
-  // needs no round trip of its own for the prepare.
+}
+
+// Binds the values and runs the statement in one call: a driver that
+// prepares on the server then needs no round trip of its own for the prepare.
+SQLRETURN ExecuteWithValues(SQLHSTMT statement, const std::string& text, const std::vector<CDbValue>& values) {
+  std::vector<SQLLEN> lengths;
+  BindValues(statement, values, lengths);
   return SQLExecDirect(statement, (SQLCHAR*)text.c_str(), static_cast<SQLINTEGER>(text.size()));
+}
+
+// A forward-only, read-only cursor: what every reading statement asks for.
+void SetReadOnlyCursor(SQLHSTMT statement) {
+  SQLSetStmtAttr(statement, SQL_ATTR_CURSOR_TYPE, (SQLPOINTER)SQL_CURSOR_FORWARD_ONLY, 0);
+  SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, (SQLPOINTER)SQL_CONCUR_READ_ONLY, 0);
+}
+
+// The result's column names, as the driver describes them.
+std::vector<std::string> ResultNames(SQLHSTMT statement, bool* connectionLost) {
+  SQLSMALLINT count = 0;
+  Check(SQLNumResultCols(statement, &count), SQL_HANDLE_STMT, statement, "result columns", connectionLost);
+  std::vector<std::string> names;
+  for (SQLSMALLINT i = 1; i <= count; ++i) {
+    SQLCHAR name[256];
+    SQLSMALLINT nameLength = 0, dataType = 0, digits = 0, nullable = 0;
+    SQLULEN size = 0;
+    Check(SQLDescribeCol(statement, i, name, sizeof name, &nameLength, &dataType, &size, &digits, &nullable),
+          SQL_HANDLE_STMT, statement, "column description", connectionLost);
+    names.emplace_back(reinterpret_cast<char*>(name));
+  }
+  return names;
+}
+
+// A column of the current row as text; nullopt for NULL.
+std::optional<std::string> ReadColumnText(SQLHSTMT statement, SQLUSMALLINT column, bool* connectionLost) {
+  std::string value;
+  char chunk[4096];
+  for (;;) {
+    SQLLEN indicator = 0;
+    SQLRETURN rc = SQLGetData(statement, column, SQL_C_CHAR, chunk, sizeof chunk, &indicator);
+    if (rc == SQL_NO_DATA) break;
+    Check(rc, SQL_HANDLE_STMT, statement, "reading a value", connectionLost);
+    if (indicator == SQL_NULL_DATA) return std::nullopt;
+    if (indicator != SQL_NO_TOTAL && indicator < static_cast<SQLLEN>(sizeof chunk)) {
+      value.append(chunk, indicator);
+      break;
+    }
+    value.append(chunk, sizeof chunk - 1);  // a longer value comes in pieces, each closed by a zero byte
+  }
+  return value;
 }
 
 struct StatementHandle {
@@ -313,24 +361,6 @@ struct CRecordset::Impl {
     if (statement == SQL_NULL_HSTMT) throw CDbError("recordset not open");
   }
 
-  std::optional<std::string> ReadColumn(SQLUSMALLINT column) {
-    std::string value;
-    char chunk[4096];
-    for (;;) {
-      SQLLEN indicator = 0;
-      SQLRETURN rc = SQLGetData(statement, column, SQL_C_CHAR, chunk, sizeof chunk, &indicator);
-      if (rc == SQL_NO_DATA) break;
-      Check(rc, SQL_HANDLE_STMT, statement, "reading a value");
-      if (indicator == SQL_NULL_DATA) return std::nullopt;
-      if (indicator != SQL_NO_TOTAL && indicator < static_cast<SQLLEN>(sizeof chunk)) {
-        value.append(chunk, indicator);
-        break;
-      }
-      value.append(chunk, sizeof chunk - 1);  // a longer value comes in pieces, each closed by a zero byte
-    }
-    return value;
-  }
-
   void Fetch() {
     SQLRETURN rc = SQLFetch(statement);
     if (rc == SQL_NO_DATA) {
@@ -342,7 +372,9 @@ struct CRecordset::Impl {
     eof = false;
     ++fetched;
     row.clear();
-    for (std::size_t i = 0; i < names.size(); ++i) row.push_back(ReadColumn(static_cast<SQLUSMALLINT>(i + 1)));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      row.push_back(ReadColumnText(statement, static_cast<SQLUSMALLINT>(i + 1), &database->m_pImpl->lost));
+    }
   }
 
   // handleLive: false when the connection closed since the open, which freed the statement.
@@ -372,22 +404,11 @@ void CRecordset::Open(const CBoundSql& bound) {
   impl.statement = impl.database->m_pImpl->NewStatement();
   impl.generation = impl.database->m_pImpl->generation;
   try {
-    SQLSetStmtAttr(impl.statement, SQL_ATTR_CURSOR_TYPE, (SQLPOINTER)SQL_CURSOR_FORWARD_ONLY, 0);
-    SQLSetStmtAttr(impl.statement, SQL_ATTR_CONCURRENCY, (SQLPOINTER)SQL_CONCUR_READ_ONLY, 0);
+    SetReadOnlyCursor(impl.statement);
     SQLRETURN rc = ExecuteWithValues(impl.statement, text, bound.values);
     if (rc != SQL_NO_DATA) impl.Check(rc, SQL_HANDLE_STMT, impl.statement, "statement failed");
-    SQLSMALLINT count = 0;
-    impl.Check(SQLNumResultCols(impl.statement, &count), SQL_HANDLE_STMT, impl.statement, "result columns");
-    for (SQLSMALLINT i = 1; i <= count; ++i) {
-      SQLCHAR name[256];
-      SQLSMALLINT nameLength = 0, dataType = 0, digits = 0, nullable = 0;
-      SQLULEN size = 0;
-      impl.Check(
-          SQLDescribeCol(impl.statement, i, name, sizeof name, &nameLength, &dataType, &size, &digits, &nullable),
-          SQL_HANDLE_STMT, impl.statement, "column description");
-      impl.names.emplace_back(reinterpret_cast<char*>(name));
-    }
-    if (count > 0) impl.Fetch();
+    impl.names = ResultNames(impl.statement, &impl.database->m_pImpl->lost);
+    if (!impl.names.empty()) impl.Fetch();
   } catch (...) {
     impl.Free(true);
     throw;
@@ -433,4 +454,79 @@ bool CRecordset::GetFieldText(int position, std::string& text) const {
   const auto& value = m_pImpl->row[position];
   text = value.value_or(std::string());
   return value.has_value();
+}
+
+// ---------------------------------------------------------------- prepared read
+
+struct COdbcPreparedRead::Impl {
+  CDatabase* database;
+  SQLHSTMT statement = SQL_NULL_HSTMT;
+  unsigned generation = 0;
+  int columns = 0;
+
+  bool* Lost() const { return &database->m_pImpl->lost; }
+  bool Live() const { return database->IsOpen() && generation == database->m_pImpl->generation; }
+};
+
+COdbcPreparedRead::COdbcPreparedRead(CDatabase* database, const std::string& sql) {
+  const std::string text = OdbcStatementText(sql);
+  CDatabase::Impl& connection = *database->m_pImpl;
+  StatementHandle statement{connection.NewStatement()};
+  SetReadOnlyCursor(statement.handle);
+  connection.Check(SQLPrepare(statement.handle, (SQLCHAR*)text.c_str(), static_cast<SQLINTEGER>(text.size())),
+                   SQL_HANDLE_STMT, statement.handle, "statement refused");
+  m_pImpl = new Impl{database, std::exchange(statement.handle, SQLHSTMT{SQL_NULL_HSTMT}), connection.generation};
+}
+
+// A statement of a connection that closed since was freed with it.
+COdbcPreparedRead::~COdbcPreparedRead() {
+  if (m_pImpl->Live()) SQLFreeHandle(SQL_HANDLE_STMT, m_pImpl->statement);
+  delete m_pImpl;
+}
+
+bool COdbcPreparedRead::BelongsTo(const CDatabase& database) const {
+  return &database == m_pImpl->database && m_pImpl->Live();
+}
+
+bool COdbcPreparedRead::ReadFirstRow(const std::vector<CDbValue>& values) {
+  Impl& impl = *m_pImpl;
+  if (!impl.Live()) throw CDbError("the prepared statement's connection was closed");
+  try {
+    std::vector<SQLLEN> lengths;
+    BindValues(impl.statement, values, lengths);
+    SQLRETURN rc = SQLExecute(impl.statement);
+    if (rc != SQL_NO_DATA) Check(rc, SQL_HANDLE_STMT, impl.statement, "statement failed", impl.Lost());
+    SQLSMALLINT count = 0;
+    Check(SQLNumResultCols(impl.statement, &count), SQL_HANDLE_STMT, impl.statement, "result columns", impl.Lost());
+    impl.columns = count;
+    if (count > 0) {
+      rc = SQLFetch(impl.statement);
+      if (rc != SQL_NO_DATA) {
+        Check(rc, SQL_HANDLE_STMT, impl.statement, "fetching a row", impl.Lost());
+        return true;
+      }
+    }
+  } catch (...) {
+    EndRead();
+    throw;
+  }
+  EndRead();
+  return false;
+}
+
+void COdbcPreparedRead::EndRead() {
+  if (m_pImpl->Live()) SQLFreeStmt(m_pImpl->statement, SQL_CLOSE);
+}
+
+int COdbcPreparedRead::ColumnCount() const { return m_pImpl->columns; }
+
+std::vector<std::string> COdbcPreparedRead::ColumnNames() const {
+  return ResultNames(m_pImpl->statement, m_pImpl->Lost());
+}
+
+void COdbcPreparedRead::ReadRowTexts(std::vector<std::string>& texts) const {
+  const std::size_t count = std::min(texts.size(), static_cast<std::size_t>(m_pImpl->columns));
+  for (std::size_t i = 0; i < count; ++i) {
+    texts[i] = ReadColumnText(m_pImpl->statement, static_cast<SQLUSMALLINT>(i + 1), m_pImpl->Lost()).value_or("");
+  }
 }

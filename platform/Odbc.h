@@ -54,6 +54,7 @@ class CDatabase {
 
  private:
   friend class CRecordset;
+  friend class COdbcPreparedRead;
   struct Impl;
   Impl* m_pImpl;
 };
@@ -80,6 +81,42 @@ class CRecordset {
   std::string GetColumnName(int position) const;
   // The current row's value of a column as text; false for NULL.
   bool GetFieldText(int position, std::string& text) const;
+
+ private:
+  struct Impl;
+  Impl* m_pImpl;
+};
+
+// A query of the program's own prepared once on the source (SQLPrepare) and
+// run again and again with other values bound (SQLBindParameter, SQLExecute):
+// no statement text to build or send per read. It reads one row, the first
+// of the result, as texts. The connection's close frees it on the source: a
+// reconnect leaves it belonging to no connection (BelongsTo).
+class COdbcPreparedRead {
+ public:
+  // Prepares sql (the empty-text rule of ExecuteSQL applied) on the open
+  // connection; CDbError when it does not prepare.
+  COdbcPreparedRead(CDatabase* database, const std::string& sql);
+  ~COdbcPreparedRead();
+  COdbcPreparedRead(const COdbcPreparedRead&) = delete;
+  COdbcPreparedRead& operator=(const COdbcPreparedRead&) = delete;
+
+  // False once the connection was closed or opened again since the prepare.
+  bool BelongsTo(const CDatabase& database) const;
+
+  // Binds the values to the markers in order, runs the statement and
+  // fetches the first row; true when there is one, which stays current until
+  // EndRead. A failure ends the read and raises CDbError.
+  bool ReadFirstRow(const std::vector<CDbValue>& values);
+  // Closes the result: the source's cursor ends.
+  void EndRead();
+
+  // The result's columns, as the last ReadFirstRow found them.
+  int ColumnCount() const;
+  std::vector<std::string> ColumnNames() const;
+  // The current row's columns from the first into texts, as many as both
+  // have, NULL as "".
+  void ReadRowTexts(std::vector<std::string>& texts) const;
 
  private:
   struct Impl;

@@ -127,15 +127,18 @@ int LoadValues(CMsgHeader& record, const RecordLayout& layout, std::string_view 
   for (const RecordColumn& c : layout.Columns()) {
     int position = FindInColumnMap(columnMap, c.mapKey);
     if (position < 0 || static_cast<std::size_t>(position) >= rowTexts.size()) continue;
-    const std::string& value = rowTexts[position];
-    switch (c.column->type) {
-      case ColumnType::Text: TextOf(record, c) = value; break;
-      case ColumnType::Long: LongOf(record, c) = ParseInt(value); break;
-      case ColumnType::Bool: FlagOf(record, c) = ParseInt(value) != 0; break;
-      case ColumnType::Double: DoubleOf(record, c) = ParseDouble(value); break;
-    }
+    LoadText(record, c, rowTexts[position]);
   }
   return 1;
+}
+
+void LoadText(CMsgHeader& record, const RecordColumn& c, const std::string& value) {
+  switch (c.column->type) {
+    case ColumnType::Text: TextOf(record, c) = value; break;
+    case ColumnType::Long: LongOf(record, c) = ParseInt(value); break;
+    case ColumnType::Bool: FlagOf(record, c) = ParseInt(value) != 0; break;
+    case ColumnType::Double: DoubleOf(record, c) = ParseDouble(value); break;
+  }
 }
 
 CDbValue StatementValue(const CMsgHeader& record, const RecordColumn& c, bool keyCondition) {

@@ -108,6 +108,8 @@ int Unpack(CMsgHeader& record, const RecordLayout& layout, const CMsgPacket& pac
 int PackText(const CMsgHeader& record, const RecordLayout& layout, std::string& text);
 int LoadValues(CMsgHeader& record, const RecordLayout& layout, std::string_view columnMap,
                std::span<const std::string> rowTexts);
+// One column from the text of its value (a number parsed as the loads parse it).
+void LoadText(CMsgHeader& record, const RecordColumn& c, const std::string& value);
 std::string BuildInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
 std::string BuildUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
 // The same statements with a marker "?" for each value and the values bound

@@ -7,7 +7,10 @@
 
 #include <random>
 
+#include "db/FileStore.h"
+#include "db/OdbcStore.h"
 #include "db/RowTestUtil.h"
+#include "platform/Schema.h"
 #include "msg/TextHelpers.h"
 #include "records/hr/CHRsSuitRec.h"
 #include "records/stock/CCurrentStocksRec.h"
@@ -334,6 +337,201 @@ TEST(RowAccessUnopened, ASetNeverOpenedAnswersRequestsAsFailed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RowAccess,
+                         testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
+                         row_test::BackendName);
+
+// ------------------------------------------------------- kept statements of the finds
+
+class KeptFinds : public RowAccess {
+ protected:
+  bool Odbc() const { return GetParam() != Backend::SqliteFile; }
+
+  // What a find loaded when it ran its select as a fresh recordset: the
+  // select of the key through the store's own cursor, its first row loaded.
+  bool FindAfresh(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+    std::unique_ptr<CRowCursor> rows = m_db.Store().OpenRows(BuildKeySelect(record, layout, key, Odbc()));
+    if (rows->IsEOF()) return false;
+    rows->Load(record, layout);
+    return true;
+  }
+
+  // Receipt R1 saved with its maker, then found once: its statement kept.
+  CRecordInRec SavedAndFound(const std::string& maker) {
+    CRecordInRec receipt;
+    receipt.RICode = "R1";
+    receipt.Maker = maker;
+    EXPECT_EQ(m_db.Save(receipt), 1);
+    CRecordInRec probe;
+    probe.RICode = "R1";
+    EXPECT_EQ(m_db.FindByKey(probe), 1);
+    EXPECT_EQ(probe.Maker, maker);
+    return receipt;
+  }
+
+  std::size_t Kept() {
+    if (Odbc()) return static_cast<COdbcStore&>(m_db.Store()).KeyReads().KeptStatements();
+    return static_cast<CFileStore&>(m_db.Store()).KeyReads().KeptStatements();
+  }
+
+  // A stock row of the colour found by its key through the kept statements
+  // and afresh, from a record holding other values: both the same.
+  void ExpectFoundAsAfresh(const std::string& color) {
+    CCurrentStocksRec kept = StockOf(color);
+    kept.Qty1 = -1;
+    kept.ProducerCode = "unchanged";
+    CCurrentStocksRec fresh = kept;
+    const int found = m_db.FindByKey(kept);
+    EXPECT_EQ(found, FindAfresh(fresh, CCurrentStocksRec::Layout(), RowKey::Primary) ? 1 : 0) << "[" << color << "]";
+    EXPECT_EQ(BodyOf(kept, CCurrentStocksRec::Layout()), BodyOf(fresh, CCurrentStocksRec::Layout())) << "[" << color
+                                                                                                      << "]";
+    if (found == 0) {
+      EXPECT_EQ(kept.ProducerCode, "unchanged") << "a miss leaves the record as it was";
+    }
+  }
+};
+
+// One statement per key shape serves every key: each probe, hit or miss, in
+// any order, loads what a fresh select loads, under the store's case rules
+// (letters of either case; GBK characters whose second byte is a letter of
+// the other case), and the empty key part of D8.
+TEST_P(KeptFinds, EveryKeyLoadsWhatAFreshSelectLoads) {
+  const std::string saved[] = {"red", "", "O'Brien", "\x81" "A", "blue"};
+  int qty = 0;
+  for (const std::string& color : saved) {
+    CCurrentStocksRec stock = StockOf(color);
+    stock.Qty1 = ++qty;
+    stock.ProducerCode = "m" + color;
+    ASSERT_EQ(m_db.Save(stock), 1);
+  }
+  const std::string probes[] = {"red", "RED", "Red", "", " ", "O'Brien", "o'brien", "\x81" "A", "\x81" "a",
+                                "blue", "missing", "re"};
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& color : probes) ExpectFoundAsAfresh(color);
+    for (auto color = std::rbegin(probes); color != std::rend(probes); ++color) ExpectFoundAsAfresh(*color);
+  }
+  EXPECT_EQ(Kept(), 2u) << "one statement for keys with a text in every part, one for an empty colour";
+
+  CCurrentStocksRec upper = StockOf("RED");
+  if (!Odbc()) {
+    EXPECT_EQ(m_db.FindByKey(upper), 1) << "a file compares letters without case";
+  }
+  if (m_bPostgres) {
+    EXPECT_EQ(m_db.FindByKey(upper), 0) << "PostgreSQL compares with case";
+  }
+}
+
+TEST_P(KeptFinds, SecondKeysAndNumberKeysReuseTheirStatements) {
+  for (int n = 1; n <= 3; ++n) {
+    CHRsSuitRec suit;
+    suit.CompCode = "001";
+    suit.sSuitNo = n;
+    suit.sSuitName = "Pay" + std::to_string(n);
+    ASSERT_EQ(m_db.Save(suit), 1);
+  }
+  for (int n : {3, 1, 2, 7}) {
+    CHRsSuitRec byName;
+    byName.CompCode = "001";
+    byName.sSuitName = "Pay" + std::to_string(n);
+    ASSERT_EQ(m_db.FindBySecondKey(byName), n <= 3 ? 1 : 0) << n;
+    EXPECT_EQ(byName.sSuitNo, n <= 3 ? n : 0) << n;
+    CHRsSuitRec byNumber;
+    byNumber.CompCode = "001";
+    byNumber.sSuitNo = n;
+    ASSERT_EQ(m_db.FindByKey(byNumber), n <= 3 ? 1 : 0) << n;
+    EXPECT_EQ(byNumber.sSuitName, n <= 3 ? "Pay" + std::to_string(n) : "") << n;
+  }
+  EXPECT_EQ(Kept(), 2u);
+}
+
+// A table made again with its columns in another order: the find loads each
+// column from where it now stands, whether the store drops its statements
+// for the statement that made the table or the file's schema changed below it.
+TEST_P(KeptFinds, ATableMadeAgainWithOtherColumnsIsReadByItsNewColumns) {
+  CRecordInRec receipt = SavedAndFound("first");
+  ASSERT_EQ(Kept(), 1u);
+
+  TableSchema reversed = MakeTableSchema(CRecordInRec::Layout().Table());
+  std::reverse(reversed.columns.begin(), reversed.columns.end());
+  const SchemaDialect dialect = Odbc() ? SchemaDialect::Odbc : SchemaDialect::Sqlite;
+  auto run = [&](const std::string& sql) {
+    if (Odbc()) m_db.Execute(sql);
+    else static_cast<CFileStore&>(m_db.Store()).Database().Execute(CBoundSql{sql, {}});  // below the store
+  };
+  run("DROP TABLE RecordIn");
+  for (const std::string& sql : CreateTableStatements(reversed, dialect)) run(sql);
+  if (Odbc()) {
+    EXPECT_EQ(Kept(), 0u) << "dropped with the statements that changed the tables";
+  }
+  // Written by column names: a save through ODBC writes its values in the table's order.
+  receipt.Maker = "second";
+  CBoundSql insert{"INSERT INTO RecordIn (", {}};
+  std::string marks;
+  for (const RecordColumn& c : CRecordInRec::Layout().Columns()) {
+    insert.text += std::string(insert.values.empty() ? "" : ", ") + c.column->name;
+    marks += insert.values.empty() ? "?" : ", ?";
+    insert.values.push_back(record_ops::StatementValue(receipt, c, false));
+  }
+  insert.text += ") VALUES (" + marks + ")";
+  m_db.Execute(insert);
+
+  CRecordInRec again;
+  again.RICode = "R1";
+  ASSERT_EQ(m_db.FindByKey(again), 1);
+  EXPECT_EQ(BodyOf(again, CRecordInRec::Layout()), BodyOf(receipt, CRecordInRec::Layout()));
+
+  run("DROP TABLE RecordIn");
+  EXPECT_THROW(m_db.FindByKey(again), CDbError) << "a table gone is a database error, not a stale row";
+}
+
+TEST_P(KeptFinds, AReplacedFileOrAReconnectedSourceGetsStatementsOfItsOwn) {
+  CRecordInRec receipt = SavedAndFound("backed up");
+  ASSERT_EQ(Kept(), 1u);
+  CRecordInRec probe;
+  probe.RICode = "R1";
+
+  if (!Odbc()) {
+    const std::string backup = OdbcTestEnv::Get().Dir() + "/rows-backup.db";
+    ASSERT_TRUE(m_db.Store().CopyToFile(backup));
+    receipt.Maker = "after the backup";
+    ASSERT_EQ(m_db.Save(receipt), 1);
+    ASSERT_TRUE(m_db.Store().ReplaceFromFile(backup));
+    EXPECT_EQ(Kept(), 0u) << "dropped with the content they were prepared for";
+    ASSERT_EQ(m_db.FindByKey(probe), 1);
+    EXPECT_EQ(probe.Maker, "backed up");
+
+    // The file opened again below the store: a new connection, new statements.
+    CDaoDatabase& file = static_cast<CFileStore&>(m_db.Store()).Database();
+    const std::string path = file.Path();
+    file.Open(path);
+    probe.Maker.clear();
+    ASSERT_EQ(m_db.FindByKey(probe), 1);
+    EXPECT_EQ(probe.Maker, "backed up");
+    return;
+  }
+  if (m_bPostgres) {
+    CRecordset pid(&static_cast<COdbcStore&>(m_db.Store()).Database());
+    pid.Open("SELECT pg_backend_pid()");
+    std::string backend;
+    pid.GetFieldText(0, backend);
+    pid.Close();
+    OdbcTestEnv::Get().EndPostgresSession(backend);
+    EXPECT_THROW(m_db.FindByKey(probe), CDbError) << "the find that meets the loss fails";
+    m_db.KeepConnected();
+    EXPECT_EQ(Kept(), 0u) << "the statements went with the lost connection";
+    probe.Maker.clear();
+    ASSERT_EQ(m_db.FindByKey(probe), 1);
+    EXPECT_EQ(probe.Maker, "backed up");
+  }
+  // The connection opened again below the store: its statements are the old connection's.
+  CDatabase& source = static_cast<COdbcStore&>(m_db.Store()).Database();
+  OdbcTestEnv::Login login = m_login;
+  source.Open(login.dsn, login.user, login.password);
+  probe.Maker.clear();
+  ASSERT_EQ(m_db.FindByKey(probe), 1);
+  EXPECT_EQ(probe.Maker, "backed up");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, KeptFinds,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
 

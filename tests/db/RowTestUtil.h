@@ -113,6 +113,7 @@ class AccountSetFixture : public testing::TestWithParam<Backend> {
     } else {
       m_bPostgres = GetParam() == Backend::Postgres;
       OdbcTestEnv::Login login = env.FreshSource(m_bPostgres);
+      m_login = login;
       if (login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
       CDatabase source;
       source.Open(login.dsn, login.user, login.password);
@@ -140,6 +141,7 @@ class AccountSetFixture : public testing::TestWithParam<Backend> {
 
   CAccountSetDb m_db{7};
   bool m_bPostgres = false;
+  OdbcTestEnv::Login m_login;  // the ODBC source's, when the backend is one
   std::vector<Announced> m_announced;
 };
 

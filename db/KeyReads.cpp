@@ -1,0 +1,166 @@
+#include "db/KeyReads.h"
+
+#include <functional>
+
+#include "db/FieldAccess.h"
+#include "platform/DaoPreparedRead.h"
+#include "platform/Odbc.h"
+#include "platform/SqlText.h"
+
+namespace {
+
+using record_ops::FindInColumnMap;
+
+// Per layout column, the result column that holds it, or -1: by its plain
+// name, else (with qualified) by "TABLE.NAME", as the recordsets' loads look
+// them up in a column map of the result's names.
+std::vector<int> LayoutPositions(const RecordLayout& layout, const std::vector<std::string>& names, bool qualified) {
+  const std::string map = BuildColumnMap(names);
+  std::vector<int> positions;
+  for (const RecordColumn& c : layout.Columns()) {
+    int position = FindInColumnMap(map, c.mapKey);
+    if (position < 0 && qualified) position = FindInColumnMap(map, c.qualifiedMapKey);
+    positions.push_back(position);
+  }
+  return positions;
+}
+
+void LoadDaoValue(CMsgHeader& record, const RecordColumn& c, const CDbValue& value) {
+  switch (c.column->type) {
+    case ColumnType::Text: record_ops::TextOf(record, c) = FieldText(value); break;
+    case ColumnType::Long: record_ops::LongOf(record, c) = FieldLong(value); break;
+    case ColumnType::Bool: record_ops::FlagOf(record, c) = FieldBool(value); break;
+    case ColumnType::Double: record_ops::DoubleOf(record, c) = FieldDouble(value); break;
+  }
+}
+
+bool StartsWithWord(std::string_view sql, std::size_t at, std::string_view word) {
+  if (sql.size() - at < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = sql[at + i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != word[i]) return false;
+  }
+  return at + word.size() == sql.size() || !IsSqlNameByte(static_cast<unsigned char>(sql[at + word.size()]));
+}
+
+}  // namespace
+
+std::size_t KeySelectShapeHash::operator()(const KeySelectShape& shape) const {
+  const std::size_t table = std::hash<const void*>()(shape.table);
+  return table ^ (static_cast<std::size_t>(shape.key) << 8) ^ (static_cast<std::size_t>(shape.emptyTextParts) << 16);
+}
+
+bool ChangesSchema(std::string_view sql) {
+  const std::size_t at = sql.find_first_not_of(" \t\r\n(");
+  if (at == std::string_view::npos) return false;
+  return StartsWithWord(sql, at, "CREATE") || StartsWithWord(sql, at, "DROP") || StartsWithWord(sql, at, "ALTER");
+}
+
+// ---------------------------------------------------------------- file
+
+struct CFileKeyReads::Entry {
+  Entry(const CDaoDatabase& database, const std::string& sql) : read(database, sql) {}
+  CDaoPreparedRead read;
+  std::vector<int> positions;  // per layout column
+  int mappedVersion = -1;      // the statement's version that positions were found for
+};
+
+CFileKeyReads::CFileKeyReads(CDaoDatabase& database) : m_database(database) {}
+CFileKeyReads::~CFileKeyReads() = default;
+void CFileKeyReads::Forget() { m_cache.Clear(); }
+
+CFileKeyReads::Entry& CFileKeyReads::Prepared(const KeySelectValues& select, const CMsgHeader& record,
+                                              const RecordLayout& layout) {
+  if (Entry* kept = m_cache.Find(select.shape)) {
+    if (kept->read.BelongsTo(m_database)) return *kept;
+    m_cache.Clear();  // the database was opened again: none of them is its own
+  }
+  const std::string sql = BuildKeySelect(record, layout, select.shape.key, false).text;
+  return m_cache.Keep(select.shape, std::make_unique<Entry>(m_database, sql));
+}
+
+bool CFileKeyReads::Find(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+  const KeySelectValues select = KeySelectValuesOf(record, layout, key);
+  Entry& entry = Prepared(select, record, layout);
+  try {
+    if (!entry.read.ReadFirstRow(select.values)) return false;
+    if (entry.read.Version() != entry.mappedVersion) {
+      std::vector<std::string> names;
+      for (int i = 0; i < entry.read.ColumnCount(); ++i) names.push_back(entry.read.ColumnName(i));
+      entry.positions = LayoutPositions(layout, names, true);
+      entry.mappedVersion = entry.read.Version();
+    }
+    const std::vector<RecordColumn>& columns = layout.Columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const RecordColumn& c = columns[i];
+      if (entry.positions[i] >= 0) LoadDaoValue(record, c, entry.read.Value(entry.positions[i]));
+      else if (c.column->emptiedByDaoLoadWhenMissing) record_ops::TextOf(record, c).clear();
+    }
+    entry.read.EndRead();
+  } catch (...) {
+    m_cache.Drop(select.shape);  // prepared anew on the next find
+    throw;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- ODBC
+
+struct COdbcKeyReads::Entry {
+  Entry(CDatabase& database, const std::string& sql) : read(&database, sql) {}
+  COdbcPreparedRead read;
+  std::vector<int> positions;  // per layout column
+  int mappedColumns = -1;      // the result's column count that positions were found for
+};
+
+COdbcKeyReads::COdbcKeyReads(CDatabase& database) : m_database(database) {}
+COdbcKeyReads::~COdbcKeyReads() = default;
+void COdbcKeyReads::Forget() { m_cache.Clear(); }
+
+// Runs the key select of that kind; on its first row, work(entry) before the
+// read ends. A failed statement is not kept.
+template <class Work>
+bool COdbcKeyReads::Read(const CMsgHeader& record, const RecordLayout& layout, RowKey key, Work work) {
+  const KeySelectValues select = KeySelectValuesOf(record, layout, key);
+  Entry* entry = m_cache.Find(select.shape);
+  if (entry != nullptr && !entry->read.BelongsTo(m_database)) {
+    m_cache.Clear();  // the connection was opened again: none of them is its own
+    entry = nullptr;
+  }
+  if (entry == nullptr) {
+    const std::string sql = BuildKeySelect(record, layout, key, true).text;
+    entry = &m_cache.Keep(select.shape, std::make_unique<Entry>(m_database, sql));
+  }
+  try {
+    if (!entry->read.ReadFirstRow(select.values)) return false;
+    work(*entry);
+    entry->read.EndRead();
+  } catch (...) {
+    m_cache.Drop(select.shape);
+    throw;
+  }
+  return true;
+}
+
+bool COdbcKeyReads::Find(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+  return Read(record, layout, key, [&](Entry& entry) {
+    const int count = entry.read.ColumnCount();
+    if (count != entry.mappedColumns) {
+      entry.positions = LayoutPositions(layout, entry.read.ColumnNames(), false);
+      for (int& position : entry.positions) {
+        if (position >= kOdbcRowTexts) position = -1;  // past the texts that a row load reads
+      }
+      entry.mappedColumns = count;
+    }
+    m_rowTexts.resize(std::min(count, kOdbcRowTexts));
+    entry.read.ReadRowTexts(m_rowTexts);
+    const std::vector<RecordColumn>& columns = layout.Columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (entry.positions[i] >= 0) record_ops::LoadText(record, columns[i], m_rowTexts[entry.positions[i]]);
+    }
+  });
+}
+
+bool COdbcKeyReads::Exists(const CMsgHeader& record, const RecordLayout& layout) {
+  return Read(record, layout, RowKey::Primary, [](Entry&) {});
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The finds by key of a store, each kind of key select prepared once per
+// table and shape (db/RowAccess.h: KeySelectShape) and run again with the
+// record's key values bound; the result's columns are matched to the
+// record's layout once per statement, not per read. What a find loads is
+// what the store's recordsets load, column for column.
+//
+// A kept statement is dropped when it can no longer be right: the store
+// calls Forget() when its database is replaced, its connection opened again
+// or a statement changes the tables' definitions; a statement of a
+// connection that is no longer the store's, or that failed, is prepared
+// anew; the columns are matched again when the file's schema changed under
+// the statement or the result has another number of columns.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "db/RowAccess.h"
+
+class CDaoDatabase;
+class CDaoPreparedRead;
+class CDatabase;
+class COdbcPreparedRead;
+
+struct KeySelectShapeHash {
+  std::size_t operator()(const KeySelectShape& shape) const;
+};
+
+// True for a statement that may change the definition of a table (CREATE,
+// DROP, ALTER as its first word), after which kept statements are dropped.
+bool ChangesSchema(std::string_view sql);
+
+// The kept statements of one store, by shape; dropped all at once when
+// there are more than a store's tables and keys ever need.
+template <class Entry>
+class CKeySelectCache {
+ public:
+  Entry* Find(const KeySelectShape& shape) {
+    auto found = m_entries.find(shape);
+    return found == m_entries.end() ? nullptr : found->second.get();
+  }
+  Entry& Keep(const KeySelectShape& shape, std::unique_ptr<Entry> entry) {
+    if (m_entries.size() >= kMaxEntries) m_entries.clear();
+    return *(m_entries[shape] = std::move(entry));
+  }
+  void Drop(const KeySelectShape& shape) { m_entries.erase(shape); }
+  void Clear() { m_entries.clear(); }
+  std::size_t Size() const { return m_entries.size(); }
+
+ private:
+  static constexpr std::size_t kMaxEntries = 2048;
+  std::unordered_map<KeySelectShape, std::unique_ptr<Entry>, KeySelectShapeHash> m_entries;
+};
+
+// The finds of a store kept in a database file.
+class CFileKeyReads {
+ public:
+  explicit CFileKeyReads(CDaoDatabase& database);
+  ~CFileKeyReads();
+
+  // Loads the row that the record's key of that kind selects, as
+  // record_io::LoadDao loads it; false (the record unchanged) when there is none.
+  bool Find(CMsgHeader& record, const RecordLayout& layout, RowKey key);
+  void Forget();
+  std::size_t KeptStatements() const { return m_cache.Size(); }
+
+ private:
+  struct Entry;
+  Entry& Prepared(const KeySelectValues& select, const CMsgHeader& record, const RecordLayout& layout);
+
+  CDaoDatabase& m_database;
+  CKeySelectCache<Entry> m_cache;
+};
+
+// The finds of a store kept on an ODBC data source.
+class COdbcKeyReads {
+ public:
+  explicit COdbcKeyReads(CDatabase& database);
+  ~COdbcKeyReads();
+
+  // Loads the row that the record's key of that kind selects, as
+  // record_io::LoadOdbc loads it; false (the record unchanged) when there is none.
+  bool Find(CMsgHeader& record, const RecordLayout& layout, RowKey key);
+  // Whether a row has the record's primary key.
+  bool Exists(const CMsgHeader& record, const RecordLayout& layout);
+  void Forget();
+  std::size_t KeptStatements() const { return m_cache.Size(); }
+
+ private:
+  struct Entry;
+  template <class Work>
+  bool Read(const CMsgHeader& record, const RecordLayout& layout, RowKey key, Work work);
+
+  CDatabase& m_database;
+  CKeySelectCache<Entry> m_cache;
+  std::vector<std::string> m_rowTexts;
+};

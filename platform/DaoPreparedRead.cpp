@@ -1,0 +1,57 @@
+#include "platform/DaoPreparedRead.h"
+
+#include <sqlite3.h>
+
+#include "platform/SqliteValue.h"
+
+CDaoPreparedRead::CDaoPreparedRead(const CDaoDatabase& database, const std::string& sql) {
+  sqlite3* db = database.Handle();
+  if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_statement,
+                         nullptr) != SQLITE_OK ||
+      m_statement == nullptr) {
+    sqlite3_finalize(m_statement);
+    throw CDbError("statement refused: " + std::string(sqlite3_errmsg(db)));
+  }
+}
+
+// A connection closed while this statement lived stays allocated until the
+// statement is finalized (sqlite3_close_v2), so a connection opened later
+// never has its address: comparing handles tells them apart.
+CDaoPreparedRead::~CDaoPreparedRead() { sqlite3_finalize(m_statement); }
+
+bool CDaoPreparedRead::BelongsTo(const CDaoDatabase& database) const {
+  return database.IsOpen() && sqlite3_db_handle(m_statement) == database.Handle();
+}
+
+bool CDaoPreparedRead::ReadFirstRow(const std::vector<CDbValue>& values) {
+  sqlite3* db = sqlite3_db_handle(m_statement);
+  try {
+    if (sqlite3_bind_parameter_count(m_statement) != static_cast<int>(values.size())) {
+      throw CDbError("statement and values do not match");
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      sqlite_value::BindValue(db, m_statement, static_cast<int>(i + 1), values[i]);
+    }
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) throw CDbError(std::string("statement failed: ") + sqlite3_errmsg(db));
+  } catch (...) {
+    EndRead();
+    throw;
+  }
+  EndRead();
+  return false;
+}
+
+void CDaoPreparedRead::EndRead() { sqlite3_reset(m_statement); }
+
+int CDaoPreparedRead::ColumnCount() const { return sqlite3_column_count(m_statement); }
+
+std::string CDaoPreparedRead::ColumnName(int position) const {
+  const char* name = sqlite3_column_name(m_statement, position);
+  return name == nullptr ? std::string() : std::string(name);
+}
+
+CDbValue CDaoPreparedRead::Value(int position) const { return sqlite_value::ColumnValue(m_statement, position); }
+
+int CDaoPreparedRead::Version() const { return sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0); }

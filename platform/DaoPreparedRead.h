@@ -1,0 +1,40 @@
+#pragma once
+// A query of the program's own kept prepared on a database file's connection
+// and run again and again with other values bound: no statement text to
+// build, parse or look up per read. It reads one row, the first of the
+// result; the reader that maps its columns asks Version() whether SQLite
+// prepared it anew (the schema changed), which can change the columns.
+#include <string>
+#include <vector>
+
+#include "platform/Dao.h"
+
+class CDaoPreparedRead {
+ public:
+  // Prepares sql (as written, no rewrite) on the database's open connection;
+  // CDbError when it does not prepare.
+  CDaoPreparedRead(const CDaoDatabase& database, const std::string& sql);
+  ~CDaoPreparedRead();
+  CDaoPreparedRead(const CDaoPreparedRead&) = delete;
+  CDaoPreparedRead& operator=(const CDaoPreparedRead&) = delete;
+
+  // False once the database was closed, or opened again (on this or another
+  // file): the statement belongs to a connection that is no longer its own.
+  bool BelongsTo(const CDaoDatabase& database) const;
+
+  // Binds the values to the markers in order and runs up to the first row;
+  // true when there is one, which stays current until EndRead. A failure
+  // ends the read and raises CDbError.
+  bool ReadFirstRow(const std::vector<CDbValue>& values);
+  // Ends the read: the statement holds no lock on the file until the next.
+  void EndRead();
+
+  int ColumnCount() const;
+  std::string ColumnName(int position) const;
+  CDbValue Value(int position) const;  // of the current row
+  // Counts the times SQLite prepared the statement again by itself.
+  int Version() const;
+
+ private:
+  sqlite3_stmt* m_statement = nullptr;
+};
