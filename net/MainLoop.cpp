@@ -35,6 +35,7 @@ void CMainLoop::Push(Event event) {
   {
     std::lock_guard guard(m_queueLock);
     m_events.push_back(std::move(event));
+    m_nQueued.fetch_add(1, std::memory_order_release);
   }
   m_queueChanged.notify_one();
 }
@@ -55,6 +56,7 @@ void CMainLoop::PostDueTimers() {
 bool CMainLoop::RunOne() {
   PostDueTimers();
   Event event;
+  AwaitEventBriefly();
   {
     std::unique_lock lock(m_queueLock);
     auto ready = [this] { return !m_events.empty(); };
@@ -67,6 +69,7 @@ bool CMainLoop::RunOne() {
     }
     event = std::move(m_events.front());
     m_events.pop_front();
+    m_nQueued.fetch_sub(1, std::memory_order_relaxed);
   }
   switch (event.kind) {
     case Event::Kind::kNotice: OnUiMessage(); break;
@@ -80,6 +83,17 @@ bool CMainLoop::RunOne() {
       return false;
   }
   return true;
+}
+
+void CMainLoop::AwaitEventBriefly() {
+  // A request that arrives while the thread would fall asleep is taken
+  // without the sleep and the wake-up, which cost more than the request.
+  const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+  while (m_nQueued.load(std::memory_order_acquire) == 0 && std::chrono::steady_clock::now() < until) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
 }
 
 void CMainLoop::Run() {

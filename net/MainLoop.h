@@ -10,6 +10,7 @@
 // <chrono> itself cannot be included under the GBK execution character set
 // (it spells a unit with a character GBK lacks); the clocks come with
 // <condition_variable>.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -20,6 +21,9 @@
 #include <vector>
 
 #include "msg/LogView.h"
+
+// How long the main thread stays awake for the next event after one.
+inline constexpr std::chrono::microseconds kSpinBeforeSleep{50};
 
 class CMainLoop {
  public:
@@ -80,6 +84,8 @@ class CMainLoop {
   };
 
   bool RunOne();  // false on quit
+  // Waits a moment, awake, for an event before the thread sleeps for one.
+  void AwaitEventBriefly();
   void Push(Event event);
   void PostDueTimers();
 
@@ -90,6 +96,7 @@ class CMainLoop {
   std::mutex m_queueLock;
   std::condition_variable m_queueChanged;
   std::deque<Event> m_events;
+  std::atomic<std::size_t> m_nQueued{0};  // the events' count, read without the lock
 
   std::vector<Timer> m_timers;  // main thread only
   bool m_bQuitting = false;     // main thread only
