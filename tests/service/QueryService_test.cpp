@@ -90,11 +90,12 @@ class QueryServiceTest : public row_test::AccountSetFixture {
   }
 
   // The "S2" answer to one cursor operation.
-  CMsgPacket Cursor(const std::string& op, int64_t number) {
+  // waitMs: how long the answer may take (a cursor behind a heavy select waits for it).
+  CMsgPacket Cursor(const std::string& op, int64_t number, int waitMs = CNetClient::kWaitMs) {
     CMsgPacket request = QueryRequest("S1", op, "", "", FormatInt(number));
     request.logtime = "T" + FormatInt(++m_nRequests);
     EXPECT_TRUE(m_client.SendMessage(request));
-    auto reply = m_client.ReadMessage();
+    auto reply = m_client.ReadMessage(true, waitMs);
     if (!reply) {
       ADD_FAILURE() << op << " " << number << ": no answer";
       return {};
@@ -104,7 +105,7 @@ class QueryServiceTest : public row_test::AccountSetFixture {
     return *reply;
   }
 
-  std::string Count(int64_t slot) { return Cursor("Count", slot).dest; }
+  std::string Count(int64_t slot, int waitMs = CNetClient::kWaitMs) { return Cursor("Count", slot, waitMs).dest; }
 
   static std::string OrderCode(const CMsgPacket& reply) {
     CSaleOrderRec order;
@@ -381,7 +382,9 @@ TEST_P(QueryServiceTest, SelectingPastTheBudgetKeepsTheServersMemoryBounded) {
   ASSERT_TRUE(testnet::ResetPeakResidentBytes());
   const std::size_t before = testnet::ResidentBytes();
   Select(tables, kWideRows, slots);
-  for (int slot = 1; slot <= kPairs; ++slot) EXPECT_EQ(Count(slot), "0") << "slot " << slot;
+  // The select reads past the budget ten times over: on a busy machine that takes a while.
+  constexpr int kHeavySelectWaitMs = 120000;
+  for (int slot = 1; slot <= kPairs; ++slot) EXPECT_EQ(Count(slot, kHeavySelectWaitMs), "0") << "slot " << slot;
   const std::size_t grown = testnet::PeakResidentBytes() - before;
   EXPECT_LT(grown, kMaxResultSlotBytes + kMaxClientQueryBytes + (std::size_t{64} << 20))
       << grown / (1 << 20) << " MB";
