@@ -6,10 +6,10 @@
 // (db/WritePass.h), so that no client hears of a write, or reads what a write
 // left, before that write is durable. A set whose commit failed has its change
 // messages dropped and the replies of its writes replaced by their failures.
-// Outside a pass every message goes out at once. A change message is encoded
-// once and queued to each of its recipients as shared bytes, never sent by
-// the main thread itself. Main thread; the connections
-// of a pass stay alive until the pass has ended (net/ServerSocket.h).
+// Outside a pass every message is handed on at once. A change message is
+// encoded once and queued to each of its recipients as shared bytes, never
+// sent by the main thread itself. Main thread; the connections of a pass stay
+// alive until the pass has ended (net/ServerSocket.h).
 #include <cstdint>
 #include <vector>
 
