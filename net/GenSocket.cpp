@@ -94,13 +94,24 @@ std::string_view CGenSocket::SendFrameNoWait(const CMsgPacket& packet) {
 
 int32_t CGenSocket::FrameIntoSendBuffer(const CMsgPacket& packet) {
   if (!IsOpen()) return 0;
-  std::string text = packet.ToText();
-  if (packet.size == kEncipheredFrame) return BodyIntoSendBuffer('E', EncipherText(text, m_frameKey));
-  if (packet.size != kScrambledFrame) return BodyIntoSendBuffer('S', text);
-  if (text.size() <= static_cast<std::size_t>(kMaxFrameBody)) {
-    ScrambleBytes(reinterpret_cast<unsigned char*>(text.data()), static_cast<int32_t>(text.size()));
+  return TextFrameIntoSendBuffer(packet.ToText(), packet.size);
+}
+
+int CGenSocket::SendTextFrame(std::string_view text, int32_t size) {
+  int32_t length = IsOpen() ? TextFrameIntoSendBuffer(text, size) : 0;
+  return length > 0 ? SendRaw(length) : 0;
+}
+
+int32_t CGenSocket::TextFrameIntoSendBuffer(std::string_view text, int32_t size) {
+  if (size == kEncipheredFrame) return BodyIntoSendBuffer('E', EncipherText(text, m_frameKey));
+  if (size != kScrambledFrame) return BodyIntoSendBuffer('S', text);
+  // Scrambled in the send buffer, so that a text shared with other
+  // connections stays as it is.
+  int32_t length = BodyIntoSendBuffer('X', text);
+  if (length > 0) {
+    ScrambleBytes(reinterpret_cast<unsigned char*>(m_sendBuf.get() + kFrameHeaderLen), length - kFrameHeaderLen);
   }
-  return BodyIntoSendBuffer('X', text);
+  return length;
 }
 
 int32_t CGenSocket::BodyIntoSendBuffer(char type, std::string_view body) {

@@ -65,6 +65,9 @@ class CGenSocket {
   // valid until the next send); empty when the whole frame went out, when
   // nothing was to go out and after a send error.
   std::string_view SendFrameNoWait(const CMsgPacket& packet);
+  // As SendFrame, for a packet already encoded as its message text; size
+  // tells the frame kind as the packet's size does.
+  int SendTextFrame(std::string_view text, int32_t size);
   // Sends the first length bytes of the send buffer; 1 when all went out,
   // 0 after a send error (which resets the socket).
   int SendRaw(int32_t length);
@@ -110,6 +113,7 @@ class CGenSocket {
   // Writes the packet's frame into the send buffer; its length, or 0 when
   // the socket is not open or the body would exceed the frame limit.
   int32_t FrameIntoSendBuffer(const CMsgPacket& packet);
+  int32_t TextFrameIntoSendBuffer(std::string_view text, int32_t size);
   int32_t BodyIntoSendBuffer(char type, std::string_view body);
 
   std::unique_ptr<char[]> m_sendBuf;

@@ -87,10 +87,17 @@ int CServerSocket::OnLogin(CMsgPacket& packet) {
   return 0;
 }
 
+CEncodedReply EncodeReply(CMsgPacket& packet) {
+  if (packet.size != kEncipheredFrame) packet.size = kScrambledFrame;
+  return {std::make_shared<const std::string>(packet.ToText()), packet.size};
+}
+
 int CServerSocket::QueueMessage(CMsgPacket& packet) {
   m_pThread->QueueReply(packet);
   return 1;
 }
+
+void CServerSocket::QueueEncoded(const CEncodedReply& reply) { m_pThread->QueueEncodedReply(reply); }
 
 int CServerSocket::OnMessage(CMsgPacket& packet) {
   if (packet.msgtype != "AD") {

@@ -14,6 +14,19 @@
 class CServerThread;
 class CServerSocket;
 
+// A reply encoded once, as its message text and frame kind (the size of
+// CMsgPacket), and queued to any number of connections: every queue that
+// holds it shares the same immutable bytes. A change message goes to all its
+// recipients this way.
+struct CEncodedReply {
+  std::shared_ptr<const std::string> text;
+  int32_t size = 0;
+};
+
+// Gives the packet the frame kind of a reply (enciphered stays, anything else
+// is scrambled) and encodes it.
+CEncodedReply EncodeReply(CMsgPacket& packet);
+
 // What the request handlers keep for one connection (the query service's
 // result slots, say). The connection owns it and ends it with itself, and
 // knows nothing else of it: the network layer never sees the services.
@@ -48,6 +61,10 @@ class CServerSocket : public CGenSocket {
 
   int OnLogin(CMsgPacket& packet) override;
   int QueueMessage(CMsgPacket& packet) override;
+  // Main thread: queues an encoded reply behind what waits for the
+  // connection; it is never sent at once, so the main thread makes no
+  // system call for it.
+  virtual void QueueEncoded(const CEncodedReply& reply);
   int OnMessage(CMsgPacket& packet) override;
   int DispatchRequest(CMsgPacket& packet);
 

@@ -178,11 +178,14 @@ std::size_t CServerThread::UnsentReplyBytes() {
 void CServerThread::QueueReply(CMsgPacket& packet) {
   if (packet.size != kEncipheredFrame) packet.size = kScrambledFrame;
   if (SendAtOnce(packet)) return;
-  std::string text = packet.ToText();
+  QueueEncodedReply(EncodeReply(packet));
+}
+
+void CServerThread::QueueEncodedReply(const CEncodedReply& reply) {
   {
     std::lock_guard guard(m_lock);
-    m_nUnsentReplyBytes += text.size();
-    m_replies.push_back(std::move(text));
+    m_nUnsentReplyBytes += reply.text->size();
+    m_replies.push_back(reply);
   }
   WakeForReplies();
 }
@@ -248,7 +251,7 @@ void CServerThread::FlushReplies(bool windowReturned) {
     std::lock_guard sending(m_socket.SendLock());
     if (windowReturned) m_nSent = 0;
     std::string tail;
-    std::deque<std::string> batch;
+    std::vector<CEncodedReply> batch;
     bool requestReturnDue = false;
     {
       std::lock_guard guard(m_lock);
@@ -266,7 +269,7 @@ void CServerThread::FlushReplies(bool windowReturned) {
           }
           ++m_nSent;
         }
-        m_nUnsentReplyBytes -= m_replies.front().size();
+        m_nUnsentReplyBytes -= m_replies.front().text->size();
         batch.push_back(std::move(m_replies.front()));
         m_replies.pop_front();
       }
@@ -274,11 +277,7 @@ void CServerThread::FlushReplies(bool windowReturned) {
     }
     m_socket.SendBytes(tail);
     if (requestReturnDue) m_socket.SendRequestReturn();
-    for (const std::string& text : batch) {
-      CMsgPacket packet;
-      packet.FromText(text);
-      m_socket.SendFrame(packet);
-    }
+    for (const CEncodedReply& reply : batch) m_socket.SendTextFrame(*reply.text, reply.size);
   }
   // The main thread skipped this connection's requests while its replies
   // piled up: they may run again.
@@ -320,14 +319,17 @@ void CServerThreadList::Remove(CServerThread* thread) {
   std::unique_lock guard(m_lock);
   m_threads.remove(thread);
   m_listed.erase(thread);
+  std::erase(m_wakeDueServed, thread);
   std::erase(m_wakeDue, thread);
+  thread->m_nWakesPending -= static_cast<int32_t>(std::erase(m_wakeHandedOver, thread));
   {
     std::lock_guard ready(m_readyLock);
     if (thread->m_bReady) std::erase(m_ready, thread);
     thread->m_bReady = false;
   }
   m_passEnded.wait(guard, [this, thread] {
-    return !thread->m_bServedInPass && !(m_bPassServing && thread->Socket().IsLoggedIn());
+    return !thread->m_bServedInPass && !(m_bPassServing && thread->Socket().IsLoggedIn()) &&
+           thread->m_nWakesPending == 0;
   });
 }
 
@@ -423,7 +425,7 @@ void CServerThreadList::WakeForReplies(CServerThread* thread) {
   // the list of those due one.
   if (!m_listed.contains(thread)) return;
   thread->m_bWakeDeferred = true;
-  m_wakeDue.push_back(thread);
+  (thread->m_bServedInPass ? m_wakeDueServed : m_wakeDue).push_back(thread);
 }
 
 void CServerThreadList::EndPass() {
@@ -431,16 +433,72 @@ void CServerThreadList::EndPass() {
     std::lock_guard guard(m_lock);
     m_bInPass = false;
     m_bPassServing = false;
-    for (CServerThread* thread : m_wakeDue) {
-      thread->m_bWakeDeferred = false;
-      thread->PostCommand(" ");
-    }
-    m_wakeDue.clear();
+    HandWakesToWaker();
     for (CServerThread* thread : m_passThreads) {
       if (thread) thread->m_bServedInPass = false;
     }
   }
   m_passEnded.notify_all();
+}
+
+void CServerThreadList::HandWakesToWaker() {
+  if (m_wakeDueServed.empty() && m_wakeDue.empty()) return;
+  for (std::vector<CServerThread*>* due : {&m_wakeDueServed, &m_wakeDue}) {
+    for (CServerThread* thread : *due) {
+      thread->m_bWakeDeferred = false;
+      ++thread->m_nWakesPending;
+    }
+    // Swapped when the waker has taken everything, so that the buffers go round without allocating.
+    if (m_wakeHandedOver.empty()) m_wakeHandedOver.swap(*due);
+    else m_wakeHandedOver.insert(m_wakeHandedOver.end(), due->begin(), due->end());
+    due->clear();
+  }
+  if (!m_waker.joinable() && !StartWaker()) {
+    // Without a waker the wake-ups go out from here, as the list is locked.
+    for (CServerThread* thread : m_wakeHandedOver) {
+      thread->PostCommand(" ");
+      --thread->m_nWakesPending;
+    }
+    m_wakeHandedOver.clear();
+    return;
+  }
+  m_wakesHanded.notify_one();
+}
+
+bool CServerThreadList::StartWaker() {
+  try {
+    m_waker = std::thread([this] { RunWaker(); });
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+void CServerThreadList::RunWaker() {
+  std::vector<CServerThread*> waking;
+  std::unique_lock guard(m_lock);
+  for (;;) {
+    m_wakesHanded.wait(guard, [this] { return m_bWakerEnding || !m_wakeHandedOver.empty(); });
+    if (m_wakeHandedOver.empty()) return;
+    waking.swap(m_wakeHandedOver);
+    // The list is free while the wake-ups go out; each thread woken stays
+    // alive meanwhile, as Remove waits for its pending wake-ups.
+    guard.unlock();
+    for (CServerThread* thread : waking) thread->PostCommand(" ");
+    guard.lock();
+    for (CServerThread* thread : waking) --thread->m_nWakesPending;
+    waking.clear();
+    m_passEnded.notify_all();
+  }
+}
+
+CServerThreadList::~CServerThreadList() {
+  {
+    std::lock_guard guard(m_lock);
+    m_bWakerEnding = true;
+  }
+  m_wakesHanded.notify_one();
+  if (m_waker.joinable()) m_waker.join();
 }
 
 void CServerThreadList::EndAll() {

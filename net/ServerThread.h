@@ -7,7 +7,10 @@
 // list's ready list names: a thread lists itself when requests of its
 // connection wait to run. A reply goes straight to the socket from the main
 // thread when nothing else waits for that connection and the socket takes it
-// at once; otherwise its thread sends it, woken once per pass.
+// at once; otherwise its thread sends it, woken once per pass. The wake-ups
+// due at the end of a pass go to the thread list's waker thread, so that a
+// change message to many connections costs the main thread no system call
+// per connection.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -16,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -64,6 +68,9 @@ class CServerThread {
   // than -100 becomes -200. Replies keep their order and the flow-control
   // window either way.
   void QueueReply(CMsgPacket& packet);
+  // Main thread: queues an encoded reply for the thread to send, behind
+  // what waits; never sent at once.
+  void QueueEncodedReply(const CEncodedReply& reply);
   // Main thread: stores a command ("KK") and wakes the thread; a text of
   // one character or less only wakes it.
   void PostCommand(std::string_view command);
@@ -97,7 +104,7 @@ class CServerThread {
   std::mutex m_lock;
   std::deque<std::string> m_requests;
   std::vector<std::string> m_takenRequests;  // main thread only: the requests of one pass, kept for its buffer
-  std::deque<std::string> m_replies;
+  std::deque<CEncodedReply> m_replies;
   // Under the socket's send lock: the replies sent in the current window,
   // and the bytes of a frame that the main thread began to send and the
   // socket did not take.
@@ -116,15 +123,23 @@ class CServerThread {
   bool m_bEnded = false;
   CServerSocket m_socket;
   // Kept by the thread list: listed in its ready list (under its ready
-  // lock), served in the current pass (under its lock), and due a wake-up at
-  // the end of the pass (main thread only).
+  // lock), served in the current pass (under its lock), due a wake-up at
+  // the end of the pass (main thread only), and the wake-ups handed to the
+  // waker and not yet posted (under its lock).
   bool m_bReady = false;
   bool m_bServedInPass = false;
   bool m_bWakeDeferred = false;
+  int32_t m_nWakesPending = 0;
 };
 
 class CServerThreadList {
  public:
+  CServerThreadList() = default;
+  // Ends the waker thread after the wake-ups handed to it.
+  ~CServerThreadList();
+  CServerThreadList(const CServerThreadList&) = delete;
+  CServerThreadList& operator=(const CServerThreadList&) = delete;
+
   // Lists a thread for a new connection and starts it; a thread that cannot
   // start is deleted, which closes its connection at once, and why is
   // returned ("" when it runs).
@@ -132,9 +147,10 @@ class CServerThreadList {
   // Takes the thread out of the list; a thread not listed is ignored. Waits
   // while the current pass of the main thread has served the thread, or the
   // thread is logged in and a pass runs (the pass may hold change and instant
-  // messages for any logged-in connection), until the pass has ended, so
-  // that afterwards the main thread no longer reaches it. Never called on the
-  // main thread.
+  // messages for any logged-in connection), until the pass has ended, and
+  // while the waker is posting a wake-up to it, so that afterwards neither
+  // the main thread nor the waker reaches it. Never called on the main
+  // thread.
   void Remove(CServerThread* thread);
   // Sends "KK" to every listed thread whose connection carries that name
   // (byte for byte) in that account set.
@@ -152,7 +168,8 @@ class CServerThreadList {
   // disconnect. Allocates nothing once its lists have grown.
   bool ProcessAllRequests(const CRequestHandlers& handlers);
   // Main thread: a reply was queued for the thread; it is woken at once,
-  // or at the end of the current pass when one runs.
+  // or by the waker after the current pass when one runs (the connections
+  // served in the pass first: their clients wait for a reply).
   void WakeForReplies(CServerThread* thread);
   // Calls visit for every listed thread in status "W", oldest first, with
   // the list locked for the whole walk.
@@ -173,14 +190,26 @@ class CServerThreadList {
   // Marks the thread as served in this pass when it is still listed and
   // connected; false when it has left or is ending meanwhile.
   bool BeginServing(CServerThread* thread);
-  // Wakes the threads due a wake-up and lets the served threads leave.
+  // Hands the threads due a wake-up to the waker and lets the served
+  // threads leave.
   void EndPass();
+  void HandWakesToWaker();
+  bool StartWaker();
+  // The waker thread: posts the wake-ups handed to it until the list ends.
+  void RunWaker();
 
   std::recursive_mutex m_lock;
   std::list<CServerThread*> m_threads;           // oldest first
   std::unordered_set<CServerThread*> m_listed;  // the same threads, to look up
   std::condition_variable_any m_passEnded;
-  std::vector<CServerThread*> m_wakeDue;  // under m_lock: woken at the end of the pass
+  // Under m_lock: due a wake-up at the end of the pass, those served in it
+  // apart; and the wake-ups handed to the waker that it has not taken yet.
+  std::vector<CServerThread*> m_wakeDueServed;
+  std::vector<CServerThread*> m_wakeDue;
+  std::vector<CServerThread*> m_wakeHandedOver;
+  std::condition_variable_any m_wakesHanded;
+  bool m_bWakerEnding = false;  // under m_lock
+  std::thread m_waker;          // started by the first pass that hands it wake-ups
   // A leaf lock: no other lock is taken while it is held.
   std::mutex m_readyLock;
   std::vector<CServerThread*> m_ready;  // under m_readyLock, in the order they became ready

@@ -21,5 +21,5 @@ build-asan/tally_tests --gtest_filter="$sanitized_tests"
 # threads, the acceptor and the main thread share the connections' queues.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target tally_tests
-threaded_tests='Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:MainLoop*:*LoginDispatch*/SqliteFile:LoginTexts*'
+threaded_tests='Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:MainLoop*:*LoginDispatch*/SqliteFile:LoginTexts*:RequestPipelineTest.AChange*'
 TSAN_OPTIONS="halt_on_error=1" build-tsan/tally_tests --gtest_filter="$threaded_tests"

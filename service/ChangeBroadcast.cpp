@@ -103,9 +103,11 @@ bool ChangeAudience::BaseRowReaches(const CServerSocket& client) const {
 void CRequestService::BroadcastChange(const CMsgPacket& change, int32_t set) {
   const ChangeAudience audience(change, set, m_settings.webFlag);
   if (!audience.ReachesAnyone()) return;
+  std::vector<CServerSocket*> recipients;
   m_host.forEachClient([&](CServerSocket& client) {
-    if (audience.Reaches(client)) m_outbox.SendChange(client, change, set);
+    if (audience.Reaches(client)) recipients.push_back(&client);
   });
+  m_outbox.SendChange(change, set, recipients);
 }
 
 int FilterChange(const CServerSocket& client, const CMsgPacket& change, int32_t set, std::string_view webFlag) {

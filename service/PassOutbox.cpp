@@ -12,22 +12,31 @@ void CPassOutbox::QueueTo(CServerSocket& socket, const CMsgPacket& message) {
   socket.QueueMessage(copy);
 }
 
+void CPassOutbox::QueueChange(const CEncodedReply& change, const std::vector<CServerSocket*>& audience) {
+  for (CServerSocket* socket : audience) socket->QueueEncoded(change);
+}
+
 void CPassOutbox::Hold(Held held) {
-  if (m_nDepth == 0) QueueTo(*held.socket, held.message);
-  else m_held.push_back(std::move(held));
+  if (m_nDepth > 0) m_held.push_back(std::move(held));
+  else if (held.kind == Kind::kChange) QueueChange(held.change, held.audience);
+  else QueueTo(*held.socket, held.message);
 }
 
 void CPassOutbox::Send(CServerSocket& socket, const CMsgPacket& message) {
-  Hold({&socket, Kind::kPlain, 0, message, {}});
+  Hold({&socket, Kind::kPlain, 0, message, {}, {}, {}});
 }
 
-void CPassOutbox::SendChange(CServerSocket& socket, const CMsgPacket& change, int32_t set) {
-  Hold({&socket, Kind::kChange, set, change, {}});
+void CPassOutbox::SendChange(const CMsgPacket& change, int32_t set, std::vector<CServerSocket*>& audience) {
+  if (audience.empty()) return;
+  CMsgPacket encoded = change;
+  Held held{nullptr, Kind::kChange, set, {}, {}, EncodeReply(encoded), {}};
+  held.audience.swap(audience);
+  Hold(std::move(held));
 }
 
 void CPassOutbox::SendWriteReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set,
                                  const CMsgPacket& failure) {
-  Hold({&socket, Kind::kWriteReply, set, reply, failure});
+  Hold({&socket, Kind::kWriteReply, set, reply, failure, {}, {}});
 }
 
 void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
@@ -37,7 +46,12 @@ void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
   for (const Held& message : held) {
     const bool failed =
         message.kind != Kind::kPlain && std::find(failedSets.begin(), failedSets.end(), message.set) != failedSets.end();
-    if (!failed) QueueTo(*message.socket, message.message);
-    else if (message.kind == Kind::kWriteReply) QueueTo(*message.socket, message.failure);
+    if (message.kind == Kind::kChange) {
+      if (!failed) QueueChange(message.change, message.audience);
+    } else if (!failed) {
+      QueueTo(*message.socket, message.message);
+    } else if (message.kind == Kind::kWriteReply) {
+      QueueTo(*message.socket, message.failure);
+    }
   }
 }

@@ -6,14 +6,15 @@
 // (db/WritePass.h), so that no client hears of a write, or reads what a write
 // left, before that write is durable. A set whose commit failed has its change
 // messages dropped and the replies of its writes replaced by their failures.
-// Outside a pass every message goes out at once. Main thread; the connections
-// of a pass stay alive until the pass has ended (net/ServerSocket.h).
+// Outside a pass every message is handed on at once. A change message is
+// encoded once and queued to each of its recipients as shared bytes, never
+// sent by the main thread itself. Main thread; the connections of a pass stay
+// alive until the pass has ended (net/ServerSocket.h).
 #include <cstdint>
 #include <vector>
 
 #include "msg/MsgHeader.h"
-
-class CServerSocket;
+#include "net/ServerSocket.h"
 
 class CPassOutbox {
  public:
@@ -24,8 +25,9 @@ class CPassOutbox {
   void Close(const std::vector<int32_t>& failedSets);
 
   void Send(CServerSocket& socket, const CMsgPacket& message);
-  // A change message of a write on the account set.
-  void SendChange(CServerSocket& socket, const CMsgPacket& change, int32_t set);
+  // A change message of a write on the account set to each connection of
+  // the audience, in its order; the audience is left empty.
+  void SendChange(const CMsgPacket& change, int32_t set, std::vector<CServerSocket*>& audience);
   // The reply to a write on the account set, and what it becomes when the
   // set's commit fails.
   void SendWriteReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set, const CMsgPacket& failure);
@@ -33,15 +35,18 @@ class CPassOutbox {
  private:
   enum class Kind { kPlain, kChange, kWriteReply };
   struct Held {
-    CServerSocket* socket;
+    CServerSocket* socket;  // nullptr for a change: its audience has the connections
     Kind kind;
     int32_t set;
     CMsgPacket message;
     CMsgPacket failure;  // only for a write reply
+    CEncodedReply change;
+    std::vector<CServerSocket*> audience;
   };
 
   void Hold(Held held);
   static void QueueTo(CServerSocket& socket, const CMsgPacket& message);
+  static void QueueChange(const CEncodedReply& change, const std::vector<CServerSocket*>& audience);
 
   int m_nDepth = 0;
   std::vector<Held> m_held;

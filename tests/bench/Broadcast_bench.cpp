@@ -1,7 +1,9 @@
 // One saved row offered to 200 logged-in clients through the change
 // broadcast, against a bare loop over the same clients that compares the
-// login fields by hand and queues the same copies. The counter "x_bare_loop"
-// is the broadcast's time over the bare loop's, both measured in this run.
+// login fields by hand and pushes one shared, already encoded text onto each
+// recipient's queue. The counter "x_bare_loop" is the broadcast's time over
+// the bare loop's, both measured in this run; "ns_per_recipient" is the
+// broadcast's time per client that it reaches.
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -22,7 +24,8 @@ using test_packets::Change;
 constexpr int kClients = 200;
 constexpr int32_t kSet = 1;
 
-// A connection that counts what is queued to it instead of sending it.
+// A connection that keeps what is queued to it, as its thread's queue
+// does, instead of sending it.
 class CountingSocket : public CServerSocket {
  public:
   CountingSocket() : CServerSocket(nullptr) {}
@@ -31,8 +34,14 @@ class CountingSocket : public CServerSocket {
     ++queued;
     return 1;
   }
+  void QueueEncoded(const CEncodedReply& reply) override {
+    replies.push_back(reply);
+    ++queued;
+  }
   long queued = 0;
+  std::deque<CEncodedReply> replies;
 };
+
 
 // Clients of ten companies and departments; one in ten of the first company.
 std::deque<CountingSocket>& Clients() {
@@ -50,6 +59,16 @@ std::deque<CountingSocket>& Clients() {
     return made;
   }();
   return clients;
+}
+
+void EmptyQueues() {
+  for (CountingSocket& client : Clients()) client.replies.clear();
+}
+
+long QueuedInAll() {
+  long queued = 0;
+  for (CountingSocket& client : Clients()) queued += client.queued;
+  return queued;
 }
 
 CRequestService& Service() {
@@ -80,25 +99,38 @@ CMsgPacket EventChange() {
   return Change(row);
 }
 
-// The least a broadcast can do: per client the login, the set and one compare.
-void BareLoop(const CMsgPacket& change, const std::string& company) {
+// The least a broadcast can do: per client the login, the set and one
+// compare, and a push of the text encoded once.
+void BareLoop(const CEncodedReply& encoded, const std::string& company) {
   for (CountingSocket& client : Clients()) {
     if (!client.IsLoggedIn() || client.m_nSet != kSet || client.m_strCompCode != company) continue;
-    CMsgPacket copy = change;
-    client.QueueMessage(copy);
+    client.QueueEncoded(encoded);
   }
+  EmptyQueues();
+}
+
+void Broadcast(const CMsgPacket& change) {
+  Service().BroadcastChange(change, kSet);
+  EmptyQueues();
 }
 
 void RunBroadcast(benchmark::State& state, const CMsgPacket& change) {
   const std::string company = "001";
   const int rounds = 2000;
-  double bare = SecondsPerRound([&] { BareLoop(change, company); }, rounds);
+  CMsgPacket packet = change;
+  const CEncodedReply encoded = EncodeReply(packet);
+  double bare = SecondsPerRound([&] { BareLoop(encoded, company); }, rounds);
   double broadcast = 0;
+  long recipients = 0;
   for (auto _ : state) {
-    broadcast = SecondsPerRound([&] { Service().BroadcastChange(change, kSet); }, rounds);
+    const long before = QueuedInAll();
+    Broadcast(change);
+    recipients = QueuedInAll() - before;
+    broadcast = SecondsPerRound([&] { Broadcast(change); }, rounds);
   }
   state.counters["x_bare_loop"] = broadcast / bare;
   state.counters["us_per_broadcast"] = broadcast * 1e6;
+  state.counters["ns_per_recipient"] = recipients > 0 ? broadcast * 1e9 / static_cast<double>(recipients) : 0;
   state.SetItemsProcessed(state.iterations() * rounds * kClients);
 }
 

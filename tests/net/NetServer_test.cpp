@@ -150,10 +150,25 @@ PassTrace* g_pPassTrace = nullptr;
 // replies and then kicks its own user, "BIG" queues a reply too long for a
 // frame followed by a short one, "COUNT" is counted without a reply,
 // "FAT" is answered with a reply of 16000 bytes and "SEQ" with the next
-// number, a comma and as many bytes "s" as its body says.
+// number, a comma and as many bytes "s" as its body says. "FAN" with the
+// body "n,bytes" answers "before n", queues one message "fan n," followed by
+// that many bytes "p", encoded once, to every logged-in connection (its own
+// included), and answers "after n".
 int TestDispatch(CServerSocket& socket, CMsgPacket& request) {
   if (g_pPassTrace) g_pPassTrace->Served(socket);
-  if (request.msgcode == "COUNT") {
+  if (request.msgcode == "FAN") {
+    std::string rest = request.socketmsg;
+    const std::string number = CutToken(rest, ",");
+    CMsgPacket before = Message("T", "R", "before " + number);
+    socket.QueueMessage(before);
+    CMsgPacket fan = Message("T", "F", "fan " + number + "," + std::string(ParseInt(rest), 'p'));
+    const CEncodedReply encoded = EncodeReply(fan);
+    socket.Thread()->Engine().Threads().ForEachConnected([&](CServerThread& thread) {
+      if (thread.Socket().IsLoggedIn()) thread.Socket().QueueEncoded(encoded);
+    });
+    CMsgPacket after = Message("T", "R", "after " + number);
+    socket.QueueMessage(after);
+  } else if (request.msgcode == "COUNT") {
     ++g_nCounted;
   } else if (request.msgcode == "HOLD") {
     g_requestGate.Hold();
@@ -757,6 +772,102 @@ TEST_F(NetServerTest, ConnectionsWithWorkAreServedAmongManyIdleOnes) {
     ASSERT_TRUE(idle[i].SendMessage(Message("T", "EC", "last")));
     EXPECT_EQ(NextBody(idle[i]), "last") << "idle client " << i;
   }
+}
+
+// One message encoded once goes to many connections: each gets every such
+// message whole and in order, among its own replies, and the requester gets
+// it between the reply before and the reply after it.
+TEST_F(NetServerTest, AMessageEncodedOnceReachesEveryConnectionWholeAndInOrder) {
+  StartServer();
+  constexpr int kListeners = 24;
+  constexpr int kFans = 30;
+  constexpr int kPadding = 9000;  // several TCP segments a frame
+  CNetClient sender;
+  Connect(sender);
+  LogIn(sender, "sender");
+  std::vector<CNetClient> listeners(kListeners);
+  for (int i = 0; i < kListeners; ++i) {
+    Connect(listeners[i]);
+    LogIn(listeners[i], "l" + FormatInt(i));
+  }
+  const auto fanBody = [&](int n) { return "fan " + FormatInt(n) + "," + std::string(kPadding, 'p'); };
+  // Each listener asks for echoes of its own meanwhile and reads everything.
+  std::vector<std::vector<std::string>> heard(kListeners);
+  std::vector<std::thread> readers;
+  for (int i = 0; i < kListeners; ++i) {
+    readers.emplace_back([&, i] {
+      int asked = 0, echoes = 0, fans = 0;
+      while (fans < kFans || echoes < kFans) {
+        if (asked < kFans && asked <= fans) {
+          listeners[i].SendMessage(Message("T", "EC", "echo " + FormatInt(asked)));
+          ++asked;
+        }
+        auto message = listeners[i].ReadMessage();
+        if (!message) return;
+        heard[i].push_back(message->socketmsg);
+        ++(message->msgcode == "F" ? fans : echoes);
+      }
+    });
+  }
+  std::vector<std::string> senderHeard;
+  for (int n = 0; n < kFans; ++n) {
+    ASSERT_TRUE(sender.SendMessage(Message("T", "FAN", FormatInt(n) + "," + FormatInt(kPadding))));
+    for (int k = 0; k < 3; ++k) senderHeard.push_back(NextBody(sender));
+  }
+  for (auto& reader : readers) reader.join();
+  for (int n = 0; n < kFans; ++n) {
+    const std::vector<std::string> expected = {"before " + FormatInt(n), fanBody(n), "after " + FormatInt(n)};
+    ASSERT_EQ(std::vector<std::string>(senderHeard.begin() + 3 * n, senderHeard.begin() + 3 * n + 3), expected)
+        << "the sender's request " << n;
+  }
+  for (int i = 0; i < kListeners; ++i) {
+    std::vector<std::string> fans, echoes;
+    for (const std::string& body : heard[i]) (body.starts_with("fan ") ? fans : echoes).push_back(body);
+    ASSERT_EQ(fans.size(), static_cast<std::size_t>(kFans)) << "listener " << i;
+    ASSERT_EQ(echoes.size(), static_cast<std::size_t>(kFans)) << "listener " << i;
+    for (int n = 0; n < kFans; ++n) {
+      EXPECT_TRUE(fans[n] == fanBody(n)) << "listener " << i << " message " << n << " begins " << fans[n].substr(0, 12);
+      EXPECT_EQ(echoes[n], "echo " + FormatInt(n)) << "listener " << i;
+    }
+  }
+}
+
+// Connections leave while messages to all of them are queued and their
+// wake-ups are due: those that stay get everything, and the server, its
+// waker included, never touches a connection that has left.
+TEST_F(NetServerTest, ConnectionsThatLeaveWhileWakeUpsAreDueToThemAreNotTouched) {
+  StartServer();
+  constexpr int kLeavers = 40;
+  constexpr int kFans = 60;
+  CNetClient sender, stayer;
+  Connect(sender);
+  LogIn(sender, "sender");
+  Connect(stayer);
+  LogIn(stayer, "stayer");
+  std::vector<CNetClient> leavers(kLeavers);
+  for (int i = 0; i < kLeavers; ++i) {
+    Connect(leavers[i]);
+    LogIn(leavers[i], "x" + FormatInt(i));
+  }
+  std::thread leaving([&] {
+    for (int i = 0; i < kLeavers; ++i) {
+      // Some leave with a reset, some take a little of what came first.
+      if (i % 2 == 0) leavers[i].Abort();
+      else leavers[i].Close();
+      ::usleep(300);
+    }
+  });
+  for (int n = 0; n < kFans; ++n) {
+    ASSERT_TRUE(sender.SendMessage(Message("T", "FAN", FormatInt(n) + ",500")));
+    ASSERT_EQ(NextBody(sender), "before " + FormatInt(n));
+    ASSERT_TRUE(NextBody(sender).starts_with("fan " + FormatInt(n) + ","));
+    ASSERT_EQ(NextBody(sender), "after " + FormatInt(n));
+  }
+  leaving.join();
+  for (int n = 0; n < kFans; ++n) ASSERT_TRUE(NextBody(stayer).starts_with("fan " + FormatInt(n) + ","));
+  EXPECT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 2; }));
+  ASSERT_TRUE(stayer.SendMessage(Message("T", "EC", "still here")));
+  EXPECT_EQ(NextBody(stayer), "still here");
 }
 
 // What the pass hooks see: "B" for passBegun, "r" for each request run,

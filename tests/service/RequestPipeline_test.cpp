@@ -671,4 +671,51 @@ TEST_F(RequestPipelineTest, AFailedCommitAnswersEveryWriteOfThePassWithItsFailur
   EXPECT_TRUE(Stored(Customer("B")));
 }
 
+// The writes of one pass announced to many clients of the company: every
+// client gets each change message whole, in the order of the writes, with
+// its own reply behind them, and the writer gets each change before its reply.
+TEST_F(RequestPipelineTest, AChangeReachesManyClientsWholeAndInOrderAmongTheirReplies) {
+  constexpr int kListeners = 16;
+  m_server->OnMainThread([this] {
+    for (int i = 0; i < kListeners; ++i) {
+      CUserInfoRec user;
+      user.userid = "v" + std::to_string(10 + i);
+      user.CompCode = "001";
+      user.status = "正常";
+      user.userpassword = "pw";
+      Set().SaveUserInfo(user);
+    }
+  });
+  CNetClient writer;
+  ASSERT_EQ(Login(writer).substr(0, 1), "Y");
+  std::vector<CNetClient> listeners(kListeners);
+  for (int i = 0; i < kListeners; ++i) {
+    ASSERT_EQ(Login(listeners[i], "v" + std::to_string(10 + i) + ".pw.1..001").substr(0, 1), "Y");
+  }
+  // What the logins announced to the clients logged in before.
+  for (CNetClient& client : listeners) Drain(client);
+  Drain(writer);
+  SendInOnePass(writer, {Numbered(Request("W1", "05", Customer("A", "华北贸易有限公司")), "1"),
+                         Numbered(Request("W1", "05", Customer("B", "second")), "2"),
+                         Numbered(Request("W1", "05", Customer("C", "third")), "LAST")});
+  std::vector<std::string> writerSeen, changeTexts;
+  for (const CMsgPacket& message : ReadUpToLast(writer)) {
+    writerSeen.push_back(Brief(message));
+    if (message.msgcode == "TS") changeTexts.push_back(message.ToText());
+  }
+  EXPECT_EQ(writerSeen, (std::vector<std::string>{"TS A", "W2 Y 1", "TS B", "W2 Y 2", "TS C", "W2 Y LAST"}));
+  for (int i = 0; i < kListeners; ++i) {
+    // A read of the listener's own around the changes.
+    listeners[i].SendMessage(Numbered(Request("R1", "05", Customer("B")), "MINE"));
+    std::vector<std::string> changes;
+    std::vector<std::string> replies;
+    for (const CMsgPacket& message : Drain(listeners[i])) {
+      if (message.msgcode == "TS") changes.push_back(message.ToText());
+      else replies.push_back(Brief(message));
+    }
+    EXPECT_EQ(changes, changeTexts) << "listener " << i;
+    EXPECT_EQ(replies, std::vector<std::string>{"R2 Y MINE"}) << "listener " << i;
+  }
+}
+
 }  // namespace
