@@ -29,6 +29,12 @@ using testnet::CNetClient;
 constexpr int32_t kSet = 1;
 // A login ends the other connections of its user: every client has a user of its own.
 constexpr int kUsers = 300;
+// Further users of another company than the customers': the changes of the
+// writes reach none of them.
+constexpr int kOtherCompanyUsers = 200;
+constexpr const char* kOtherCompany = "002";
+
+bool OfOtherCompany(int user) { return user >= kUsers; }
 
 std::string UserId(int user) { return "load" + std::to_string(user); }
 
@@ -46,10 +52,10 @@ void CreateAccountSet(const std::string& file, int rows) {
 }
 
 void AddUsersAndMark(CAccountSetDb& set) {
-  for (int i = 0; i < kUsers; ++i) {
+  for (int i = 0; i < kUsers + kOtherCompanyUsers; ++i) {
     CUserInfoRec user;
     user.userid = UserId(i);
-    user.CompCode = "001";
+    user.CompCode = OfOtherCompany(i) ? kOtherCompany : "001";
     user.status = "正常";
     user.userpassword = "pw";
     if (!set.SaveUserInfo(user)) throw std::runtime_error("cannot add the users");
@@ -84,7 +90,7 @@ bool LogIn(CNetClient& client, int32_t port, int user) {
   login.testreqid = "1.05";
   // Synchronised on a day still to come: the client is up to date and the
   // login pushes no base-table rows (the customers of the reads among them).
-  login.text = UserId(user) + ".pw.1.29991231.001";
+  login.text = UserId(user) + ".pw.1.29991231." + (OfOtherCompany(user) ? kOtherCompany : "001");
   CMsgPacket packet;
   login.Pack(packet);
   if (!client.Connect(port) || !client.SendMessage(packet)) return false;
@@ -102,7 +108,7 @@ bool LogIn(CNetClient& client, int32_t port, int user) {
 
 // Logs in count clients as the users from firstUser on.
 std::vector<std::unique_ptr<CNetClient>> LogInMany(int count, int32_t port, int firstUser = 0) {
-  if (firstUser + count > kUsers) throw std::runtime_error("more clients than users");
+  if (firstUser + count > kUsers + kOtherCompanyUsers) throw std::runtime_error("more clients than users");
   std::vector<std::unique_ptr<CNetClient>> clients;
   for (int i = 0; i < count; ++i) {
     clients.push_back(std::make_unique<CNetClient>());
@@ -213,8 +219,9 @@ double CLoadServer::ReadsPerSecond(int readers, double seconds) {
   });
 }
 
-double CLoadServer::WritesPerSecond(int writers, int idle, double seconds) {
-  auto idleClients = LogInMany(idle, m_server->Port());
+double CLoadServer::WritesPerSecond(int writers, int idle, double seconds, IdleClients idleKind) {
+  if (idle > kOtherCompanyUsers) throw std::runtime_error("more idle clients than users");
+  auto idleClients = LogInMany(idle, m_server->Port(), idleKind == IdleClients::kOtherCompany ? kUsers : 0);
   CIdleDrain drain(idleClients);
   auto clients = LogInMany(writers, m_server->Port(), idle);
   const std::string run = std::to_string(++m_nWriteRun);

@@ -25,9 +25,13 @@ class CLoadServer {
 
   // Per second, with readers clients each reading customers by key.
   double ReadsPerSecond(int readers, double seconds);
+  // Whom the idle clients of a write load are: users of the customers'
+  // company, who receive every write's change message, or of another
+  // company, whom the changes do not reach.
+  enum class IdleClients { kSameCompany, kOtherCompany };
   // Per second, with writers clients each saving new customers while idle
-  // further clients stay logged in and take the change messages.
-  double WritesPerSecond(int writers, int idle, double seconds);
+  // further clients stay logged in (taking the change messages that reach them).
+  double WritesPerSecond(int writers, int idle, double seconds, IdleClients idleKind = IdleClients::kSameCompany);
 
   // The frame of a read by key, for the echo that the read is measured against.
   static std::string ReadFrame(int row);

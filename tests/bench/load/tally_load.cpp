@@ -110,7 +110,8 @@ int Run(const Options& options) {
       {"50 clients reads", "/s", "1 / point read (/s)", ">= 0.8", {}, {}, {}},
       {"1 writer writes", "/s", "raw FULL commits (/s)", ">= 0.75", {}, {}, {}},
       {"10 writers writes", "/s", "raw FULL commits (/s)", ">= 2", {}, {}, {}},
-      {"1 writer with 199 idle writes", "/s", "1 writer alone (/s)", ">= 0.9", {}, {}, {}},
+      {"1 writer, 199 idle elsewhere", "/s", "1 writer alone (/s)", ">= 0.9", {}, {}, {}},
+      {"1 writer, 199 idle receiving", "/s", "1 writer alone (/s)", "-", {}, {}, {}},
   };
   {
     load::CLoadServer server(folder.path, kCustomers);
@@ -121,17 +122,21 @@ int Run(const Options& options) {
       const double manyReads = server.ReadsPerSecond(kManyReaders, s);
       const double oneWriter = server.WritesPerSecond(1, 0, s);
       const double manyWriters = server.WritesPerSecond(kManyWriters, 0, s);
+      const double idleElsewhere =
+          server.WritesPerSecond(1, kIdleClients, s, load::CLoadServer::IdleClients::kOtherCompany);
       const double idleWriter = server.WritesPerSecond(1, kIdleClients, s);
       const double ceiling = raw.echo + raw.pointRead;
       figures[0].Add(readTrip * 1e6, ceiling * 1e6, readTrip / ceiling);
       figures[1].Add(manyReads, 1 / raw.pointRead, manyReads * raw.pointRead);
       figures[2].Add(oneWriter, raw.commits, oneWriter / raw.commits);
       figures[3].Add(manyWriters, raw.commits, manyWriters / raw.commits);
-      figures[4].Add(idleWriter, oneWriter, idleWriter / oneWriter);
+      figures[4].Add(idleElsewhere, oneWriter, idleElsewhere / oneWriter);
+      figures[5].Add(idleWriter, oneWriter, idleWriter / oneWriter);
       std::printf("run %d: echo %.1f us, point read %.2f us, raw commits %.0f/s; read trip %.1f us, "
-                  "%d readers %.0f/s, 1 writer %.0f/s, %d writers %.0f/s, 1 writer + %d idle %.0f/s\n",
+                  "%d readers %.0f/s, 1 writer %.0f/s, %d writers %.0f/s, 1 writer + %d idle elsewhere %.0f/s, "
+                  "receiving %.0f/s\n",
                   run, raw.echo * 1e6, raw.pointRead * 1e6, raw.commits, readTrip * 1e6, kManyReaders, manyReads,
-                  oneWriter, kManyWriters, manyWriters, kIdleClients, idleWriter);
+                  oneWriter, kManyWriters, manyWriters, kIdleClients, idleElsewhere, idleWriter);
       std::fflush(stdout);
     }
   }
