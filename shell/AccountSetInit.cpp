@@ -73,8 +73,14 @@ CPeriodRec PeriodOfMonth(int32_t year, int32_t month, int32_t startPeriod) {
   return row;
 }
 
+// The template's rows of a table that belong to the company, in the order
+// in which the template gives them.
+std::unique_ptr<CRowCursor> RowsOfCompany(CAccountSetDb& templateDb, const std::string& table, const char* company) {
+  return templateDb.Store().OpenRows({"select * from " + table + " where CompCode = ?", {CDbValue::Text(company)}});
+}
+
 void CopyChartOfAccounts(CAccountSetDb& set, CAccountSetDb& templateDb, int32_t secondLevelLength) {
-  auto rows = templateDb.Store().OpenRows({"select * from Account where CompCode = ?", {CDbValue::Text(kInitCompany)}});
+  auto rows = RowsOfCompany(templateDb, "Account", kInitCompany);
   CAccountRec account;
   for (; !rows->IsEOF(); rows->MoveNext()) {
     rows->Load(account, CAccountRec::Layout());
@@ -99,7 +105,7 @@ void CreateVoucherTypes(CAccountSetDb& set) {
 }
 
 void CopyCheckItems(CAccountSetDb& set, CAccountSetDb& templateDb) {
-  auto rows = templateDb.Store().OpenRows({"select * from ACCheck where CompCode = ?", {CDbValue::Text(kCheckItemCompany)}});
+  auto rows = RowsOfCompany(templateDb, "ACCheck", kCheckItemCompany);
   CACCheckRec item;
   for (; !rows->IsEOF(); rows->MoveNext()) {
     rows->Load(item, CACCheckRec::Layout());

@@ -194,7 +194,9 @@ bool CServerApp::OpenTemplate() {
     OpenDatabaseFile(m_templateDb, path);
     if (missing) Print("created the template database " + path + "\n");
     int seeded = FillMissingSeedRows(m_templateDb, ParseSeedRows(TemplateRowsText()));
-    if (seeded > 0) Print("the template database got " + FormatInt(seeded) + " rows of its chart of accounts and check items\n");
+    if (seeded > 0) {
+      Print("the template database got " + FormatInt(seeded) + " rows of its chart of accounts and check items\n");
+    }
     m_tableCache.Open(path);
     return true;
   } catch (const std::exception& error) {
