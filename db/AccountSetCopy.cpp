@@ -9,14 +9,6 @@
 
 namespace {
 
-// Runs work in one transaction of the account set: all of it or nothing,
-// and the change messages of its saves go out only after the commit.
-void InTransaction(CAccountSetDb& accountSet, const std::function<void()>& work) {
-  CRequestTransaction transaction(accountSet);
-  work();
-  transaction.Commit();
-}
-
 // Reads the whole table from the source and saves each row into the target.
 void CopyTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord& built) {
   std::unique_ptr<CMsgHeader> record = built.make();
@@ -51,7 +43,7 @@ void BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& 
   if (set.Store().CopyToFile(target)) return;
   if (!templateSet.Store().CopyToFile(target)) throw CDbError("the template is not a database file");
   workSet.OpenDao(target);
-  InTransaction(workSet, [&] {
+  InOneTransaction(workSet, [&] {
     DeleteAllTables(workSet);
     CopyAllTables(workSet, set, "");
   });
@@ -63,12 +55,12 @@ void ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& 
     return;
   }
   workSet.OpenDao(file);
-  InTransaction(set, [&] {
+  InOneTransaction(set, [&] {
     DeleteAllTables(set);
     CopyAllTables(set, workSet, "");
   });
 }
 
 void ClearAllTables(CAccountSetDb& set) {
-  InTransaction(set, [&] { DeleteAllTables(set); });
+  InOneTransaction(set, [&] { DeleteAllTables(set); });
 }

@@ -77,6 +77,12 @@ void CRequestTransaction::Commit() {
   m_held.clear();
 }
 
+void InOneTransaction(CAccountSetDb& accountSet, const std::function<void()>& work) {
+  CRequestTransaction transaction(accountSet);
+  work();
+  transaction.Commit();
+}
+
 int RunInTransaction(CAccountSetDb& accountSet, const std::function<int()>& work) {
   try {
     CRequestTransaction transaction(accountSet);

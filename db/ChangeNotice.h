@@ -89,6 +89,11 @@ class CRequestTransaction {
 // request's failure); otherwise the work's result after the commit.
 int RunInTransaction(CAccountSetDb& accountSet, const std::function<int()>& work);
 
+// Runs work in one transaction of the account set: all of it or nothing,
+// and the change messages of its saves go out only after the commit. What
+// the work throws rolls it back and reaches the caller.
+void InOneTransaction(CAccountSetDb& accountSet, const std::function<void()>& work);
+
 // Writes a database error that a request answers as failed to stderr, its
 // control bytes replaced.
 void ReportDatabaseError(const CDbError& error);

@@ -140,19 +140,23 @@ void CConsole::SetTitle(std::string_view title) {
   Print("== " + m_strTitle + " ==\n");
 }
 
-bool CConsole::ReadLine(std::string& line, bool echo) {
+bool CConsole::ReadPassword(std::string_view prompt, std::string& line) {
+  m_pIo->SetEcho(false);
+  Print(prompt);
+  bool read = ReadLine(line);
+  m_pIo->SetEcho(true);
+  Print("\n");
+  return read;
+}
+
+bool CConsole::ReadLine(std::string& line) {
   auto lineReady = [this] {
     std::lock_guard guard(m_linesLock);
     return !m_lines.empty() || m_bInputEnded;
   };
-  if (!echo) m_pIo->SetEcho(false);
   ++m_nWaiting;
   bool served = m_mainLoop.RunUntil(lineReady);
   --m_nWaiting;
-  if (!echo) {
-    m_pIo->SetEcho(true);
-    Print("\n");
-  }
   std::lock_guard guard(m_linesLock);
   if (!served || m_lines.empty()) return false;
   line = std::move(m_lines.front());
@@ -179,11 +183,16 @@ namespace {
 
 std::string ShownValue(const DialogField& field) {
   if (field.isCheckBox) return *field.value == "Y" ? "Y" : "N";
+  if (field.isPassword) return field.value->empty() ? "" : "******";
   return *field.value;
 }
 
 // Asks one field; false at the end of input.
 bool AskField(CConsole& console, const DialogField& field) {
+  if (field.isReadOnly) {
+    console.Print(field.label + *field.value + "\n");
+    return true;
+  }
   std::string prompt = field.label;
   if (!field.choices.empty()) {
     prompt += " (";
@@ -191,9 +200,16 @@ bool AskField(CConsole& console, const DialogField& field) {
     prompt += ")";
   }
   if (field.isCheckBox) prompt += " (Y/N)";
-  console.Print(prompt + " [" + ShownValue(field) + "] ");
+  prompt += " [" + ShownValue(field) + "] ";
   std::string answer;
-  if (!console.ReadLine(answer)) return false;
+  bool read = false;
+  if (field.isPassword) {
+    read = console.ReadPassword(prompt, answer);
+  } else {
+    console.Print(prompt);
+    read = console.ReadLine(answer);
+  }
+  if (!read) return false;
   if (answer.empty()) return true;
   if (field.isCheckBox) {
     *field.value = (answer == "Y" || answer == "y") ? "Y" : "N";
@@ -206,18 +222,18 @@ bool AskField(CConsole& console, const DialogField& field) {
 }  // namespace
 
 bool RunDialog(CConsole& console, std::string_view title, const std::vector<DialogField>& fields,
-               const std::function<bool()>& onOk) {
+               const std::function<bool()>& onOk, std::string_view okCaption) {
   for (;;) {
     console.Print("-- " + std::string(title) + " --\n");
     for (const DialogField& field : fields) {
       if (!AskField(console, field)) return false;
     }
     for (;;) {
-      console.Print("[确定(1)/取消(2)] ");
+      console.Print("[" + std::string(okCaption) + "(1)/取消(2)] ");
       std::string answer;
       if (!console.ReadLine(answer)) return false;
       if (answer == "2" || answer == "取消") return false;
-      if (answer == "1" || answer == "确定" || answer.empty()) break;
+      if (answer == "1" || answer == okCaption || answer.empty()) break;
     }
     if (onOk()) return true;
   }

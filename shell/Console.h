@@ -62,7 +62,11 @@ class CConsole {
   // Waits for the administrator's next line while the main loop goes on
   // serving requests, as a modal dialog does; false when the input ended or
   // the server is shutting down.
-  bool ReadLine(std::string& line, bool echo = true);
+  bool ReadLine(std::string& line);
+  // The same for a password: the terminal stops echoing before the prompt is
+  // shown, so that nothing typed after the prompt appears, and echoes again
+  // once the line is read.
+  bool ReadPassword(std::string_view prompt, std::string& line);
   // Prints the text and, for Yes/No, asks until one of them is answered.
   // At the end of input the answer is OK, or No.
   int MessageBox(std::string_view text, BoxButtons buttons);
@@ -89,11 +93,13 @@ struct DialogField {
   std::string* value;                // the member the field is tied to
   std::vector<std::string> choices;  // a combo box's list; shown, typing is free
   bool isCheckBox = false;           // value "Y" or "N"
+  bool isPassword = false;           // read without echo; its value is never shown
+  bool isReadOnly = false;           // shown, not asked
 };
 
 // Runs a dialog: its title, then a prompt per field (Enter keeps the shown
-// value), then "确定" or "取消". On 确定, onOk decides: true closes the dialog
-// with OK; false (after its message) asks the fields again. Returns true for
-// OK, false for 取消 or the end of input.
+// value), then its OK button (okCaption, or 1) or "取消" (or 2). On OK, onOk
+// decides: true closes the dialog with OK; false (after its message) asks the
+// fields again. Returns true for OK, false for 取消 or the end of input.
 bool RunDialog(CConsole& console, std::string_view title, const std::vector<DialogField>& fields,
-               const std::function<bool()>& onOk);
+               const std::function<bool()>& onOk, std::string_view okCaption = "确定");

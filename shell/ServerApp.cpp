@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "business/TableRules.h"
+#include "db/SeedRows.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
@@ -18,6 +19,7 @@
 #include "platform/Odbc.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
+#include "shell/TemplateRows.h"
 
 namespace {
 
@@ -190,10 +192,14 @@ bool CServerApp::OpenTemplate() {
   const bool missing = IsMissing(path);
   try {
     OpenDatabaseFile(m_templateDb, path);
-    m_tableCache.Open(path);
     if (missing) Print("created the template database " + path + "\n");
+    int seeded = FillMissingSeedRows(m_templateDb, ParseSeedRows(TemplateRowsText()));
+    if (seeded > 0) {
+      Print("the template database got " + FormatInt(seeded) + " rows of its chart of accounts and check items\n");
+    }
+    m_tableCache.Open(path);
     return true;
-  } catch (const CDbError& error) {
+  } catch (const std::exception& error) {
     MessageBox("模板数据库打开失败: " + path + "\n" + error.what(), BoxButtons::kOk);
     return false;
   }

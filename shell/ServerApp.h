@@ -92,7 +92,8 @@ class CServerApp {
   // engine and the account sets.
   void InstallServices();
   // Opens the template and the table cache over it, creating the file when
-  // it is missing; false (with the file named) when neither works.
+  // it is missing and giving it the rows of TemplateRowsText() that it lacks;
+  // false (with the file named) when neither works.
   bool OpenTemplate();
   void OpenOneAccountSet(int32_t set);
   void OpenSetFile(int32_t set, const std::string& path);

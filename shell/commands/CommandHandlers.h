@@ -3,7 +3,9 @@
 // on the main thread with the application and the console that asks its
 // dialogs; what it throws is reported by the table's runner.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class CConsole;
 class CServerApp;
@@ -28,8 +30,13 @@ void OnClearData(CServerApp& app, CConsole& console);
 // path prefix and whether its automatic backup is on.
 void OnAutoBackupSettings(CServerApp& app, CConsole& console);
 
+// InitWizard.cpp: the three steps of an account set's initialisation.
+void OnInitAccountSet(CServerApp& app, CConsole& console);
+
 }  // namespace commands
 
 // The set number chosen in a dialog's combo box ("套账" and a number 1 to
 // 19), or 0 when the text is not accepted.
 int32_t ReadSetChoice(std::string_view text);
+// The list of that combo box: "套账1" to "套账10".
+const std::vector<std::string>& SetChoices();

@@ -28,7 +28,7 @@ const ConsoleCommand kCommands[] = {
     {"工具", "重新设置单据号", 32800, nullptr},
     {"工具", "重新开始财务系统", 32812, nullptr},
     {"工具", nullptr, 0, nullptr},
-    {"工具", "套账初始化", 32801, nullptr},
+    {"工具", "套账初始化", 32801, commands::OnInitAccountSet},
     {"帮助", "关于我们 ...", 57664, commands::OnAppAbout},
     // Commands that no menu item sends.
     {nullptr, "帮助", 57670, commands::OnHelp},

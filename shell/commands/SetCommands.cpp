@@ -14,9 +14,6 @@
 
 namespace {
 
-const std::vector<std::string> kSetChoices = {"套账1", "套账2", "套账3", "套账4", "套账5",
-                                              "套账6", "套账7", "套账8", "套账9", "套账10"};
-
 const char kDataLossWarning[] = "警告：  目标套账数据将丢失， 建议您先备份目标套账\n";
 
 // Shows a waiting title while a long command runs and restores the title
@@ -66,6 +63,12 @@ bool Confirmed(CConsole& console, const std::string& question) {
 
 }  // namespace
 
+const std::vector<std::string>& SetChoices() {
+  static const std::vector<std::string> choices = {"套账1", "套账2", "套账3", "套账4", "套账5",
+                                                   "套账6", "套账7", "套账8", "套账9", "套账10"};
+  return choices;
+}
+
 int32_t ReadSetChoice(std::string_view text) {
   if (text.substr(0, 4) != "套账") return 0;
   int32_t set = ParseLeadingInt(text.substr(4));
@@ -81,7 +84,7 @@ namespace commands {
 void OnBackup(CServerApp& app, CConsole& console) {
   std::string setText, target;
   int32_t set = 0;
-  bool ok = RunDialog(console, "数据备份", {{"备份套账：", &setText, kSetChoices}, {"目标文件：", &target, {}}}, [&] {
+  bool ok = RunDialog(console, "数据备份", {{"备份套账：", &setText, SetChoices()}, {"目标文件：", &target, {}}}, [&] {
     if (target.empty()) {
       console.MessageBox("请选择正确的目标备份文件", BoxButtons::kOk);
       return false;
@@ -105,7 +108,7 @@ void OnImport(CServerApp& app, CConsole& console) {
   std::string setText, source;
   CAccountSetDb* set = nullptr;
   console.Print(kDataLossWarning);
-  bool ok = RunDialog(console, "数据整体导入", {{"备份文件：", &source, {}}, {"目标套账：", &setText, kSetChoices}}, [&] {
+  bool ok = RunDialog(console, "数据整体导入", {{"备份文件：", &source, {}}, {"目标套账：", &setText, SetChoices()}}, [&] {
     set = ChooseOpenSet(app, console, setText, "请选择正确的导入目标套账");
     if (!set) return false;
     if (source.empty()) {
@@ -124,7 +127,7 @@ void OnClearData(CServerApp& app, CConsole& console) {
   std::string setText;
   CAccountSetDb* set = nullptr;
   console.Print(kDataLossWarning);
-  bool ok = RunDialog(console, "数据清除", {{"目标套账：", &setText, kSetChoices}}, [&] {
+  bool ok = RunDialog(console, "数据清除", {{"目标套账：", &setText, SetChoices()}}, [&] {
     set = ChooseOpenSet(app, console, setText, "请选择正确的目标套账");
     return set && Confirmed(console, "您确定要清除“" + setText + "” 中的数据吗？（建议您先备份 “" + setText + "” ）");
   });

@@ -97,6 +97,21 @@ class OdbcTestEnv {
   struct Login {
     std::string dsn, user, password;
   };
+  // The rows a statement selects on the login's source; -1 when it cannot be run.
+  static long CountRows(const Login& login, const std::string& sql) {
+    try {
+      CDatabase database;
+      database.Open(login.dsn, login.user, login.password);
+      CRecordset rows(&database);
+      rows.Open(sql);
+      long count = 0;
+      for (; !rows.IsEOF(); rows.MoveNext()) ++count;
+      return count;
+    } catch (const CDbError&) {
+      return -1;
+    }
+  }
+
   Login FreshSource(bool postgres) {
     if (!postgres) return {FreshSqliteDsn(), "", ""};
     if (!HasPostgres()) return {};

@@ -110,7 +110,7 @@ TEST_F(ConsoleCommands, TypedLinesReachTheirCommands) {
   } cases[] = {
       {"32806", "存货档案: 此版本尚未提供"},
       {"基础数据复制", "基础数据复制: 此版本尚未提供"},
-      {"套账初始化", "套账初始化: 此版本尚未提供"},
+      {"重新设置公司名称", "重新设置公司名称: 此版本尚未提供"},
       {"57664", "About Server"},
       {"32799", "? x"},  // does nothing: the next line, x, is the one answered
       {"99999", "? 99999"},
@@ -190,19 +190,7 @@ TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
 
 namespace {
 
-long CountOdbcRows(const OdbcTestEnv::Login& login, const std::string& sql) {
-  try {
-    CDatabase database;
-    database.Open(login.dsn, login.user, login.password);
-    CRecordset rows(&database);
-    rows.Open(sql);
-    long count = 0;
-    for (; !rows.IsEOF(); rows.MoveNext()) ++count;
-    return count;
-  } catch (const CDbError&) {
-    return -1;
-  }
-}
+long CountOdbcRows(const OdbcTestEnv::Login& login, const std::string& sql) { return OdbcTestEnv::CountRows(login, sql); }
 
 enum class Source { Sqlite, Postgres };
 

@@ -1,0 +1,131 @@
+#include "shell/commands/CommandHandlers.h"
+
+#include <string>
+#include <vector>
+
+#include "db/AccountSetDb.h"
+#include "msg/TextHelpers.h"
+#include "shell/AccountSetInit.h"
+#include "shell/Console.h"
+#include "shell/ServerApp.h"
+
+namespace {
+
+constexpr char kNext[] = "下一步";
+
+DialogField Shown(std::string label, std::string* value) {
+  DialogField field{std::move(label), value, {}};
+  field.isReadOnly = true;
+  return field;
+}
+
+DialogField Password(std::string label, std::string* value) {
+  DialogField field{std::move(label), value, {}};
+  field.isPassword = true;
+  return field;
+}
+
+DialogField CheckBox(std::string label, std::string* value) { return {std::move(label), value, {}, true}; }
+
+// The connection of the set that step 1 chose; it stays open for the run.
+CAccountSetDb& InitSet(CServerApp& app) {
+  CAccountSetDb* set = app.AccountSets().Open(app.MainFrame().m_nInitSet);
+  if (!set) throw CDbError("套账" + FormatInt(app.MainFrame().m_nInitSet) + " is not open");
+  return *set;
+}
+
+bool Refused(CConsole& console, const std::string& refusal) {
+  if (refusal.empty()) return false;
+  console.MessageBox(refusal, BoxButtons::kOk);
+  return true;
+}
+
+// Step 1: the set, the company and the administrator; after the
+// administrator's Yes the set is emptied and gets its first three rows.
+// False when the dialog is cancelled or the question answered No.
+bool InitStep1(CServerApp& app, CConsole& console) {
+  std::string setText;
+  InitStep1Entries entries;
+  CAccountSetDb* set = nullptr;
+  const std::vector<DialogField> fields = {
+      {"目标套账：", &setText, SetChoices()},
+      {"公司名称：", &entries.companyName, {}},
+      {"管理员用户名：", &entries.adminId, {}},
+      {"管理员姓名：", &entries.adminName, {}},
+      Password("管理员密码：", &entries.password),
+      Password("密码确认：", &entries.confirmation),
+  };
+  auto onOk = [&] {
+    // Only an open set can be initialised: a set that is not open has no
+    // connection to write through.
+    set = app.AccountSets().Open(ReadSetChoice(setText));
+    if (!set) return !Refused(console, "请选择正确的目标套账");
+    return !Refused(console, CheckStep1(entries));
+  };
+  if (!RunDialog(console, "套账初始化第一步", fields, onOk, kNext)) return false;
+  CMainFrame& frame = app.MainFrame();
+  frame.m_strCompCode = kInitCompany;
+  frame.m_strCompName = entries.companyName;
+  frame.m_nInitSet = set->m_nSetNumber;
+  const std::string question = "警告： 套账" + FormatInt(frame.m_nInitSet) + " 的数据将全部丢失！ 你确定要做套帐初始化？";
+  if (console.MessageBox(question, BoxButtons::kYesNo) != kIdYes) return false;
+  WriteStep1(*set, entries);
+  return true;
+}
+
+// Step 2: the accounting year and start period, the code structure and the
+// voucher-number rule. False when the dialog is cancelled.
+bool InitStep2(CServerApp& app, CConsole& console) {
+  CMainFrame& frame = app.MainFrame();
+  std::string target = "套账" + FormatInt(frame.m_nInitSet);
+  std::string levelTitle, ruleTitle;
+  std::string example = "例如：有编号 \"SXDD\" + \"05\" + \"12\" + \"31\" + \"000001\"  ";
+  std::string fullExample = "完整表示为  \"XSDD051231000001\"";
+  InitStep2Entries entries = Step2Defaults();
+  std::vector<DialogField> fields = {
+      Shown("目标套账：", &target),
+      Shown("公司名称：", &frame.m_strCompName),
+      {"会计年份：", &entries.year, {}},
+      {"会计期间：", &entries.period, {}},
+      Shown("会计科目结构", &levelTitle),
+      Shown("科目级数：", &entries.levels),
+      Shown("一级科目长度：", &entries.lengths[0]),
+  };
+  const char* const kLengthLabels[] = {"二级科目长度：", "三级科目长度：", "四级科目长度：", "五级科目长度：",
+                                       "六级科目长度："};
+  for (std::size_t level = 1; level < entries.lengths.size(); ++level) {
+    fields.push_back({kLengthLabels[level - 1], &entries.lengths[level], {}});
+  }
+  fields.push_back(Shown("单据编号规则", &ruleTitle));
+  fields.push_back(CheckBox("年份", &entries.yearInNumber));
+  fields.push_back(CheckBox("月份", &entries.monthInNumber));
+  fields.push_back(CheckBox("日份", &entries.dayInNumber));
+  fields.push_back({"附加码", &entries.extraCode, {}});
+  fields.push_back(Shown("", &example));
+  fields.push_back(Shown("", &fullExample));
+  if (!RunDialog(console, "套账初始化第二步", fields, [&] { return !Refused(console, CheckStep2(entries)); }, kNext)) {
+    return false;
+  }
+  WriteStep2(InitSet(app), entries);
+  frame.m_nAccountLen2 = SecondLevelLength(entries);
+  return true;
+}
+
+// Step 3 asks nothing: the chart of accounts, the voucher types and the
+// check items from the template, then the closing message.
+void InitStep3(CServerApp& app, CConsole& console) {
+  WriteStep3(InitSet(app), app.TemplateDb(), app.MainFrame().m_nAccountLen2);
+  console.MessageBox("套账初始化完成", BoxButtons::kOk);
+}
+
+}  // namespace
+
+namespace commands {
+
+void OnInitAccountSet(CServerApp& app, CConsole& console) {
+  if (!InitStep1(app, console)) return;
+  if (!InitStep2(app, console)) return;
+  InitStep3(app, console);
+}
+
+}  // namespace commands

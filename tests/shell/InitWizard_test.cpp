@@ -1,0 +1,178 @@
+// The initialisation wizard typed at the console of the running server, on
+// a set kept in a file and on a PostgreSQL set: the set holds exactly the
+// rows of the three steps, and its administrator then logs in over the
+// network. Refusals keep the dialog open, and No leaves the set untouched.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+#include "db/SeedRows.h"
+#include "platform/OdbcTestEnv.h"
+#include "records/Catalog.h"
+#include "records/system/CAdminRec.h"
+#include "support/NetClient.h"
+#include "support/ServerProcess.h"
+#include "shell/TemplateRows.h"
+#include "support/TestPackets.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using testshell::CServerProcess;
+
+enum class Source { File, Postgres };
+
+long TemplateRows(std::string_view table) {
+  for (const SeedSection& section : ParseSeedRows(TemplateRowsText())) {
+    if (table == section.table->table) return static_cast<long>(section.rows.size());
+  }
+  return 0;
+}
+
+// The rows of every table after a whole run of the wizard; every other table
+// is empty. No two codes of the template's chart become one by the widening.
+std::map<std::string, long> InitialisedRows() {
+  return {{"ACCheck", TemplateRows("ACCheck")}, {"ACVoucherType", 4}, {"Account", TemplateRows("Account")},
+          {"Company", 1}, {"GenericDefine", 1}, {"GlobalConfig", 7}, {"Period", 12}, {"UserInfo", 1}};
+}
+
+class InitWizard : public testing::TestWithParam<Source> {
+ protected:
+  void SetUp() override {
+    m_dir = testshell::MakeProgramDir(std::string("wizard") + (GetParam() == Source::Postgres ? "pg" : "file"));
+    if (GetParam() == Source::Postgres) {
+      m_login = OdbcTestEnv::Get().FreshSource(true);
+      if (m_login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
+      testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 1\nODBCFlag1 Y\nDataServer1 " + m_login.dsn +
+                                                         "\nUID1 " + m_login.user + "\nPWD1 " + m_login.password + "\n");
+    } else {
+      testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 1\nDataServer1 Data/data1.mdb\n");
+    }
+    m_port = testshell::FreePort();
+    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(m_port)},
+                                                true);
+    ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return Rows("select * from GlobalConfig") == 11; }));
+  }
+  void TearDown() override {
+    m_server.reset();
+    if (GetParam() == Source::Postgres) OdbcTestEnv::Get().DropPostgresDatabase();
+  }
+
+  long Rows(const std::string& sql) {
+    if (GetParam() == Source::Postgres) return OdbcTestEnv::CountRows(m_login, sql);
+    return testshell::CountRows(m_dir + "/Data/data1.mdb", sql);
+  }
+  std::map<std::string, long> FilledTables() {
+    std::map<std::string, long> filled;
+    for (const TableEntry& table : CatalogTables()) {
+      long rows = Rows(std::string("select * from ") + table.name);
+      if (rows != 0) filled[table.name] = rows;
+    }
+    return filled;
+  }
+
+  void Type(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) m_server->Type(line);
+  }
+  // Types a password once its prompt is shown, when the terminal no longer echoes.
+  void TypePassword(const std::string& prompt, const std::string& password) {
+    ASSERT_TRUE(m_server->WaitFor(prompt)) << m_server->Output();
+    m_server->Type(password);
+  }
+
+  // Step 1's dialog up to its question.
+  void AnswerStep1(const std::string& set, const std::string& adminId) {
+    Type({"套账初始化", set, "测试公司", adminId, "系统管理员"});
+    TypePassword("管理员密码：", "  s3cret ");
+    TypePassword("密码确认：", "s3cret");
+    m_server->Type("1");
+  }
+
+  // The reply that ends a login: "END", "N" or "M".
+  std::string LogIn(const std::string& text) {
+    testnet::CNetClient client;
+    if (!client.Connect(m_port)) return "no connection";
+    client.SendMessage(test_packets::LoginRequest(text));
+    while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+      std::string reply = test_packets::AdminText(*message);
+      if (message->msgtype == "AD" && (reply == "END" || reply == "N" || reply == "M")) return reply;
+    }
+    return "no answer";
+  }
+
+  std::string m_dir;
+  int m_port = 0;
+  OdbcTestEnv::Login m_login;
+  std::unique_ptr<CServerProcess> m_server;
+};
+
+TEST_P(InitWizard, ANewSetGetsItsRowsAndItsAdministratorLogsIn) {
+  EXPECT_EQ(LogIn("ADMIN.s3cret.1..001"), "M") << "not initialised yet";
+  AnswerStep1("套账1", "admin");
+  ASSERT_TRUE(m_server->WaitFor("警告： 套账1 的数据将全部丢失！ 你确定要做套帐初始化？")) << m_server->Output();
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("-- 套账初始化第二步 --")) << m_server->Output();
+  // Year, period, five level lengths (the second 3 kept), three boxes, the additional code.
+  Type({"2100", "2", "", "", "", "", "", "N", "", "", "X", "1"});
+  ASSERT_TRUE(m_server->WaitFor("套账初始化完成")) << m_server->Output();
+
+  EXPECT_EQ(FilledTables(), InitialisedRows());
+  EXPECT_EQ(Rows("select * from UserInfo where userid = 'ADMIN' and userpassword = 's3cret' and CompCode = '001'"), 1);
+  EXPECT_EQ(Rows("select * from Company where CompName = '测试公司'"), 1);
+  EXPECT_EQ(Rows("select * from Period where Period = '02' and StartDate = '2100-02-01' and EndDate = '2100-02-29' "
+                 "and Status = 1"),
+            1);
+  EXPECT_EQ(Rows("select * from Period where Period = '01' and Status = 2 and SecondStatus = 2"), 1);
+  EXPECT_EQ(Rows("select * from GenericDefine where DefineName = 'NYYX'"), 1);
+  EXPECT_EQ(Rows("select * from GlobalConfig where mainid = 'account' and subid = 'initial' and content = '210002'"),
+            1);
+  // Second-level codes of two digits are widened to three.
+  EXPECT_EQ(Rows("select * from Account where AccountCode = '1002001' and Grade = 2 and CClass = '1'"), 1);
+  EXPECT_EQ(Rows("select * from Account where AccountCode = '100201'"), 0);
+  EXPECT_EQ(Rows("select * from Account where AccountCode = '6602' and Grade = 1 and CClass = '6' and "
+                 "AccountName = '管理费用' and DeptFlag = 1"),
+            1);
+  EXPECT_EQ(Rows("select * from ACCheck where CompCode = '001'"), TemplateRows("ACCheck"));
+  EXPECT_EQ(Rows("select * from ACVoucherType where ACVType = '记' and ACVName = '记账凭证'"), 1);
+
+  EXPECT_EQ(LogIn("ADMIN.s3cret.1..001"), "END");
+  EXPECT_EQ(m_server->Output().find("s3cret"), std::string::npos) << "the password is never shown";
+}
+
+TEST_P(InitWizard, RefusalsKeepTheDialogOpenAndNoLeavesTheSetUntouched) {
+  AnswerStep1("套账2", "admin");  // not open
+  ASSERT_TRUE(m_server->WaitFor("请选择正确的目标套账")) << m_server->Output();
+  // Asked again: the user id is too wide for its column.
+  Type({"套账1", "", "ADMINISTRATOR-01", "", "", "", "1"});
+  ASSERT_TRUE(m_server->WaitFor("管理员用户名长度不能超过15字节")) << m_server->Output();
+  Type({"", "", "admin", "", "", "", "1"});
+  ASSERT_TRUE(m_server->WaitFor("你确定要做套帐初始化？")) << m_server->Output();
+  m_server->Type("N");
+  m_server->Type("?");
+  ASSERT_TRUE(m_server->WaitFor("套账初始化  (32801)"));
+  EXPECT_EQ(Rows("select * from GlobalConfig"), 11);
+  EXPECT_EQ(FilledTables().count("UserInfo"), 0u);
+}
+
+TEST_P(InitWizard, CancellingStepTwoLeavesTheRowsOfStepOne) {
+  AnswerStep1("套账1", "admin");
+  ASSERT_TRUE(m_server->WaitFor("你确定要做套帐初始化？")) << m_server->Output();
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("-- 套账初始化第二步 --")) << m_server->Output();
+  Type({"1999", "", "", "", "", "", "", "", "", "", "", "1"});
+  ASSERT_TRUE(m_server->WaitFor("会计年份不正确")) << m_server->Output();
+  Type({"", "", "", "", "", "", "", "", "", "", "", "2"});
+  m_server->Type("?");
+  ASSERT_TRUE(m_server->WaitFor("套账初始化  (32801)"));
+  EXPECT_EQ(FilledTables(), (std::map<std::string, long>{{"Company", 1}, {"GlobalConfig", 1}, {"UserInfo", 1}}));
+  EXPECT_EQ(LogIn("ADMIN.s3cret.1..001"), "END") << "the set carries its mark already";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, InitWizard, testing::Values(Source::File, Source::Postgres),
+                         [](const testing::TestParamInfo<Source>& info) {
+                           return info.param == Source::Postgres ? "Postgres" : "File";
+                         });
+
+}  // namespace
