@@ -90,6 +90,10 @@ class QueryServiceTest : public row_test::AccountSetFixture {
   }
 
   // The "S2" answer to one cursor operation.
+  // How long the answer after a select of many thousand rows may take on a
+  // busy machine or under a sanitizer.
+  static constexpr int kHeavySelectWaitMs = 120000;
+
   // waitMs: how long the answer may take (a cursor behind a heavy select waits for it).
   CMsgPacket Cursor(const std::string& op, int64_t number, int waitMs = CNetClient::kWaitMs) {
     CMsgPacket request = QueryRequest("S1", op, "", "", FormatInt(number));
@@ -305,7 +309,7 @@ TEST_P(QueryServiceTest, AFailedOrEmptySelectLeavesItsSlotsEmpty) {
 TEST_P(QueryServiceTest, SelectStopsAtThirtyThousandRows) {
   Execute(kManyRows);
   Select("SortBy,SortBy", "SELECT * FROM SortBy ORDER BY num1", "9,10");
-  EXPECT_EQ(Count(9), "30000");
+  EXPECT_EQ(Count(9, kHeavySelectWaitMs), "30000");
   EXPECT_EQ(Count(10), "30000");
   CMsgPacket last = Cursor("Last", 9);
   CSortByRec row;
@@ -382,8 +386,6 @@ TEST_P(QueryServiceTest, SelectingPastTheBudgetKeepsTheServersMemoryBounded) {
   ASSERT_TRUE(testnet::ResetPeakResidentBytes());
   const std::size_t before = testnet::ResidentBytes();
   Select(tables, kWideRows, slots);
-  // The select reads past the budget ten times over: on a busy machine that takes a while.
-  constexpr int kHeavySelectWaitMs = 120000;
   for (int slot = 1; slot <= kPairs; ++slot) EXPECT_EQ(Count(slot, kHeavySelectWaitMs), "0") << "slot " << slot;
   const std::size_t grown = testnet::PeakResidentBytes() - before;
   EXPECT_LT(grown, kMaxResultSlotBytes + kMaxClientQueryBytes + (std::size_t{64} << 20))
