@@ -189,21 +189,6 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
     return seen.empty() ? "" : AdminText(seen.front());
   }
 
-  // The messages that reach the client before the answer to a request sent
-  // now: everything queued to it before that moment.
-  std::vector<CMsgPacket> Drain(CNetClient& client) {
-    CMsgPacket mark = testnet::Message("Q9", "R1");
-    mark.logtime = "MARK";
-    client.SendMessage(mark);
-    std::vector<CMsgPacket> seen;
-    while (std::optional<CMsgPacket> message = client.ReadMessage()) {
-      if (message->logtime == "MARK") return seen;
-      seen.push_back(*message);
-    }
-    ADD_FAILURE() << "no answer to the mark";
-    return seen;
-  }
-
   static std::vector<std::string> Codes(const std::vector<CMsgPacket>& messages, const std::string& msgcode) {
     std::vector<std::string> codes;
     for (const CMsgPacket& m : messages) {
@@ -357,8 +342,8 @@ TEST_P(LoginDispatchTest, SecondLoginOfAUserEndsTheFirstInTheSameSetOnly) {
   ASSERT_EQ(LoginAnswer(otherSet, "u02.pw.2..002").substr(0, 1), "Y");
   ASSERT_EQ(LoginAnswer(second, "u02.pw.1..002").substr(0, 1), "Y");
   EXPECT_TRUE(first.WaitForClose());
-  Drain(otherSet);  // still served
-  Drain(second);
+  testnet::MessagesBeforeMark(otherSet);  // still served
+  testnet::MessagesBeforeMark(second);
   // Accepted credentials end the older connection even when the version is refused.
   CNetClient old;
   EXPECT_EQ(LoginAnswer(old, "u02.pw.1..002", "1.02"), "N");
@@ -380,7 +365,7 @@ TEST_P(LoginDispatchTest, ADatabaseErrorAnswersTheFailureAndTheServerGoesOn) {
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->dest, "N");
   client.SendMessage(Request("W1", "05", Customer("C1", "001")));
-  EXPECT_EQ(Codes(Drain(client), "W2"), std::vector<std::string>{"05"});
+  EXPECT_EQ(Codes(testnet::MessagesBeforeMark(client), "W2"), std::vector<std::string>{"05"});
 }
 
 TEST_P(LoginDispatchTest, CountersOfSixAndNineDigits) {
@@ -429,48 +414,48 @@ TEST_P(LoginDispatchTest, WriteReachesTheClientsThatTheFilterAdmits) {
   Login(top, "u01.pw.1..009");     // first level: every company
   Login(other, "u02.pw.1..002");   // company 002
   Login(otherSet, "u03.pw.2..001");
-  for (CNetClient* c : {&writer, &top, &other, &otherSet}) Drain(*c);  // the logon changes of the others
+  for (CNetClient* c : {&writer, &top, &other, &otherSet}) testnet::MessagesBeforeMark(*c);  // the logon changes of the others
 
   writer.SendMessage(Request("W1", "05", Customer("C1", "001")));
-  std::vector<CMsgPacket> writerSaw = Drain(writer);
+  std::vector<CMsgPacket> writerSaw = testnet::MessagesBeforeMark(writer);
   ASSERT_EQ(writerSaw.size(), 2u);
   EXPECT_EQ(writerSaw[0].msgtype, "05");  // its own change comes before the reply
   EXPECT_EQ(writerSaw[0].msgcode, "TS");
   EXPECT_EQ(writerSaw[1].msgcode, "W2");
   EXPECT_EQ(writerSaw[1].dest, "Y");
   EXPECT_EQ(writerSaw[1].logtime, "LT7");
-  EXPECT_EQ(Codes(Drain(top), "TS"), std::vector<std::string>{"05"});
-  EXPECT_TRUE(Drain(other).empty());
-  EXPECT_TRUE(Drain(otherSet).empty());
+  EXPECT_EQ(Codes(testnet::MessagesBeforeMark(top), "TS"), std::vector<std::string>{"05"});
+  EXPECT_TRUE(testnet::MessagesBeforeMark(other).empty());
+  EXPECT_TRUE(testnet::MessagesBeforeMark(otherSet).empty());
 
   // A row of the shared company "000" reaches every user of the set unless
   // the WebFlag setting is "Y".
   writer.SendMessage(Request("W1", "05", Customer("C2", "000")));
-  Drain(writer);
-  EXPECT_EQ(Codes(Drain(other), "TS"), std::vector<std::string>{"05"});
+  testnet::MessagesBeforeMark(writer);
+  EXPECT_EQ(Codes(testnet::MessagesBeforeMark(other), "TS"), std::vector<std::string>{"05"});
   m_server->OnMainThread([this] { m_server->Services().Settings().webFlag.assign(1, 'Y'); });
   writer.SendMessage(Request("W1", "05", Customer("C3", "000")));
-  Drain(writer);
-  EXPECT_TRUE(Drain(other).empty());
-  EXPECT_EQ(Codes(Drain(top), "TS"), (std::vector<std::string>{"05", "05"}));
+  testnet::MessagesBeforeMark(writer);
+  EXPECT_TRUE(testnet::MessagesBeforeMark(other).empty());
+  EXPECT_EQ(Codes(testnet::MessagesBeforeMark(top), "TS"), (std::vector<std::string>{"05", "05"}));
 
   // An office notice goes by its addressing alone.
   COAEventsRec notice;
   notice.EveryCode = "N1";
   notice.ReceiverDepCode = "D2";
   writer.SendMessage(Request("W1", "148", notice));
-  std::vector<CMsgPacket> writerAnswer = Drain(writer);
+  std::vector<CMsgPacket> writerAnswer = testnet::MessagesBeforeMark(writer);
   ASSERT_EQ(writerAnswer.size(), 1u);
   EXPECT_EQ(writerAnswer[0].msgcode, "W2");
-  EXPECT_EQ(Codes(Drain(other), "TS"), std::vector<std::string>{"148"});  // addressed by department
-  EXPECT_TRUE(Drain(top).empty());
+  EXPECT_EQ(Codes(testnet::MessagesBeforeMark(other), "TS"), std::vector<std::string>{"148"});  // addressed by department
+  EXPECT_TRUE(testnet::MessagesBeforeMark(top).empty());
 }
 
 TEST_P(LoginDispatchTest, DeleteAndReadReplies) {
   CNetClient client;
   Login(client, "u03.pw.1..001");
   client.SendMessage(Request("W1", "05", Customer("C1", "001")));
-  Drain(client);
+  testnet::MessagesBeforeMark(client);
 
   CMsgPacket read = Request("R1", "05", Customer("C1", "001"));
   client.SendMessage(read);
@@ -560,7 +545,7 @@ TEST_P(LoginDispatchTest, CharactersThatDifferInATrailLetterAreTwoKeys) {
   second.CusName = "second";
   for (const CCustomerRec* row : {&first, &second}) {
     client.SendMessage(Request("W1", "05", *row));
-    Drain(client);
+    testnet::MessagesBeforeMark(client);
   }
   for (const CCustomerRec* row : {&first, &second}) {
     client.SendMessage(Request("R1", "05", Customer(row->CusCode.c_str(), "001")));
@@ -573,7 +558,7 @@ TEST_P(LoginDispatchTest, CharactersThatDifferInATrailLetterAreTwoKeys) {
   }
   if (GetParam() != Backend::SqliteFile) return;
   client.SendMessage(Request("W1", "05", Customer("AbC", "001")));
-  Drain(client);
+  testnet::MessagesBeforeMark(client);
   client.SendMessage(Request("R1", "05", Customer("aBc", "001")));
   std::optional<CMsgPacket> reply = client.ReadMessage();
   ASSERT_TRUE(reply);
@@ -586,7 +571,7 @@ TEST_P(LoginDispatchTest, InstantMessagesByCompanyDepartmentAndUser) {
   Login(a, "u02.pw.1..002");       // 002 / D2
   Login(b, "u02.pw.2..002");       // the same user in set 2
   Login(c, "u01.pw.1..009");       // 009 / D9
-  for (CNetClient* client : {&sender, &a, &b, &c}) Drain(*client);
+  for (CNetClient* client : {&sender, &a, &b, &c}) testnet::MessagesBeforeMark(*client);
 
   struct Case {
     CInstantMessageRec message;
@@ -601,14 +586,14 @@ TEST_P(LoginDispatchTest, InstantMessagesByCompanyDepartmentAndUser) {
   };
   for (Case& k : cases) {
     sender.SendMessage(Request("W1", "IM", k.message));
-    std::vector<CMsgPacket> answer = Drain(sender);
+    std::vector<CMsgPacket> answer = testnet::MessagesBeforeMark(sender);
     ASSERT_EQ(answer.size(), 1u);
     EXPECT_EQ(answer[0].msgcode, "W2");
     EXPECT_EQ(answer[0].msgtype, "IM");
     EXPECT_EQ(answer[0].dest, k.dest);
     for (CNetClient* client : {&a, &b, &c}) {
       bool addressed = std::find(k.receivers.begin(), k.receivers.end(), client) != k.receivers.end();
-      std::vector<CMsgPacket> got = Drain(*client);
+      std::vector<CMsgPacket> got = testnet::MessagesBeforeMark(*client);
       ASSERT_EQ(got.size(), addressed ? 1u : 0u);
       if (!addressed) continue;
       EXPECT_EQ(got[0].msgtype, "IM");
@@ -634,7 +619,7 @@ TEST_P(LoginDispatchTest, UserUpdateSavesWithoutReply) {
   user.CompCode = "001";
   user.status = "正常";
   client.SendMessage(Request("RRU", "UR", user));
-  std::vector<CMsgPacket> seen = Drain(client);
+  std::vector<CMsgPacket> seen = testnet::MessagesBeforeMark(client);
   ASSERT_EQ(seen.size(), 1u);  // its own change (a user of its company), no reply
   EXPECT_EQ(seen[0].msgcode, "TS");
   m_server->OnMainThread([this] {

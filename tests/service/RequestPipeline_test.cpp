@@ -144,24 +144,10 @@ class RequestPipelineTest : public testing::Test {
     return first.empty() ? "no answer" : first;
   }
 
-  // What reaches the client up to the answer to a request sent now.
-  static std::vector<CMsgPacket> Drain(CNetClient& client) {
-    CMsgPacket mark = testnet::Message("Q9", "R1");
-    mark.logtime = "MARK";
-    client.SendMessage(mark);
-    std::vector<CMsgPacket> seen;
-    while (std::optional<CMsgPacket> message = client.ReadMessage()) {
-      if (message->logtime == "MARK") return seen;
-      seen.push_back(*message);
-    }
-    ADD_FAILURE() << "no answer to the mark";
-    return seen;
-  }
-
   // The answer to one request, its change messages left out.
   static CMsgPacket Answer(CNetClient& client, const CMsgPacket& request) {
     client.SendMessage(request);
-    for (const CMsgPacket& message : Drain(client)) {
+    for (const CMsgPacket& message : testnet::MessagesBeforeMark(client)) {
       if (message.msgcode != "TS") return message;
     }
     ADD_FAILURE() << "no answer to " << request.msgcode;
@@ -370,7 +356,7 @@ TEST_F(RequestPipelineTest, RefusalsRollBackUnlessTheRuleKeepsItsWrites) {
     ForgetSent();
     m_server->OnMainThread([&] { current = &c; });
     client.SendMessage(Request(c.msgcode, "05", Customer(code)));
-    std::vector<CMsgPacket> seen = Drain(client);
+    std::vector<CMsgPacket> seen = testnet::MessagesBeforeMark(client);
     m_server->OnMainThread([&] { current = nullptr; });
     ASSERT_FALSE(seen.empty());
     const CMsgPacket& reply = seen.back();
@@ -407,7 +393,7 @@ TEST_F(RequestPipelineTest, ChangeMessagesWaitForTheCommit) {
   ASSERT_EQ(Login(client).substr(0, 1), "Y");
   ForgetSent();
   client.SendMessage(Request("W1", "05", Customer("C1")));
-  std::vector<CMsgPacket> seen = Drain(client);
+  std::vector<CMsgPacket> seen = testnet::MessagesBeforeMark(client);
   EXPECT_EQ(Sent(), std::vector<std::string>{"05"});
   EXPECT_EQ(heldAtTheRule, std::vector<std::string>{"05"});
   EXPECT_TRUE(sentAtTheRule.empty());
@@ -461,7 +447,7 @@ TEST_F(RequestPipelineTest, AddedCommandsAndAThrowingHandler) {
 
   ForgetSent();
   client.SendMessage(Request("X1", "GC", Customer("C1")));
-  std::vector<CMsgPacket> seen = Drain(client);
+  std::vector<CMsgPacket> seen = testnet::MessagesBeforeMark(client);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].msgcode, "X2");
   EXPECT_EQ(seen[0].dest, "N");
@@ -569,7 +555,7 @@ TEST_F(RequestPipelineTest, RandomRequestsGetNoReplyButTheirCodesOwn) {
     const CMsgPacket request = RandomRequest(random);
     client.SendMessage(request);
     const std::set<std::string> allowed = AllowedReplyCodes(request);
-    for (const CMsgPacket& reply : Drain(client)) {
+    for (const CMsgPacket& reply : testnet::MessagesBeforeMark(client)) {
       if (reply.msgcode == "TS") continue;  // change messages of what it wrote, and instant messages
       EXPECT_TRUE(allowed.contains(reply.msgcode))
           << i << ": " << request.msgcode << "/" << request.msgtype << "/" << request.src << " answered "
@@ -605,7 +591,7 @@ TEST_F(RequestPipelineTest, WritesOfOnePassShareOneCommitAndAreAnsweredAfterIt) 
   });
   CNetClient client;
   ASSERT_EQ(Login(client).substr(0, 1), "Y");
-  Drain(client);
+  testnet::MessagesBeforeMark(client);
   SendInOnePass(client, {Numbered(Request("W1", "05", Customer("A")), "1"),
                          Numbered(Request("W1", "05", Customer("P", "poison")), "2"),
                          Numbered(testnet::QueryRequest("E1", "ExecuteSQL",
@@ -655,8 +641,8 @@ TEST_F(RequestPipelineTest, AFailedCommitAnswersEveryWriteOfThePassWithItsFailur
   CNetClient client, other;
   ASSERT_EQ(Login(client).substr(0, 1), "Y");
   ASSERT_EQ(Login(other, "u04.pw.1..001").substr(0, 1), "Y");
-  Drain(client);
-  Drain(other);
+  testnet::MessagesBeforeMark(client);
+  testnet::MessagesBeforeMark(other);
   SendInOnePass(client, {Numbered(Request("W1", "05", Customer("A")), "1"),
                          Numbered(Request("W1", "05", Customer("D", "doom")), "2"),
                          Numbered(Request("R1", "GC", counter), "3"),
@@ -664,7 +650,7 @@ TEST_F(RequestPipelineTest, AFailedCommitAnswersEveryWriteOfThePassWithItsFailur
   std::vector<std::string> seen;
   for (const CMsgPacket& message : ReadUpToLast(client)) seen.push_back(Brief(message));
   EXPECT_EQ(seen, (std::vector<std::string>{"W2 N 1", "W2 N 2", "R2 N 3", "R2 N LAST"}));
-  for (const CMsgPacket& message : Drain(other)) EXPECT_NE(message.msgcode, "TS") << "no change of a lost write";
+  for (const CMsgPacket& message : testnet::MessagesBeforeMark(other)) EXPECT_NE(message.msgcode, "TS") << "no change of a lost write";
   EXPECT_FALSE(Stored(Customer("A")));
   EXPECT_FALSE(Stored(counter));
   EXPECT_EQ(Answer(client, Request("W1", "05", Customer("B"))).dest, "Y") << "the next pass writes again";
@@ -693,8 +679,8 @@ TEST_F(RequestPipelineTest, AChangeReachesManyClientsWholeAndInOrderAmongTheirRe
     ASSERT_EQ(Login(listeners[i], "v" + std::to_string(10 + i) + ".pw.1..001").substr(0, 1), "Y");
   }
   // What the logins announced to the clients logged in before.
-  for (CNetClient& client : listeners) Drain(client);
-  Drain(writer);
+  for (CNetClient& client : listeners) testnet::MessagesBeforeMark(client);
+  testnet::MessagesBeforeMark(writer);
   SendInOnePass(writer, {Numbered(Request("W1", "05", Customer("A", "华北贸易有限公司")), "1"),
                          Numbered(Request("W1", "05", Customer("B", "second")), "2"),
                          Numbered(Request("W1", "05", Customer("C", "third")), "LAST")});
@@ -709,7 +695,7 @@ TEST_F(RequestPipelineTest, AChangeReachesManyClientsWholeAndInOrderAmongTheirRe
     listeners[i].SendMessage(Numbered(Request("R1", "05", Customer("B")), "MINE"));
     std::vector<std::string> changes;
     std::vector<std::string> replies;
-    for (const CMsgPacket& message : Drain(listeners[i])) {
+    for (const CMsgPacket& message : testnet::MessagesBeforeMark(listeners[i])) {
       if (message.msgcode == "TS") changes.push_back(message.ToText());
       else replies.push_back(Brief(message));
     }

@@ -1,5 +1,7 @@
 #include "support/NetClient.h"
 
+#include <gtest/gtest.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -186,6 +188,19 @@ bool CNetClient::Quiet(int waitMs) {
   if (!m_pending.empty()) return false;
   pollfd readable{m_hSocket, POLLIN, 0};
   return ::poll(&readable, 1, waitMs) == 0;
+}
+
+std::vector<CMsgPacket> MessagesBeforeMark(CNetClient& client) {
+  CMsgPacket mark = Message("Q9", "R1");
+  mark.logtime = "MARK";
+  client.SendMessage(mark);
+  std::vector<CMsgPacket> seen;
+  while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+    if (message->logtime == "MARK") return seen;
+    seen.push_back(*message);
+  }
+  ADD_FAILURE() << "no answer to the mark";
+  return seen;
 }
 
 }  // namespace testnet

@@ -76,4 +76,9 @@ class CNetClient {
   std::string m_pending;
 };
 
+// The messages that reach the client before the answer to a request sent
+// now: everything queued to it before that moment. A test failure when the
+// answer does not come.
+std::vector<CMsgPacket> MessagesBeforeMark(CNetClient& client);
+
 }  // namespace testnet
