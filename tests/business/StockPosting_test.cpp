@@ -476,6 +476,27 @@ TEST_P(StockPosting, DispatchCostTakesEveryCompanysLayersAndOnlyWholeQuantities)
   }
 }
 
+TEST_P(StockPosting, ALineTooWideForItsColumnsIsUndoneAndDeletedWithTheOthers) {
+  PostTwoReceipts();
+  // A line that a client's own statement stored with a text wider than its
+  // column: the working copy of a data source refuses it, yet every line read
+  // is undone.
+  CRecordInsRec wide = ReceiptLine("RK1-2", "RK1", "I1", 4, 5);
+  wide.Position = std::string(80, 'p');
+  bool stored = true;
+  m_server->OnMainThread([&] {
+    try {
+      m_db.Execute(record_ops::BindInsertSql(wide, CRecordInsRec::Layout(), "RecordIns"));
+    } catch (const CDbError&) {
+      stored = false;
+    }
+  });
+  if (!stored) GTEST_SKIP() << "this source keeps its column widths";
+  ASSERT_EQ(Write(Receipt("RK1")), "Y");
+  EXPECT_EQ(Stock().Qty, 6) << "both lines of RK1 come out";
+  EXPECT_EQ(Stored(wide), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StockPosting,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
