@@ -497,6 +497,165 @@ TEST_P(StockPosting, ALineTooWideForItsColumnsIsUndoneAndDeletedWithTheOthers) {
   EXPECT_EQ(Stored(wide), std::nullopt);
 }
 
+TEST_P(StockPosting, ReceiptsAverageTheCostOfTheGoodQuantity) {
+  struct Line {
+    double qty;
+    double badQty;
+    double unitCost;
+    const char* extCode;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Line> lines;
+    double qty;
+    double badQty;
+    double refCost;
+  };
+  const Case cases[] = {
+      {"first receipt", {{10, 0, 8, ""}}, 10, 0, 8},
+      {"second receipt", {{10, 0, 5, ""}, {10, 0, 8, ""}}, 20, 0, 6.5},
+      {"XSTH keeps the cost", {{10, 0, 5, ""}, {10, 0, 8, "XSTH7"}}, 20, 0, 5},
+      {"xsth is averaged", {{10, 0, 5, ""}, {10, 0, 8, "xsth7"}}, 20, 0, 6.5},
+      {"all taken back", {{10, 0, 5, ""}, {-10, 0, 3, ""}}, 0, 0, 0},
+      {"nothing received", {{0, 0, 5, ""}}, 0, 0, 0},
+      {"damaged goods only", {{10, 0, 5, ""}, {0, 2, 9, ""}}, 10, 2, 5},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string item = "I" + std::to_string(++n);
+    int m = 0;
+    for (const Line& line : c.lines) {
+      const std::string code = "RK" + std::to_string(n) + "-" + std::to_string(++m);
+      ASSERT_EQ(Write(Receipt(code, "", line.extCode)), "Y");
+      CRecordInsRec written = ReceiptLine(code + "-1", code, item, line.qty, line.unitCost);
+      written.BadQty = line.badQty;
+      ASSERT_EQ(Write(written), "Y");
+    }
+    const CCurrentStockRec stock = Stock(item);
+    EXPECT_EQ(stock.Qty, c.qty);
+    EXPECT_EQ(stock.BadQty, c.badQty);
+    EXPECT_DOUBLE_EQ(stock.RefCost, c.refCost);
+  }
+}
+
+TEST_P(StockPosting, ReceiptsAndIssuesMarkTheirWarehouseOnce) {
+  struct Case {
+    const char* whCode;
+    std::optional<double> quota;  // nullopt: no Warehouse row before
+    const char* vouchType;
+    std::optional<double> after;  // nullopt: still no row
+  };
+  const Case cases[] = {
+      {"WA", std::nullopt, "01", 4.0}, {"WB", 0.5, "01", 4.0},           {"WC", 1.0, "01", 1.0},
+      {"WD", 2.5, "01", 2.5},          {"WE", std::nullopt, "99", std::nullopt}, {"WF", 0.0, "99", 0.0},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.whCode);
+    CWarehouseRec warehouse;
+    warehouse.WhCode = c.whCode;
+    warehouse.CompCode = kCompany;
+    if (c.quota) {
+      warehouse.FundQuota = *c.quota;
+      ASSERT_EQ(Write(warehouse), "Y");
+    }
+    const std::string code = "RW" + std::to_string(++n);
+    CRecordInRec header = Receipt(code);
+    header.VouchType = c.vouchType;
+    ASSERT_EQ(Write(header), "Y");
+    CRecordInsRec line = ReceiptLine(code + "-1", code, "I1", 1, 1);
+    line.WhCode = c.whCode;
+    ASSERT_EQ(Write(line), "Y");
+    std::optional<CWarehouseRec> after = Stored(warehouse);
+    ASSERT_EQ(after.has_value(), c.after.has_value());
+    if (after) {
+      EXPECT_EQ(after->FundQuota, *c.after);
+    }
+  }
+  // An issue marks its warehouse whatever its type.
+  ASSERT_EQ(Write(Issue("CK1")), "Y");
+  CRecordOutsRec issued = IssueLine("CK1-1", "CK1", "I1", 1);
+  issued.WhCode = "WE";
+  ASSERT_EQ(Write(issued), "Y");
+  CWarehouseRec marked;
+  marked.WhCode = "WE";
+  marked.CompCode = kCompany;
+  EXPECT_EQ(Stored(marked)->FundQuota, 4.0);
+}
+
+TEST_P(StockPosting, IssuesDrainTheLayersOfTheirCompanyInTheMethodsOrder) {
+  struct Case {
+    double issued;
+    double fifoLeft[2];  // in the older and the newer layer; -1: marked used up
+    double fifoCost;
+    double filoLeft[2];
+    double filoCost;
+  };
+  // Layers of 5 at 10 (older) and 5 at 12 (newer).
+  const Case cases[] = {
+      {7, {-1, 3}, 12, {3, -1}, 10},  {5, {-1, 5}, 12, {5, -1}, 10}, {12, {-1, -1}, 10, {-1, -1}, 12},
+      {0, {5, 5}, 10, {5, 5}, 12},    {-2, {7, 5}, 10, {5, 7}, 12},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.issued);
+    const std::string item = "I" + std::to_string(++n);
+    const std::string older = "L" + item + "-1";
+    const std::string newer = "L" + item + "-2";
+    ASSERT_EQ(Write(Receipt("RK" + item)), "Y");
+    ASSERT_EQ(Write(ReceiptLine(older, "RK" + item, item, 5, 10)), "Y");
+    ASSERT_EQ(Write(ReceiptLine(newer, "RK" + item, item, 5, 12)), "Y");
+    CRecordInRec otherCompany = Receipt("RX" + item);
+    otherCompany.CompCode = "002";
+    ASSERT_EQ(Write(otherCompany), "Y");
+    ASSERT_EQ(Write(ReceiptLine("LX" + item, "RX" + item, item, 5, 1)), "Y");
+
+    ASSERT_EQ(Write(Issue("CK" + item)), "Y");
+    ASSERT_EQ(Write(IssueLine("CK" + item + "-1", "CK" + item, item, c.issued)), "Y");
+    auto expectLayer = [](const auto& layer, double left) {
+      ASSERT_TRUE(layer.has_value());
+      if (left < 0) {
+        EXPECT_EQ(layer->CompCode, "done");
+        EXPECT_EQ(layer->Qty, 5) << "a used-up layer keeps its quantity";
+      } else {
+        EXPECT_EQ(layer->CompCode, kCompany);
+        EXPECT_EQ(layer->Qty, left);
+      }
+    };
+    expectLayer(StoredLayer<CFIFOCostRec>(older), c.fifoLeft[0]);
+    expectLayer(StoredLayer<CFIFOCostRec>(newer), c.fifoLeft[1]);
+    expectLayer(StoredLayer<CFILOCostRec>(older), c.filoLeft[0]);
+    expectLayer(StoredLayer<CFILOCostRec>(newer), c.filoLeft[1]);
+    EXPECT_EQ(Stock(item).FIFOCost, c.fifoCost);
+    EXPECT_EQ(Stock(item).FILOCost, c.filoCost);
+    EXPECT_EQ(StoredLayer<CFIFOCostRec>("LX" + item)->Qty, 5) << "another company's layer";
+  }
+  // Each drain first purges the layers that earlier ones used up.
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("LI1-1"), std::nullopt);
+  EXPECT_EQ(StoredLayer<CFILOCostRec>("LI3-2"), std::nullopt);
+}
+
+TEST_P(StockPosting, UndoingAReceiptAfterPartOfItWasIssued) {
+  ASSERT_EQ(Write(Receipt("RK1")), "Y");
+  ASSERT_EQ(Write(ReceiptLine("RK1-1", "RK1", "I1", 10, 5)), "Y");
+  ASSERT_EQ(Write(Receipt("RK2")), "Y");
+  ASSERT_EQ(Write(ReceiptLine("RK2-1", "RK2", "I1", 10, 8)), "Y");
+  ASSERT_EQ(Write(Issue("CK1")), "Y");
+  ASSERT_EQ(Write(IssueLine("CK1-1", "CK1", "I1", 4, "RK2-1")), "Y");
+  EXPECT_EQ(Stored(CRecordListRec{[] { CRecordListRec r; r.IDKey = "RK2-1"; return r; }()})->SumQty, 4)
+      << "the receipt line is listed as open";
+
+  ASSERT_EQ(Write(Receipt("RK2")), "Y");
+  const CCurrentStockRec stock = Stock();
+  EXPECT_EQ(stock.Qty, 6);
+  EXPECT_DOUBLE_EQ(stock.RefCost, 4);
+  EXPECT_EQ(stock.FIFOCost, 5) << "the current layer costs stay";
+  EXPECT_EQ(Stored(CRecordListRec{[] { CRecordListRec r; r.IDKey = "RK2-1"; return r; }()}), std::nullopt)
+      << "the receipt's open lines go with it";
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK1-1")->Qty, 6) << "the other receipt's layer keeps what the issue took";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StockPosting,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
