@@ -133,13 +133,6 @@ void CostByLayers(CStockBooks& books, CSaleDispatchsRec& line) {
   });
 }
 
-template <class Layer>
-void DeleteLayer(CAccountSetDb& set, const std::string& receiptLineKey) {
-  CBoundSql sql{"delete from " + TableOf(Layer::Layout()) + " where ", {}};
-  AppendTextCondition(sql, "IDKEY", receiptLineKey);
-  set.Execute(sql);
-}
-
 }  // namespace
 
 void AddCostLayers(CAccountSetDb& set, const std::string& compCode, const CRecordInsRec& line,
@@ -155,8 +148,12 @@ void ConsumeCostLayers(CStockBooks& books, const std::string& compCode, const CR
 }
 
 void DeleteCostLayers(CAccountSetDb& set, const std::string& receiptLineKey) {
-  DeleteLayer<CFIFOCostRec>(set, receiptLineKey);
-  DeleteLayer<CFILOCostRec>(set, receiptLineKey);
+  CFIFOCostRec fifo;
+  fifo.IDKey = receiptLineKey;
+  set.DeleteByKey(fifo);
+  CFILOCostRec filo;
+  filo.IDKey = receiptLineKey;
+  set.DeleteByKey(filo);
 }
 
 void CostDispatchLine(CStockBooks& books, CSaleDispatchsRec& line) {

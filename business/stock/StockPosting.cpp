@@ -11,15 +11,10 @@ namespace {
 
 constexpr std::string_view kValueQuery = "cv";
 
-// The quantities that a line moves; sign +1 puts them into stock, -1 takes them out.
-struct Movement {
-  double qty;
-  double badQty;
-  double sign;
-};
-
+// The line's quantities into (sign +1) or out of (sign -1) the balance of its
+// colour, strength and size.
 template <class Line>
-void ChangeVariantStock(CAccountSetDb& set, const std::string& compCode, const Line& line, Movement move) {
+void ChangeVariantStock(CAccountSetDb& set, const std::string& compCode, const Line& line, double sign) {
   CCurrentStocksRec variant;
   variant.CompCode = compCode;
   variant.WhCode = line.WhCode;
@@ -28,8 +23,8 @@ void ChangeVariantStock(CAccountSetDb& set, const std::string& compCode, const L
   variant.Strength = line.Strength;
   variant.Sizes = line.Sizes;
   set.FindByKey(variant);
-  variant.Qty1 += move.sign * move.qty;
-  variant.BadQty1 += move.sign * move.badQty;
+  variant.Qty1 += sign * line.Qty;
+  variant.BadQty1 += sign * line.BadQty;
   set.Save(variant);
 }
 
@@ -78,7 +73,7 @@ void MoveIssuedStock(CAccountSetDb& set, const std::string& compCode, const CRec
   stock.Qty += sign * line.Qty;
   stock.BadQty += sign * line.BadQty;
   set.Save(stock);
-  ChangeVariantStock(set, compCode, line, {line.Qty, line.BadQty, sign});
+  ChangeVariantStock(set, compCode, line, sign);
 }
 
 // Whether a stored receipt line or open row is of the issue line's warehouse and item.
@@ -96,12 +91,6 @@ bool BookAgainstReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, dou
   receiptLine.SumQty += issued;
   set.Save(receiptLine);
   return true;
-}
-
-void DeleteOpenReceiptLine(CAccountSetDb& set, const std::string& receiptLineKey) {
-  CBoundSql sql{"delete from RecordList where ", {}};
-  AppendTextCondition(sql, "IDKEY", receiptLineKey);
-  set.Execute(sql);
 }
 
 CRecordListRec OpenReceiptLineOf(CAccountSetDb& set, const CRecordInsRec& receiptLine) {
@@ -149,7 +138,7 @@ void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool r
     if (open.SumQty < open.Qty) {
       set.Save(open);
     } else {
-      DeleteOpenReceiptLine(set, issue.RIKey);
+      set.DeleteByKey(open);  // issued in full
     }
     return;
   }
@@ -174,7 +163,7 @@ void PostReceiptLine(CStockBooks& books, CRecordInsRec& line) {
   if (!IsHeldVoucher(set, header.RICode, "QTRK", 'E', header.Verifier)) {
     CCurrentStockRec stock = ReadStock(set, header.CompCode, line.WhCode, line.InvCode);
     MoveAverageStock(set, stock, line.Qty, line.UnitCost, line.BadQty, header.ExtCode);
-    ChangeVariantStock(set, header.CompCode, line, {line.Qty, line.BadQty, +1});
+    ChangeVariantStock(set, header.CompCode, line, +1);
   }
   CCurrentStockRec stock = SaveSnapshot(set, header.CompCode, line);
   AddCostLayers(set, header.CompCode, line, stock);
@@ -206,7 +195,7 @@ void UndoReceiptLine(CStockBooks& books, const CRecordInRec& header, const CReco
   if (!IsHeldVoucher(set, header.RICode, "QTRK", 'E', header.Changer)) {
     CCurrentStockRec stock = ReadStock(set, header.CompCode, line.WhCode, line.InvCode);
     MoveAverageStock(set, stock, -line.Qty, line.UnitCost, -line.BadQty, header.ExtCode);
-    ChangeVariantStock(set, header.CompCode, line, {line.Qty, line.BadQty, -1});
+    ChangeVariantStock(set, header.CompCode, line, -1);
   }
   DeleteCostLayers(set, line.IDKey);
 }
