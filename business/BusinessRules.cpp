@@ -1,5 +1,6 @@
 #include "business/TableRules.h"
+#include "business/stock/StockRules.h"
 
 // The posting rules, delete checks and routing rules of the domains register
-// here as they are built; until then writes and deletes are carried out as sent.
-void InstallBusinessRules(CTableRules& rules) { static_cast<void>(rules); }
+// here as they are built; tables without rules are written and deleted as sent.
+void InstallBusinessRules(CTableRules& rules, CTableCache& cache) { InstallStockRules(rules, cache); }

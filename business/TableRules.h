@@ -20,6 +20,7 @@
 #include "records/Catalog.h"
 
 class CAccountSetDb;
+class CTableCache;
 
 enum class RuleOutcome {
   kAllow,             // the request goes on
@@ -91,5 +92,7 @@ class CTableRules {
   std::map<std::pair<const TableEntry*, RulePhase>, std::vector<TableRule>> m_rules;
 };
 
-// Registers the program's business rules. The application calls it once at start-up.
-void InstallBusinessRules(CTableRules& rules);
+// Registers the program's business rules. The application calls it once at
+// start-up; cache is the run's table cache, whose template tables the rules
+// use as working copies.
+void InstallBusinessRules(CTableRules& rules, CTableCache& cache);

@@ -9,22 +9,33 @@ namespace {
 
 std::unique_ptr<CMsgHeader> NewRow(const RecordLayout& layout) { return BuiltRecordOf(layout.Table()).make(); }
 
-void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection) {
+// Empties the working table, then copies each selected row into it and hands
+// the row to keep, which may take it.
+void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                   const std::function<void(std::unique_ptr<CMsgHeader> row)>& keep) {
+  cache.ExecuteDao("delete * from " + cache.TemplateTableOf(layout.Table()) + " ");
   std::unique_ptr<CRowCursor> rows = set.Store().OpenRows(selection);
   for (; !rows->IsEOF(); rows->MoveNext()) {
     std::unique_ptr<CMsgHeader> row = NewRow(layout);
     rows->Load(*row, layout);
     cache.SaveRowAndNotify(*row, layout);
+    keep(std::move(row));
   }
 }
 
 }  // namespace
 
+std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set,
+                                                             const RecordLayout& layout, const CBoundSql& selection) {
+  std::vector<std::unique_ptr<CMsgHeader>> read;
+  CopySelection(cache, set, layout, selection, [&read](std::unique_ptr<CMsgHeader> row) { read.push_back(std::move(row)); });
+  return read;
+}
+
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
                     std::string_view orderBy, const WorkingCopyWork& work) {
   const std::string table = cache.TemplateTableOf(layout.Table());
-  cache.ExecuteDao("delete * from " + table + " ");
-  CopySelection(cache, set, layout, selection);
+  CopySelection(cache, set, layout, selection, [](std::unique_ptr<CMsgHeader>) {});
   // Rows enter the emptied table with rising rowids, so the rowid order is
   // the order of the selection; a key-ordered walk would lose it.
   CDaoRecordset& walk = cache.GeneralRecordset();

@@ -8,8 +8,10 @@
 // and every rule, which is sound because the main thread runs one request at
 // a time.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/AccountSetDb.h"
 #include "db/TableCache.h"
@@ -27,6 +29,15 @@ using WorkingCopyWork = std::function<void(CMsgHeader& row)>;
 // of rows walked.
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
                     std::string_view orderBy, const WorkingCopyWork& work);
+
+// A use whose walk is the caller's: empties the table, reads the selection
+// from the set and copies each row into the table, and gives back every row
+// read, in the selection's order, also those that the cache's save refused.
+// For rules that must handle every selected row (a refused copy would be
+// silently skipped by a walk of the table) yet leave the copy behind as the
+// other uses do.
+std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set,
+                                                             const RecordLayout& layout, const CBoundSql& selection);
 
 // The same for a record class, its work taking the class's record.
 template <class Rec>

@@ -295,7 +295,22 @@ CDaoDatabase::~CDaoDatabase() {
   delete m_pImpl;
 }
 
+// Every page cache, also that of the small temporary table behind each
+// "IN (...)" of a statement, grows page by page instead of starting with a
+// bulk allocation of its own: the bulk blocks, allocated and freed many times
+// per request, made the allocator hand memory back to the kernel and fetch it
+// again each time, which cost far more than the statements themselves. Takes
+// effect only before SQLite is first used in the process (else it is refused
+// and the default stays).
+static void ConfigureSqliteOnce() {
+  static const bool configured = [] {
+    return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+  }();
+  static_cast<void>(configured);
+}
+
 static sqlite3* OpenFile(const std::string& path, int flags) {
+  ConfigureSqliteOnce();
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     std::string message = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");

@@ -1,0 +1,216 @@
+#include "business/stock/StockPosting.h"
+
+#include <string_view>
+
+#include "business/stock/CostLayers.h"
+#include "records/base/CWarehouseRec.h"
+#include "records/stock/CCurrentStocksRec.h"
+#include "records/stock/CRecordListRec.h"
+
+namespace {
+
+constexpr std::string_view kValueQuery = "cv";
+
+// The line's quantities into (sign +1) or out of (sign -1) the balance of its
+// colour, strength and size.
+template <class Line>
+void ChangeVariantStock(CAccountSetDb& set, const std::string& compCode, const Line& line, double sign) {
+  CCurrentStocksRec variant;
+  variant.CompCode = compCode;
+  variant.WhCode = line.WhCode;
+  variant.InvCode = line.InvCode;
+  variant.Color = line.Color;
+  variant.Strength = line.Strength;
+  variant.Sizes = line.Sizes;
+  set.FindByKey(variant);
+  variant.Qty1 += sign * line.Qty;
+  variant.BadQty1 += sign * line.BadQty;
+  set.Save(variant);
+}
+
+// A warehouse that takes part in stock movements gets FundQuota 4.0 once
+// (a row is made for a warehouse not stored yet).
+void MarkWarehouseInUse(CAccountSetDb& set, const std::string& whCode, const std::string& compCode) {
+  CWarehouseRec warehouse;
+  warehouse.WhCode = whCode;
+  warehouse.CompCode = compCode;
+  set.FindByKey(warehouse);
+  if (warehouse.FundQuota >= 1.0) return;
+  warehouse.FundQuota = 4.0;
+  set.Save(warehouse);
+}
+
+// The line's snapshot: the stock row's cost and quantity as they now stand.
+// Returns the row read.
+template <class Line>
+CCurrentStockRec SaveSnapshot(CAccountSetDb& set, const std::string& compCode, Line& line) {
+  CCurrentStockRec stock = ReadStock(set, compCode, line.WhCode, line.InvCode);
+  line.PlanUnitCost = stock.RefCost;
+  line.PlanPrice = stock.Qty;  // a quantity, as the clients read it
+  set.Save(line);
+  return stock;
+}
+
+// The moving average after quantity `added` at unitCost joined (or, negative,
+// left) a stock of before; zero once nothing is left. A header whose ExtCode
+// starts with "XSTH" moves quantities at the cost already held.
+void MoveAverageStock(CAccountSetDb& set, CCurrentStockRec& stock, double added, double unitCost, double addedBad,
+                      const std::string& extCode) {
+  const double before = stock.Qty;
+  const double after = before + added;
+  if (after == 0.0) {
+    stock.RefCost = 0;
+  } else if (!extCode.starts_with("XSTH")) {
+    stock.RefCost = (unitCost * added + before * stock.RefCost) / after;
+  }
+  stock.Qty = after;
+  stock.BadQty += addedBad;
+  set.Save(stock);
+}
+
+void MoveIssuedStock(CAccountSetDb& set, const std::string& compCode, const CRecordOutsRec& line, double sign) {
+  CCurrentStockRec stock = ReadStock(set, compCode, line.WhCode, line.InvCode);
+  stock.Qty += sign * line.Qty;
+  stock.BadQty += sign * line.BadQty;
+  set.Save(stock);
+  ChangeVariantStock(set, compCode, line, sign);
+}
+
+// Whether a stored receipt line or open row is of the issue line's warehouse and item.
+template <class Row>
+bool SameItemPlace(const Row& row, const CRecordOutsRec& issue) {
+  return SameStoredText(row.WhCode, issue.WhCode) && SameStoredText(row.InvCode, issue.InvCode);
+}
+
+// The issue's source receipt line, when RIKey names one of the same
+// warehouse and item; its SumQty gains issued (negative to take back).
+bool BookAgainstReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, double issued,
+                            CRecordInsRec& receiptLine) {
+  receiptLine.IDKey = issue.RIKey;
+  if (!set.FindByKey(receiptLine) || !SameItemPlace(receiptLine, issue)) return false;
+  receiptLine.SumQty += issued;
+  set.Save(receiptLine);
+  return true;
+}
+
+CRecordListRec OpenReceiptLineOf(CAccountSetDb& set, const CRecordInsRec& receiptLine) {
+  CRecordInRec receipt;
+  receipt.RICode = receiptLine.RICode;
+  set.FindByKey(receipt);  // a missing header leaves company and date empty
+  CRecordListRec open;
+  open.IDKey = receiptLine.IDKey;
+  open.RICode = receiptLine.RICode;
+  open.WhCode = receiptLine.WhCode;
+  open.InvCode = receiptLine.InvCode;
+  open.Qty = receiptLine.Qty;
+  open.SumQty = receiptLine.SumQty;
+  open.Price = receiptLine.Price;
+  open.PlanUnitCost = receiptLine.UnitCost;
+  open.Batch = receiptLine.Batch1;
+  open.Color = receiptLine.Color;
+  open.Strength = receiptLine.Strength;
+  open.Sizes = receiptLine.Sizes;
+  open.Position = receiptLine.Position;
+  open.ValidDate = receiptLine.ValidDate;
+  open.CompCode = receipt.CompCode;
+  open.EnterDate = receipt.EnterDate;
+  return open;
+}
+
+// The RecordList row of the issue's source receipt line, when there is one
+// of the issue's warehouse and item.
+bool FindOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, CRecordListRec& open) {
+  open.IDKey = issue.RIKey;
+  return set.FindByKey(open) && SameItemPlace(open, issue);
+}
+
+// The open receipt lines follow what was issued from each: a row is kept
+// while some of the receipt line is left, deleted once all of it is issued,
+// and made for a booked receipt line that is not listed yet (a row of
+// another warehouse or item is left alone).
+void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool receiptLineBooked,
+                         const CRecordInsRec& receiptLine) {
+  CRecordListRec open;
+  open.IDKey = issue.RIKey;
+  if (set.FindByKey(open)) {
+    if (!SameItemPlace(open, issue)) return;  // another warehouse's or item's row stays
+    open.SumQty += issue.Qty;
+    if (open.SumQty < open.Qty) {
+      set.Save(open);
+    } else {
+      set.DeleteByKey(open);  // issued in full
+    }
+    return;
+  }
+  if (receiptLineBooked && receiptLine.SumQty < receiptLine.Qty) {
+    CRecordListRec made = OpenReceiptLineOf(set, receiptLine);
+    set.Save(made);
+  }
+}
+
+}  // namespace
+
+void PostReceiptLine(CStockBooks& books, CRecordInsRec& line) {
+  CAccountSetDb& set = books.set;
+  CRecordInRec header;
+  header.RICode = line.RICode;
+  if (!set.FindByKey(header)) return;
+  if (line.ValidDate == kValueQuery) {
+    SaveSnapshot(set, header.CompCode, line);
+    return;
+  }
+  if (header.VouchType != "99") MarkWarehouseInUse(set, line.WhCode, header.CompCode);
+  if (!IsHeldVoucher(set, header.RICode, "QTRK", 'E', header.Verifier)) {
+    CCurrentStockRec stock = ReadStock(set, header.CompCode, line.WhCode, line.InvCode);
+    MoveAverageStock(set, stock, line.Qty, line.UnitCost, line.BadQty, header.ExtCode);
+    ChangeVariantStock(set, header.CompCode, line, +1);
+  }
+  CCurrentStockRec stock = SaveSnapshot(set, header.CompCode, line);
+  AddCostLayers(set, header.CompCode, line, stock);
+}
+
+void PostIssueLine(CStockBooks& books, CRecordOutsRec& line) {
+  CAccountSetDb& set = books.set;
+  CRecordOutRec header;
+  header.ROCode = line.ROCode;
+  if (!set.FindByKey(header)) return;
+  if (line.ValidDate == kValueQuery) {
+    SaveSnapshot(set, header.CompCode, line);
+    return;
+  }
+  MarkWarehouseInUse(set, line.WhCode, header.CompCode);
+  if (!IsHeldVoucher(set, header.ROCode, "QTCK", 'F', header.Verifier)) {
+    MoveIssuedStock(set, header.CompCode, line, -1);
+  }
+  CCurrentStockRec stock = SaveSnapshot(set, header.CompCode, line);
+  CRecordInsRec receiptLine;
+  const bool booked = BookAgainstReceiptLine(set, line, line.Qty, receiptLine);
+  KeepOpenReceiptLine(set, line, booked, receiptLine);
+  ConsumeCostLayers(books, header.CompCode, line, stock);
+}
+
+void UndoReceiptLine(CStockBooks& books, const CRecordInRec& header, const CRecordInsRec& line) {
+  if (line.ValidDate == kValueQuery) return;  // never posted
+  CAccountSetDb& set = books.set;
+  if (!IsHeldVoucher(set, header.RICode, "QTRK", 'E', header.Changer)) {
+    CCurrentStockRec stock = ReadStock(set, header.CompCode, line.WhCode, line.InvCode);
+    MoveAverageStock(set, stock, -line.Qty, line.UnitCost, -line.BadQty, header.ExtCode);
+    ChangeVariantStock(set, header.CompCode, line, -1);
+  }
+  DeleteCostLayers(set, line.IDKey);
+}
+
+void UndoIssueLine(CStockBooks& books, const CRecordOutRec& header, const CRecordOutsRec& line) {
+  if (line.ValidDate == kValueQuery) return;  // never posted
+  CAccountSetDb& set = books.set;
+  if (!IsHeldVoucher(set, header.ROCode, "QTCK", 'F', header.Changer)) {
+    MoveIssuedStock(set, header.CompCode, line, +1);
+  }
+  CRecordInsRec receiptLine;
+  BookAgainstReceiptLine(set, line, -line.Qty, receiptLine);
+  CRecordListRec open;
+  if (FindOpenReceiptLine(set, line, open)) {
+    open.SumQty -= line.Qty;
+    set.Save(open);
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Receipt and issue lines in stock: a saved line is posted into the balance
+// of its item per company and warehouse (CurrentStock, with the moving-average
+// RefCost for receipts) and per colour, strength and size (CurrentStocks),
+// marks its warehouse as in use, gets a snapshot of the resulting cost and
+// quantity (PlanUnitCost, PlanPrice), feeds or drains the cost layers, and an
+// issue books its quantity against its source receipt line (SumQty and the
+// open receipt lines of RecordList). The undo takes a stored line's posting
+// back before the line is deleted. The stock key is the header's company with
+// the line's warehouse and item.
+#include "business/stock/StockBooks.h"
+#include "records/stock/CRecordInRec.h"
+#include "records/stock/CRecordInsRec.h"
+#include "records/stock/CRecordOutRec.h"
+#include "records/stock/CRecordOutsRec.h"
+
+// Posts the saved receipt line and saves it again with its snapshot. A line
+// whose header (RecordIn of its RICode) is not stored stays as it is. A line
+// with ValidDate "cv" asks only for the current cost and quantity: it gets the
+// snapshot and nothing else changes. A held receipt (IsHeldVoucher, "QTRK",
+// letter "E", the header's Verifier) leaves the balances alone; its snapshot
+// and layers are still made.
+void PostReceiptLine(CStockBooks& books, CRecordInsRec& line);
+
+// The same for an issue line (RecordOut of its ROCode, "QTCK", letter "F"),
+// which lowers the balances (RefCost stays), adds its Qty to the SumQty of
+// the receipt line that its RIKey names (when warehouse and item agree), keeps
+// that receipt line's RecordList row (created while the receipt line is not
+// fully issued, deleted once it is) and drains the layers.
+void PostIssueLine(CStockBooks& books, CRecordOutsRec& line);
+
+// A value-query line ("cv") was never posted and is not undone.
+//
+// Takes a stored receipt line back out of the balances (the inverse of the
+// moving average) and deletes its layers. header is the receipt header the
+// line is undone with; its Changer stands for the approval of the hold test.
+void UndoReceiptLine(CStockBooks& books, const CRecordInRec& header, const CRecordInsRec& line);
+
+// Puts a stored issue line back into the balances and takes its Qty off its
+// source receipt line's SumQty and RecordList row; the layers keep what the
+// issue took.
+void UndoIssueLine(CStockBooks& books, const CRecordOutRec& header, const CRecordOutsRec& line);

@@ -1,0 +1,92 @@
+#include "business/stock/StockRules.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "business/stock/CostLayers.h"
+#include "business/stock/StockPosting.h"
+#include "business/stock/VoucherLines.h"
+#include "msg/TextHelpers.h"
+
+namespace {
+
+// The shortest voucher code that a header may be written under.
+constexpr std::size_t kShortestVoucherCode = 2;
+
+// The RecordIn codes by which the office clients poll for notices.
+constexpr std::array<std::string_view, 3> kPollCodes{"Find_Email", "Find_Doc", "Find_Bul"};
+
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The header whose lines are undone: the stored one under the code, its
+// Verifier standing in Changer (the approval that its lines were posted
+// with), else the one sent.
+template <class Header>
+Header HeaderToUndoWith(CAccountSetDb& set, const Header& sent, std::string Header::*code, const std::string& trimmed) {
+  Header stored;
+  stored.*code = trimmed;
+  if (set.FindByKey(stored)) {
+    stored.Changer = stored.Verifier;
+    stored.*code = trimmed;
+    return stored;
+  }
+  Header header = sent;
+  header.*code = trimmed;
+  return header;
+}
+
+RuleOutcome RewriteReceipt(CTableCache& cache, const CRuleCall& call) {
+  const auto& sent = static_cast<const CRecordInRec&>(call.record);
+  const std::string code(TrimBlanks(sent.RICode));
+  if (code.size() < kShortestVoucherCode) return RuleOutcome::kRefuse;
+  for (std::string_view poll : kPollCodes) {
+    if (code == poll) return RuleOutcome::kRefuse;
+  }
+  CStockBooks books{call.context.AccountSet(), cache};
+  RemoveReceiptLines(books, HeaderToUndoWith(books.set, sent, &CRecordInRec::RICode, code));
+  return RuleOutcome::kAllow;
+}
+
+RuleOutcome RewriteIssue(CTableCache& cache, const CRuleCall& call) {
+  const auto& sent = static_cast<const CRecordOutRec&>(call.record);
+  const std::string code(TrimWhiteSpace(sent.ROCode));
+  if (code.size() < kShortestVoucherCode) return RuleOutcome::kRefuse;
+  CStockBooks books{call.context.AccountSet(), cache};
+  RemoveIssueLines(books, HeaderToUndoWith(books.set, sent, &CRecordOutRec::ROCode, code));
+  return RuleOutcome::kAllow;
+}
+
+RuleOutcome CostDispatch(CTableCache& cache, const CRuleCall& call) {
+  auto& line = static_cast<CSaleDispatchsRec&>(call.record);
+  if (line.Batch1 != "FIFO" && line.Batch1 != "FILO") return RuleOutcome::kAllow;
+  CStockBooks books{call.context.AccountSet(), cache};
+  CostDispatchLine(books, line);
+  // The line is stored as its packed form carries it: RefCost with eight decimals.
+  CMsgPacket packed;
+  line.Pack(packed);
+  line.Unpack(packed);
+  return RuleOutcome::kAllow;
+}
+
+}  // namespace
+
+void InstallStockRules(CTableRules& rules, CTableCache& cache) {
+  rules.Add("23", RulePhase::kBeforeWrite, [&cache](const CRuleCall& call) { return RewriteReceipt(cache, call); });
+  rules.Add("2A", RulePhase::kBeforeWrite, [&cache](const CRuleCall& call) { return RewriteIssue(cache, call); });
+  rules.Add("09", RulePhase::kBeforeWrite, [&cache](const CRuleCall& call) { return CostDispatch(cache, call); });
+  rules.Add("24", RulePhase::kAfterWrite, [&cache](const CRuleCall& call) {
+    CStockBooks books{call.context.AccountSet(), cache};
+    PostReceiptLine(books, static_cast<CRecordInsRec&>(call.record));
+    return RuleOutcome::kAllow;
+  });
+  rules.Add("2B", RulePhase::kAfterWrite, [&cache](const CRuleCall& call) {
+    CStockBooks books{call.context.AccountSet(), cache};
+    PostIssueLine(books, static_cast<CRecordOutsRec&>(call.record));
+    return RuleOutcome::kAllow;
+  });
+}

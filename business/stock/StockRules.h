@@ -1,0 +1,17 @@
+#pragma once
+// The stock rules of the request pipeline (business/TableRules.h):
+// - RecordIn ("23") and RecordOut ("2A") before write: a header written again
+//   first has its stored lines undone and deleted (VoucherLines.h), with the
+//   header as stored (its Verifier standing for the approval), or the one
+//   sent when none is stored. A code shorter than 2 bytes once trimmed is
+//   refused; so are the office clients' poll codes on RecordIn, which never
+//   store a receipt.
+// - SaleDispatchs ("09") before write: a line naming "FIFO" or "FILO" is
+//   saved with its layer cost in RefCost, as eight decimals carry it.
+// - RecordIns ("24") and RecordOuts ("2B") after write: the saved line is
+//   posted (StockPosting.h); the write stands whatever the posting finds.
+#include "business/TableRules.h"
+
+class CTableCache;
+
+void InstallStockRules(CTableRules& rules, CTableCache& cache);

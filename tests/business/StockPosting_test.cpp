@@ -1,0 +1,663 @@
+// Stock posting over the network, as a client writes vouchers: receipt and
+// issue lines move the balances and the cost layers, dispatch lines are
+// costed from the layers, a voucher header written again takes its old lines
+// back out, on a database file and on ODBC sources alike.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "business/TableRules.h"
+#include "db/RowTestUtil.h"
+#include "db/TableCache.h"
+#include "records/base/CWarehouseRec.h"
+#include "records/sales/CSaleDispatchsRec.h"
+#include "records/stock/CCurrentStockRec.h"
+#include "records/stock/CCurrentStocksRec.h"
+#include "records/stock/CFIFOCostRec.h"
+#include "records/stock/CFILOCostRec.h"
+#include "records/stock/CRecordInRec.h"
+#include "records/stock/CRecordInsRec.h"
+#include "records/stock/CRecordListRec.h"
+#include "records/stock/CRecordOutRec.h"
+#include "records/stock/CRecordOutsRec.h"
+#include "records/system/CGlobalConfigRec.h"
+#include "support/LoginRows.h"
+#include "support/NetClient.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using row_test::Backend;
+using testnet::CNetClient;
+
+const char* kCompany = "001";
+
+CRecordInRec Receipt(const std::string& code, const std::string& verifier = "", const std::string& extCode = "") {
+  CRecordInRec header;
+  header.RICode = code;
+  header.CompCode = kCompany;
+  header.VouchType = "01";
+  header.Verifier = verifier;
+  header.ExtCode = extCode;
+  return header;
+}
+
+// A line of item `item` in warehouse W1, colour "red", of the voucher `voucher`.
+template <class Line>
+Line StockLine(const std::string& key, std::string Line::*codeColumn, const std::string& voucher,
+               const std::string& item, double qty) {
+  Line line;
+  line.IDKey = key;
+  line.*codeColumn = voucher;
+  line.WhCode = "W1";
+  line.InvCode = item;
+  line.Qty = qty;
+  line.Color = "red";
+  return line;
+}
+
+CRecordInsRec ReceiptLine(const std::string& key, const std::string& code, const std::string& item, double qty,
+                          double unitCost) {
+  CRecordInsRec line = StockLine(key, &CRecordInsRec::RICode, code, item, qty);
+  line.UnitCost = unitCost;
+  return line;
+}
+
+CRecordOutRec Issue(const std::string& code, const std::string& verifier = "") {
+  CRecordOutRec header;
+  header.ROCode = code;
+  header.CompCode = kCompany;
+  header.Verifier = verifier;
+  return header;
+}
+
+CRecordOutsRec IssueLine(const std::string& key, const std::string& code, const std::string& item, double qty,
+                         const std::string& receiptLineKey = "") {
+  CRecordOutsRec line = StockLine(key, &CRecordOutsRec::ROCode, code, item, qty);
+  line.RIKey = receiptLineKey;
+  return line;
+}
+
+CSaleDispatchsRec DispatchLine(const std::string& key, const std::string& method, double qty) {
+  CSaleDispatchsRec line;
+  line.IDKey = key;
+  line.SDCode = "SD1";
+  line.WhCode = "W1";
+  line.InvCode = "I1";
+  line.Qty = qty;
+  line.Batch1 = method;
+  line.RefCost = 99;
+  return line;
+}
+
+template <class Rec>
+CMsgPacket Request(const char* msgcode, const Rec& record, const char* rexmit = "1") {
+  CMsgPacket packet;
+  record.Pack(packet);
+  packet.msgcode = msgcode;
+  packet.msgtype = Rec::Layout().Table().code;
+  packet.rexmit = rexmit;
+  packet.logtime = "LT";
+  return packet;
+}
+
+class StockPosting : public row_test::AccountSetFixture {
+ protected:
+  void SetUp() override {
+    AccountSetFixture::SetUp();
+    if (IsSkipped()) return;
+    const std::string templatePath = OdbcTestEnv::Get().Dir() + "/posting-template.mdb";
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(templatePath + suffix);
+    m_cache.Open(templatePath);
+    testnet::SeedLoginRows(m_db);
+    testnet::TestServerOptions options;
+    options.accountSets = [this](int32_t) { return &m_db; };
+    options.changeNotices = &m_db.ChangeNotices();
+    options.serviceSettings.dataCount = 1;
+    m_server.emplace(std::move(options));
+    m_server->OnMainThread([this] { InstallBusinessRules(m_server->Services().Rules(), m_cache); });
+    ASSERT_TRUE(m_client.Connect(m_server->Port()));
+    ASSERT_TRUE(testnet::LogInAsSeeded(m_client));
+  }
+
+  void TearDown() override {
+    m_client.Close();
+    m_server.reset();
+    AccountSetFixture::TearDown();
+  }
+
+  // The answer to one request, the change messages before it skipped.
+  CMsgPacket Answer(const CMsgPacket& request) {
+    m_client.SendMessage(request);
+    while (std::optional<CMsgPacket> message = m_client.ReadMessage()) {
+      if (message->msgcode != "TS") return *message;
+    }
+    ADD_FAILURE() << "no answer to " << request.msgcode << "/" << request.msgtype;
+    return {};
+  }
+
+  // The reply's dest to a write of the record.
+  template <class Rec>
+  std::string Write(const Rec& record, const char* rexmit = "1") {
+    return Answer(Request("W1", record, rexmit)).dest;
+  }
+
+  // The stored row of the record's key, or nullopt.
+  template <class Rec>
+  std::optional<Rec> Stored(Rec key) {
+    bool found = false;
+    m_server->OnMainThread([&] { found = m_db.FindByKey(key) != 0; });
+    if (!found) return std::nullopt;
+    return key;
+  }
+
+  CCurrentStockRec Stock(const std::string& item = "I1") {
+    CCurrentStockRec stock;
+    stock.CompCode = kCompany;
+    stock.WhCode = "W1";
+    stock.InvCode = item;
+    return Stored(stock).value_or(stock);
+  }
+
+  double VariantQty(const std::string& item = "I1") {
+    CCurrentStocksRec variant;
+    variant.CompCode = kCompany;
+    variant.WhCode = "W1";
+    variant.InvCode = item;
+    variant.Color = "red";
+    return Stored(variant).value_or(variant).Qty1;
+  }
+
+  template <class Layer>
+  std::optional<Layer> StoredLayer(const std::string& receiptLineKey) {
+    Layer layer;
+    layer.IDKey = receiptLineKey;
+    return Stored(layer);
+  }
+
+  // A column of the stored row as a read reply carries it.
+  template <class Rec>
+  std::string ReadColumnText(const Rec& key, const char* column) {
+    const CMsgPacket reply = Answer(Request("R1", key));
+    EXPECT_EQ(reply.dest, "Y");
+    const std::vector<std::string> fields = testnet::RecordFields(reply.socketmsg);
+    const auto& columns = Rec::Layout().Columns();
+    for (std::size_t i = 0; i < columns.size() && i < fields.size(); ++i) {
+      if (std::string(columns[i].column->name) == column) return fields[i];
+    }
+    return "no column";
+  }
+
+  void SetHoldOption(const std::string& letters) {
+    CGlobalConfigRec option;
+    option.mainid = "CurrentStock";
+    option.subid = "Change";
+    option.CompCode = "001";
+    option.content = letters;
+    m_server->OnMainThread([&] { m_db.SaveGlobalConfig(option); });
+  }
+
+  // A receipt of 10 at 5 and one of 10 at 8 of item I1 into warehouse W1.
+  void PostTwoReceipts() {
+    ASSERT_EQ(Write(Receipt("RK1")), "Y");
+    ASSERT_EQ(Write(ReceiptLine("RK1-1", "RK1", "I1", 10, 5)), "Y");
+    ASSERT_EQ(Write(Receipt("RK2")), "Y");
+    ASSERT_EQ(Write(ReceiptLine("RK2-1", "RK2", "I1", 10, 8)), "Y");
+  }
+
+  CChangeNotices m_cacheNotices;
+  CTableCache m_cache{m_cacheNotices};
+  std::optional<testnet::CTestServer> m_server;
+  CNetClient m_client;
+};
+
+TEST_P(StockPosting, WorkedExampleOfReceiptsDispatchCostIssueAndRewrites) {
+  PostTwoReceipts();
+  CCurrentStockRec stock = Stock();
+  EXPECT_EQ(stock.Qty, 20);
+  EXPECT_DOUBLE_EQ(stock.RefCost, 6.5);
+  EXPECT_EQ(stock.FIFOCost, 5);
+  EXPECT_EQ(stock.FILOCost, 8);
+  EXPECT_EQ(VariantQty(), 20);
+  const CRecordInsRec second = *Stored(ReceiptLine("RK2-1", "", "", 0, 0));
+  EXPECT_DOUBLE_EQ(second.PlanUnitCost, 6.5) << "the snapshot of the cost after the line";
+  EXPECT_EQ(second.PlanPrice, 20) << "the snapshot of the quantity after the line";
+
+  // Dispatch lines are costed from the layers, which stay as they are.
+  ASSERT_EQ(Write(DispatchLine("SD1-1", "FIFO", 15)), "Y");
+  ASSERT_EQ(Write(DispatchLine("SD1-2", "FILO", 15)), "Y");
+  EXPECT_EQ(ReadColumnText(DispatchLine("SD1-1", "", 0), "RefCost"), "6.00000000");
+  EXPECT_EQ(ReadColumnText(DispatchLine("SD1-2", "", 0), "RefCost"), "7.00000000");
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK1-1")->Qty, 10);
+
+  // An issue of 15 drains the oldest layers first in FIFOCost, the newest in FILOCost.
+  ASSERT_EQ(Write(Issue("CK1")), "Y");
+  ASSERT_EQ(Write(IssueLine("CK1-1", "CK1", "I1", 15, "RK1-1")), "Y");
+  stock = Stock();
+  EXPECT_EQ(stock.Qty, 5);
+  EXPECT_DOUBLE_EQ(stock.RefCost, 6.5);
+  EXPECT_EQ(stock.FIFOCost, 8);
+  EXPECT_EQ(stock.FILOCost, 5);
+  EXPECT_EQ(VariantQty(), 5);
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK1-1")->CompCode, "done");
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK1-1")->Qty, 10);
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK2-1")->Qty, 5);
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK2-1")->CompCode, kCompany);
+  EXPECT_EQ(StoredLayer<CFILOCostRec>("RK2-1")->CompCode, "done");
+  EXPECT_EQ(StoredLayer<CFILOCostRec>("RK1-1")->Qty, 5);
+  EXPECT_EQ(Stored(ReceiptLine("RK1-1", "", "", 0, 0))->SumQty, 15);
+  EXPECT_EQ(Stored(CRecordListRec{[] { CRecordListRec r; r.IDKey = "RK1-1"; return r; }()}), std::nullopt)
+      << "a receipt line issued in full is not listed as open";
+  const CRecordOutsRec issued = *Stored(IssueLine("CK1-1", "", "", 0));
+  EXPECT_DOUBLE_EQ(issued.PlanUnitCost, 6.5);
+  EXPECT_EQ(issued.PlanPrice, 5);
+
+  // Writing the issue's header again takes its line back; the layers keep what it took.
+  ASSERT_EQ(Write(Issue("CK1")), "Y");
+  stock = Stock();
+  EXPECT_EQ(stock.Qty, 20);
+  EXPECT_DOUBLE_EQ(stock.RefCost, 6.5);
+  EXPECT_EQ(VariantQty(), 20);
+  EXPECT_EQ(Stored(IssueLine("CK1-1", "", "", 0)), std::nullopt);
+  EXPECT_EQ(Stored(ReceiptLine("RK1-1", "", "", 0, 0))->SumQty, 0);
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK2-1")->Qty, 5);
+
+  // Writing a receipt's header again takes its lines and their layers out.
+  ASSERT_EQ(Write(Receipt("RK2")), "Y");
+  stock = Stock();
+  EXPECT_EQ(stock.Qty, 10);
+  EXPECT_DOUBLE_EQ(stock.RefCost, 5);
+  EXPECT_EQ(Stored(ReceiptLine("RK2-1", "", "", 0, 0)), std::nullopt);
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK2-1"), std::nullopt);
+  EXPECT_EQ(StoredLayer<CFILOCostRec>("RK2-1"), std::nullopt);
+  ASSERT_EQ(Write(Receipt("RK1")), "Y");
+  stock = Stock();
+  EXPECT_EQ(stock.Qty, 0);
+  EXPECT_EQ(stock.RefCost, 0);
+  EXPECT_EQ(VariantQty(), 0);
+}
+
+TEST_P(StockPosting, TheHoldOptionKeepsUnverifiedVouchersOutOfTheBalances) {
+  struct Case {
+    const char* option;
+    const char* receiptCode;
+    const char* verifier;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"EF", "QTRK1", "", false},  {"EF", "QTRK2", " ", false}, {"EF", "QTRK3", "AB", true},
+      {"F", "QTRK4", "", true},    {"EF", "qtrk5", "", true},   {"EF", "RK6", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.receiptCode);
+    SetHoldOption(c.option);
+    const std::string item = std::string("I-") + c.receiptCode;
+    ASSERT_EQ(Write(Receipt(c.receiptCode, c.verifier)), "Y");
+    ASSERT_EQ(Write(ReceiptLine(std::string(c.receiptCode) + "-1", c.receiptCode, item, 10, 5)), "Y");
+    EXPECT_EQ(Stock(item).Qty, c.moves ? 10 : 0);
+    EXPECT_EQ(Stock(item).RefCost, c.moves ? 5 : 0);
+    EXPECT_EQ(Stock(item).FILOCost, 5) << "the layers are made all the same";
+    EXPECT_TRUE(StoredLayer<CFIFOCostRec>(std::string(c.receiptCode) + "-1").has_value());
+  }
+
+  // Issues: "QTCK" codes without a verifier, under the letter "F".
+  SetHoldOption("EF");
+  ASSERT_EQ(Write(Issue("QTCK1")), "Y");
+  ASSERT_EQ(Write(IssueLine("QTCK1-1", "QTCK1", "I-RK6", 4)), "Y");
+  EXPECT_EQ(Stock("I-RK6").Qty, 10);
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK6-1")->Qty, 6) << "the layers are drained all the same";
+  ASSERT_EQ(Write(Issue("QTCK2", "AB")), "Y");
+  ASSERT_EQ(Write(IssueLine("QTCK2-1", "QTCK2", "I-RK6", 4)), "Y");
+  EXPECT_EQ(Stock("I-RK6").Qty, 6);
+
+  // The undo of a rewrite holds by the stored header's approval: the held
+  // receipt stays out, the verified one comes out.
+  ASSERT_EQ(Write(Receipt("QTRK1")), "Y");
+  EXPECT_EQ(Stock("I-QTRK1").Qty, 0);
+  ASSERT_EQ(Write(Receipt("QTRK3")), "Y");
+  EXPECT_EQ(Stock("I-QTRK3").Qty, 0);
+}
+
+TEST_P(StockPosting, RexmitZeroRunsNoRule) {
+  PostTwoReceipts();
+  ASSERT_EQ(Write(Receipt("RK9")), "Y");
+  ASSERT_EQ(Write(ReceiptLine("RK9-1", "RK9", "I1", 5, 1), "0"), "Y");
+  EXPECT_EQ(Stock().Qty, 20) << "a line written so is stored unposted";
+  EXPECT_TRUE(Stored(ReceiptLine("RK9-1", "", "", 0, 0)).has_value());
+  ASSERT_EQ(Write(Receipt("RK1"), "0"), "Y");
+  EXPECT_TRUE(Stored(ReceiptLine("RK1-1", "", "", 0, 0)).has_value()) << "nor are the old lines removed";
+  EXPECT_EQ(Stock().Qty, 20);
+  ASSERT_EQ(Write(Receipt("RK1"), "00"), "Y");
+  EXPECT_EQ(Stock().Qty, 10) << "any other rexmit runs the rules";
+}
+
+TEST_P(StockPosting, ARewriteThatIsRefusedForWidthKeepsTheOldLinesAndBalances) {
+  PostTwoReceipts();
+  CRecordInRec wide = Receipt("RK1");
+  wide.Maker = std::string(60, 'm');
+  EXPECT_EQ(Write(wide), "N");
+  EXPECT_EQ(Stock().Qty, 20);
+  EXPECT_DOUBLE_EQ(Stock().RefCost, 6.5);
+  EXPECT_TRUE(Stored(ReceiptLine("RK1-1", "", "", 0, 0)).has_value());
+  EXPECT_TRUE(StoredLayer<CFIFOCostRec>("RK1-1").has_value());
+
+  ASSERT_EQ(Write(Issue("CK1")), "Y");
+  ASSERT_EQ(Write(IssueLine("CK1-1", "CK1", "I1", 3)), "Y");
+  CRecordOutRec wideIssue = Issue("CK1");
+  wideIssue.Maker = std::string(60, 'm');
+  EXPECT_EQ(Write(wideIssue), "N");
+  EXPECT_EQ(Stock().Qty, 17);
+  EXPECT_TRUE(Stored(IssueLine("CK1-1", "", "", 0)).has_value());
+}
+
+TEST_P(StockPosting, IssuesKeepTheOpenReceiptLines) {
+  struct Case {
+    const char* name;
+    bool listed;  // a RecordList row (Qty 10, SumQty 4) exists before the issue
+    double issued;
+    double receiptSumQty;
+    std::optional<double> listedSumQty;  // the row after the issue; nullopt: none
+  };
+  const Case cases[] = {
+      {"listed, part issued", true, 3, 7, 7},
+      {"listed, rest issued", true, 6, 10, std::nullopt},
+      {"not listed, part issued", false, 3, 7, 7},
+      {"not listed, rest issued", false, 6, 10, std::nullopt},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string code = "RL" + std::to_string(++n);
+    CRecordInsRec receiptLine = ReceiptLine(code + "-1", code, "I1", 10, 5);
+    receiptLine.SumQty = 4;
+    ASSERT_EQ(Write(receiptLine, "0"), "Y");
+    if (c.listed) {
+      CRecordListRec open;
+      open.IDKey = receiptLine.IDKey;
+      open.RICode = code;
+      open.WhCode = "W1";
+      open.InvCode = "I1";
+      open.Qty = 10;
+      open.SumQty = 4;
+      ASSERT_EQ(Write(open), "Y");
+    }
+    ASSERT_EQ(Write(Issue("CK" + code)), "Y");
+    ASSERT_EQ(Write(IssueLine("CK" + code + "-1", "CK" + code, "I1", c.issued, receiptLine.IDKey)), "Y");
+    EXPECT_EQ(Stored(receiptLine)->SumQty, c.receiptSumQty);
+    CRecordListRec open;
+    open.IDKey = receiptLine.IDKey;
+    std::optional<CRecordListRec> after = Stored(open);
+    ASSERT_EQ(after.has_value(), c.listedSumQty.has_value());
+    if (after) {
+      EXPECT_EQ(after->SumQty, *c.listedSumQty);
+      EXPECT_EQ(after->Qty, 10);
+    }
+
+    // The issue's undo gives the quantity back to the receipt line and its row.
+    ASSERT_EQ(Write(Issue("CK" + code)), "Y");
+    EXPECT_EQ(Stored(receiptLine)->SumQty, 4);
+    if (after) {
+      EXPECT_EQ(Stored(open)->SumQty, 4);
+    }
+  }
+
+  // A receipt line of another item is not booked.
+  ASSERT_EQ(Write(Issue("CKX")), "Y");
+  ASSERT_EQ(Write(IssueLine("CKX-1", "CKX", "I2", 3, "RL1-1")), "Y");
+  EXPECT_EQ(Stored(ReceiptLine("RL1-1", "", "", 0, 0))->SumQty, 4);
+}
+
+TEST_P(StockPosting, AValueQueryLineIsSnapshotOnlyAndNeverUndone) {
+  PostTwoReceipts();
+  CRecordInsRec query = ReceiptLine("RK1-9", "RK1", "I1", 7, 100);
+  query.ValidDate = "cv";
+  ASSERT_EQ(Write(query), "Y");
+  EXPECT_EQ(Stock().Qty, 20);
+  const CRecordInsRec stored = *Stored(query);
+  EXPECT_DOUBLE_EQ(stored.PlanUnitCost, 6.5);
+  EXPECT_EQ(stored.PlanPrice, 20);
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK1-9"), std::nullopt);
+
+  // Rewriting the receipt takes out only the line that was posted.
+  ASSERT_EQ(Write(Receipt("RK1")), "Y");
+  EXPECT_EQ(Stock().Qty, 10);
+  EXPECT_DOUBLE_EQ(Stock().RefCost, 8);
+}
+
+TEST_P(StockPosting, VoucherCodesReachExactlyTheirOwnLines) {
+  ASSERT_EQ(Write(Receipt("RK1")), "Y");
+  ASSERT_EQ(Write(ReceiptLine("RK1-1", "RK1", "I1", 30, 5)), "Y");
+  const std::string quoted = "Q'1\"";
+  for (const std::string& code : {quoted, std::string("Q'1\"x"), std::string("Q%")}) {
+    ASSERT_EQ(Write(Issue(code)), "Y") << code;
+    ASSERT_EQ(Write(IssueLine(code + "-1", code, "I1", 5)), "Y") << code;
+  }
+  EXPECT_EQ(Stock().Qty, 15);
+  ASSERT_EQ(Write(Issue("  " + quoted + " ")), "Y") << "blanks around a code are not part of it";
+  EXPECT_EQ(Stock().Qty, 20);
+  EXPECT_EQ(Stored(IssueLine(quoted + "-1", "", "", 0)), std::nullopt);
+  EXPECT_TRUE(Stored(IssueLine("Q'1\"x-1", "", "", 0)).has_value());
+  EXPECT_TRUE(Stored(IssueLine("Q%-1", "", "", 0)).has_value());
+
+  for (const char* tooShort : {"", "   ", "A", " B "}) {
+    EXPECT_EQ(Write(Issue(tooShort)), "N") << "'" << tooShort << "'";
+    EXPECT_EQ(Write(Receipt(tooShort)), "N") << "'" << tooShort << "'";
+  }
+  EXPECT_EQ(Write(Issue("中")), "Y") << "one double-byte character is two bytes";
+  EXPECT_EQ(Write(Receipt("Find_Email")), "N") << "a poll code never stores a receipt";
+  EXPECT_EQ(Stored(Receipt("Find_Email")), std::nullopt);
+}
+
+TEST_P(StockPosting, DispatchCostTakesEveryCompanysLayersAndOnlyWholeQuantities) {
+  ASSERT_EQ(Write(Receipt("RK1")), "Y");
+  ASSERT_EQ(Write(ReceiptLine("RK1-1", "RK1", "I1", 5, 10)), "Y");
+  CRecordInRec other = Receipt("RK2");
+  other.CompCode = "002";
+  ASSERT_EQ(Write(other), "Y");
+  ASSERT_EQ(Write(ReceiptLine("RK2-1", "RK2", "I1", 5, 12)), "Y");
+  struct Case {
+    const char* method;
+    double qty;
+    const char* cost;
+  };
+  const Case cases[] = {
+      {"FIFO", 7, "10.57142857"}, {"FILO", 7, "11.42857143"}, {"FIFO", 5, "10.00000000"},
+      {"FILO", 10, "11.00000000"}, {"FIFO", 11, "99.00000000"}, {"FIFO", 0, "99.00000000"},
+      {"fifo", 7, "99.00000000"},  {"FIFO ", 7, "99.00000000"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string key = "SD1-" + std::to_string(++n);
+    ASSERT_EQ(Write(DispatchLine(key, c.method, c.qty)), "Y");
+    EXPECT_EQ(ReadColumnText(DispatchLine(key, "", 0), "RefCost"), c.cost) << c.method << " " << c.qty;
+  }
+}
+
+TEST_P(StockPosting, ALineTooWideForItsColumnsIsUndoneAndDeletedWithTheOthers) {
+  PostTwoReceipts();
+  // A line that a client's own statement stored with a text wider than its
+  // column: the working copy of a data source refuses it, yet every line read
+  // is undone.
+  CRecordInsRec wide = ReceiptLine("RK1-2", "RK1", "I1", 4, 5);
+  wide.Position = std::string(80, 'p');
+  bool stored = true;
+  m_server->OnMainThread([&] {
+    try {
+      m_db.Execute(record_ops::BindInsertSql(wide, CRecordInsRec::Layout(), "RecordIns"));
+    } catch (const CDbError&) {
+      stored = false;
+    }
+  });
+  if (!stored) GTEST_SKIP() << "this source keeps its column widths";
+  ASSERT_EQ(Write(Receipt("RK1")), "Y");
+  EXPECT_EQ(Stock().Qty, 6) << "both lines of RK1 come out";
+  EXPECT_EQ(Stored(wide), std::nullopt);
+}
+
+TEST_P(StockPosting, ReceiptsAverageTheCostOfTheGoodQuantity) {
+  struct Line {
+    double qty;
+    double badQty;
+    double unitCost;
+    const char* extCode;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Line> lines;
+    double qty;
+    double badQty;
+    double refCost;
+  };
+  const Case cases[] = {
+      {"first receipt", {{10, 0, 8, ""}}, 10, 0, 8},
+      {"second receipt", {{10, 0, 5, ""}, {10, 0, 8, ""}}, 20, 0, 6.5},
+      {"XSTH keeps the cost", {{10, 0, 5, ""}, {10, 0, 8, "XSTH7"}}, 20, 0, 5},
+      {"xsth is averaged", {{10, 0, 5, ""}, {10, 0, 8, "xsth7"}}, 20, 0, 6.5},
+      {"all taken back", {{10, 0, 5, ""}, {-10, 0, 3, ""}}, 0, 0, 0},
+      {"nothing received", {{0, 0, 5, ""}}, 0, 0, 0},
+      {"damaged goods only", {{10, 0, 5, ""}, {0, 2, 9, ""}}, 10, 2, 5},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string item = "I" + std::to_string(++n);
+    int m = 0;
+    for (const Line& line : c.lines) {
+      const std::string code = "RK" + std::to_string(n) + "-" + std::to_string(++m);
+      ASSERT_EQ(Write(Receipt(code, "", line.extCode)), "Y");
+      CRecordInsRec written = ReceiptLine(code + "-1", code, item, line.qty, line.unitCost);
+      written.BadQty = line.badQty;
+      ASSERT_EQ(Write(written), "Y");
+    }
+    const CCurrentStockRec stock = Stock(item);
+    EXPECT_EQ(stock.Qty, c.qty);
+    EXPECT_EQ(stock.BadQty, c.badQty);
+    EXPECT_DOUBLE_EQ(stock.RefCost, c.refCost);
+  }
+}
+
+TEST_P(StockPosting, ReceiptsAndIssuesMarkTheirWarehouseOnce) {
+  struct Case {
+    const char* whCode;
+    std::optional<double> quota;  // nullopt: no Warehouse row before
+    const char* vouchType;
+    std::optional<double> after;  // nullopt: still no row
+  };
+  const Case cases[] = {
+      {"WA", std::nullopt, "01", 4.0}, {"WB", 0.5, "01", 4.0},           {"WC", 1.0, "01", 1.0},
+      {"WD", 2.5, "01", 2.5},          {"WE", std::nullopt, "99", std::nullopt}, {"WF", 0.0, "99", 0.0},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.whCode);
+    CWarehouseRec warehouse;
+    warehouse.WhCode = c.whCode;
+    warehouse.CompCode = kCompany;
+    if (c.quota) {
+      warehouse.FundQuota = *c.quota;
+      ASSERT_EQ(Write(warehouse), "Y");
+    }
+    const std::string code = "RW" + std::to_string(++n);
+    CRecordInRec header = Receipt(code);
+    header.VouchType = c.vouchType;
+    ASSERT_EQ(Write(header), "Y");
+    CRecordInsRec line = ReceiptLine(code + "-1", code, "I1", 1, 1);
+    line.WhCode = c.whCode;
+    ASSERT_EQ(Write(line), "Y");
+    std::optional<CWarehouseRec> after = Stored(warehouse);
+    ASSERT_EQ(after.has_value(), c.after.has_value());
+    if (after) {
+      EXPECT_EQ(after->FundQuota, *c.after);
+    }
+  }
+  // An issue marks its warehouse whatever its type.
+  ASSERT_EQ(Write(Issue("CK1")), "Y");
+  CRecordOutsRec issued = IssueLine("CK1-1", "CK1", "I1", 1);
+  issued.WhCode = "WE";
+  ASSERT_EQ(Write(issued), "Y");
+  CWarehouseRec marked;
+  marked.WhCode = "WE";
+  marked.CompCode = kCompany;
+  EXPECT_EQ(Stored(marked)->FundQuota, 4.0);
+}
+
+TEST_P(StockPosting, IssuesDrainTheLayersOfTheirCompanyInTheMethodsOrder) {
+  struct Case {
+    double issued;
+    double fifoLeft[2];  // in the older and the newer layer; -1: marked used up
+    double fifoCost;
+    double filoLeft[2];
+    double filoCost;
+  };
+  // Layers of 5 at 10 (older) and 5 at 12 (newer).
+  const Case cases[] = {
+      {7, {-1, 3}, 12, {3, -1}, 10},  {5, {-1, 5}, 12, {5, -1}, 10}, {12, {-1, -1}, 10, {-1, -1}, 12},
+      {0, {5, 5}, 10, {5, 5}, 12},    {-2, {7, 5}, 10, {5, 7}, 12},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.issued);
+    const std::string item = "I" + std::to_string(++n);
+    const std::string older = "L" + item + "-1";
+    const std::string newer = "L" + item + "-2";
+    ASSERT_EQ(Write(Receipt("RK" + item)), "Y");
+    ASSERT_EQ(Write(ReceiptLine(older, "RK" + item, item, 5, 10)), "Y");
+    ASSERT_EQ(Write(ReceiptLine(newer, "RK" + item, item, 5, 12)), "Y");
+    CRecordInRec otherCompany = Receipt("RX" + item);
+    otherCompany.CompCode = "002";
+    ASSERT_EQ(Write(otherCompany), "Y");
+    ASSERT_EQ(Write(ReceiptLine("LX" + item, "RX" + item, item, 5, 1)), "Y");
+
+    ASSERT_EQ(Write(Issue("CK" + item)), "Y");
+    ASSERT_EQ(Write(IssueLine("CK" + item + "-1", "CK" + item, item, c.issued)), "Y");
+    auto expectLayer = [](const auto& layer, double left) {
+      ASSERT_TRUE(layer.has_value());
+      if (left < 0) {
+        EXPECT_EQ(layer->CompCode, "done");
+        EXPECT_EQ(layer->Qty, 5) << "a used-up layer keeps its quantity";
+      } else {
+        EXPECT_EQ(layer->CompCode, kCompany);
+        EXPECT_EQ(layer->Qty, left);
+      }
+    };
+    expectLayer(StoredLayer<CFIFOCostRec>(older), c.fifoLeft[0]);
+    expectLayer(StoredLayer<CFIFOCostRec>(newer), c.fifoLeft[1]);
+    expectLayer(StoredLayer<CFILOCostRec>(older), c.filoLeft[0]);
+    expectLayer(StoredLayer<CFILOCostRec>(newer), c.filoLeft[1]);
+    EXPECT_EQ(Stock(item).FIFOCost, c.fifoCost);
+    EXPECT_EQ(Stock(item).FILOCost, c.filoCost);
+    EXPECT_EQ(StoredLayer<CFIFOCostRec>("LX" + item)->Qty, 5) << "another company's layer";
+  }
+  // Each drain first purges the layers that earlier ones used up.
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("LI1-1"), std::nullopt);
+  EXPECT_EQ(StoredLayer<CFILOCostRec>("LI3-2"), std::nullopt);
+}
+
+TEST_P(StockPosting, UndoingAReceiptAfterPartOfItWasIssued) {
+  ASSERT_EQ(Write(Receipt("RK1")), "Y");
+  ASSERT_EQ(Write(ReceiptLine("RK1-1", "RK1", "I1", 10, 5)), "Y");
+  ASSERT_EQ(Write(Receipt("RK2")), "Y");
+  ASSERT_EQ(Write(ReceiptLine("RK2-1", "RK2", "I1", 10, 8)), "Y");
+  ASSERT_EQ(Write(Issue("CK1")), "Y");
+  ASSERT_EQ(Write(IssueLine("CK1-1", "CK1", "I1", 4, "RK2-1")), "Y");
+  EXPECT_EQ(Stored(CRecordListRec{[] { CRecordListRec r; r.IDKey = "RK2-1"; return r; }()})->SumQty, 4)
+      << "the receipt line is listed as open";
+
+  ASSERT_EQ(Write(Receipt("RK2")), "Y");
+  const CCurrentStockRec stock = Stock();
+  EXPECT_EQ(stock.Qty, 6);
+  EXPECT_DOUBLE_EQ(stock.RefCost, 4);
+  EXPECT_EQ(stock.FIFOCost, 5) << "the current layer costs stay";
+  EXPECT_EQ(Stored(CRecordListRec{[] { CRecordListRec r; r.IDKey = "RK2-1"; return r; }()}), std::nullopt)
+      << "the receipt's open lines go with it";
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK1-1")->Qty, 6) << "the other receipt's layer keeps what the issue took";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StockPosting,
+                         testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
+                         row_test::BackendName);
+
+}  // namespace

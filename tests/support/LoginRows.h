@@ -1,0 +1,46 @@
+#pragma once
+// The rows that a login to an account set needs (an initialised set and the
+// user "u03" of company "001", password "pw"), and that login over a client
+// connection, for tests and benchmarks that write as a logged-in client.
+#include <optional>
+#include <string>
+
+#include "db/AccountSetDb.h"
+#include "records/system/CGlobalConfigRec.h"
+#include "records/system/CUserInfoRec.h"
+#include "support/NetClient.h"
+#include "support/TestPackets.h"
+
+namespace testnet {
+
+inline void SeedLoginRows(CAccountSetDb& set) {
+  CUserInfoRec user;
+  user.userid = "u03";
+  user.CompCode = "001";
+  user.status = "正常";
+  user.userpassword = "pw";
+  set.SaveUserInfo(user);
+  CGlobalConfigRec initialised;
+  initialised.mainid = "X";
+  initialised.subid = "Y";
+  initialised.CompCode = "Z";
+  initialised.content = "auto";
+  set.SaveGlobalConfig(initialised);
+}
+
+// Logs the connected client in as "u03" to set 1; true when the server
+// accepted and finished the login's table push.
+inline bool LogInAsSeeded(CNetClient& client) {
+  client.SendMessage(test_packets::LoginRequest("u03.pw.1..001"));
+  bool accepted = false;
+  while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+    if (message->msgtype != "AD") continue;
+    const std::string answer = test_packets::AdminText(*message);
+    if (!accepted && answer.starts_with("Y:")) accepted = true;
+    if (answer == "END") return accepted;
+    if (answer == "N" || answer == "M") return false;
+  }
+  return false;
+}
+
+}  // namespace testnet
