@@ -44,7 +44,9 @@ CMsgPacket WriteRequest(const std::string& code) {
 bool LogIn(testnet::CNetClient& client, int port, int writer) {
   if (!client.Connect(port)) return false;
   client.SendMessage(test_packets::LoginRequest("w" + std::to_string(writer) + ".pw.1..001"));
-  while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+  // Ten servers' worth of tests may share the machine with this one: a login may take a while.
+  constexpr int kLoginWaitMs = 60000;
+  while (std::optional<CMsgPacket> message = client.ReadMessage(true, kLoginWaitMs)) {
     if (message->msgtype != "AD") continue;
     const std::string answer = test_packets::AdminText(*message);
     if (answer == "END") return true;
