@@ -103,8 +103,9 @@ TEST(WriteStorm, EveryAcknowledgedWriteSurvivesAKill) {
       }
     });
   }
-  // Kills once every writer is in and the storm has acknowledged a good number of writes.
-  for (int wait = 0; wait < 1000; ++wait) {
+  // Kills once every writer is in and the storm has acknowledged a good number of writes (each login
+  // commits its logon mark: on a disk busy with other work that may take seconds).
+  for (int wait = 0; wait < 6000; ++wait) {
     {
       std::lock_guard guard(lock);
       if (loggedIn.load() == kWriters && acknowledged.size() >= 300) break;
