@@ -7,10 +7,27 @@ void CTableRules::Add(const TableEntry& table, RulePhase phase, TableRule rule) 
   m_rules[{&table, phase}].push_back(std::move(rule));
 }
 
-void CTableRules::Add(std::string_view tableCode, RulePhase phase, TableRule rule) {
+namespace {
+
+const TableEntry& TableOfRule(std::string_view tableCode) {
   const TableEntry* table = FindTableByCode(tableCode);
   if (table == nullptr) throw std::invalid_argument("a rule for table code " + std::string(tableCode) + ", which no table has");
-  Add(*table, phase, std::move(rule));
+  return *table;
+}
+
+}  // namespace
+
+void CTableRules::Add(std::string_view tableCode, RulePhase phase, TableRule rule) {
+  Add(TableOfRule(tableCode), phase, std::move(rule));
+}
+
+void CTableRules::AddLineRemover(std::string_view headerTableCode, LineRemover remover) {
+  m_lineRemovers[&TableOfRule(headerTableCode)] = std::move(remover);
+}
+
+const LineRemover* CTableRules::FindLineRemover(const TableEntry& headerTable) const {
+  auto found = m_lineRemovers.find(&headerTable);
+  return found == m_lineRemovers.end() ? nullptr : &found->second;
 }
 
 bool CTableRules::HasRules(const TableEntry& table) const {

@@ -74,6 +74,13 @@ using TableRule = std::function<RuleOutcome(const CRuleCall& call)>;
 
 enum class RulePhase { kBeforeWrite, kAfterWrite, kBeforeDelete };
 
+// Removes a voucher's stored lines: every line stored under the code of the
+// header given (its first column) is taken back out of the figures its
+// posting changed, then the lines are deleted. The header is the one sent by
+// a rewrite, or the stored one found by a delete check. Its saves and
+// statements join the request's transaction.
+using LineRemover = std::function<void(CAccountSetDb& set, CTableCache& cache, const CMsgHeader& header)>;
+
 // The registered rules, per table and phase, each run in the order of its
 // registration.
 class CTableRules {
@@ -88,8 +95,17 @@ class CTableRules {
   // Runs the table's rules of that phase in order until one does not allow; that outcome, else kAllow.
   RuleOutcome Run(const TableEntry& table, RulePhase phase, const CRuleCall& call) const;
 
+  // The line remover of a voucher header table, by the header table's code
+  // (the rewrite rules and the delete checks share it); registering a code
+  // again replaces its remover. A code that the catalogue lacks throws
+  // std::invalid_argument.
+  void AddLineRemover(std::string_view headerTableCode, LineRemover remover);
+  // nullptr for a table whose header has no posted lines.
+  const LineRemover* FindLineRemover(const TableEntry& headerTable) const;
+
  private:
   std::map<std::pair<const TableEntry*, RulePhase>, std::vector<TableRule>> m_rules;
+  std::map<const TableEntry*, LineRemover> m_lineRemovers;
 };
 
 // Registers the program's business rules. The application calls it once at

@@ -89,4 +89,12 @@ void InstallStockRules(CTableRules& rules, CTableCache& cache) {
     PostIssueLine(books, static_cast<CRecordOutsRec&>(call.record));
     return RuleOutcome::kAllow;
   });
+  rules.AddLineRemover("23", [](CAccountSetDb& set, CTableCache& cache, const CMsgHeader& header) {
+    CStockBooks books{set, cache};
+    RemoveReceiptLines(books, static_cast<const CRecordInRec&>(header));
+  });
+  rules.AddLineRemover("2A", [](CAccountSetDb& set, CTableCache& cache, const CMsgHeader& header) {
+    CStockBooks books{set, cache};
+    RemoveIssueLines(books, static_cast<const CRecordOutRec&>(header));
+  });
 }

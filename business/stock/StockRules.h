@@ -10,6 +10,8 @@
 //   saved with its layer cost in RefCost, as eight decimals carry it.
 // - RecordIns ("24") and RecordOuts ("2B") after write: the saved line is
 //   posted (StockPosting.h); the write stands whatever the posting finds.
+// - The line removers of RecordIn and RecordOut (VoucherLines.h), for the
+//   delete checks.
 #include "business/TableRules.h"
 
 class CTableCache;
