@@ -28,6 +28,7 @@
 #include "service/RequestService.h"
 #include "service/TableService.h"
 #include "net/ServerThread.h"
+#include "support/LoginRows.h"
 #include "support/NetClient.h"
 #include "support/QueryServer.h"
 #include "support/ServerProcess.h"
@@ -83,19 +84,7 @@ class RequestPipelineTest : public testing::Test {
       CreateMissingTables(file, row_test::EveryTableSchema());
     }
     Set().OpenDao(path);
-    CUserInfoRec user;
-    user.userid = "u03";
-    user.CompCode = "001";
-    user.DepCode = "D1";
-    user.status = "正常";
-    user.userpassword = "pw";
-    Set().SaveUserInfo(user);
-    CGlobalConfigRec mark;
-    mark.mainid = "X";
-    mark.subid = "Y";
-    mark.CompCode = "Z";
-    mark.content = "auto";
-    Set().SaveGlobalConfig(mark);
+    testnet::SeedLoginRows(Set(), "D1");
 
     testnet::TestServerOptions options;
     options.accountSets = [this](int32_t set) -> CAccountSetDb* {

@@ -1,6 +1,6 @@
 #pragma once
 // The rows that a login to an account set needs (an initialised set and the
-// user "u03" of company "001", password "pw"), and that login over a client
+// user "u03" of company "001", password "pw", of the department given), and that login over a client
 // connection, for tests and benchmarks that write as a logged-in client.
 #include <optional>
 #include <string>
@@ -13,10 +13,11 @@
 
 namespace testnet {
 
-inline void SeedLoginRows(CAccountSetDb& set) {
+inline void SeedLoginRows(CAccountSetDb& set, const std::string& depCode = "") {
   CUserInfoRec user;
   user.userid = "u03";
   user.CompCode = "001";
+  user.DepCode = depCode;
   user.status = "正常";
   user.userpassword = "pw";
   set.SaveUserInfo(user);
