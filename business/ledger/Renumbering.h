@@ -1,0 +1,35 @@
+#pragma once
+// Renumbering without gaps.
+//
+// ReorderACVCode: the accounting vouchers (ACVoucher) of one year, period and
+// company get the codes year + period + a six-digit sequence number from 1,
+// in the order of their present codes.
+// ReorderALKCode and ReorderABKCode: the cash (ACLocalKeeping) and the bank
+// (ACBankKeeping) journal entries whose EnterDate begins with the date prefix,
+// of every company, keep their codes but for the last six bytes, which become
+// a six-digit sequence number from 1 in the order of their present codes.
+//
+// The lines of each voucher or entry follow it: their code column takes the
+// new code, and their IDKey, which begins with the old code, begins with the
+// new one instead (a key that does not begin with it keeps what follows the
+// code's usual length, 12 bytes for vouchers and 14 for entries). Then the
+// period's (month's) counter in GenericConfig ("ACVoucher" + year + period;
+// "XJRJ" or "YHRJ" + the prefix's bytes 3-4 and 6-7; subid "id") holds the
+// number of rows renumbered, "%06d", so that the next number given continues
+// after the last one.
+//
+// The rows are read whole into the working copy of their table
+// (db/WorkingCopy.h) first, on every kind of set. No temporary codes are used:
+// a new code that another row still holds is a database error.
+//
+// false: a new code, line key or counter would be wider than its column, so
+// the caller must roll the command back. Database errors raise CDbError.
+#include <string>
+
+#include "db/AccountSetDb.h"
+#include "db/TableCache.h"
+
+bool ReorderACVCode(CAccountSetDb& set, CTableCache& cache, const std::string& year, const std::string& period,
+                    const std::string& compCode);
+bool ReorderALKCode(CAccountSetDb& set, CTableCache& cache, const std::string& datePrefix);
+bool ReorderABKCode(CAccountSetDb& set, CTableCache& cache, const std::string& datePrefix);

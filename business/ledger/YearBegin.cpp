@@ -1,0 +1,91 @@
+#include "business/ledger/YearBegin.h"
+
+#include <memory>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "business/ledger/LedgerRows.h"
+#include "msg/TextHelpers.h"
+#include "records/account/CACSumCheckRec.h"
+#include "records/account/CACSumCustomerRec.h"
+#include "records/account/CACSumDeptCheckRec.h"
+#include "records/account/CACSumDeptRec.h"
+#include "records/account/CACSumPersonRec.h"
+#include "records/account/CACSumRec.h"
+#include "records/account/CACSumVendorRec.h"
+
+namespace {
+
+// The amounts that a new year takes over as they are; every other amount of
+// a balance row belongs to a period or to the year's sums and starts at 0.
+bool CarriedIntoNewYear(std::string_view column) {
+  return column == "DrSum" || column == "CrSum" || column == "DrInitial" || column == "CrInitial";
+}
+
+// Turns an old year's row into the new year's: the balance that period 12
+// closes with, read before anything changes, opens period 1.
+template <class Rec>
+void OpenNewYear(Rec& row, const std::string& newYear) {
+  const double debit = row.DrBegin12 + row.Dr12;
+  const double credit = row.CrBegin12 + row.Cr12;
+  row.Year = newYear;
+  for (const RecordColumn& c : Rec::Layout().Columns()) {
+    const auto* amount = std::get_if<double CMsgHeader::*>(&c.member);
+    if (amount != nullptr && !CarriedIntoNewYear(c.column->name)) row.*(*amount) = 0;
+  }
+  row.DrBegin1 = ExcessOver(debit, credit);
+  row.CrBegin1 = ShortOf(debit, credit);
+}
+
+template <class Rec>
+bool BeginYear(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
+               const std::string& compCode) {
+  CBoundSql selection{std::string("select * from ") + Rec::Layout().Table().name + " where ", {}};
+  AppendTextEquals(selection, "COMPCODE", compCode);
+  selection.text += " and ";
+  AppendTextEquals(selection, "YEAR", oldYear);
+  bool everyRowSaved = true;
+  for (Rec& row : ReadLedgerRows<Rec>(set, cache, selection)) {
+    OpenNewYear(row, newYear);
+    if (set.Save(row) == 0) everyRowSaved = false;
+  }
+  return everyRowSaved;
+}
+
+}  // namespace
+
+bool YearBeginN(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
+                const std::string& compCode) {
+  return BeginYear<CACSumRec>(set, cache, oldYear, newYear, compCode);
+}
+
+bool YearBeginD(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
+                const std::string& compCode) {
+  return BeginYear<CACSumDeptRec>(set, cache, oldYear, newYear, compCode);
+}
+
+bool YearBeginC(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
+                const std::string& compCode) {
+  return BeginYear<CACSumCheckRec>(set, cache, oldYear, newYear, compCode);
+}
+
+bool YearBeginDC(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
+                 const std::string& compCode) {
+  return BeginYear<CACSumDeptCheckRec>(set, cache, oldYear, newYear, compCode);
+}
+
+bool YearBeginP(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
+                const std::string& compCode) {
+  return BeginYear<CACSumPersonRec>(set, cache, oldYear, newYear, compCode);
+}
+
+bool YearBeginV(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
+                const std::string& compCode) {
+  return BeginYear<CACSumVendorRec>(set, cache, oldYear, newYear, compCode);
+}
+
+bool YearBeginCus(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
+                  const std::string& compCode) {
+  return BeginYear<CACSumCustomerRec>(set, cache, oldYear, newYear, compCode);
+}
