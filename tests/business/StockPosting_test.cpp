@@ -4,14 +4,11 @@
 // back out, on a database file and on ODBC sources alike.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "business/TableRules.h"
-#include "db/RowTestUtil.h"
-#include "db/TableCache.h"
+#include "business/PostingFixture.h"
 #include "records/base/CWarehouseRec.h"
 #include "records/sales/CSaleDispatchsRec.h"
 #include "records/stock/CCurrentStockRec.h"
@@ -24,14 +21,12 @@
 #include "records/stock/CRecordOutRec.h"
 #include "records/stock/CRecordOutsRec.h"
 #include "records/system/CGlobalConfigRec.h"
-#include "support/LoginRows.h"
 #include "support/NetClient.h"
-#include "support/TestServer.h"
 
 namespace {
 
 using row_test::Backend;
-using testnet::CNetClient;
+using posting_test::Request;
 
 const char* kCompany = "001";
 
@@ -93,67 +88,8 @@ CSaleDispatchsRec DispatchLine(const std::string& key, const std::string& method
   return line;
 }
 
-template <class Rec>
-CMsgPacket Request(const char* msgcode, const Rec& record, const char* rexmit = "1") {
-  CMsgPacket packet;
-  record.Pack(packet);
-  packet.msgcode = msgcode;
-  packet.msgtype = Rec::Layout().Table().code;
-  packet.rexmit = rexmit;
-  packet.logtime = "LT";
-  return packet;
-}
-
-class StockPosting : public row_test::AccountSetFixture {
+class StockPosting : public posting_test::PostingFixture {
  protected:
-  void SetUp() override {
-    AccountSetFixture::SetUp();
-    if (IsSkipped()) return;
-    const std::string templatePath = OdbcTestEnv::Get().Dir() + "/posting-template.mdb";
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(templatePath + suffix);
-    m_cache.Open(templatePath);
-    testnet::SeedLoginRows(m_db);
-    testnet::TestServerOptions options;
-    options.accountSets = [this](int32_t) { return &m_db; };
-    options.changeNotices = &m_db.ChangeNotices();
-    options.serviceSettings.dataCount = 1;
-    m_server.emplace(std::move(options));
-    m_server->OnMainThread([this] { InstallBusinessRules(m_server->Services().Rules(), m_cache); });
-    ASSERT_TRUE(m_client.Connect(m_server->Port()));
-    ASSERT_TRUE(testnet::LogInAsSeeded(m_client));
-  }
-
-  void TearDown() override {
-    m_client.Close();
-    m_server.reset();
-    AccountSetFixture::TearDown();
-  }
-
-  // The answer to one request, the change messages before it skipped.
-  CMsgPacket Answer(const CMsgPacket& request) {
-    m_client.SendMessage(request);
-    while (std::optional<CMsgPacket> message = m_client.ReadMessage()) {
-      if (message->msgcode != "TS") return *message;
-    }
-    ADD_FAILURE() << "no answer to " << request.msgcode << "/" << request.msgtype;
-    return {};
-  }
-
-  // The reply's dest to a write of the record.
-  template <class Rec>
-  std::string Write(const Rec& record, const char* rexmit = "1") {
-    return Answer(Request("W1", record, rexmit)).dest;
-  }
-
-  // The stored row of the record's key, or nullopt.
-  template <class Rec>
-  std::optional<Rec> Stored(Rec key) {
-    bool found = false;
-    m_server->OnMainThread([&] { found = m_db.FindByKey(key) != 0; });
-    if (!found) return std::nullopt;
-    return key;
-  }
-
   CCurrentStockRec Stock(const std::string& item = "I1") {
     CCurrentStockRec stock;
     stock.CompCode = kCompany;
@@ -208,10 +144,6 @@ class StockPosting : public row_test::AccountSetFixture {
     ASSERT_EQ(Write(ReceiptLine("RK2-1", "RK2", "I1", 10, 8)), "Y");
   }
 
-  CChangeNotices m_cacheNotices;
-  CTableCache m_cache{m_cacheNotices};
-  std::optional<testnet::CTestServer> m_server;
-  CNetClient m_client;
 };
 
 TEST_P(StockPosting, WorkedExampleOfReceiptsDispatchCostIssueAndRewrites) {
