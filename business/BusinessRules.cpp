@@ -1,4 +1,5 @@
 #include "business/TableRules.h"
+#include "business/ledger/LedgerRules.h"
 #include "business/money/MoneyRules.h"
 #include "business/orders/OrderRules.h"
 #include "business/rewrite/RewriteRules.h"
@@ -6,9 +7,10 @@
 
 // The posting rules, delete checks and routing rules of the domains register
 // here as they are built; tables without rules are written and deleted as sent.
-void InstallBusinessRules(CTableRules& rules, CTableCache& cache) {
+void InstallBusinessRules(CTableRules& rules, CTableCache& cache, AccountSetFinder openSet) {
   InstallStockRules(rules, cache);
   InstallOrderRules(rules);
   InstallMoneyRules(rules);
   InstallRewriteRules(rules, cache);
+  InstallLedgerRules(rules, cache, std::move(openSet));
 }

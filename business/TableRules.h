@@ -108,7 +108,11 @@ class CTableRules {
   std::map<const TableEntry*, LineRemover> m_lineRemovers;
 };
 
+// The connection of the open account set numbered n, else nullptr.
+using AccountSetFinder = std::function<CAccountSetDb*(int32_t set)>;
+
 // Registers the program's business rules. The application calls it once at
 // start-up; cache is the run's table cache, whose template tables the rules
-// use as working copies.
-void InstallBusinessRules(CTableRules& rules, CTableCache& cache);
+// use as working copies; openSet finds the account sets that a rule may work
+// on besides the request's own (without it, only the request's own).
+void InstallBusinessRules(CTableRules& rules, CTableCache& cache, AccountSetFinder openSet = {});

@@ -1,0 +1,60 @@
+#include "business/ledger/BalancePass.h"
+
+#include <memory>
+#include <vector>
+
+#include "business/stock/StockBooks.h"
+#include "db/RowAccess.h"
+#include "db/WorkingCopy.h"
+#include "records/BuiltRecords.h"
+
+namespace {
+
+// "AccountCode" and the table's own key columns after Year, AccountCode and
+// CompCode: the order in which the rows of one company and year are worked.
+std::string OrderColumns(const RecordLayout& layout) {
+  std::string order = "AccountCode";
+  const std::vector<const RecordColumn*> key = KeyColumns(layout, RowKey::Primary);
+  for (std::size_t i = 3; i < key.size(); ++i) order += std::string(", ") + key[i]->column->name;
+  return order;
+}
+
+CBoundSql BalanceSelection(const RecordLayout& layout, const std::string& compCode, const std::string& year) {
+  CBoundSql sql{std::string("select * from ") + layout.Table().name + " where ", {}};
+  AppendTextCondition(sql, "CompCode", compCode);
+  sql.text += " and ";
+  AppendTextCondition(sql, "Year", year);
+  return sql;
+}
+
+std::vector<std::unique_ptr<CMsgHeader>> ReadWhole(CAccountSetDb& set, const RecordLayout& layout,
+                                                   const CBoundSql& selection) {
+  const BuiltRecord* table = FindBuiltRecordByCode(layout.Table().code);
+  std::vector<std::unique_ptr<CMsgHeader>> rows;
+  std::unique_ptr<CRowCursor> cursor = set.Store().OpenRows(selection);
+  for (; !cursor->IsEOF(); cursor->MoveNext()) {
+    rows.push_back(table->make());
+    cursor->Load(*rows.back(), layout);
+  }
+  return rows;
+}
+
+}  // namespace
+
+int RunBalancePass(CLedgerBooks& books, const RecordLayout& layout, const std::string& compCode,
+                   const std::string& year, const BalanceRowStep& step) {
+  const std::string order = OrderColumns(layout);
+  CBoundSql selection = BalanceSelection(layout, compCode, year);
+  int saved = 0;
+  auto work = [&](CMsgHeader& row) {
+    step(row);
+    saved += books.set.SaveRow(row, layout);
+  };
+  if (books.OnDataSource()) {
+    WalkWorkingCopy(books.cache, books.set, layout, selection, "order by " + order, work);
+    return saved;
+  }
+  selection.text += " order by " + order;
+  for (std::unique_ptr<CMsgHeader>& row : ReadWhole(books.set, layout, selection)) work(*row);
+  return saved;
+}

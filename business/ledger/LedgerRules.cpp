@@ -1,0 +1,145 @@
+#include "business/ledger/LedgerRules.h"
+
+#include <functional>
+#include <string_view>
+
+#include "business/ledger/MonthEndStock.h"
+#include "business/ledger/OrderSum.h"
+#include "business/ledger/PeriodCommands.h"
+#include "msg/TextHelpers.h"
+#include "records/account/CACSumCheckRec.h"
+#include "records/account/CACSumCustomerRec.h"
+#include "records/account/CACSumDeptCheckRec.h"
+#include "records/account/CACSumDeptRec.h"
+#include "records/account/CACSumPersonRec.h"
+#include "records/account/CACSumRec.h"
+#include "records/account/CACSumVendorRec.h"
+#include "records/system/CReport2Rec.h"
+
+namespace {
+
+struct CLedgerCommandCall {
+  const CReport2Rec& row;
+  const CRuleContext& context;
+  CTableCache& cache;
+  const AccountSetFinder& openSet;
+
+  CLedgerBooks Books() const { return {context.AccountSet(), cache}; }
+};
+
+using LedgerCommand = RuleOutcome (*)(const CLedgerCommandCall& call);
+
+struct CLedgerCommandEntry {
+  std::string_view text1;
+  LedgerCommand run;
+};
+
+RuleOutcome AnswerSum(const CLedgerCommandCall& call) {
+  const CReport2Rec& row = call.row;
+  const double total = SumOrderColumn(call.context.AccountSet(), {row.text2, row.text3, row.text4, row.text5});
+  call.context.SetReject(FormatSum(total));
+  return RuleOutcome::kRefuse;
+}
+
+template <class Rec>
+RuleOutcome Reckon(const CLedgerCommandCall& call) {
+  CLedgerBooks books = call.Books();
+  ClosePeriod<Rec>(books, {call.row.text2, call.row.text3, call.row.text4, call.row.text5});
+  return RuleOutcome::kAllow;
+}
+
+template <class Rec>
+RuleOutcome ReckonBack(const CLedgerCommandCall& call) {
+  CLedgerBooks books = call.Books();
+  UndoPeriodClose<Rec>(books, {call.row.text2, call.row.text4, call.row.text5});
+  return RuleOutcome::kAllow;
+}
+
+RuleOutcome BookingBack(const CLedgerCommandCall& call) {
+  CLedgerBooks books = call.Books();
+  UnpostPeriod(books, {call.row.text2, call.row.text4, call.row.text5});
+  return RuleOutcome::kAllow;
+}
+
+// Work on another account set than the request's runs in a transaction of
+// that set: a savepoint when the pass already holds one there, else its own.
+// Either is undone when the work throws.
+void InTransactionOf(CAccountSetDb& set, const std::function<void()>& work) {
+  const bool joined = set.InTransaction();
+  if (joined) set.Savepoint();
+  else set.BeginTrans();
+  try {
+    work();
+  } catch (...) {
+    if (joined) set.RollbackToSavepoint();
+    else set.Rollback();
+    throw;
+  }
+  if (joined) set.ReleaseSavepoint();
+  else set.CommitTrans();
+}
+
+RuleOutcome MonthEndStock(const CLedgerCommandCall& call) {
+  const int32_t number = ParseInt(call.row.text2);
+  CAccountSetDb& own = call.context.AccountSet();
+  CAccountSetDb* target = call.openSet ? call.openSet(number) : nullptr;
+  if (target == nullptr && number == call.context.Requester().set) target = &own;
+  if (target == nullptr) return RuleOutcome::kAllow;
+  const CStockMonth months{call.row.text3, call.row.text4};
+  if (target == &own) WriteMonthEndStock(own, months);
+  else InTransactionOf(*target, [&] { WriteMonthEndStock(*target, months); });
+  return RuleOutcome::kAllow;
+}
+
+// The year begin and the renumbering commands are not built yet: their rows
+// are stored as sent.
+RuleOutcome NotBuiltYet(const CLedgerCommandCall&) { return RuleOutcome::kAllow; }
+
+constexpr CLedgerCommandEntry kLedgerCommands[] = {
+    {"sum", AnswerSum},
+    {"reckoning_N", Reckon<CACSumRec>},
+    {"reckoning_D", Reckon<CACSumDeptRec>},
+    {"reckoning_C", Reckon<CACSumCheckRec>},
+    {"reckoning_DC", Reckon<CACSumDeptCheckRec>},
+    {"reckoning_P", Reckon<CACSumPersonRec>},
+    {"reckoning_V", Reckon<CACSumVendorRec>},
+    {"reckoning_Cus", Reckon<CACSumCustomerRec>},
+    {"BookingBack", BookingBack},
+    {"reckoning_N_Back", ReckonBack<CACSumRec>},
+    {"reckoning_D_Back", ReckonBack<CACSumDeptRec>},
+    {"reckoning_C_Back", ReckonBack<CACSumCheckRec>},
+    {"reckoning_DC_Back", ReckonBack<CACSumDeptCheckRec>},
+    {"reckoning_P_Back", ReckonBack<CACSumPersonRec>},
+    {"reckoning_V_Back", ReckonBack<CACSumVendorRec>},
+    {"reckoning_Cus_Back", ReckonBack<CACSumCustomerRec>},
+    // Year begin: text2 the old year, text3 the new year, text4 the company.
+    {"YearBegin_N", NotBuiltYet},
+    {"YearBegin_D", NotBuiltYet},
+    {"YearBegin_C", NotBuiltYet},
+    {"YearBegin_DC", NotBuiltYet},
+    {"YearBegin_P", NotBuiltYet},
+    {"YearBegin_V", NotBuiltYet},
+    {"YearBegin_Cus", NotBuiltYet},
+    // Renumbering: vouchers (text2 year, text3 period, text4 company), cash and bank journals (text2 date prefix).
+    {"ReorderACVCode", NotBuiltYet},
+    {"ReorderALKCode", NotBuiltYet},
+    {"ReorderABKCode", NotBuiltYet},
+    {"DoCurrentStockMonth", MonthEndStock},
+};
+
+RuleOutcome RunLedgerCommand(CTableCache& cache, const AccountSetFinder& openSet, const CRuleCall& call) {
+  const auto& row = static_cast<const CReport2Rec&>(call.record);
+  if (!record_ops::CheckLengths(row, CReport2Rec::Layout())) return RuleOutcome::kRefuse;
+  for (const CLedgerCommandEntry& command : kLedgerCommands) {
+    if (row.text1 == command.text1) return command.run({row, call.context, cache, openSet});
+  }
+  return RuleOutcome::kAllow;
+}
+
+}  // namespace
+
+void InstallLedgerRules(CTableRules& rules, CTableCache& cache, AccountSetFinder openSet) {
+  rules.Add("RB", RulePhase::kBeforeWrite, [&cache, openSet = std::move(openSet)](const CRuleCall& call) {
+    return RunLedgerCommand(cache, openSet, call);
+  });
+}

@@ -1,0 +1,141 @@
+#include "business/ledger/MonthEndStock.h"
+
+#include <memory>
+#include <vector>
+
+#include "business/stock/StockBooks.h"
+#include "msg/TextHelpers.h"
+#include "records/base/CInventoryPropRec.h"
+#include "records/stock/CCurrentStockMonthRec.h"
+#include "records/stock/CCurrentStockRec.h"
+#include "records/stock/CRecordInsRec.h"
+#include "records/stock/CRecordOutsRec.h"
+#include "records/system/CGlobalConfigRec.h"
+
+namespace {
+
+const char* const kStockCompany = "001";
+const char* const kSpecifiedCost = "指定成本";
+
+// The text after which every date of the month sorts and before which every date of the next.
+std::string MonthEnd(const std::string& month) { return month + "32"; }
+
+template <class Rec>
+std::vector<Rec> ReadRows(CAccountSetDb& set, const CBoundSql& selection) {
+  std::vector<Rec> rows;
+  std::unique_ptr<CRowCursor> cursor = set.Store().OpenRows(selection);
+  for (; !cursor->IsEOF(); cursor->MoveNext()) cursor->Load(rows.emplace_back(), Rec::Layout());
+  return rows;
+}
+
+bool UsesSpecifiedCost(CAccountSetDb& set) {
+  CGlobalConfigRec setting;
+  setting.mainid = "CostSet";
+  setting.subid = "local";
+  setting.CompCode = kStockCompany;
+  set.FindGlobalConfigByKey(setting);
+  return setting.content == kSpecifiedCost;
+}
+
+double ItemReferenceCost(CAccountSetDb& set, const std::string& invCode) {
+  CInventoryPropRec item;
+  item.InvCode = invCode;
+  item.CompCode = kStockCompany;
+  set.FindByKey(item);
+  return item.RefCost;
+}
+
+// The month's row of a warehouse and item as stored, or its key with zeros.
+CCurrentStockMonthRec MonthRow(CAccountSetDb& set, const std::string& month, const std::string& whCode,
+                               const std::string& invCode) {
+  CCurrentStockMonthRec row;
+  row.Month = month;
+  row.WhCode = whCode;
+  row.InvCode = invCode;
+  set.FindByKey(row);
+  return row;
+}
+
+// Every CurrentStock row of the company starts its month row afresh: opening
+// from last month's closing, closing from the stock now, no movements yet.
+void WriteClosingStock(CAccountSetDb& set, const CStockMonth& months) {
+  const bool specifiedCost = UsesSpecifiedCost(set);
+  CBoundSql selection{"select * from CurrentStock where ", {}};
+  AppendTextCondition(selection, "CompCode", kStockCompany);
+  for (const CCurrentStockRec& stock : ReadRows<CCurrentStockRec>(set, selection)) {
+    CCurrentStockMonthRec row;
+    row.Month = months.month;
+    row.WhCode = stock.WhCode;
+    row.InvCode = stock.InvCode;
+    row.EndQty = stock.Qty;
+    row.EndMoney = (specifiedCost ? ItemReferenceCost(set, stock.InvCode) : stock.RefCost) * stock.Qty;
+    const CCurrentStockMonthRec previous = MonthRow(set, months.previousMonth, stock.WhCode, stock.InvCode);
+    row.InitialQty = previous.EndQty;
+    row.InitialMoney = previous.EndMoney;
+    set.Save(row);
+  }
+}
+
+// The voucher lines of the window summed per warehouse and item: Qty the
+// quantity, Price the quantity times the unit cost.
+struct CMovementTables {
+  const char* header;
+  const char* lines;
+  const char* code;
+};
+
+template <class Line>
+std::vector<Line> MonthMovements(CAccountSetDb& set, const CMovementTables& tables, const CStockMonth& months) {
+  const std::string l = tables.lines;
+  CBoundSql selection{"select " + l + ".WhCode as WhCode, " + l + ".InvCode as InvCode, Sum(" + l + ".Qty) as Qty, Sum(" +
+                          l + ".Qty * " + l + ".UnitCost) as Price from " + tables.header + " left join " + l + " on " +
+                          tables.header + "." + tables.code + " = " + l + "." + tables.code + " where " +
+                          tables.header + ".EnterDate > ? and " + tables.header + ".EnterDate < ? group by " + l +
+                          ".WhCode, " + l + ".InvCode order by " + l + ".WhCode, " + l + ".InvCode",
+                      {CDbValue::Text(MonthEnd(months.previousMonth)), CDbValue::Text(MonthEnd(months.month))}};
+  return ReadRows<Line>(set, selection);
+}
+
+// A header without lines groups under no warehouse and item: it moves nothing.
+template <class Line>
+bool IsStockGroup(const Line& group) {
+  return !TrimWhiteSpace(group.WhCode).empty() && !TrimWhiteSpace(group.InvCode).empty();
+}
+
+void WriteIssues(CAccountSetDb& set, const CStockMonth& months) {
+  for (const CRecordOutsRec& group : MonthMovements<CRecordOutsRec>(set, {"RecordOut", "RecordOuts", "ROCode"}, months)) {
+    if (!IsStockGroup(group)) continue;
+    CCurrentStockMonthRec row = MonthRow(set, months.month, group.WhCode, group.InvCode);
+    row.OutQty = group.Qty;
+    row.OutMoney = group.Price;
+    set.Save(row);
+  }
+}
+
+void WriteReceipts(CAccountSetDb& set, const CStockMonth& months) {
+  for (const CRecordInsRec& group : MonthMovements<CRecordInsRec>(set, {"RecordIn", "RecordIns", "RICode"}, months)) {
+    if (!IsStockGroup(group)) continue;
+    CCurrentStockMonthRec row = MonthRow(set, months.month, group.WhCode, group.InvCode);
+    row.InQty = group.Qty;
+    row.InMoney = group.Price;
+    set.Save(row);
+  }
+}
+
+void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
+  CGlobalConfigRec mark;
+  mark.mainid = "CurrentStock";
+  mark.subid = "MonthDone";
+  mark.CompCode = kStockCompany;
+  mark.content = month;
+  set.SaveGlobalConfig(mark);
+}
+
+}  // namespace
+
+void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months) {
+  WriteClosingStock(set, months);
+  WriteIssues(set, months);
+  WriteReceipts(set, months);
+  MarkMonthDone(set, months.month);
+}

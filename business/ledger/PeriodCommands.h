@@ -1,0 +1,39 @@
+#pragma once
+// The period commands over the seven balance tables (ACSum, ACSumCheck,
+// ACSumCustomer, ACSumDept, ACSumDeptCheck, ACSumPerson, ACSumVendor), each
+// a balance-row pass (BalancePass.h) over the rows of one company and year:
+// - the close of period p into period q: the net of p's opening balances and
+//   amounts becomes q's opening debit or credit (the other side 0), and p's
+//   debit and credit are added to DrSum and CrSum;
+// - the undo of a close: period p's debit and credit are taken out of DrSum
+//   and CrSum again; the opening balances that the close wrote stay;
+// - the un-posting of period p: the vouchers of the company, year and period
+//   lose their posted mark, and p's debit and credit become 0 in every table.
+// Periods are read from the command's texts as atol reads them. A period
+// outside 1 to 12 names no column: read, its amounts are 0; as the close's
+// target, nothing is stored. The rows are saved all the same.
+#include <string>
+
+#include "business/ledger/LedgerBooks.h"
+
+struct CPeriodClose {
+  std::string year;
+  std::string period;
+  std::string targetPeriod;
+  std::string compCode;
+};
+
+struct CPeriodOfYear {
+  std::string year;
+  std::string period;
+  std::string compCode;
+};
+
+template <class Rec>
+void ClosePeriod(CLedgerBooks& books, const CPeriodClose& close);
+template <class Rec>
+void UndoPeriodClose(CLedgerBooks& books, const CPeriodOfYear& undo);
+
+// The voucher update, then the seven tables in the order ACSum, ACSumCheck,
+// ACSumCustomer, ACSumDept, ACSumDeptCheck, ACSumPerson, ACSumVendor.
+void UnpostPeriod(CLedgerBooks& books, const CPeriodOfYear& unpost);

@@ -1,0 +1,612 @@
+// The ledger commands over the network, as a client runs them by writing
+// Report2 rows: "sum", the period close and its undo over the seven balance
+// tables, the un-posting of a period and the month-end stock, on a database
+// file and on ODBC sources alike, with the same results.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "business/TableRules.h"
+#include "business/ledger/BalanceMatrix.h"
+#include "db/RowAccess.h"
+#include "db/RowTestUtil.h"
+#include "db/TableCache.h"
+#include "msg/TextHelpers.h"
+#include "records/account/CACSumCheckRec.h"
+#include "records/account/CACSumCustomerRec.h"
+#include "records/account/CACSumDeptCheckRec.h"
+#include "records/account/CACSumDeptRec.h"
+#include "records/account/CACSumPersonRec.h"
+#include "records/account/CACSumRec.h"
+#include "records/account/CACSumVendorRec.h"
+#include "records/account/CACVoucherRec.h"
+#include "records/base/CInventoryPropRec.h"
+#include "records/sales/CSaleOrdersRec.h"
+#include "records/stock/CCurrentStockMonthRec.h"
+#include "records/stock/CCurrentStockRec.h"
+#include "records/stock/CRecordInRec.h"
+#include "records/stock/CRecordInsRec.h"
+#include "records/stock/CRecordOutRec.h"
+#include "records/stock/CRecordOutsRec.h"
+#include "records/system/CGlobalConfigRec.h"
+#include "records/system/CReport2Rec.h"
+#include "support/LoginRows.h"
+#include "support/NetClient.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using row_test::Backend;
+using testnet::CNetClient;
+
+// The set number that the seeded login names.
+constexpr int32_t kLoginSet = 1;
+
+// A balance row of the company and year, its own key columns "K1".
+template <class Rec>
+Rec BalanceRow(const std::string& account, const std::string& compCode = "001", const std::string& year = "2024") {
+  Rec row;
+  row.Year = year;
+  row.AccountCode = account;
+  row.CompCode = compCode;
+  const std::vector<const RecordColumn*> key = KeyColumns(Rec::Layout(), RowKey::Primary);
+  for (std::size_t i = 3; i < key.size(); ++i) record_ops::TextOf(row, *key[i]) = "K1";
+  return row;
+}
+
+struct CCommandTexts {
+  std::string text1, text2, text3, text4, text5;
+};
+
+class Ledger : public row_test::AccountSetFixture {
+ protected:
+  void SetUp() override {
+    AccountSetFixture::SetUp();
+    if (IsSkipped()) return;
+    const std::string templatePath = OdbcTestEnv::Get().Dir() + "/ledger-template.mdb";
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(templatePath + suffix);
+    m_cache.Open(templatePath);
+    testnet::SeedLoginRows(m_db);
+    testnet::TestServerOptions options;
+    options.accountSets = [this](int32_t) { return &m_db; };
+    options.changeNotices = &m_db.ChangeNotices();
+    options.serviceSettings.dataCount = 1;
+    m_server.emplace(std::move(options));
+    m_server->OnMainThread([this] {
+      InstallBusinessRules(m_server->Services().Rules(), m_cache,
+                           [this](int32_t set) { return set == kLoginSet ? &m_db : nullptr; });
+    });
+    ASSERT_TRUE(m_client.Connect(m_server->Port()));
+    ASSERT_TRUE(testnet::LogInAsSeeded(m_client));
+  }
+
+  void TearDown() override {
+    m_client.Close();
+    m_server.reset();
+    AccountSetFixture::TearDown();
+  }
+
+ public:
+  // The reply to a Report2 write carrying the command, the change messages before it skipped.
+  CMsgPacket Command(const CCommandTexts& texts, const char* rexmit = "1", const std::string& idkey = "") {
+    CReport2Rec row;
+    row.idkey = idkey.empty() ? "cmd" + std::to_string(++m_nCommands) : idkey;
+    row.text1 = texts.text1;
+    row.text2 = texts.text2;
+    row.text3 = texts.text3;
+    row.text4 = texts.text4;
+    row.text5 = texts.text5;
+    m_lastIdKey = row.idkey;
+    CMsgPacket packet;
+    row.Pack(packet);
+    packet.msgcode = "W1";
+    packet.msgtype = "RB";
+    packet.rexmit = rexmit;
+    packet.logtime = "LT";
+    m_client.SendMessage(packet);
+    while (std::optional<CMsgPacket> message = m_client.ReadMessage()) {
+      if (message->msgcode != "TS") return *message;
+    }
+    ADD_FAILURE() << "no answer to " << texts.text1;
+    return {};
+  }
+
+  bool LastCommandRowStored() {
+    CReport2Rec row;
+    row.idkey = m_lastIdKey;
+    return Stored(row).has_value();
+  }
+
+  template <class Rec>
+  std::optional<Rec> Stored(Rec key) {
+    bool found = false;
+    m_server->OnMainThread([&] { found = m_db.FindByKey(key) != 0; });
+    if (!found) return std::nullopt;
+    return key;
+  }
+
+  template <class Rec>
+  void Save(Rec row) {
+    m_server->OnMainThread([&] { ASSERT_EQ(m_db.Save(row), 1); });
+  }
+
+  CChangeNotices m_cacheNotices;
+  CTableCache m_cache{m_cacheNotices};
+  std::optional<testnet::CTestServer> m_server;
+
+ protected:
+  CNetClient m_client;
+  int m_nCommands = 0;
+  std::string m_lastIdKey;
+};
+
+// ---------------------------------------------------------------- sum
+
+TEST_P(Ledger, SumAnswersTheOrderDiscountTotalInRejectAndStoresNothing) {
+  auto line = [](const std::string& key, const std::string& order, double discount) {
+    CSaleOrdersRec row;
+    row.IDKey = key;
+    row.SOCode = order;
+    row.OrigDiscount = discount;
+    row.Qty = 3;
+    return row;
+  };
+  Save(line("L1", "SO1", 100));
+  Save(line("L2", "SO1", 25.5));
+  Save(line("L3", "SO2", -12.34));
+  Save(line("L4", "SO'3", 1.00005));
+
+  const struct {
+    CCommandTexts texts;
+    const char* reject;
+  } cases[] = {
+      {{"sum", "SaleOrders", "OrigDiscount", "SOCode", "SO1"}, "125.5000"},
+      {{"sum", "SaleOrders", "origdiscount", "socode", "SO1"}, "125.5000"},
+      {{"sum", "SaleOrders", "OrigDiscount", "SOCode", "SO2"}, "-12.3400"},
+      {{"sum", "SaleOrders", "OrigDiscount", "SOCode", "SO'3"}, "1.0001"},
+      {{"sum", "SaleOrders", "OrigDiscount", "SOCode", "SO9"}, "0.0000"},
+      {{"sum", "SaleOrders", "Qty", "SOCode", "SO1"}, "0.0000"},
+      {{"sum", "PurOrders", "OrigDiscount", "POCode", "SO1"}, "0.0000"},
+      // Names that are no plain names, or that the database does not know: no total.
+      {{"sum", "SaleOrders; delete from SaleOrders", "OrigDiscount", "SOCode", "SO1"}, "0.0000"},
+      {{"sum", "SaleOrders", "OrigDiscount", "SOCode = SOCode or 1", "SO1"}, "0.0000"},
+      {{"sum", "SaleOrders", "OrigDiscount", "NoSuchColumn", "SO1"}, "0.0000"},
+      {{"sum", "", "", "", ""}, "0.0000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.texts.text2 + "/" + c.texts.text3 + "/" + c.texts.text4 + "/" + c.texts.text5);
+    const CMsgPacket reply = Command(c.texts);
+    EXPECT_EQ(reply.dest, "N");
+    EXPECT_EQ(reply.reject, c.reject);
+    EXPECT_FALSE(LastCommandRowStored());
+  }
+  EXPECT_EQ(CountRows("SaleOrders"), 4);
+}
+
+TEST_P(Ledger, OnlyTheExactCommandWordRunsACommand) {
+  Save(CSaleOrdersRec{[] { CSaleOrdersRec r; r.IDKey = "L1"; r.SOCode = "SO1"; r.OrigDiscount = 7; return r; }()});
+  for (const char* word : {"Sum", "sum ", " sum", "SUM", "", "whatever"}) {
+    SCOPED_TRACE(word);
+    const CMsgPacket reply = Command({word, "SaleOrders", "OrigDiscount", "SOCode", "SO1"});
+    EXPECT_EQ(reply.dest, "Y");
+    EXPECT_EQ(reply.reject, " ") << "the reject text as sent";
+    EXPECT_TRUE(LastCommandRowStored());
+  }
+}
+
+// ---------------------------------------------------------------- close and undo
+
+// The close example and its undo on one table: a row with a debit balance,
+// one with a credit balance, and rows of another company and year that stay.
+template <class Rec>
+void CloseAndUndo(Ledger& test, const std::string& suffix) {
+  SCOPED_TRACE(Rec::Layout().Table().name);
+  Rec debit = BalanceRow<Rec>("1001");
+  debit.DrBegin3 = 100;
+  debit.Dr3 = 50;
+  debit.Cr3 = 80;
+  debit.CrBegin4 = 33;  // replaced, not added to
+  debit.DrSum = 500;
+  debit.CrSum = 300;
+  debit.DrInitial = 7;
+  debit.Memo = "memo";
+  debit.ExchName = "RMB";
+  test.Save(debit);
+  Rec credit = BalanceRow<Rec>("2001");
+  credit.CrBegin3 = 20;
+  credit.Dr3 = 10;
+  test.Save(credit);
+  Rec otherCompany = BalanceRow<Rec>("1001", "002");
+  otherCompany.Dr3 = 50;
+  test.Save(otherCompany);
+  Rec otherYear = BalanceRow<Rec>("1001", "001", "2023");
+  otherYear.Dr3 = 50;
+  test.Save(otherYear);
+
+  CMsgPacket reply = test.Command({"reckoning_" + suffix, "2024", "3", "4", "001"});
+  EXPECT_EQ(reply.dest, "Y");
+  EXPECT_TRUE(test.LastCommandRowStored());
+  Rec closed = *test.Stored(BalanceRow<Rec>("1001"));
+  EXPECT_EQ(closed.DrBegin4, 70);
+  EXPECT_EQ(closed.CrBegin4, 0);
+  EXPECT_EQ(closed.DrSum, 550);
+  EXPECT_EQ(closed.CrSum, 380);
+  EXPECT_EQ(closed.DrBegin3, 100) << "the closed period stays";
+  EXPECT_EQ(closed.DrInitial, 7);
+  EXPECT_EQ(closed.Memo, "memo");
+  EXPECT_EQ(closed.ExchName, "RMB");
+  const Rec closedCredit = *test.Stored(BalanceRow<Rec>("2001"));
+  EXPECT_EQ(closedCredit.DrBegin4, 0);
+  EXPECT_EQ(closedCredit.CrBegin4, 10);
+  EXPECT_EQ(test.Stored(BalanceRow<Rec>("1001", "002"))->DrSum, 0);
+  EXPECT_EQ(test.Stored(BalanceRow<Rec>("1001", "001", "2023"))->DrSum, 0);
+
+  // The undo reads its period from text4; text3 makes no difference.
+  reply = test.Command({"reckoning_" + suffix + "_Back", "2024", "whatever", "3", "001"});
+  EXPECT_EQ(reply.dest, "Y");
+  const Rec undone = *test.Stored(BalanceRow<Rec>("1001"));
+  EXPECT_EQ(undone.DrSum, 500);
+  EXPECT_EQ(undone.CrSum, 300);
+  EXPECT_EQ(undone.DrBegin4, 70) << "the opening balances of the close stay";
+  EXPECT_EQ(test.Stored(BalanceRow<Rec>("2001"))->DrSum, 0);
+  EXPECT_EQ(test.Stored(BalanceRow<Rec>("1001", "002"))->DrSum, 0);
+}
+
+TEST_P(Ledger, CloseAndUndoOnEachBalanceTable) {
+  Ledger& test = *this;
+  CloseAndUndo<CACSumRec>(test, "N");
+  CloseAndUndo<CACSumDeptRec>(test, "D");
+  CloseAndUndo<CACSumCheckRec>(test, "C");
+  CloseAndUndo<CACSumDeptCheckRec>(test, "DC");
+  CloseAndUndo<CACSumPersonRec>(test, "P");
+  CloseAndUndo<CACSumVendorRec>(test, "V");
+  CloseAndUndo<CACSumCustomerRec>(test, "Cus");
+}
+
+TEST_P(Ledger, PeriodsOutsideOneToTwelveReadZerosAndAreNeverStored) {
+  const struct {
+    const char* name;
+    CCommandTexts texts;
+    double drBegin4, crBegin4, drSum, crSum;
+    double drBegin1;  // a target period's column that a wrong index would reach
+  } cases[] = {
+      {"closed period 13 reads zeros", {"reckoning_N", "2024", "13", "4", "001"}, 0, 0, 500, 300, 9},
+      {"closed period x reads zeros", {"reckoning_N", "2024", "x", "4", "001"}, 0, 0, 500, 300, 9},
+      {"target 13 stores nothing", {"reckoning_N", "2024", "3", "13", "001"}, 5, 6, 550, 380, 9},
+      {"target -1 stores nothing", {"reckoning_N", "2024", "3", "-1", "001"}, 5, 6, 550, 380, 9},
+      {"target 0 stores nothing", {"reckoning_N", "2024", "3", "", "001"}, 5, 6, 550, 380, 9},
+      {"undo of period 99", {"reckoning_N_Back", "2024", "", "99", "001"}, 5, 6, 500, 300, 9},
+      {"un-posting of period 13", {"BookingBack", "2024", "", "13", "001"}, 5, 6, 500, 300, 9},
+      {"period 2147483648", {"reckoning_N", "2024", "2147483648", "4", "001"}, 0, 0, 500, 300, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CACSumRec row = BalanceRow<CACSumRec>("1001");
+    row.DrBegin1 = 9;
+    row.DrBegin3 = 100;
+    row.Dr3 = 50;
+    row.Cr3 = 80;
+    row.DrBegin4 = 5;
+    row.CrBegin4 = 6;
+    row.Dr12 = 1;
+    row.DrSum = 500;
+    row.CrSum = 300;
+    Save(row);
+    EXPECT_EQ(Command(c.texts).dest, "Y");
+    const CACSumRec after = *Stored(BalanceRow<CACSumRec>("1001"));
+    EXPECT_EQ(after.DrBegin4, c.drBegin4);
+    EXPECT_EQ(after.CrBegin4, c.crBegin4);
+    EXPECT_EQ(after.DrSum, c.drSum);
+    EXPECT_EQ(after.CrSum, c.crSum);
+    EXPECT_EQ(after.DrBegin1, c.drBegin1);
+    EXPECT_EQ(after.Dr12, 1);
+    EXPECT_EQ(after.Dr3, 50);
+  }
+}
+
+TEST_P(Ledger, RexmitZeroAndATooWideRowRunNoCommand) {
+  CACSumRec row = BalanceRow<CACSumRec>("1001");
+  row.Dr3 = 50;
+  Save(row);
+  EXPECT_EQ(Command({"reckoning_N", "2024", "3", "4", "001"}, "0").dest, "Y");
+  EXPECT_TRUE(LastCommandRowStored());
+  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("1001"))->DrSum, 0);
+
+  // An idkey wider than its 50 bytes: refused before the close runs.
+  EXPECT_EQ(Command({"reckoning_N", "2024", "3", "4", "001"}, "1", std::string(51, 'k')).dest, "N");
+  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("1001"))->DrSum, 0);
+
+  // The same row written twice runs the command twice.
+  EXPECT_EQ(Command({"reckoning_N", "2024", "3", "4", "001"}, "1", "again").dest, "Y");
+  EXPECT_EQ(Command({"reckoning_N", "2024", "3", "4", "001"}, "1", "again").dest, "Y");
+  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("1001"))->DrSum, 100);
+}
+
+// ---------------------------------------------------------------- un-posting
+
+TEST_P(Ledger, UnpostingClearsThePeriodAndTheVouchersPostedMarks) {
+  auto voucher = [](const std::string& code, const std::string& compCode, const std::string& period) {
+    CACVoucherRec row;
+    row.ACVCode = code;
+    row.CompCode = compCode;
+    row.Year = "2024";
+    row.Period = period;
+    row.BookFlag = 1;
+    row.Changer = "boss";
+    return row;
+  };
+  Save(voucher("V1", "001", "03"));
+  Save(voucher("V2", "001", "3"));
+  Save(voucher("V3", "002", "03"));
+  Save(voucher("V4", "0'1", "03"));
+  CACSumRec sum = BalanceRow<CACSumRec>("1001");
+  sum.Dr3 = 100;
+  sum.Cr3 = 40;
+  sum.Dr4 = 8;
+  sum.DrBegin4 = 60;
+  sum.DrSum = 500;
+  Save(sum);
+  CACSumDeptCheckRec deptCheck = BalanceRow<CACSumDeptCheckRec>("1001");
+  deptCheck.Dr3 = 1;
+  deptCheck.Cr3 = 2;
+  Save(deptCheck);
+  CACSumVendorRec otherYear = BalanceRow<CACSumVendorRec>("1001", "001", "2023");
+  otherYear.Dr3 = 5;
+  Save(otherYear);
+
+  EXPECT_EQ(Command({"BookingBack", "2024", "ignored", "03", "001"}).dest, "Y");
+  EXPECT_EQ(Stored(voucher("V1", "", ""))->BookFlag, 0);
+  EXPECT_EQ(TrimWhiteSpace(Stored(voucher("V1", "", ""))->Changer), "");
+  EXPECT_EQ(Stored(voucher("V2", "", ""))->BookFlag, 1) << "only the period text as written";
+  EXPECT_EQ(Stored(voucher("V3", "", ""))->BookFlag, 1);
+  EXPECT_EQ(Stored(voucher("V4", "", ""))->BookFlag, 1);
+  const CACSumRec cleared = *Stored(BalanceRow<CACSumRec>("1001"));
+  EXPECT_EQ(cleared.Dr3, 0);
+  EXPECT_EQ(cleared.Cr3, 0);
+  EXPECT_EQ(cleared.Dr4, 8);
+  EXPECT_EQ(cleared.DrBegin4, 60);
+  EXPECT_EQ(cleared.DrSum, 500);
+  EXPECT_EQ(Stored(BalanceRow<CACSumDeptCheckRec>("1001"))->Cr3, 0);
+  EXPECT_EQ(Stored(BalanceRow<CACSumVendorRec>("1001", "001", "2023"))->Dr3, 5);
+
+  EXPECT_EQ(Command({"BookingBack", "2024", "", "03", "0'1"}).dest, "Y");
+  EXPECT_EQ(Stored(voucher("V4", "", ""))->BookFlag, 0) << "a quote in the company code matches exactly";
+}
+
+TEST_P(Ledger, ACommandThatFailsUndoesAllItWroteAndIsAnsweredN) {
+  CACVoucherRec voucher;
+  voucher.ACVCode = "V1";
+  voucher.CompCode = "001";
+  voucher.Year = "2024";
+  voucher.Period = "3";
+  voucher.BookFlag = 1;
+  Save(voucher);
+  CACSumRec sum = BalanceRow<CACSumRec>("1001");
+  sum.Dr3 = 100;
+  Save(sum);
+  // The last table that the un-posting clears is gone: it fails after the others.
+  m_server->OnMainThread([&] { m_db.Execute(std::string("drop table ACSumVendor")); });
+
+  EXPECT_EQ(Command({"BookingBack", "2024", "", "3", "001"}).dest, "N");
+  EXPECT_FALSE(LastCommandRowStored());
+  EXPECT_EQ(Stored(voucher)->BookFlag, 1);
+  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("1001"))->Dr3, 100);
+
+  // The set serves the next command.
+  EXPECT_EQ(Command({"reckoning_N", "2024", "3", "4", "001"}).dest, "Y");
+  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("1001"))->DrSum, 100);
+}
+
+// ---------------------------------------------------------------- month-end stock
+
+class LedgerMonthEnd : public Ledger {
+ protected:
+  void SeedStockAndMovements() {
+    Save(Stock("I1", 4, 10));
+    Save(Stock("I2", 2, 3));
+    CCurrentStockRec otherCompany = Stock("I1", 99, 99);
+    otherCompany.CompCode = "002";
+    Save(otherCompany);
+    CCurrentStockMonthRec previous;
+    previous.Month = "2008-02";
+    previous.WhCode = "W1";
+    previous.InvCode = "I1";
+    previous.EndQty = 3;
+    previous.EndMoney = 30;
+    Save(previous);
+    // Receipts: one inside the window, one on the day before it, one after it, one without lines.
+    Receipt("RK1", "2008-03-31", "I1", 5, 10);
+    Receipt("RK0", "2008-02-29", "I1", 100, 1);
+    Receipt("RK9", "2008-04-01", "I1", 100, 1);
+    CRecordInRec empty;
+    empty.RICode = "RK5";
+    empty.EnterDate = "2008-03-05";
+    Save(empty);
+    // An issue of an item that is not in stock of company 001.
+    CRecordOutRec issue;
+    issue.ROCode = "CK1";
+    issue.CompCode = "002";
+    issue.EnterDate = "2008-03-10";
+    Save(issue);
+    CRecordOutsRec line;
+    line.IDKey = "CK1-1";
+    line.ROCode = "CK1";
+    line.WhCode = "W1";
+    line.InvCode = "I3";
+    line.Qty = 2;
+    line.UnitCost = 7;
+    Save(line);
+  }
+
+  static CCurrentStockRec Stock(const std::string& item, double qty, double refCost) {
+    CCurrentStockRec stock;
+    stock.CompCode = "001";
+    stock.WhCode = "W1";
+    stock.InvCode = item;
+    stock.Qty = qty;
+    stock.RefCost = refCost;
+    return stock;
+  }
+
+  void Receipt(const std::string& code, const std::string& date, const std::string& item, double qty, double cost) {
+    CRecordInRec header;
+    header.RICode = code;
+    header.CompCode = "001";
+    header.EnterDate = date;
+    Save(header);
+    CRecordInsRec line;
+    line.IDKey = code + "-1";
+    line.RICode = code;
+    line.WhCode = "W1";
+    line.InvCode = item;
+    line.Qty = qty;
+    line.UnitCost = cost;
+    Save(line);
+  }
+
+  std::optional<CCurrentStockMonthRec> MonthRow(const std::string& item, const std::string& month = "2008-03") {
+    CCurrentStockMonthRec key;
+    key.Month = month;
+    key.WhCode = "W1";
+    key.InvCode = item;
+    return Stored(key);
+  }
+
+  void SetCost(const std::string& content) {
+    CGlobalConfigRec setting;
+    setting.mainid = "CostSet";
+    setting.subid = "local";
+    setting.CompCode = "001";
+    setting.content = content;
+    Save(setting);
+  }
+};
+
+TEST_P(LedgerMonthEnd, WritesOpeningMovementsAndClosingPerWarehouseAndItem) {
+  SeedStockAndMovements();
+  EXPECT_EQ(Command({"DoCurrentStockMonth", "1", "2008-02", "2008-03", ""}).dest, "Y");
+  EXPECT_TRUE(LastCommandRowStored());
+
+  const CCurrentStockMonthRec i1 = *MonthRow("I1");
+  EXPECT_EQ(i1.InitialQty, 3);
+  EXPECT_EQ(i1.InitialMoney, 30);
+  EXPECT_EQ(i1.InQty, 5) << "only the receipt inside the window";
+  EXPECT_EQ(i1.InMoney, 50);
+  EXPECT_EQ(i1.OutQty, 0);
+  EXPECT_EQ(i1.EndQty, 4);
+  EXPECT_EQ(i1.EndMoney, 40);
+  const CCurrentStockMonthRec i2 = *MonthRow("I2");
+  EXPECT_EQ(i2.InitialQty, 0);
+  EXPECT_EQ(i2.InQty, 0);
+  EXPECT_EQ(i2.EndMoney, 6);
+  const CCurrentStockMonthRec i3 = *MonthRow("I3");
+  EXPECT_EQ(i3.OutQty, 2) << "issues of every company";
+  EXPECT_EQ(i3.OutMoney, 14);
+  EXPECT_EQ(i3.EndQty, 0);
+  EXPECT_EQ(CountRows("CurrentStockMonth"), 4) << "last month's row and three of this month, none for a lineless header";
+
+  CGlobalConfigRec mark;
+  mark.mainid = "CurrentStock";
+  mark.subid = "MonthDone";
+  mark.CompCode = "001";
+  EXPECT_EQ(Stored(mark)->content, "2008-03");
+
+  // A second run over unchanged data gives the same rows.
+  EXPECT_EQ(Command({"DoCurrentStockMonth", "1", "2008-02", "2008-03", ""}).dest, "Y");
+  EXPECT_EQ(MonthRow("I1")->InQty, 5);
+  EXPECT_EQ(MonthRow("I3")->OutQty, 2);
+  EXPECT_EQ(CountRows("CurrentStockMonth"), 4);
+}
+
+TEST_P(LedgerMonthEnd, TheSpecifiedCostValuesTheClosingStockAtTheItemsReferenceCost) {
+  Save(Stock("I1", 4, 10));
+  Save(Stock("I2", 2, 3));
+  CInventoryPropRec item;
+  item.InvCode = "I1";
+  item.CompCode = "001";
+  item.RefCost = 12.5;
+  Save(item);
+  const struct {
+    const char* setting;
+    double i1, i2;
+  } cases[] = {
+      {"指定成本", 50, 0},  // I2 has no reference cost
+      {"移动平均", 40, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    SetCost(c.setting);
+    EXPECT_EQ(Command({"DoCurrentStockMonth", "1", "2008-02", "2008-03", ""}).dest, "Y");
+    EXPECT_EQ(MonthRow("I1")->EndMoney, c.i1);
+    EXPECT_EQ(MonthRow("I2")->EndMoney, c.i2);
+  }
+}
+
+TEST_P(LedgerMonthEnd, ASetNumberThatNamesNoOpenSetRunsNothing) {
+  SeedStockAndMovements();
+  for (const char* set : {"5", "", "x", "0"}) {
+    SCOPED_TRACE(set);
+    EXPECT_EQ(Command({"DoCurrentStockMonth", set, "2008-02", "2008-03", ""}).dest, "Y");
+    EXPECT_TRUE(LastCommandRowStored());
+    EXPECT_EQ(MonthRow("I1"), std::nullopt);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Ledger,
+                         testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
+                         row_test::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, LedgerMonthEnd,
+                         testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
+                         row_test::BackendName);
+
+// ---------------------------------------------------------------- the balance matrix
+
+TEST(BalanceMatrix, LoadAndStoreMapEachPeriodColumnToItsCellOnly) {
+  CACSumDeptCheckRec row;
+  row.DrBegin3 = 1;
+  row.CrBegin7 = 2;
+  row.Dr12 = 3;
+  row.Cr1 = 4;
+  row.DrSum = 5;
+  row.CrYearSum = 6;
+  CACSumMatrix matrix;
+  matrix.Clear();
+  matrix.DrBegin[0] = 99;
+  matrix.LoadFromRec(row);
+  EXPECT_EQ(matrix.DrBegin[3], 1);
+  EXPECT_EQ(matrix.CrBegin[7], 2);
+  EXPECT_EQ(matrix.Dr[12], 3);
+  EXPECT_EQ(matrix.Cr[1], 4);
+  EXPECT_EQ(matrix.DrSum, 5);
+  EXPECT_EQ(matrix.CrYearSum, 6);
+  EXPECT_EQ(matrix.DrBegin[0], 99) << "cell 0 belongs to no column";
+
+  CACSumDeptRec same;
+  same.DrBegin3 = 1;
+  same.CrBegin7 = 2;
+  same.Dr12 = 3;
+  same.Cr1 = 4;
+  same.DrSum = 5;
+  same.CrYearSum = 6;
+  CACSumMatrix other;
+  other.Clear();
+  other.DrBegin[0] = 99;
+  other.LoadFromRec(same);
+  EXPECT_EQ(other.DrBegin, matrix.DrBegin);
+  EXPECT_EQ(other.Cr, matrix.Cr);
+
+  matrix.DrBegin[3] = 8;
+  matrix.DrSum = 1000;
+  CACSumDeptCheckRec stored = row;
+  matrix.StoreToRec(stored);
+  CACSumDeptCheckRec expected = row;
+  expected.DrBegin3 = 8;
+  EXPECT_EQ(row_test::BodyOf(stored, CACSumDeptCheckRec::Layout()),
+            row_test::BodyOf(expected, CACSumDeptCheckRec::Layout()))
+      << "the one cell reaches its column; the totals are never stored";
+}
+
+}  // namespace
