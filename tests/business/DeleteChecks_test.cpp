@@ -28,6 +28,8 @@ using row_test::Backend;
 using testnet::CNetClient;
 
 const char* kSentReject = "sent by the client";
+// An emptied reject as the client reads it: the wire writes " " and "" alike as nothing.
+const char* kEmptiedReject = " ";
 const char* kRowMissing = "记录不存在";
 const char* kAccountInUse = "此记录已在系统中引用，不能删除";
 // A code that a statement holding it as text would end early.
@@ -93,6 +95,8 @@ class DeleteChecks : public row_test::AccountSetFixture {
     m_cache.Open(templatePath);
     testnet::SeedLoginRows(m_db);
     SeedObserver();
+    // The logins name set 1; its changes reach the clients of set 1.
+    m_db.m_nSetNumber = 1;
     testnet::TestServerOptions options;
     options.accountSets = [this](int32_t) { return &m_db; };
     options.changeNotices = &m_db.ChangeNotices();
@@ -378,7 +382,7 @@ TEST_P(DeleteChecks, DependentRowsGoByTheRowsCodeAndCompanyExactly) {
     StoreAll(staying);
     const CMsgPacket reply = Delete(header);
     EXPECT_EQ(reply.dest, "Y");
-    EXPECT_EQ(reply.reject, c.emptiesReject ? "" : kSentReject);
+    EXPECT_EQ(reply.reject, c.emptiesReject ? kEmptiedReject : kSentReject);
     for (const CTestRow& row : going) EXPECT_FALSE(IsStored(row)) << row.Layout().Table().name;
     for (const CTestRow& row : staying) EXPECT_TRUE(IsStored(row)) << row.Layout().Table().name;
   }
@@ -400,7 +404,7 @@ TEST_P(DeleteChecks, AStoredMasterRowIsDeletedWithTheRejectItsClientsExpect) {
     Store(c.row);
     const CMsgPacket reply = Delete(c.row);
     EXPECT_EQ(reply.dest, "Y");
-    EXPECT_EQ(reply.reject, c.emptiesReject ? "" : kSentReject);
+    EXPECT_EQ(reply.reject, c.emptiesReject ? kEmptiedReject : kSentReject);
     EXPECT_FALSE(IsStored(c.row));
   }
 }
@@ -438,7 +442,7 @@ TEST_P(DeleteChecks, AnAccountInUseByItsCompanyStays) {
     StoreAll(c.uses);
     const CMsgPacket reply = Delete(account);
     EXPECT_EQ(reply.dest, c.inUse ? "N" : "Y");
-    EXPECT_EQ(reply.reject, c.inUse ? kAccountInUse : "");
+    EXPECT_EQ(reply.reject, c.inUse ? kAccountInUse : kEmptiedReject);
     EXPECT_EQ(IsStored(account), c.inUse);
   }
   const CTestRow subAccount = CodedRow("Account", "A801");
