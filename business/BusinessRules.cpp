@@ -1,4 +1,5 @@
 #include "business/TableRules.h"
+#include "business/deletes/DeleteChecks.h"
 #include "business/ledger/LedgerRules.h"
 #include "business/money/MoneyRules.h"
 #include "business/orders/OrderRules.h"
@@ -8,6 +9,7 @@
 // The posting rules, delete checks and routing rules of the domains register
 // here as they are built; tables without rules are written and deleted as sent.
 void InstallBusinessRules(CTableRules& rules, CTableCache& cache, AccountSetFinder openSet) {
+  InstallDeleteChecks(rules, cache);
   InstallStockRules(rules, cache);
   InstallOrderRules(rules);
   InstallMoneyRules(rules);
