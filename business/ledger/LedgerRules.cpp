@@ -6,6 +6,8 @@
 #include "business/ledger/MonthEndStock.h"
 #include "business/ledger/OrderSum.h"
 #include "business/ledger/PeriodCommands.h"
+#include "business/ledger/Renumbering.h"
+#include "business/ledger/YearBegin.h"
 #include "msg/TextHelpers.h"
 #include "records/account/CACSumCheckRec.h"
 #include "records/account/CACSumCustomerRec.h"
@@ -91,9 +93,30 @@ RuleOutcome MonthEndStock(const CLedgerCommandCall& call) {
   return RuleOutcome::kAllow;
 }
 
-// The year begin and the renumbering commands are not built yet: their rows
-// are stored as sent.
-RuleOutcome NotBuiltYet(const CLedgerCommandCall&) { return RuleOutcome::kAllow; }
+// A command that reports failure is refused, which rolls back what it wrote.
+RuleOutcome Outcome(bool done) { return done ? RuleOutcome::kAllow : RuleOutcome::kRefuse; }
+
+using YearBeginCommand = bool (*)(CAccountSetDb&, CTableCache&, const std::string& oldYear,
+                                  const std::string& newYear, const std::string& compCode);
+
+// text2 the old year, text3 the new year, text4 the company.
+template <YearBeginCommand yearBegin>
+RuleOutcome BeginYear(const CLedgerCommandCall& call) {
+  return Outcome(yearBegin(call.context.AccountSet(), call.cache, call.row.text2, call.row.text3, call.row.text4));
+}
+
+// text2 the year, text3 the period, text4 the company.
+RuleOutcome RenumberVouchers(const CLedgerCommandCall& call) {
+  return Outcome(ReorderACVCode(call.context.AccountSet(), call.cache, call.row.text2, call.row.text3, call.row.text4));
+}
+
+using JournalCommand = bool (*)(CAccountSetDb&, CTableCache&, const std::string& datePrefix);
+
+// text2 the date prefix of the month.
+template <JournalCommand renumber>
+RuleOutcome RenumberJournal(const CLedgerCommandCall& call) {
+  return Outcome(renumber(call.context.AccountSet(), call.cache, call.row.text2));
+}
 
 constexpr CLedgerCommandEntry kLedgerCommands[] = {
     {"sum", AnswerSum},
@@ -112,18 +135,16 @@ constexpr CLedgerCommandEntry kLedgerCommands[] = {
     {"reckoning_P_Back", ReckonBack<CACSumPersonRec>},
     {"reckoning_V_Back", ReckonBack<CACSumVendorRec>},
     {"reckoning_Cus_Back", ReckonBack<CACSumCustomerRec>},
-    // Year begin: text2 the old year, text3 the new year, text4 the company.
-    {"YearBegin_N", NotBuiltYet},
-    {"YearBegin_D", NotBuiltYet},
-    {"YearBegin_C", NotBuiltYet},
-    {"YearBegin_DC", NotBuiltYet},
-    {"YearBegin_P", NotBuiltYet},
-    {"YearBegin_V", NotBuiltYet},
-    {"YearBegin_Cus", NotBuiltYet},
-    // Renumbering: vouchers (text2 year, text3 period, text4 company), cash and bank journals (text2 date prefix).
-    {"ReorderACVCode", NotBuiltYet},
-    {"ReorderALKCode", NotBuiltYet},
-    {"ReorderABKCode", NotBuiltYet},
+    {"YearBegin_N", BeginYear<YearBeginN>},
+    {"YearBegin_D", BeginYear<YearBeginD>},
+    {"YearBegin_C", BeginYear<YearBeginC>},
+    {"YearBegin_DC", BeginYear<YearBeginDC>},
+    {"YearBegin_P", BeginYear<YearBeginP>},
+    {"YearBegin_V", BeginYear<YearBeginV>},
+    {"YearBegin_Cus", BeginYear<YearBeginCus>},
+    {"ReorderACVCode", RenumberVouchers},
+    {"ReorderALKCode", RenumberJournal<ReorderALKCode>},
+    {"ReorderABKCode", RenumberJournal<ReorderABKCode>},
     {"DoCurrentStockMonth", MonthEndStock},
 };
 
