@@ -299,11 +299,6 @@ TEST_P(DeleteChecks, AReceiptDeleteTakesItsLinesOutOfStockByTheApprovalStoredWit
 }
 
 TEST_P(DeleteChecks, ASalesOrderDeleteLowersItsOpenOrderRow) {
-  bool hasRemover = false;
-  m_server->OnMainThread([&] {
-    hasRemover = m_server->Services().Rules().FindLineRemover(*FindTableByCode("28")) != nullptr;
-  });
-  if (!hasRemover) GTEST_SKIP() << "needs the SaleOrders line remover";
   ASSERT_TRUE(LogInObserver());
   StoreAll({CodedRow("CurrentStock", "001").Set("WhCode", "SaleOrder").Set("InvCode", "I1").Set("Qty", "10"),
             CodedRow("SaleOrder", "SO1"),
