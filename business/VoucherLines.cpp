@@ -16,20 +16,6 @@ std::string Capitals(std::string_view name) {
   return upper;
 }
 
-// The voucher's stored lines, read whole: a file's snapshot, or a data
-// source's rows by way of the working copy.
-std::vector<std::unique_ptr<CMsgHeader>> ReadVoucherLines(CAccountSetDb& set, CTableCache& cache,
-                                                          const RecordLayout& layout, const CBoundSql& selection) {
-  if (set.Store().OdbcFlag() == "Y") return ReadIntoWorkingCopy(cache, set, layout, selection);
-  std::vector<std::unique_ptr<CMsgHeader>> lines;
-  std::unique_ptr<CRowCursor> rows = set.Store().OpenRows(selection);
-  for (; !rows->IsEOF(); rows->MoveNext()) {
-    lines.push_back(BuiltRecordOf(layout.Table()).make());
-    rows->Load(*lines.back(), layout);
-  }
-  return lines;
-}
-
 }  // namespace
 
 CBoundSql ByVoucherCode(std::string_view verb, std::string_view table, std::string_view codeColumn,
@@ -48,7 +34,7 @@ void RemoveVoucherLines(CAccountSetDb& set, CTableCache& cache, const RecordLayo
   const char* table = lineLayout.Table().name;
   const char* codeColumn = lineLayout.Columns().at(1).column->name;
   for (const std::unique_ptr<CMsgHeader>& line :
-       ReadVoucherLines(set, cache, lineLayout, ByVoucherCode("select *", table, codeColumn, code))) {
+       ReadRowsWhole(cache, set, lineLayout, ByVoucherCode("select *", table, codeColumn, code))) {
     undo(*line);
   }
   set.Execute(ByVoucherCode("delete", table, codeColumn, code));

@@ -32,6 +32,18 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache,
   return read;
 }
 
+std::vector<std::unique_ptr<CMsgHeader>> ReadRowsWhole(CTableCache& cache, CAccountSetDb& set,
+                                                       const RecordLayout& layout, const CBoundSql& selection) {
+  if (set.Store().OdbcFlag() == "Y") return ReadIntoWorkingCopy(cache, set, layout, selection);
+  std::vector<std::unique_ptr<CMsgHeader>> rows;
+  std::unique_ptr<CRowCursor> cursor = set.Store().OpenRows(selection);
+  for (; !cursor->IsEOF(); cursor->MoveNext()) {
+    rows.push_back(NewRow(layout));
+    cursor->Load(*rows.back(), layout);
+  }
+  return rows;
+}
+
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
                     std::string_view orderBy, const WorkingCopyWork& work) {
   const std::string table = cache.TemplateTableOf(layout.Table());

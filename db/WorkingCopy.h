@@ -39,6 +39,38 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
 std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set,
                                                              const RecordLayout& layout, const CBoundSql& selection);
 
+// The selected rows read whole before the caller writes anything, so that its
+// own writes never disturb what it walks: a database file's rows straight,
+// a data source's rows by way of ReadIntoWorkingCopy.
+std::vector<std::unique_ptr<CMsgHeader>> ReadRowsWhole(CTableCache& cache, CAccountSetDb& set,
+                                                       const RecordLayout& layout, const CBoundSql& selection);
+
+// The selected rows of a record class as the store delivers them, read whole
+// (no working copy).
+template <class Rec>
+std::vector<Rec> ReadStoredRows(CAccountSetDb& set, const CBoundSql& selection) {
+  std::vector<Rec> rows;
+  std::unique_ptr<CRowCursor> cursor = set.Store().OpenRows(selection);
+  for (; !cursor->IsEOF(); cursor->MoveNext()) cursor->Load(rows.emplace_back(), Rec::Layout());
+  return rows;
+}
+
+// ReadIntoWorkingCopy and ReadRowsWhole for a record class.
+template <class Rec>
+std::vector<Rec> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set, const CBoundSql& selection) {
+  std::vector<Rec> rows;
+  for (std::unique_ptr<CMsgHeader>& row : ReadIntoWorkingCopy(cache, set, Rec::Layout(), selection)) {
+    rows.push_back(static_cast<Rec&>(*row));
+  }
+  return rows;
+}
+
+template <class Rec>
+std::vector<Rec> ReadRowsWhole(CTableCache& cache, CAccountSetDb& set, const CBoundSql& selection) {
+  if (set.Store().OdbcFlag() == "Y") return ReadIntoWorkingCopy<Rec>(cache, set, selection);
+  return ReadStoredRows<Rec>(set, selection);
+}
+
 // The same for a record class, its work taking the class's record.
 template <class Rec>
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const CBoundSql& selection, std::string_view orderBy,

@@ -250,3 +250,7 @@ CBoundSql BindUpdateSql(const CMsgHeader& record, const RecordLayout& layout, st
 }
 
 }  // namespace record_ops
+
+void AppendTextEquals(CBoundSql& sql, std::string_view column, const std::string& value) {
+  record_ops::AppendKeyCondition(sql.text, &sql.values, column, " = ", CDbValue::Text(value));
+}

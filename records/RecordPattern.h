@@ -140,6 +140,10 @@ inline CDbValue KeyValue(int32_t number) { return CDbValue::Long(number); }
 inline CDbValue KeyValue(double number) { return CDbValue::Double(number); }
 }  // namespace record_ops
 
+// Appends "column = ?" with the text bound, or the match of "" and " " for an
+// empty text, to a statement whose values are bound.
+void AppendTextEquals(CBoundSql& sql, std::string_view column, const std::string& value);
+
 template <class Rec>
 class CRecord : public CMsgHeader {
  public:

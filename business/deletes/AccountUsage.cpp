@@ -7,10 +7,6 @@
 
 namespace {
 
-void AppendTextEquals(CBoundSql& sql, const char* column, const std::string& value) {
-  record_ops::AppendKeyCondition(sql.text, &sql.values, column, " = ", CDbValue::Text(value));
-}
-
 // Only whether a first row exists matters, so the walk stops there.
 bool YieldsAnyRow(CAccountSetDb& set, const CBoundSql& select) { return !set.Store().OpenRows(select)->IsEOF(); }
 

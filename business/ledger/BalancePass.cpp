@@ -21,9 +21,9 @@ std::string OrderColumns(const RecordLayout& layout) {
 
 CBoundSql BalanceSelection(const RecordLayout& layout, const std::string& compCode, const std::string& year) {
   CBoundSql sql{std::string("select * from ") + layout.Table().name + " where ", {}};
-  AppendTextCondition(sql, "CompCode", compCode);
+  AppendTextEquals(sql, "CompCode", compCode);
   sql.text += " and ";
-  AppendTextCondition(sql, "Year", year);
+  AppendTextEquals(sql, "Year", year);
   return sql;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "business/stock/StockBooks.h"
+#include "db/WorkingCopy.h"
 #include "msg/TextHelpers.h"
 #include "records/base/CInventoryPropRec.h"
 #include "records/stock/CCurrentStockMonthRec.h"
@@ -19,14 +20,6 @@ const char* const kSpecifiedCost = "指定成本";
 
 // The text after which every date of the month sorts and before which every date of the next.
 std::string MonthEnd(const std::string& month) { return month + "32"; }
-
-template <class Rec>
-std::vector<Rec> ReadRows(CAccountSetDb& set, const CBoundSql& selection) {
-  std::vector<Rec> rows;
-  std::unique_ptr<CRowCursor> cursor = set.Store().OpenRows(selection);
-  for (; !cursor->IsEOF(); cursor->MoveNext()) cursor->Load(rows.emplace_back(), Rec::Layout());
-  return rows;
-}
 
 bool UsesSpecifiedCost(CAccountSetDb& set) {
   CGlobalConfigRec setting;
@@ -61,8 +54,8 @@ CCurrentStockMonthRec MonthRow(CAccountSetDb& set, const std::string& month, con
 void WriteClosingStock(CAccountSetDb& set, const CStockMonth& months) {
   const bool specifiedCost = UsesSpecifiedCost(set);
   CBoundSql selection{"select * from CurrentStock where ", {}};
-  AppendTextCondition(selection, "CompCode", kStockCompany);
-  for (const CCurrentStockRec& stock : ReadRows<CCurrentStockRec>(set, selection)) {
+  AppendTextEquals(selection, "CompCode", kStockCompany);
+  for (const CCurrentStockRec& stock : ReadStoredRows<CCurrentStockRec>(set, selection)) {
     CCurrentStockMonthRec row;
     row.Month = months.month;
     row.WhCode = stock.WhCode;
@@ -93,7 +86,7 @@ std::vector<Line> MonthMovements(CAccountSetDb& set, const CMovementTables& tabl
                           tables.header + ".EnterDate > ? and " + tables.header + ".EnterDate < ? group by " + l +
                           ".WhCode, " + l + ".InvCode order by " + l + ".WhCode, " + l + ".InvCode",
                       {CDbValue::Text(MonthEnd(months.previousMonth)), CDbValue::Text(MonthEnd(months.month))}};
-  return ReadRows<Line>(set, selection);
+  return ReadStoredRows<Line>(set, selection);
 }
 
 // A header without lines groups under no warehouse and item: it moves nothing.

@@ -27,7 +27,7 @@ double SumOrderColumn(CAccountSetDb& set, const CSumRequest& request) {
   // Only the order lines' discount has a total; every other table or column totals 0.
   if (request.table != "SaleOrders" || !SameAsciiName(request.summedColumn, "OrigDiscount")) return 0.0;
   CBoundSql selection{"select Sum(OrigDiscount) as OrigDiscount from SaleOrders where ", {}};
-  AppendTextCondition(selection, request.keyColumn, request.keyValue);
+  AppendTextEquals(selection, request.keyColumn, request.keyValue);
   try {
     CSaleOrdersRec total;
     std::unique_ptr<CRowCursor> rows = set.Store().OpenRows(selection);

@@ -32,11 +32,11 @@ void ClearPeriodAmounts(CLedgerBooks& books, const CPeriodOfYear& unpost) {
 
 void ClearPostedMarks(CAccountSetDb& set, const CPeriodOfYear& unpost) {
   CBoundSql update{"update ACVoucher set BookFlag = 0, Changer = ? where ", {CDbValue::Text("")}};
-  AppendTextCondition(update, "CompCode", unpost.compCode);
+  AppendTextEquals(update, "CompCode", unpost.compCode);
   update.text += " and ";
-  AppendTextCondition(update, "Year", unpost.year);
+  AppendTextEquals(update, "Year", unpost.year);
   update.text += " and ";
-  AppendTextCondition(update, "Period", unpost.period);
+  AppendTextEquals(update, "Period", unpost.period);
   set.Execute(update);
 }
 

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "business/ledger/LedgerRows.h"
+#include "db/WorkingCopy.h"
+#include "records/RecordPattern.h"
 #include "msg/TextHelpers.h"
 #include "platform/GbkCollation.h"
 #include "records/account/CACBankKeepingRec.h"
@@ -69,7 +70,7 @@ bool RenumberLines(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entr
   const std::string table = TableOf(Line::Layout());
   CBoundSql selection{"select * from " + table + " where ", {}};
   AppendTextEquals(selection, tables.codeColumn, oldCode);
-  for (const Line& line : ReadThroughWorkingCopy<Line>(set, cache, selection)) {
+  for (const Line& line : ReadIntoWorkingCopy<Line>(cache, set, selection)) {
     const std::string newKey = NewLineKey(line.IDKey, oldCode, newCode, tables.usualCodeLength);
     if (!FitsKey(Line::Layout(), newKey)) return false;
     CBoundSql update{"update " + table + " set IDKEY = ?, " + tables.codeColumn + " = ? where ",
@@ -131,7 +132,7 @@ std::vector<Entry> EntriesDatedFrom(CAccountSetDb& set, CTableCache& cache, cons
     selection.values.push_back(CDbValue::Text(pattern + "%"));
   }
   selection.text += std::string(" order by ") + tables.codeColumn;
-  std::vector<Entry> entries = ReadThroughWorkingCopy<Entry>(set, cache, selection);
+  std::vector<Entry> entries = ReadIntoWorkingCopy<Entry>(cache, set, selection);
   std::erase_if(entries, [&datePrefix](const Entry& entry) { return !entry.EnterDate.starts_with(datePrefix); });
   return entries;
 }
@@ -165,7 +166,7 @@ bool ReorderACVCode(CAccountSetDb& set, CTableCache& cache, const std::string& y
   AppendTextEquals(selection, "COMPCODE", compCode);
   selection.text += " order by ACVCODE";
   const NewCodeOf newCodeOf = [&](const std::string&, int n) { return year + period + SequenceNumber(n); };
-  return RenumberEntries(set, cache, kVouchers, ReadThroughWorkingCopy<CACVoucherRec>(set, cache, selection),
+  return RenumberEntries(set, cache, kVouchers, ReadIntoWorkingCopy<CACVoucherRec>(cache, set, selection),
                          newCodeOf, "ACVoucher" + year + period);
 }
 

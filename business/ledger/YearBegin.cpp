@@ -5,7 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "business/ledger/LedgerRows.h"
+#include "db/WorkingCopy.h"
+#include "records/RecordPattern.h"
 #include "msg/TextHelpers.h"
 #include "records/account/CACSumCheckRec.h"
 #include "records/account/CACSumCustomerRec.h"
@@ -46,7 +47,7 @@ bool BeginYear(CAccountSetDb& set, CTableCache& cache, const std::string& oldYea
   selection.text += " and ";
   AppendTextEquals(selection, "YEAR", oldYear);
   bool everyRowSaved = true;
-  for (Rec& row : ReadLedgerRows<Rec>(set, cache, selection)) {
+  for (Rec& row : ReadRowsWhole<Rec>(cache, set, selection)) {
     OpenNewYear(row, newYear);
     if (set.Save(row) == 0) everyRowSaved = false;
   }

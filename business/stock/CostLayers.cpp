@@ -64,12 +64,12 @@ template <class Layer>
 CBoundSql LayerSelection(const std::string* compCode, const std::string& whCode, const std::string& invCode) {
   CBoundSql sql{"select * from " + TableOf(Layer::Layout()) + " where ", {}};
   if (compCode != nullptr) {
-    AppendTextCondition(sql, "COMPCODE", *compCode);
+    AppendTextEquals(sql, "COMPCODE", *compCode);
     sql.text += " and ";
   }
-  AppendTextCondition(sql, "WHCODE", whCode);
+  AppendTextEquals(sql, "WHCODE", whCode);
   sql.text += " and ";
-  AppendTextCondition(sql, "INVCODE", invCode);
+  AppendTextEquals(sql, "INVCODE", invCode);
   sql.text += LayerMethod<Layer>::kWalkOrder;
   return sql;
 }

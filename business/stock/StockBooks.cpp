@@ -31,6 +31,3 @@ bool SameStoredText(std::string_view a, std::string_view b) {
   return plain(a) == plain(b);
 }
 
-void AppendTextCondition(CBoundSql& sql, std::string_view column, const std::string& value) {
-  record_ops::AppendKeyCondition(sql.text, &sql.values, column, " = ", CDbValue::Text(value));
-}

@@ -9,6 +9,7 @@
 
 #include "db/AccountSetDb.h"
 #include "db/TableCache.h"
+#include "records/RecordPattern.h"
 #include "records/stock/CCurrentStockRec.h"
 
 struct CStockBooks {
@@ -36,7 +37,3 @@ bool IsHeldVoucher(CAccountSetDb& set, std::string_view code, std::string_view p
 // Texts read back from a store hold " " where an empty text was saved; the
 // rules compare such texts with what a client sent as equal to "".
 bool SameStoredText(std::string_view a, std::string_view b);
-
-// Appends "COLUMN = ?" with the text bound, or the match of "" and " " for an
-// empty text (as the row access's own finds do).
-void AppendTextCondition(CBoundSql& sql, std::string_view column, const std::string& value);
