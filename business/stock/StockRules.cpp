@@ -1,9 +1,9 @@
 #include "business/stock/StockRules.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "business/office/NoticePoll.h"
 #include "business/stock/CostLayers.h"
 #include "business/stock/StockPosting.h"
 #include "business/stock/VoucherLines.h"
@@ -13,9 +13,6 @@ namespace {
 
 // The shortest voucher code that a header may be written under.
 constexpr std::size_t kShortestVoucherCode = 2;
-
-// The RecordIn codes by which the office clients poll for notices.
-constexpr std::array<std::string_view, 3> kPollCodes{"Find_Email", "Find_Doc", "Find_Bul"};
 
 std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -44,8 +41,9 @@ RuleOutcome RewriteReceipt(CTableCache& cache, const CRuleCall& call) {
   const auto& sent = static_cast<const CRecordInRec&>(call.record);
   const std::string code(TrimBlanks(sent.RICode));
   if (code.size() < kShortestVoucherCode) return RuleOutcome::kRefuse;
-  for (std::string_view poll : kPollCodes) {
-    if (code == poll) return RuleOutcome::kRefuse;
+  if (IsNoticePollCode(code)) {
+    call.context.SetReject(AnswerNoticePoll(call.context.AccountSet(), code, sent));
+    return RuleOutcome::kRefuse;
   }
   CStockBooks books{call.context.AccountSet(), cache};
   RemoveReceiptLines(books, HeaderToUndoWith(books.set, sent, &CRecordInRec::RICode, code));

@@ -5,7 +5,7 @@
 //   header as stored (its Verifier standing for the approval), or the one
 //   sent when none is stored. A code shorter than 2 bytes once trimmed is
 //   refused; so are the office clients' poll codes on RecordIn, which never
-//   store a receipt.
+//   store a receipt and get their answer in reject (office/NoticePoll.h).
 // - SaleDispatchs ("09") before write: a line naming "FIFO" or "FILO" is
 //   saved with its layer cost in RefCost, as eight decimals carry it.
 // - RecordIns ("24") and RecordOuts ("2B") after write: the saved line is

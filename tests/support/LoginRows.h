@@ -29,10 +29,11 @@ inline void SeedLoginRows(CAccountSetDb& set, const std::string& depCode = "") {
   set.SaveGlobalConfig(initialised);
 }
 
-// Logs the connected client in as "u03" to set 1; true when the server
-// accepted and finished the login's table push.
-inline bool LogInAsSeeded(CNetClient& client) {
-  client.SendMessage(test_packets::LoginRequest("u03.pw.1..001"));
+// Logs the connected client in as "u03" to set 1 (or with another login
+// text "user.password.set..company"); true when the server accepted and
+// finished the login's table push.
+inline bool LogInAsSeeded(CNetClient& client, const std::string& loginText = "u03.pw.1..001") {
+  client.SendMessage(test_packets::LoginRequest(loginText));
   bool accepted = false;
   while (std::optional<CMsgPacket> message = client.ReadMessage()) {
     if (message->msgtype != "AD") continue;
