@@ -108,9 +108,9 @@ TEST_F(ConsoleCommands, TypedLinesReachTheirCommands) {
     const char* typed;
     const char* answer;
   } cases[] = {
-      {"32806", "存货档案: 此版本尚未提供"},
-      {"基础数据复制", "基础数据复制: 此版本尚未提供"},
-      {"重新设置公司名称", "重新设置公司名称: 此版本尚未提供"},
+      {"32806", "-- 存货档案数据导入 --"},  // a dialog: cancelled below
+      {"基础数据复制", "-- 基础数据复制 --"},
+      {"重新设置公司名称", "-- 设置公司名称 --"},
       {"57664", "About Server"},
       {"32799", "? x"},  // does nothing: the next line, x, is the one answered
       {"99999", "? 99999"},
@@ -120,6 +120,9 @@ TEST_F(ConsoleCommands, TypedLinesReachTheirCommands) {
     m_server->Type(c.typed);
     if (std::string(c.typed) == "32799") m_server->Type("x");
     EXPECT_TRUE(m_server->WaitFor(c.answer)) << c.typed << "\n" << m_server->Output();
+    if (std::string(c.answer).starts_with("--")) {
+      for (const char* line : {"", "", "2"}) m_server->Type(line);
+    }
   }
   EXPECT_EQ(m_server->Output().find("? 32799"), std::string::npos);
 }
