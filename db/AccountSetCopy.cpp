@@ -151,9 +151,9 @@ void ClearAllTables(CAccountSetDb& set) {
 }
 
 int CopyBaseData(CAccountSetDb& target, CAccountSetDb& source, const RefusedRowNotice& onRefused) {
-  // The source must be readable before the target loses anything.
-  CAccountSetStore& sourceStore = source.Store();
-  sourceStore.OpenRows({"select * from ACBank ", {}});
+  // A source that is not open, or cannot be read, stops the command before
+  // the target is emptied.
+  source.Store().OpenRows({"select * from ACBank ", {}});
   int refused = 0;
   InOneTransaction(target, [&] {
     DeleteAllTables(target);

@@ -39,6 +39,10 @@ int BackupAccountSet(CServerApp& app, int32_t set, const std::string& target, co
   return 0;
 }
 
+std::string RefusedRowLine(std::string_view table, std::string_view key) {
+  return "未能复制：" + std::string(table) + " (" + std::string(key) + ")\n";
+}
+
 CGlobalConfigRec BackupHourKey() { return SettingKey("auto", "backuptime"); }
 
 CGlobalConfigRec BackupTargetKey(int32_t set) {

@@ -102,15 +102,17 @@ void RestartAccounting(CAccountSetDb& set, const std::string& yearText, const st
   });
 }
 
-void RecalcPending(CAccountSetDb& set, PendingOrders orders) {
-  const PendingSource source = SourceOf(orders);
+void RecalcPending(CAccountSetDb& set, std::initializer_list<PendingOrders> kinds) {
   InOneTransaction(set, [&] {
-    set.Execute(" update CurrentStock set Qty = 0, updatetime = \"" + NowStamp() + "\"  where 1  and WhCode = \"" +
-                source.warehouse + "\" ");
-    switch (orders) {
-      case PendingOrders::Purchase: RefillPending(set, source, &CPurOrdersRec::RecvQty); break;
-      case PendingOrders::Manufacture: RefillPending(set, source, &CManuOrdersRec::RecvQty); break;
-      case PendingOrders::Sale: RefillPending(set, source, &CSaleOrdersRec::DispQty); break;
+    for (PendingOrders orders : kinds) {
+      const PendingSource source = SourceOf(orders);
+      set.Execute(" update CurrentStock set Qty = 0, updatetime = \"" + NowStamp() + "\"  where 1  and WhCode = \"" +
+                  source.warehouse + "\" ");
+      switch (orders) {
+        case PendingOrders::Purchase: RefillPending(set, source, &CPurOrdersRec::RecvQty); break;
+        case PendingOrders::Manufacture: RefillPending(set, source, &CManuOrdersRec::RecvQty); break;
+        case PendingOrders::Sale: RefillPending(set, source, &CSaleOrdersRec::DispQty); break;
+      }
     }
   });
 }

@@ -4,6 +4,7 @@
 // transaction of the set, so that it lands whole or not at all. Database
 // errors raise CDbError.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 class CAccountSetDb;
@@ -33,9 +34,9 @@ void RestartAccounting(CAccountSetDb& set, const std::string& yearText, const st
 // CurrentStock rows under a pseudo-warehouse code.
 enum class PendingOrders { Purchase, Manufacture, Sale };
 
-// Recomputes the pending rows of one kind: every row of its pseudo-warehouse
-// (of every company) is set to 0, then each item with open order lines (the
-// ordered quantity differs from the received or dispatched one) gets the row
-// of company "001" with the sum of ordered minus done over those lines; the
-// row's other columns are 0 or empty.
-void RecalcPending(CAccountSetDb& set, PendingOrders orders);
+// Recomputes the pending rows of the kinds, in their order: every row of a
+// kind's pseudo-warehouse (of every company) is set to 0, then each item with
+// open order lines (the ordered quantity differs from the received or
+// dispatched one) gets the row of company "001" with the sum of ordered minus
+// done over those lines; the row's other columns are 0 or empty.
+void RecalcPending(CAccountSetDb& set, std::initializer_list<PendingOrders> kinds);

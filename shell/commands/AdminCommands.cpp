@@ -35,7 +35,7 @@ void RecalcPendingCommand(CServerApp& app, CConsole& console, const std::string&
                           std::initializer_list<PendingOrders> orders) {
   CAccountSetDb* set = ChooseSet(app, console, caption);
   if (!set || !Confirmed(console, question)) return;
-  for (PendingOrders kind : orders) RecalcPending(*set, kind);
+  RecalcPending(*set, orders);
   console.MessageBox("完成计算", BoxButtons::kOk);
 }
 

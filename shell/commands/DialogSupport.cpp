@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "msg/TextHelpers.h"
+#include "shell/Backup.h"
 #include "shell/ServerApp.h"
 #include "shell/commands/CommandHandlers.h"
 
@@ -29,7 +30,7 @@ void RunUnderWaitingTitle(CServerApp& app, CConsole& console, std::string_view w
 
 RefusedRowNotice PrintRefusedRows(CConsole& console) {
   return [&console](std::string_view table, std::string_view key) {
-    console.Print("未能复制：" + std::string(table) + " (" + std::string(key) + ")\n");
+    console.Print(RefusedRowLine(table, key));
   };
 }
 

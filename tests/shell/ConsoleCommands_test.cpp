@@ -243,6 +243,19 @@ TEST_P(OdbcSetCommands, ImportEmptiesTheSetAndCopiesTheFileIntoIt) {
   EXPECT_EQ(CountOdbcRows(m_login, "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
 }
 
+TEST_P(OdbcSetCommands, ImportNamesAndCountsTheRowsTheSetRefuses) {
+  Confirmed({"套账备份", "套账1", "bk.mdb"}, "套账备份成功");
+  const std::string wide(61, 'w');  // a name of 60 bytes fits
+  Execute(m_dir + "/bk.mdb", "insert into Customer (CusCode, CompCode, CusName) values ('C1', '001', '" + wide + "')");
+  Execute(m_dir + "/bk.mdb", "insert into Customer (CusCode, CompCode, CusName) values ('C2', '001', 'fits')");
+  Confirmed({"套账导入", "bk.mdb", "套账1"}, "未能复制：Customer (CusCode=C1, CompCode=001)");
+  ASSERT_TRUE(m_server->WaitFor("警告：有 1 行数据超出目标的字段宽度，未能复制（见上），其余数据已复制"))
+      << m_server->Output();
+  EXPECT_EQ(m_server->Output().find("套账导入成功"), std::string::npos);
+  EXPECT_EQ(CountOdbcRows(m_login, "select * from Customer"), 1);
+  EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
+}
+
 TEST_P(OdbcSetCommands, ImportOfAMissingFileStopsBeforeTheSetIsEmptied) {
   Confirmed({"套账导入", "missing.mdb", "套账1"}, "套账导入失败");
   EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
