@@ -127,8 +127,13 @@ bool CodeTaken(CAccountSetDb& set, const PartnerColumns<Rec>& columns, const std
 // The line's code, or the counter's next one that no partner holds yet.
 template <class Rec>
 std::string FreeCode(CAccountSetDb& set, const PartnerColumns<Rec>& columns, const std::string& typed) {
-  std::string code = Cut(typed, 30);
-  while (code.empty() || CodeTaken(set, columns, code)) code = Cut(NextCounterCode(set, columns.counter, kCompany), 30);
+  std::string code = Cut(typed, 30), lastDrawn;
+  while (code.empty() || CodeTaken(set, columns, code)) {
+    code = Cut(NextCounterCode(set, columns.counter, kCompany), 30);
+    // A counter at the top of its range hands out the same code again.
+    if (code == lastDrawn) throw CDbError(std::string("the counter ") + columns.counter + " has no free code left");
+    lastDrawn = code;
+  }
   return code;
 }
 

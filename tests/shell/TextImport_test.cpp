@@ -10,6 +10,7 @@
 #include "records/base/CCustomerRec.h"
 #include "records/base/CInventoryPropRec.h"
 #include "records/base/CInventoryRec.h"
+#include "records/system/CGenericConfigRec.h"
 #include "shell/Pinyin.h"
 #include "shell/TextImport.h"
 #include "support/ServerProcess.h"
@@ -135,6 +136,21 @@ TEST_F(TextImport, ItemsAndThenTheirPropertiesAreImported) {
   EXPECT_EQ(Rows("select * from InventoryProp where InvCode = 'I2' and RefCost = 1234 and SalePrice = 10 "
                  "and EarnRate = 0.05"), 1);
   EXPECT_EQ(Rows("select * from Inventory where InvCode = 'I2' and MUnit = '箱'"), 1);
+}
+
+TEST_F(TextImport, ACounterWithoutAFreeCodeStopsTheImportWithoutAnyRow) {
+  CGenericConfigRec counter;
+  counter.mainid = "Customer";
+  counter.subid = "id001";
+  counter.content = "2147483647";  // the top of the counter's range
+  m_set.Save(counter);
+  CCustomerRec taken;
+  taken.CusCode = "2147483648";
+  taken.CompCode = "001";
+  m_set.Save(taken);
+  EXPECT_THROW(Import(ImportKind::Customer, "A1,first\n,second\n"), CDbError);
+  EXPECT_EQ(Rows("select * from Customer"), 1);
+  EXPECT_EQ(Rows("select * from CustomerClass"), 0);
 }
 
 TEST_F(TextImport, FieldsAreCutOnCharacterBoundaries) {
