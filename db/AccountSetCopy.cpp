@@ -1,23 +1,96 @@
 #include "db/AccountSetCopy.h"
 
-#include <functional>
+#include <stdexcept>
 
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
+#include "msg/TextHelpers.h"
 #include "records/BuiltRecords.h"
 #include "records/Catalog.h"
 
 namespace {
 
-// Reads the whole table from the source and saves each row into the target.
-void CopyTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord& built) {
+// The base-data tables, in the order in which they are copied.
+const char* const kBaseTables[] = {
+    "ACBank",       "ACCheck",        "Account",           "AccountLink",     "ACLocal",      "BusType",
+    "Company",      "CurrentStock",   "Customer",          "CustomerClass",   "DefineColor",  "DefineSize",
+    "DefineStrength", "Department",   "DistrictCode",      "Exchange",        "Expense",      "FAAddCode",
+    "FAAssetClass", "FADepartment",   "FADeprMethod",      "FADisposeCode",   "FAStatusCode", "GenericConfig",
+    "GenericDefine", "GlobalConfig",  "HRBaseInfo",        "Inventory",       "InventoryClass", "InventoryCustomer",
+    "InventoryProp", "InventoryUnit", "InventoryVendor",   "ManuType",        "OAActionCode", "OAMotor",
+    "OAMotorDriver", "OAMotorUnit",   "PayCondition",      "Period",          "Person",       "ProcedureDef",
+    "ProcessDef",   "ProcessDefs",    "Producer",          "ProducerClass",   "ProductStructure", "ProductStructures",
+    "PurType",      "SaleType",       "Shipping",          "TradeCode",       "UserInfo",     "Vendor",
+    "VendorClass",  "Warehouse",      "Warehouses",
+};
+
+// The personnel tables that a base-data copy takes as well.
+const char* const kPersonnelTables[] = {"HRPersonDetail", "HRBaseInfo", "HRPersonDefine",
+                                        "HREmplyTrain",   "HREvaluate", "HRWorkExp",
+                                        "HRPostChange",   "HRRelationShip", "HRRewPun"};
+
+std::string ColumnText(const CMsgHeader& record, const RecordColumn& c) {
+  switch (c.column->type) {
+    case ColumnType::Text: return record_ops::TextOf(record, c);
+    case ColumnType::Long: return FormatInt(record_ops::LongOf(record, c));
+    case ColumnType::Double: return FormatFixed(record_ops::DoubleOf(record, c), 2);
+    case ColumnType::Bool: return FormatInt(record_ops::FlagOf(record, c));
+  }
+  return "";
+}
+
+// "Col=value, Col=value" over the table's primary key.
+std::string DescribeKey(const CMsgHeader& record, const RecordLayout& layout) {
+  std::string key;
+  for (const RecordColumn* c : layout.Key()) {
+    if (!key.empty()) key += ", ";
+    key += std::string(c->column->name) + "=" + ColumnText(record, *c);
+  }
+  return key;
+}
+
+// Reads the whole table from the source and saves each row into the target;
+// the rows the target refuses are counted and told.
+int CopyTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord& built,
+              const RefusedRowNotice& onRefused) {
   std::unique_ptr<CMsgHeader> record = built.make();
   const RecordLayout& layout = built.layout();
   std::unique_ptr<CRowCursor> rows = source.OpenRows({"select * from " + std::string(built.table) + " ", {}});
+  int refused = 0;
   for (; !rows->IsEOF(); rows->MoveNext()) {
     rows->Load(*record, layout);
-    target.SaveRow(*record, layout);
+    if (target.SaveRow(*record, layout)) continue;
+    ++refused;
+    if (onRefused) onRefused(built.table, DescribeKey(*record, layout));
   }
+  return refused;
+}
+
+bool Excluded(const std::string& exclusions, const char* table) {
+  return exclusions.find("," + std::string(table) + ",") != std::string::npos;
+}
+
+template <class Tables>
+int CopyNamedTables(CAccountSetDb& target, CAccountSetDb& source, const Tables& tables, const std::string& exclusions,
+                    const RefusedRowNotice& onRefused) {
+  CAccountSetStore& store = source.Store();
+  int refused = 0;
+  for (const char* table : tables) {
+    if (Excluded(exclusions, table)) continue;
+    const BuiltRecord* built = FindBuiltRecordByName(table);
+    if (!built) throw std::logic_error(std::string("no record class for table ") + table);
+    refused += CopyTable(target, store, *built, onRefused);
+  }
+  return refused;
+}
+
+// What a copied set must not inherit: the accounting status starts afresh,
+// and partners and warehouses carry no money, discount or credit.
+void ResetCopiedBalances(CAccountSetDb& target) {
+  target.Execute("Update GlobalConfig set content = \"1\"  where mainid = \"account\" and subid = \"status\" ");
+  target.Execute("Update Customer set ARMoney = 0, DisRate = 0, CreLine = 0, LastMoney = 0, LRMoney = 0 ");
+  target.Execute("Update Vendor set APMoney = 0, DisRate = 0, CreLine = 0, LastMoney = 0, LRMoney = 0 ");
+  target.Execute("Update Warehouse set FundQuota = 0 ");
 }
 
 }  // namespace
@@ -29,38 +102,64 @@ int DeleteAllTables(CAccountSetDb& accountSet) {
   return 1;
 }
 
-int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions) {
+int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
+                  const RefusedRowNotice& onRefused) {
   CAccountSetStore& store = source.Store();
+  int refused = 0;
   for (const BuiltRecord& built : BuiltRecords()) {
-    if (exclusions.find("," + std::string(built.table) + ",") != std::string::npos) continue;
-    CopyTable(target, store, built);
+    if (Excluded(exclusions, built.table)) continue;
+    refused += CopyTable(target, store, built, onRefused);
   }
-  return 1;
+  return refused;
 }
 
-void BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet,
-                  CAccountSetDb& workSet) {
-  if (set.Store().CopyToFile(target)) return;
+int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
+                   const RefusedRowNotice& onRefused) {
+  return CopyNamedTables(target, source, kBaseTables, exclusions, onRefused);
+}
+
+int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
+                 const RefusedRowNotice& onRefused) {
+  if (set.Store().CopyToFile(target)) return 0;
   if (!templateSet.Store().CopyToFile(target)) throw CDbError("the template is not a database file");
   workSet.OpenDao(target);
+  int refused = 0;
   InOneTransaction(workSet, [&] {
     DeleteAllTables(workSet);
-    CopyAllTables(workSet, set, "");
+    refused = CopyAllTables(workSet, set, "", onRefused);
   });
+  return refused;
 }
 
-void ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet) {
+int ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet,
+                   const RefusedRowNotice& onRefused) {
   if (set.Store().ReplaceFromFile(file)) {
     set.LogOffEveryone();  // every user counts as logged off in the new content
-    return;
+    return 0;
   }
   workSet.OpenDao(file);
+  int refused = 0;
   InOneTransaction(set, [&] {
     DeleteAllTables(set);
-    CopyAllTables(set, workSet, "");
+    refused = CopyAllTables(set, workSet, "", onRefused);
   });
+  return refused;
 }
 
 void ClearAllTables(CAccountSetDb& set) {
   InOneTransaction(set, [&] { DeleteAllTables(set); });
+}
+
+int CopyBaseData(CAccountSetDb& target, CAccountSetDb& source, const RefusedRowNotice& onRefused) {
+  // A source that is not open, or cannot be read, stops the command before
+  // the target is emptied.
+  source.Store().OpenRows({"select * from ACBank ", {}});
+  int refused = 0;
+  InOneTransaction(target, [&] {
+    DeleteAllTables(target);
+    refused = CopyBaseTables(target, source, ",CurrentStock,", onRefused);
+    ResetCopiedBalances(target);
+    refused += CopyNamedTables(target, source, kPersonnelTables, "", onRefused);
+  });
+  return refused;
 }

@@ -1,10 +1,18 @@
 #pragma once
 // Whole-set operations of an account-set connection: emptying all 234
-// tables, copying all of them from another connection, and the backup,
-// import and clearing of a set as the administrator's commands do them.
+// tables, copying all of them or the base-data tables from another
+// connection, and the backup, import, clearing and base-data copy of a set as
+// the administrator's commands do them.
+#include <functional>
 #include <string>
+#include <string_view>
 
 class CAccountSetDb;
+
+// Told of each row that a copy could not write because a text is wider than
+// its column in the target: the table and the row's key ("CusCode=C1,
+// CompCode=001"). The copy goes on without the row.
+using RefusedRowNotice = std::function<void(std::string_view table, std::string_view key)>;
 
 // Empties every table of the catalogue, in catalogue order, with one
 // "delete * from T " statement each. A refused statement raises CDbError
@@ -13,24 +21,39 @@ int DeleteAllTables(CAccountSetDb& accountSet);
 
 // Copies every row of every table of source into target, in catalogue
 // order, through the target's save of each table (stamped and announced like
-// every save; a row too long for its columns is dropped). A table named
-// between commas in exclusions (",T,", exact and case-sensitive) is skipped.
-// A database error raises CDbError and stops the copy there. Returns 1.
-int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions);
+// every save). A table named between commas in exclusions (",T,", exact and
+// case-sensitive) is skipped. A database error raises CDbError and stops the
+// copy there. Returns the number of rows the target refused (each told to
+// onRefused).
+int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
+                  const RefusedRowNotice& onRefused = {});
+
+// The same for the 57 base-data tables (partners, items, organisation,
+// codes, settings, users, periods, fixed-asset codes), in their fixed order.
+int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
+                   const RefusedRowNotice& onRefused = {});
 
 // Writes the whole set into the database file target. A set kept in a file
 // copies its file; a set on a data source copies the template's file to
 // target, opens workSet on it and fills it table by table in one
-// transaction. Database errors raise CDbError.
-void BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet,
-                  CAccountSetDb& workSet);
+// transaction. Database errors raise CDbError. Returns the rows refused.
+int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
+                 const RefusedRowNotice& onRefused = {});
 
 // Replaces the set's content by that of the backup file. A set kept in a
 // file takes the file's content in one step, gets the tables it lacks and
 // marks every user logged off; a set on a data source opens workSet on the
 // file and is emptied and filled from it in one transaction. Database errors
-// raise CDbError.
-void ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet);
+// raise CDbError. Returns the rows refused.
+int ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet,
+                   const RefusedRowNotice& onRefused = {});
 
 // Empties every table of the set in one transaction.
 void ClearAllTables(CAccountSetDb& set);
+
+// Starts target afresh from the master data of source, in one transaction:
+// empties every table, copies the base-data tables but CurrentStock, sets
+// the accounting status rows to "1" and the money, discount and credit
+// columns of customers, vendors and warehouses to 0, and copies the nine
+// personnel tables. Returns the rows refused.
+int CopyBaseData(CAccountSetDb& target, CAccountSetDb& source, const RefusedRowNotice& onRefused = {});

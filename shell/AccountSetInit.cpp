@@ -116,6 +116,10 @@ void CopyCheckItems(CAccountSetDb& set, CAccountSetDb& templateDb) {
 
 }  // namespace
 
+std::string CompanyNameRefusal(std::string_view name) {
+  return WidthRefusal(name, CCompanyRec::Layout(), "CompName", "公司名称");
+}
+
 std::string CheckStep1(InitStep1Entries& entries) {
   entries.adminId = gbk::UpperAscii(Trimmed(entries.adminId));
   entries.password = Trimmed(entries.password);
@@ -124,7 +128,7 @@ std::string CheckStep1(InitStep1Entries& entries) {
   if (entries.password.empty()) return "管理员密码必填";
   if (entries.confirmation != entries.password) return "管理员密码确认失败";
   const RecordLayout& user = CUserInfoRec::Layout();
-  for (std::string refusal : {WidthRefusal(entries.companyName, CCompanyRec::Layout(), "CompName", "公司名称"),
+  for (std::string refusal : {CompanyNameRefusal(entries.companyName),
                               WidthRefusal(entries.adminId, user, "userid", "管理员用户名"),
                               WidthRefusal(entries.adminName, user, "username", "管理员姓名"),
                               WidthRefusal(entries.password, user, "userpassword", "管理员密码")}) {
@@ -175,20 +179,23 @@ std::string CheckStep2(InitStep2Entries& entries) {
 
 int32_t SecondLevelLength(const InitStep2Entries& entries) { return ParseLeadingInt(entries.lengths[1]); }
 
+void WriteAccountingStart(CAccountSetDb& set, const std::string& yearText, const std::string& periodText) {
+  const int32_t year = ParseLeadingInt(yearText);
+  const int32_t startPeriod = ParseLeadingInt(periodText);
+  for (CGlobalConfigRec row : {Setting("account", "status", "1"),
+                               Setting("account", "initial", yearText + TwoDigits(startPeriod)),
+                               Setting("account", "year", yearText), Setting("account", "period", periodText)}) {
+    SaveIfItFits(set, row);
+  }
+  for (int32_t month = 1; month <= 12; ++month) {
+    CPeriodRec period = PeriodOfMonth(year, month, startPeriod);
+    SaveIfItFits(set, period);
+  }
+}
+
 void WriteStep2(CAccountSetDb& set, const InitStep2Entries& entries) {
-  const int32_t year = ParseLeadingInt(entries.year);
-  const int32_t startPeriod = ParseLeadingInt(entries.period);
   InOneTransaction(set, [&] {
-    for (CGlobalConfigRec row : {Setting("account", "status", "1"),
-                                 Setting("account", "initial", entries.year + TwoDigits(startPeriod)),
-                                 Setting("account", "year", entries.year),
-                                 Setting("account", "period", entries.period)}) {
-      SaveIfItFits(set, row);
-    }
-    for (int32_t month = 1; month <= 12; ++month) {
-      CPeriodRec period = PeriodOfMonth(year, month, startPeriod);
-      SaveIfItFits(set, period);
-    }
+    WriteAccountingStart(set, entries.year, entries.period);
     std::string lengths = entries.lengths[0];
     for (std::size_t level = 1; level < entries.lengths.size(); ++level) lengths += "," + entries.lengths[level];
     CGlobalConfigRec structure = Setting("AccountLength", "Length", lengths);

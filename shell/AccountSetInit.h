@@ -35,6 +35,9 @@ struct InitStep1Entries {
 // refused too: a set is never marked initialised without its administrator.
 std::string CheckStep1(InitStep1Entries& entries);
 
+// The refusal of a company name wider than its column, or "".
+std::string CompanyNameRefusal(std::string_view name);
+
 // Empties the set and writes its company, administrator and mark.
 void WriteStep1(CAccountSetDb& set, const InitStep1Entries& entries);
 
@@ -54,6 +57,11 @@ InitStep2Entries Step2Defaults();
 // The refusal of OK in the step-2 dialog, or ""; trims the period, the year
 // and the additional code as OK does.
 std::string CheckStep2(InitStep2Entries& entries);
+// The accounting start of a year: the settings "status" ("1"), "initial"
+// (the year text and the start period as two digits), "year" and "period"
+// (as typed), and the twelve periods of the year, those before the start
+// period closed (status 2). Rows too wide for their columns are skipped.
+void WriteAccountingStart(CAccountSetDb& set, const std::string& yearText, const std::string& periodText);
 // Writes the rows of step 2.
 void WriteStep2(CAccountSetDb& set, const InitStep2Entries& entries);
 // The length of second-level account codes that step 3 widens to.

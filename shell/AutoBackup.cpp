@@ -58,5 +58,11 @@ void CMainFrame::BackUpForTheDay(int32_t set) {
   if (!FindBackupSetting(m_app, target) || target.Changer != "Y") return;
   target.nn = NextBackupNumber(target.nn);  // used up whether the copy succeeds or not
   SaveBackupSetting(m_app, target);
-  BackupAccountSet(m_app, set, target.content + "abu" + FormatInt(target.nn) + ".mdb");
+  const std::string file = target.content + "abu" + FormatInt(target.nn) + ".mdb";
+  int refused = BackupAccountSet(m_app, set, file, [&](std::string_view table, std::string_view key) {
+    m_app.Print("自动备份 套账" + FormatInt(set) + " " + RefusedRowLine(table, key));
+  });
+  if (refused > 0) {
+    m_app.Print("警告：自动备份 套账" + FormatInt(set) + " 有 " + FormatInt(refused) + " 行数据未能复制到 " + file + "\n");
+  }
 }

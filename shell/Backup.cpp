@@ -28,15 +28,19 @@ bool CanBackUp(CServerApp& app, int32_t set) {
   return app.AccountSets().Open(set) || std::filesystem::exists(app.AccountSetFilePath(set));
 }
 
-void BackupAccountSet(CServerApp& app, int32_t set, const std::string& target) {
+int BackupAccountSet(CServerApp& app, int32_t set, const std::string& target, const RefusedRowNotice& onRefused) {
   if (CAccountSetDb* open = app.AccountSets().Open(set)) {
-    BackupToFile(*open, target, app.TemplateDb(), app.WorkSet());
-    return;
+    return BackupToFile(*open, target, app.TemplateDb(), app.WorkSet(), onRefused);
   }
-  if (!std::filesystem::exists(app.AccountSetFilePath(set))) return;
+  if (!std::filesystem::exists(app.AccountSetFilePath(set))) return 0;
   CDaoDatabase file;
   file.Open(app.AccountSetFilePath(set));
   CopyDatabaseToFile(file, target);
+  return 0;
+}
+
+std::string RefusedRowLine(std::string_view table, std::string_view key) {
+  return "未能复制：" + std::string(table) + " (" + std::string(key) + ")\n";
 }
 
 CGlobalConfigRec BackupHourKey() { return SettingKey("auto", "backuptime"); }

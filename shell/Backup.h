@@ -4,7 +4,9 @@
 // GlobalConfig rows (company "001") of account set 1.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "db/AccountSetCopy.h"
 #include "records/system/CGlobalConfigRec.h"
 
 class CServerApp;
@@ -21,7 +23,11 @@ bool CanBackUp(CServerApp& app, int32_t set);
 // Writes set n into the database file target. An open set is copied from
 // its database; a set that is not open from its file in the "Data" folder,
 // and not at all when there is none. Database errors raise CDbError.
-void BackupAccountSet(CServerApp& app, int32_t set, const std::string& target);
+// Returns the rows that could not be copied (each told to onRefused).
+int BackupAccountSet(CServerApp& app, int32_t set, const std::string& target, const RefusedRowNotice& onRefused = {});
+
+// The line that names a row a copy could not write: "未能复制：T (key)".
+std::string RefusedRowLine(std::string_view table, std::string_view key);
 
 // The keys of the settings rows: the backup hour, and the target of set n.
 CGlobalConfigRec BackupHourKey();

@@ -210,12 +210,12 @@ bool AskField(CConsole& console, const DialogField& field) {
     read = console.ReadLine(answer);
   }
   if (!read) return false;
-  if (answer.empty()) return true;
-  if (field.isCheckBox) {
+  if (!answer.empty() && field.isCheckBox) {
     *field.value = (answer == "Y" || answer == "y") ? "Y" : "N";
-  } else {
+  } else if (!answer.empty()) {
     *field.value = answer;
   }
+  if (field.afterAnswer) field.afterAnswer();
   return true;
 }
 

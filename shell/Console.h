@@ -95,6 +95,9 @@ struct DialogField {
   bool isCheckBox = false;           // value "Y" or "N"
   bool isPassword = false;           // read without echo; its value is never shown
   bool isReadOnly = false;           // shown, not asked
+  // Runs once the field is answered (also with Enter), as a combo box's
+  // selection handler does: it may change the values of the fields after it.
+  std::function<void()> afterAnswer = {};
 };
 
 // Runs a dialog: its title, then a prompt per field (Enter keeps the shown

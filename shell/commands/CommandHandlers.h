@@ -33,10 +33,26 @@ void OnAutoBackupSettings(CServerApp& app, CConsole& console);
 // InitWizard.cpp: the three steps of an account set's initialisation.
 void OnInitAccountSet(CServerApp& app, CConsole& console);
 
+// AdminCommands.cpp: the recomputation of pending order quantities, the
+// voucher-number reset, the company name and the accounting restart of a set.
+void OnRecalcPendingIn(CServerApp& app, CConsole& console);
+void OnRecalcPendingOut(CServerApp& app, CConsole& console);
+void OnResetVoucherNumbers(CServerApp& app, CConsole& console);
+void OnSetCompanyName(CServerApp& app, CConsole& console);
+void OnRestartAccounting(CServerApp& app, CConsole& console);
+
+// BaseDataCommands.cpp: the base-data copy from another set, and the import
+// of items, item properties, customers and vendors from text files.
+void OnCopyBaseData(CServerApp& app, CConsole& console);
+void OnImportInventory(CServerApp& app, CConsole& console);
+void OnImportInventoryProp(CServerApp& app, CConsole& console);
+void OnImportCustomer(CServerApp& app, CConsole& console);
+void OnImportVendor(CServerApp& app, CConsole& console);
+
 }  // namespace commands
 
 // The set number chosen in a dialog's combo box ("套账" and a number 1 to
-// 19), or 0 when the text is not accepted.
-int32_t ReadSetChoice(std::string_view text);
+// highest), or 0 when the text is not accepted.
+int32_t ReadSetChoice(std::string_view text, int32_t highest = 19);
 // The list of that combo box: "套账1" to "套账10".
 const std::vector<std::string>& SetChoices();

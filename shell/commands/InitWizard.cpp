@@ -8,16 +8,11 @@
 #include "shell/AccountSetInit.h"
 #include "shell/Console.h"
 #include "shell/ServerApp.h"
+#include "shell/commands/DialogSupport.h"
 
 namespace {
 
 constexpr char kNext[] = "下一步";
-
-DialogField Shown(std::string label, std::string* value) {
-  DialogField field{std::move(label), value, {}};
-  field.isReadOnly = true;
-  return field;
-}
 
 DialogField Password(std::string label, std::string* value) {
   DialogField field{std::move(label), value, {}};

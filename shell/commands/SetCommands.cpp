@@ -1,7 +1,5 @@
 #include "shell/commands/CommandHandlers.h"
 
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,55 +9,11 @@
 #include "shell/Backup.h"
 #include "shell/Console.h"
 #include "shell/ServerApp.h"
+#include "shell/commands/DialogSupport.h"
 
 namespace {
 
 const char kDataLossWarning[] = "警告：  目标套账数据将丢失， 建议您先备份目标套账\n";
-
-// Shows a waiting title while a long command runs and restores the title
-// after, also when the work throws.
-class CWaitingTitle {
- public:
-  CWaitingTitle(CServerApp& app, std::string_view waiting) : m_app(app), m_strSaved(app.Title()) {
-    app.SetTitle(waiting);
-  }
-  ~CWaitingTitle() { m_app.SetTitle(m_strSaved); }
-
- private:
-  CServerApp& m_app;
-  std::string m_strSaved;
-};
-
-// A path as the file dialog gives it: relative paths start in the program directory.
-std::string ChosenPath(const CServerApp& app, const std::string& typed) {
-  if (typed.empty() || std::filesystem::path(typed).is_absolute()) return typed;
-  return app.ProgramPath(typed);
-}
-
-// Runs a command's work under its waiting title, then shows its success
-// message. A failure propagates to the command table, which reports it
-// with the command's failure message instead.
-void RunUnderWaitingTitle(CServerApp& app, CConsole& console, std::string_view waitingTitle,
-                          std::string_view success, const std::function<void()>& work) {
-  {
-    CWaitingTitle title(app, waitingTitle);
-    work();
-  }
-  console.MessageBox(success, BoxButtons::kOk);
-}
-
-// The open account set chosen in a dialog, or nullptr (after the message)
-// when the text names none.
-CAccountSetDb* ChooseOpenSet(CServerApp& app, CConsole& console, const std::string& setText,
-                             std::string_view refusal) {
-  CAccountSetDb* set = app.AccountSets().Open(ReadSetChoice(setText));
-  if (!set) console.MessageBox(refusal, BoxButtons::kOk);
-  return set;
-}
-
-bool Confirmed(CConsole& console, const std::string& question) {
-  return console.MessageBox(question, BoxButtons::kYesNo) == kIdYes;
-}
 
 }  // namespace
 
@@ -69,10 +23,10 @@ const std::vector<std::string>& SetChoices() {
   return choices;
 }
 
-int32_t ReadSetChoice(std::string_view text) {
+int32_t ReadSetChoice(std::string_view text, int32_t highest) {
   if (text.substr(0, 4) != "套账") return 0;
   int32_t set = ParseLeadingInt(text.substr(4));
-  return (set >= 1 && set <= kMaxAccountSets) ? set : 0;
+  return (set >= 1 && set <= highest) ? set : 0;
 }
 
 namespace commands {
@@ -97,8 +51,9 @@ void OnBackup(CServerApp& app, CConsole& console) {
     return Confirmed(console, "您确定要将“" + setText + "” 中的数据备份到您指定目标文件吗？");
   });
   if (!ok) return;
-  RunUnderWaitingTitle(app, console, "正在备份套账，这可能需要几分钟，请稍侯 ... ", "套账备份成功",
-                       [&] { BackupAccountSet(app, set, ChosenPath(app, target)); });
+  RunUnderWaitingTitle(app, console, "正在备份套账，这可能需要几分钟，请稍侯 ... ", "套账备份成功", [&] {
+    return BackupAccountSet(app, set, ChosenPath(app, target), PrintRefusedRows(console));
+  });
 }
 
 // Whole import: a file set takes the backup file's content in one step; an
@@ -109,7 +64,7 @@ void OnImport(CServerApp& app, CConsole& console) {
   CAccountSetDb* set = nullptr;
   console.Print(kDataLossWarning);
   bool ok = RunDialog(console, "数据整体导入", {{"备份文件：", &source, {}}, {"目标套账：", &setText, SetChoices()}}, [&] {
-    set = ChooseOpenSet(app, console, setText, "请选择正确的导入目标套账");
+    set = ChooseOpenSet(app, console, setText, "请选择正确的导入目标套账", kMaxAccountSets);
     if (!set) return false;
     if (source.empty()) {
       console.MessageBox("请选择正确的导入数据源文件", BoxButtons::kOk);
@@ -119,7 +74,7 @@ void OnImport(CServerApp& app, CConsole& console) {
   });
   if (!ok) return;
   RunUnderWaitingTitle(app, console, "正在导入套账，这可能需要几分钟，请稍侯 ... ", "套账导入成功", [&] {
-    ImportFromFile(*set, ChosenPath(app, source), app.WorkSet());
+    return ImportFromFile(*set, ChosenPath(app, source), app.WorkSet(), PrintRefusedRows(console));
   });
 }
 
@@ -128,12 +83,15 @@ void OnClearData(CServerApp& app, CConsole& console) {
   CAccountSetDb* set = nullptr;
   console.Print(kDataLossWarning);
   bool ok = RunDialog(console, "数据清除", {{"目标套账：", &setText, SetChoices()}}, [&] {
-    set = ChooseOpenSet(app, console, setText, "请选择正确的目标套账");
+    set = ChooseOpenSet(app, console, setText, "请选择正确的目标套账", kMaxAccountSets);
     return set && Confirmed(console, "您确定要清除“" + setText + "” 中的数据吗？（建议您先备份 “" + setText + "” ）");
   });
   if (!ok) return;
   RunUnderWaitingTitle(app, console, "正在清除数据，这可能需要几分钟，请稍侯 ... ", "数据清除成功",
-                       [&] { ClearAllTables(*set); });
+                       [&] {
+                         ClearAllTables(*set);
+                         return 0;
+                       });
 }
 
 }  // namespace commands

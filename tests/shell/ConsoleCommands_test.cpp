@@ -108,9 +108,9 @@ TEST_F(ConsoleCommands, TypedLinesReachTheirCommands) {
     const char* typed;
     const char* answer;
   } cases[] = {
-      {"32806", "存货档案: 此版本尚未提供"},
-      {"基础数据复制", "基础数据复制: 此版本尚未提供"},
-      {"重新设置公司名称", "重新设置公司名称: 此版本尚未提供"},
+      {"32806", "-- 存货档案数据导入 --"},  // a dialog: cancelled below
+      {"基础数据复制", "-- 基础数据复制 --"},
+      {"重新设置公司名称", "-- 设置公司名称 --"},
       {"57664", "About Server"},
       {"32799", "? x"},  // does nothing: the next line, x, is the one answered
       {"99999", "? 99999"},
@@ -120,6 +120,9 @@ TEST_F(ConsoleCommands, TypedLinesReachTheirCommands) {
     m_server->Type(c.typed);
     if (std::string(c.typed) == "32799") m_server->Type("x");
     EXPECT_TRUE(m_server->WaitFor(c.answer)) << c.typed << "\n" << m_server->Output();
+    if (std::string(c.answer).starts_with("--")) {
+      for (const char* line : {"", "", "2"}) m_server->Type(line);
+    }
   }
   EXPECT_EQ(m_server->Output().find("? 32799"), std::string::npos);
 }
@@ -238,6 +241,19 @@ TEST_P(OdbcSetCommands, ImportEmptiesTheSetAndCopiesTheFileIntoIt) {
   Confirmed({"套账导入", "bk.mdb", "套账1"}, "套账导入成功");
   EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 1);
   EXPECT_EQ(CountOdbcRows(m_login, "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
+}
+
+TEST_P(OdbcSetCommands, ImportNamesAndCountsTheRowsTheSetRefuses) {
+  Confirmed({"套账备份", "套账1", "bk.mdb"}, "套账备份成功");
+  const std::string wide(61, 'w');  // a name of 60 bytes fits
+  Execute(m_dir + "/bk.mdb", "insert into Customer (CusCode, CompCode, CusName) values ('C1', '001', '" + wide + "')");
+  Execute(m_dir + "/bk.mdb", "insert into Customer (CusCode, CompCode, CusName) values ('C2', '001', 'fits')");
+  Confirmed({"套账导入", "bk.mdb", "套账1"}, "未能复制：Customer (CusCode=C1, CompCode=001)");
+  ASSERT_TRUE(m_server->WaitFor("警告：有 1 行数据超出目标的字段宽度，未能复制（见上），其余数据已复制"))
+      << m_server->Output();
+  EXPECT_EQ(m_server->Output().find("套账导入成功"), std::string::npos);
+  EXPECT_EQ(CountOdbcRows(m_login, "select * from Customer"), 1);
+  EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
 }
 
 TEST_P(OdbcSetCommands, ImportOfAMissingFileStopsBeforeTheSetIsEmptied) {
