@@ -35,6 +35,11 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache,
 std::vector<std::unique_ptr<CMsgHeader>> ReadRowsWhole(CTableCache& cache, CAccountSetDb& set,
                                                        const RecordLayout& layout, const CBoundSql& selection) {
   if (set.Store().OdbcFlag() == "Y") return ReadIntoWorkingCopy(cache, set, layout, selection);
+  return ReadStoredRows(set, layout, selection);
+}
+
+std::vector<std::unique_ptr<CMsgHeader>> ReadStoredRows(CAccountSetDb& set, const RecordLayout& layout,
+                                                        const CBoundSql& selection) {
   std::vector<std::unique_ptr<CMsgHeader>> rows;
   std::unique_ptr<CRowCursor> cursor = set.Store().OpenRows(selection);
   for (; !cursor->IsEOF(); cursor->MoveNext()) {

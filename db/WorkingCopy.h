@@ -45,8 +45,11 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache,
 std::vector<std::unique_ptr<CMsgHeader>> ReadRowsWhole(CTableCache& cache, CAccountSetDb& set,
                                                        const RecordLayout& layout, const CBoundSql& selection);
 
-// The selected rows of a record class as the store delivers them, read whole
-// (no working copy).
+// The selected rows as the store delivers them, read whole (no working copy).
+std::vector<std::unique_ptr<CMsgHeader>> ReadStoredRows(CAccountSetDb& set, const RecordLayout& layout,
+                                                        const CBoundSql& selection);
+
+// The same for a record class.
 template <class Rec>
 std::vector<Rec> ReadStoredRows(CAccountSetDb& set, const CBoundSql& selection) {
   std::vector<Rec> rows;

@@ -6,7 +6,6 @@
 #include "business/stock/StockBooks.h"
 #include "db/RowAccess.h"
 #include "db/WorkingCopy.h"
-#include "records/BuiltRecords.h"
 
 namespace {
 
@@ -27,18 +26,6 @@ CBoundSql BalanceSelection(const RecordLayout& layout, const std::string& compCo
   return sql;
 }
 
-std::vector<std::unique_ptr<CMsgHeader>> ReadWhole(CAccountSetDb& set, const RecordLayout& layout,
-                                                   const CBoundSql& selection) {
-  const BuiltRecord* table = FindBuiltRecordByCode(layout.Table().code);
-  std::vector<std::unique_ptr<CMsgHeader>> rows;
-  std::unique_ptr<CRowCursor> cursor = set.Store().OpenRows(selection);
-  for (; !cursor->IsEOF(); cursor->MoveNext()) {
-    rows.push_back(table->make());
-    cursor->Load(*rows.back(), layout);
-  }
-  return rows;
-}
-
 }  // namespace
 
 int RunBalancePass(CLedgerBooks& books, const RecordLayout& layout, const std::string& compCode,
@@ -55,6 +42,6 @@ int RunBalancePass(CLedgerBooks& books, const RecordLayout& layout, const std::s
     return saved;
   }
   selection.text += " order by " + order;
-  for (std::unique_ptr<CMsgHeader>& row : ReadWhole(books.set, layout, selection)) work(*row);
+  for (std::unique_ptr<CMsgHeader>& row : ReadStoredRows(books.set, layout, selection)) work(*row);
   return saved;
 }
