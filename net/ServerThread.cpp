@@ -177,7 +177,7 @@ std::size_t CServerThread::UnsentReplyBytes() {
 
 void CServerThread::QueueReply(CMsgPacket& packet) {
   if (packet.size != kEncipheredFrame) packet.size = kScrambledFrame;
-  if (SendAtOnce(packet)) return;
+  if (m_engine.Threads().RepliesGoStraightOut() && SendAtOnce(packet)) return;
   QueueEncodedReply(EncodeReply(packet));
 }
 

@@ -39,6 +39,9 @@ inline constexpr std::size_t kMaxQueuedRequests = 1000;
 // the connection thread reads on meanwhile, so the client's "AnswerReturn"
 // still comes through.
 inline constexpr std::size_t kMaxUnsentReplyBytes = 4u << 20;
+// A pass over this many connections or more leaves the sending of its
+// replies to the connection threads.
+inline constexpr std::size_t kStraightReplyConnections = 4;
 
 class CServerThread {
  public:
@@ -167,6 +170,12 @@ class CServerThreadList {
   // a request runs, so that a long request delays no accept and no
   // disconnect. Allocates nothing once its lists have grown.
   bool ProcessAllRequests(const CRequestHandlers& handlers);
+  // Main thread: whether a reply is sent from the main thread when the socket
+  // takes it at once. Not in a pass that serves many connections: sending
+  // wakes the client's reading thread, which costs the main thread more than
+  // the request did, while the connection threads woken by the waker send
+  // side by side on other cores.
+  bool RepliesGoStraightOut() const { return !m_bInPass || m_passThreads.size() < kStraightReplyConnections; }
   // Main thread: a reply was queued for the thread; it is woken at once,
   // or by the waker after the current pass when one runs (the connections
   // served in the pass first: their clients wait for a reply).
