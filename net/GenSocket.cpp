@@ -73,7 +73,11 @@ int CGenSocket::SendFrame(const CMsgPacket& packet) {
 }
 
 std::string_view CGenSocket::SendFrameNoWait(const CMsgPacket& packet) {
-  int32_t length = FrameIntoSendBuffer(packet);
+  return SendTextFrameNoWait(packet.ToText(), packet.size);
+}
+
+std::string_view CGenSocket::SendTextFrameNoWait(std::string_view text, int32_t size) {
+  int32_t length = IsOpen() ? TextFrameIntoSendBuffer(text, size) : 0;
   if (length == 0 || m_bSendFailed || m_hSocket < 0) return {};
   int32_t sent = 0;
   while (sent < length) {

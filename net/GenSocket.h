@@ -65,6 +65,8 @@ class CGenSocket {
   // valid until the next send); empty when the whole frame went out, when
   // nothing was to go out and after a send error.
   std::string_view SendFrameNoWait(const CMsgPacket& packet);
+  // As SendFrameNoWait, for a packet already encoded as its message text.
+  std::string_view SendTextFrameNoWait(std::string_view text, int32_t size);
   // As SendFrame, for a packet already encoded as its message text; size
   // tells the frame kind as the packet's size does.
   int SendTextFrame(std::string_view text, int32_t size);

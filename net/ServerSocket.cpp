@@ -99,6 +99,8 @@ int CServerSocket::QueueMessage(CMsgPacket& packet) {
 
 void CServerSocket::QueueEncoded(const CEncodedReply& reply) { m_pThread->QueueEncodedReply(reply); }
 
+void CServerSocket::SendEncoded(const CEncodedReply& reply) { m_pThread->SendEncodedReply(reply); }
+
 int CServerSocket::OnMessage(CMsgPacket& packet) {
   if (packet.msgtype != "AD") {
     if (IsLoggedIn()) DispatchRequest(packet);

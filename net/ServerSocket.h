@@ -65,6 +65,9 @@ class CServerSocket : public CGenSocket {
   // connection; it is never sent at once, so the main thread makes no
   // system call for it.
   virtual void QueueEncoded(const CEncodedReply& reply);
+  // Main thread: sends an encoded reply at once when nothing waits before it
+  // and the socket takes it without waiting, and queues it otherwise.
+  void SendEncoded(const CEncodedReply& reply);
   int OnMessage(CMsgPacket& packet) override;
   int DispatchRequest(CMsgPacket& packet);
 

@@ -177,8 +177,13 @@ std::size_t CServerThread::UnsentReplyBytes() {
 
 void CServerThread::QueueReply(CMsgPacket& packet) {
   if (packet.size != kEncipheredFrame) packet.size = kScrambledFrame;
-  if (m_engine.Threads().RepliesGoStraightOut() && SendAtOnce(packet)) return;
+  if (m_engine.Threads().RepliesGoStraightOut() && SendAtOnce(packet.ToText(), packet.size)) return;
   QueueEncodedReply(EncodeReply(packet));
+}
+
+void CServerThread::SendEncodedReply(const CEncodedReply& reply) {
+  if (m_engine.Threads().RepliesGoStraightOut() && SendAtOnce(*reply.text, reply.size)) return;
+  QueueEncodedReply(reply);
 }
 
 void CServerThread::QueueEncodedReply(const CEncodedReply& reply) {
@@ -190,7 +195,7 @@ void CServerThread::QueueEncodedReply(const CEncodedReply& reply) {
   WakeForReplies();
 }
 
-bool CServerThread::SendAtOnce(const CMsgPacket& packet) {
+bool CServerThread::SendAtOnce(std::string_view text, int32_t size) {
   // The main thread never waits for the socket: while the connection thread
   // writes to it, the reply is queued behind what that thread sends.
   std::unique_lock sending(m_socket.SendLock(), std::try_to_lock);
@@ -203,7 +208,7 @@ bool CServerThread::SendAtOnce(const CMsgPacket& packet) {
       ++m_nSent;
     }
   }
-  std::string_view rest = m_socket.SendFrameNoWait(packet);
+  std::string_view rest = m_socket.SendTextFrameNoWait(text, size);
   if (rest.empty()) return true;
   // The frame has begun: its rest goes out before anything else, from the
   // connection thread, and counts as unsent reply bytes until then.

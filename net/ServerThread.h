@@ -74,6 +74,8 @@ class CServerThread {
   // Main thread: queues an encoded reply for the thread to send, behind
   // what waits; never sent at once.
   void QueueEncodedReply(const CEncodedReply& reply);
+  // Main thread: an encoded reply, sent or queued as QueueReply does.
+  void SendEncodedReply(const CEncodedReply& reply);
   // Main thread: stores a command ("KK") and wakes the thread; a text of
   // one character or less only wakes it.
   void PostCommand(std::string_view command);
@@ -96,7 +98,7 @@ class CServerThread {
   void FlushReplies(bool windowReturned);
   // Main thread: sends the reply at once when nothing waits before it and
   // the window allows it; false when it is to be queued instead.
-  bool SendAtOnce(const CMsgPacket& packet);
+  bool SendAtOnce(std::string_view text, int32_t size);
   // Main thread: the thread is to send queued replies.
   void WakeForReplies();
   void EndConnection();

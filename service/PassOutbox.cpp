@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "net/ServerSocket.h"
+#include "net/ServerThread.h"
 
 // The queueing stamps the frame kind into the packet it is given, so it
 // gets a copy of its own.
@@ -13,6 +14,13 @@ void CPassOutbox::QueueTo(CServerSocket& socket, const CMsgPacket& message) {
 }
 
 void CPassOutbox::QueueChange(const CEncodedReply& change, const std::vector<CServerSocket*>& audience) {
+  // To a few recipients the change goes out as a reply does, at once when
+  // their sockets take it; to many it is only queued, so that the main
+  // thread's cost stays one queueing per recipient.
+  if (audience.size() < kStraightReplyConnections) {
+    for (CServerSocket* socket : audience) socket->SendEncoded(change);
+    return;
+  }
   for (CServerSocket* socket : audience) socket->QueueEncoded(change);
 }
 

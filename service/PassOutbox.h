@@ -7,8 +7,8 @@
 // left, before that write is durable. A set whose commit failed has its change
 // messages dropped and the replies of its writes replaced by their failures.
 // Outside a pass every message is handed on at once. A change message is
-// encoded once and queued to each of its recipients as shared bytes, never
-// sent by the main thread itself. Main thread; the connections of a pass stay
+// encoded once; to many recipients it is queued to each as shared bytes,
+// never sent by the main thread itself. Main thread; the connections of a pass stay
 // alive until the pass has ended (net/ServerSocket.h).
 #include <cstdint>
 #include <vector>
