@@ -41,7 +41,7 @@ CMsgPacket Request(const char* msgcode, const Rec& record, const char* rexmit = 
 // A command that a client runs by writing a Report2 row: text1 the command
 // word, text2 to text5 its arguments.
 struct CCommandTexts {
-  std::string text1, text2, text3, text4, text5;
+  std::string text1{}, text2{}, text3{}, text4{}, text5{};
 };
 
 class RulesServerFixture : public row_test::AccountSetFixture {
