@@ -4,28 +4,18 @@
 // code exactly, an account in use stays, and a database error undoes it all.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "business/TableRules.h"
-#include "db/RowTestUtil.h"
-#include "db/TableCache.h"
 #include "records/BuiltRecords.h"
 #include "records/stock/CCurrentStockRec.h"
-#include "records/system/CUserInfoRec.h"
-#include "support/LoginRows.h"
-#include "support/NetClient.h"
-#include "support/TestPackets.h"
-#include "support/TestServer.h"
+#include "support/RulesServerFixture.h"
 
 namespace {
 
 using row_test::Backend;
-using testnet::CNetClient;
 
 const char* kSentReject = "sent by the client";
 // An emptied reject as the client reads it: the wire writes " " and "" alike as nothing.
@@ -58,6 +48,7 @@ struct CTestRow {
   std::string Text(std::string_view column) const { return record_ops::TextOf(*record, *FindColumn(Layout(), column)); }
   // The row's code: its first column.
   std::string CodeColumn() const { return Layout().Columns().front().column->name; }
+  void Pack(CMsgPacket& packet) const { record_ops::Pack(*record, Layout(), packet); }
 };
 
 CTestRow Row(const char* tableName, const std::vector<std::pair<const char*, std::string>>& columns) {
@@ -85,80 +76,14 @@ CTestRow ReceiptLine(const std::string& key, const std::string& code, const std:
                            {"UnitCost", "5"}, {"Color", "red"}});
 }
 
-class DeleteChecks : public row_test::AccountSetFixture {
+class DeleteChecks : public testnet::RulesServerFixture {
  protected:
-  void SetUp() override {
-    AccountSetFixture::SetUp();
-    if (IsSkipped()) return;
-    const std::string templatePath = OdbcTestEnv::Get().Dir() + "/delete-template.mdb";
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(templatePath + suffix);
-    m_cache.Open(templatePath);
-    testnet::SeedLoginRows(m_db);
-    SeedObserver();
-    // The logins name set 1; its changes reach the clients of set 1.
-    m_db.m_nSetNumber = 1;
-    testnet::TestServerOptions options;
-    options.accountSets = [this](int32_t) { return &m_db; };
-    options.changeNotices = &m_db.ChangeNotices();
-    options.serviceSettings.dataCount = 1;
-    m_server.emplace(std::move(options));
-    m_server->OnMainThread([this] { InstallBusinessRules(m_server->Services().Rules(), m_cache); });
-    ASSERT_TRUE(m_client.Connect(m_server->Port()));
-    ASSERT_TRUE(testnet::LogInAsSeeded(m_client));
-  }
-
-  void TearDown() override {
-    m_observer.Close();
-    m_client.Close();
-    m_server.reset();
-    AccountSetFixture::TearDown();
-  }
-
-  // A second user of the requester's company, who sees the changes that a delete causes.
-  void SeedObserver() {
-    CUserInfoRec user;
-    user.userid = "u04";
-    user.CompCode = "001";
-    user.status = "正常";
-    user.userpassword = "pw";
-    m_db.SaveUserInfo(user);
-  }
-
-  bool LogInObserver() {
-    if (!m_observer.Connect(m_server->Port())) return false;
-    m_observer.SendMessage(test_packets::LoginRequest("u04.pw.1..001"));
-    while (std::optional<CMsgPacket> message = m_observer.ReadMessage()) {
-      if (message->msgtype == "AD" && test_packets::AdminText(*message) == "END") return true;
-    }
-    return false;
-  }
-
-  // The answer to one request, the change messages before it skipped.
-  CMsgPacket Answer(const CMsgPacket& request) {
-    m_client.SendMessage(request);
-    while (std::optional<CMsgPacket> message = m_client.ReadMessage()) {
-      if (message->msgcode != "TS") return *message;
-    }
-    ADD_FAILURE() << "no answer to " << request.msgcode << "/" << request.msgtype;
-    return {};
-  }
-
-  CMsgPacket Request(const char* msgcode, const CTestRow& row, const char* rexmit) {
-    CMsgPacket packet;
-    record_ops::Pack(*row.record, row.Layout(), packet);
-    packet.msgcode = msgcode;
-    packet.msgtype = row.Layout().Table().code;
-    packet.rexmit = rexmit;
-    packet.reject = kSentReject;
-    packet.logtime = "LT";
-    return packet;
-  }
-
-  // A write as a client sends it, through the posting rules.
-  std::string Write(const CTestRow& row) { return Answer(Request("W1", row, "1")).dest; }
+  DeleteChecks() : RulesServerFixture("delete-template.mdb") {}
 
   CMsgPacket Delete(const CTestRow& row, const char* rexmit = "1") {
-    const CMsgPacket reply = Answer(Request("D3", row, rexmit));
+    CMsgPacket request = testnet::Request("D3", row, rexmit);
+    request.reject = kSentReject;
+    const CMsgPacket reply = Answer(request);
     EXPECT_EQ(reply.msgcode, "D4");
     EXPECT_EQ(reply.logtime, "LT");
     return reply;
@@ -178,7 +103,7 @@ class DeleteChecks : public row_test::AccountSetFixture {
   bool IsStored(const CTestRow& row) {
     std::unique_ptr<CMsgHeader> probe = row.table->make();
     CMsgPacket packet;
-    record_ops::Pack(*row.record, row.Layout(), packet);
+    row.Pack(packet);
     record_ops::Unpack(*probe, row.Layout(), packet);
     bool found = false;
     m_server->OnMainThread([&] { found = m_db.FindRow(*probe, row.Layout(), RowKey::Primary) != 0; });
@@ -194,19 +119,13 @@ class DeleteChecks : public row_test::AccountSetFixture {
     return stock.Qty;
   }
 
-  // Whether the observer was sent a change of the table since the last look.
-  bool ObserverSawChangeOf(const char* tableCode) {
-    for (const CMsgPacket& message : testnet::MessagesBeforeMark(m_observer)) {
+  // Whether the colleague was sent a change of the table since the last look.
+  bool ColleagueSawChangeOf(const char* tableCode) {
+    for (const CMsgPacket& message : testnet::MessagesBeforeMark(m_colleague)) {
       if (message.msgcode == "TS" && message.msgtype == tableCode) return true;
     }
     return false;
   }
-
-  CChangeNotices m_cacheNotices;
-  CTableCache m_cache{m_cacheNotices};
-  std::optional<testnet::CTestServer> m_server;
-  CNetClient m_client;
-  CNetClient m_observer;
 };
 
 TEST_P(DeleteChecks, ARowThatIsNotStoredIsRefusedAndNothingIsDeleted) {
@@ -265,7 +184,7 @@ TEST_P(DeleteChecks, RexmitZeroDeletesTheRowAsSentWithoutACheck) {
 TEST_P(DeleteChecks, AReceiptDeleteTakesItsLinesOutOfStockByTheApprovalStoredWithIt) {
   // Unapproved "QTRK" receipts are held out of the balances.
   Store(Row("GlobalConfig", {{"mainid", "CurrentStock"}, {"subid", "Change"}, {"CompCode", "001"}, {"content", "E"}}));
-  ASSERT_TRUE(LogInObserver());
+  LogInColleague("u04");
   struct Case {
     const char* code;
     const char* verifier;
@@ -281,7 +200,7 @@ TEST_P(DeleteChecks, AReceiptDeleteTakesItsLinesOutOfStockByTheApprovalStoredWit
     ASSERT_EQ(StockQty("W1", item), c.postedQty);
     const CTestRow layer = Row("FIFOCost", {{"IDKey", line.Text("IDKey")}});
     ASSERT_TRUE(IsStored(layer));
-    ObserverSawChangeOf("04");
+    ColleagueSawChangeOf("04");
 
     // The client's header names the code only: the approval is the stored one.
     const CMsgPacket reply = Delete(Row("RecordIn", {{"RICode", c.code}}));
@@ -293,24 +212,24 @@ TEST_P(DeleteChecks, AReceiptDeleteTakesItsLinesOutOfStockByTheApprovalStoredWit
     EXPECT_FALSE(IsStored(Row("RecordList", {{"IDKey", line.Text("IDKey")}})));
     EXPECT_EQ(StockQty("W1", item), 0);
     if (c.postedQty != 0) {
-      EXPECT_TRUE(ObserverSawChangeOf("04")) << "the lowered stock reaches the company's clients";
+      EXPECT_TRUE(ColleagueSawChangeOf("04")) << "the lowered stock reaches the company's clients";
     }
   }
 }
 
 TEST_P(DeleteChecks, ASalesOrderDeleteLowersItsOpenOrderRow) {
-  ASSERT_TRUE(LogInObserver());
+  LogInColleague("u04");
   StoreAll({CodedRow("CurrentStock", "001").Set("WhCode", "SaleOrder").Set("InvCode", "I1").Set("Qty", "10"),
             CodedRow("SaleOrder", "SO1"),
             Row("SaleOrders", {{"IDKey", "SO1-1"}, {"SOCode", "SO1"}, {"InvCode", "I1"}, {"Qty", "10"},
                                {"DispQty", "4"}})});
-  ObserverSawChangeOf("04");
+  ColleagueSawChangeOf("04");
   const CMsgPacket reply = Delete(CodedRow("SaleOrder", "SO1"));
   EXPECT_EQ(reply.dest, "Y");
   EXPECT_EQ(reply.reject, kSentReject);
   EXPECT_FALSE(IsStored(Row("SaleOrders", {{"IDKey", "SO1-1"}})));
   EXPECT_EQ(StockQty("SaleOrder", "I1"), 4) << "the open quantity, ordered less dispatched, comes off";
-  EXPECT_TRUE(ObserverSawChangeOf("04"));
+  EXPECT_TRUE(ColleagueSawChangeOf("04"));
 }
 
 TEST_P(DeleteChecks, DependentRowsGoByTheRowsCodeAndCompanyExactly) {

@@ -4,16 +4,12 @@
 // file and on ODBC sources alike, with the same results.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "business/TableRules.h"
 #include "business/ledger/BalanceMatrix.h"
 #include "db/RowAccess.h"
-#include "db/RowTestUtil.h"
-#include "db/TableCache.h"
 #include "msg/TextHelpers.h"
 #include "records/account/CACSumCheckRec.h"
 #include "records/account/CACSumCustomerRec.h"
@@ -32,18 +28,12 @@
 #include "records/stock/CRecordOutRec.h"
 #include "records/stock/CRecordOutsRec.h"
 #include "records/system/CGlobalConfigRec.h"
-#include "records/system/CReport2Rec.h"
-#include "support/LoginRows.h"
-#include "support/NetClient.h"
-#include "support/TestServer.h"
+#include "support/RulesServerFixture.h"
 
 namespace {
 
 using row_test::Backend;
-using testnet::CNetClient;
-
-// The set number that the seeded login names.
-constexpr int32_t kLoginSet = 1;
+using testnet::CCommandTexts;
 
 // A balance row of the company and year, its own key columns "K1".
 template <class Rec>
@@ -57,90 +47,9 @@ Rec BalanceRow(const std::string& account, const std::string& compCode = "001", 
   return row;
 }
 
-struct CCommandTexts {
-  std::string text1, text2, text3, text4, text5;
-};
-
-class Ledger : public row_test::AccountSetFixture {
+class Ledger : public testnet::RulesServerFixture {
  protected:
-  void SetUp() override {
-    AccountSetFixture::SetUp();
-    if (IsSkipped()) return;
-    const std::string templatePath = OdbcTestEnv::Get().Dir() + "/ledger-template.mdb";
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(templatePath + suffix);
-    m_cache.Open(templatePath);
-    testnet::SeedLoginRows(m_db);
-    testnet::TestServerOptions options;
-    options.accountSets = [this](int32_t) { return &m_db; };
-    options.changeNotices = &m_db.ChangeNotices();
-    options.serviceSettings.dataCount = 1;
-    m_server.emplace(std::move(options));
-    m_server->OnMainThread([this] {
-      InstallBusinessRules(m_server->Services().Rules(), m_cache,
-                           [this](int32_t set) { return set == kLoginSet ? &m_db : nullptr; });
-    });
-    ASSERT_TRUE(m_client.Connect(m_server->Port()));
-    ASSERT_TRUE(testnet::LogInAsSeeded(m_client));
-  }
-
-  void TearDown() override {
-    m_client.Close();
-    m_server.reset();
-    AccountSetFixture::TearDown();
-  }
-
- public:
-  // The reply to a Report2 write carrying the command, the change messages before it skipped.
-  CMsgPacket Command(const CCommandTexts& texts, const char* rexmit = "1", const std::string& idkey = "") {
-    CReport2Rec row;
-    row.idkey = idkey.empty() ? "cmd" + std::to_string(++m_nCommands) : idkey;
-    row.text1 = texts.text1;
-    row.text2 = texts.text2;
-    row.text3 = texts.text3;
-    row.text4 = texts.text4;
-    row.text5 = texts.text5;
-    m_lastIdKey = row.idkey;
-    CMsgPacket packet;
-    row.Pack(packet);
-    packet.msgcode = "W1";
-    packet.msgtype = "RB";
-    packet.rexmit = rexmit;
-    packet.logtime = "LT";
-    m_client.SendMessage(packet);
-    while (std::optional<CMsgPacket> message = m_client.ReadMessage()) {
-      if (message->msgcode != "TS") return *message;
-    }
-    ADD_FAILURE() << "no answer to " << texts.text1;
-    return {};
-  }
-
-  bool LastCommandRowStored() {
-    CReport2Rec row;
-    row.idkey = m_lastIdKey;
-    return Stored(row).has_value();
-  }
-
-  template <class Rec>
-  std::optional<Rec> Stored(Rec key) {
-    bool found = false;
-    m_server->OnMainThread([&] { found = m_db.FindByKey(key) != 0; });
-    if (!found) return std::nullopt;
-    return key;
-  }
-
-  template <class Rec>
-  void Save(Rec row) {
-    m_server->OnMainThread([&] { ASSERT_EQ(m_db.Save(row), 1); });
-  }
-
-  CChangeNotices m_cacheNotices;
-  CTableCache m_cache{m_cacheNotices};
-  std::optional<testnet::CTestServer> m_server;
-
- protected:
-  CNetClient m_client;
-  int m_nCommands = 0;
-  std::string m_lastIdKey;
+  Ledger() : RulesServerFixture("ledger-template.mdb") {}
 };
 
 // ---------------------------------------------------------------- sum
@@ -154,10 +63,10 @@ TEST_P(Ledger, SumAnswersTheOrderDiscountTotalInRejectAndStoresNothing) {
     row.Qty = 3;
     return row;
   };
-  Save(line("L1", "SO1", 100));
-  Save(line("L2", "SO1", 25.5));
-  Save(line("L3", "SO2", -12.34));
-  Save(line("L4", "SO'3", 1.00005));
+  Seed(line("L1", "SO1", 100));
+  Seed(line("L2", "SO1", 25.5));
+  Seed(line("L3", "SO2", -12.34));
+  Seed(line("L4", "SO'3", 1.00005));
 
   const struct {
     CCommandTexts texts;
@@ -183,11 +92,11 @@ TEST_P(Ledger, SumAnswersTheOrderDiscountTotalInRejectAndStoresNothing) {
     EXPECT_EQ(reply.reject, c.reject);
     EXPECT_FALSE(LastCommandRowStored());
   }
-  EXPECT_EQ(CountRows("SaleOrders"), 4);
+  EXPECT_EQ(Rows("SaleOrders"), 4);
 }
 
 TEST_P(Ledger, OnlyTheExactCommandWordRunsACommand) {
-  Save(CSaleOrdersRec{[] { CSaleOrdersRec r; r.IDKey = "L1"; r.SOCode = "SO1"; r.OrigDiscount = 7; return r; }()});
+  Seed(CSaleOrdersRec{[] { CSaleOrdersRec r; r.IDKey = "L1"; r.SOCode = "SO1"; r.OrigDiscount = 7; return r; }()});
   for (const char* word : {"Sum", "sum ", " sum", "SUM", "", "whatever"}) {
     SCOPED_TRACE(word);
     const CMsgPacket reply = Command({word, "SaleOrders", "OrigDiscount", "SOCode", "SO1"});
@@ -214,17 +123,17 @@ void CloseAndUndo(Ledger& test, const std::string& suffix) {
   debit.DrInitial = 7;
   debit.Memo = "memo";
   debit.ExchName = "RMB";
-  test.Save(debit);
+  test.Seed(debit);
   Rec credit = BalanceRow<Rec>("2001");
   credit.CrBegin3 = 20;
   credit.Dr3 = 10;
-  test.Save(credit);
+  test.Seed(credit);
   Rec otherCompany = BalanceRow<Rec>("1001", "002");
   otherCompany.Dr3 = 50;
-  test.Save(otherCompany);
+  test.Seed(otherCompany);
   Rec otherYear = BalanceRow<Rec>("1001", "001", "2023");
   otherYear.Dr3 = 50;
-  test.Save(otherYear);
+  test.Seed(otherYear);
 
   CMsgPacket reply = test.Command({"reckoning_" + suffix, "2024", "3", "4", "001"});
   EXPECT_EQ(reply.dest, "Y");
@@ -294,7 +203,7 @@ TEST_P(Ledger, PeriodsOutsideOneToTwelveReadZerosAndAreNeverStored) {
     row.Dr12 = 1;
     row.DrSum = 500;
     row.CrSum = 300;
-    Save(row);
+    Seed(row);
     EXPECT_EQ(Command(c.texts).dest, "Y");
     const CACSumRec after = *Stored(BalanceRow<CACSumRec>("1001"));
     EXPECT_EQ(after.DrBegin4, c.drBegin4);
@@ -310,7 +219,7 @@ TEST_P(Ledger, PeriodsOutsideOneToTwelveReadZerosAndAreNeverStored) {
 TEST_P(Ledger, RexmitZeroAndATooWideRowRunNoCommand) {
   CACSumRec row = BalanceRow<CACSumRec>("1001");
   row.Dr3 = 50;
-  Save(row);
+  Seed(row);
   EXPECT_EQ(Command({"reckoning_N", "2024", "3", "4", "001"}, "0").dest, "Y");
   EXPECT_TRUE(LastCommandRowStored());
   EXPECT_EQ(Stored(BalanceRow<CACSumRec>("1001"))->DrSum, 0);
@@ -338,24 +247,24 @@ TEST_P(Ledger, UnpostingClearsThePeriodAndTheVouchersPostedMarks) {
     row.Changer = "boss";
     return row;
   };
-  Save(voucher("V1", "001", "03"));
-  Save(voucher("V2", "001", "3"));
-  Save(voucher("V3", "002", "03"));
-  Save(voucher("V4", "0'1", "03"));
+  Seed(voucher("V1", "001", "03"));
+  Seed(voucher("V2", "001", "3"));
+  Seed(voucher("V3", "002", "03"));
+  Seed(voucher("V4", "0'1", "03"));
   CACSumRec sum = BalanceRow<CACSumRec>("1001");
   sum.Dr3 = 100;
   sum.Cr3 = 40;
   sum.Dr4 = 8;
   sum.DrBegin4 = 60;
   sum.DrSum = 500;
-  Save(sum);
+  Seed(sum);
   CACSumDeptCheckRec deptCheck = BalanceRow<CACSumDeptCheckRec>("1001");
   deptCheck.Dr3 = 1;
   deptCheck.Cr3 = 2;
-  Save(deptCheck);
+  Seed(deptCheck);
   CACSumVendorRec otherYear = BalanceRow<CACSumVendorRec>("1001", "001", "2023");
   otherYear.Dr3 = 5;
-  Save(otherYear);
+  Seed(otherYear);
 
   EXPECT_EQ(Command({"BookingBack", "2024", "ignored", "03", "001"}).dest, "Y");
   EXPECT_EQ(Stored(voucher("V1", "", ""))->BookFlag, 0);
@@ -383,10 +292,10 @@ TEST_P(Ledger, ACommandThatFailsUndoesAllItWroteAndIsAnsweredN) {
   voucher.Year = "2024";
   voucher.Period = "3";
   voucher.BookFlag = 1;
-  Save(voucher);
+  Seed(voucher);
   CACSumRec sum = BalanceRow<CACSumRec>("1001");
   sum.Dr3 = 100;
-  Save(sum);
+  Seed(sum);
   // The last table that the un-posting clears is gone: it fails after the others.
   m_server->OnMainThread([&] { m_db.Execute(std::string("drop table ACSumVendor")); });
 
@@ -405,18 +314,18 @@ TEST_P(Ledger, ACommandThatFailsUndoesAllItWroteAndIsAnsweredN) {
 class LedgerMonthEnd : public Ledger {
  protected:
   void SeedStockAndMovements() {
-    Save(Stock("I1", 4, 10));
-    Save(Stock("I2", 2, 3));
+    Seed(Stock("I1", 4, 10));
+    Seed(Stock("I2", 2, 3));
     CCurrentStockRec otherCompany = Stock("I1", 99, 99);
     otherCompany.CompCode = "002";
-    Save(otherCompany);
+    Seed(otherCompany);
     CCurrentStockMonthRec previous;
     previous.Month = "2008-02";
     previous.WhCode = "W1";
     previous.InvCode = "I1";
     previous.EndQty = 3;
     previous.EndMoney = 30;
-    Save(previous);
+    Seed(previous);
     // Receipts: one inside the window, one on the day before it, one after it, one without lines.
     Receipt("RK1", "2008-03-31", "I1", 5, 10);
     Receipt("RK0", "2008-02-29", "I1", 100, 1);
@@ -424,13 +333,13 @@ class LedgerMonthEnd : public Ledger {
     CRecordInRec empty;
     empty.RICode = "RK5";
     empty.EnterDate = "2008-03-05";
-    Save(empty);
+    Seed(empty);
     // An issue of an item that is not in stock of company 001.
     CRecordOutRec issue;
     issue.ROCode = "CK1";
     issue.CompCode = "002";
     issue.EnterDate = "2008-03-10";
-    Save(issue);
+    Seed(issue);
     CRecordOutsRec line;
     line.IDKey = "CK1-1";
     line.ROCode = "CK1";
@@ -438,7 +347,7 @@ class LedgerMonthEnd : public Ledger {
     line.InvCode = "I3";
     line.Qty = 2;
     line.UnitCost = 7;
-    Save(line);
+    Seed(line);
   }
 
   static CCurrentStockRec Stock(const std::string& item, double qty, double refCost) {
@@ -456,7 +365,7 @@ class LedgerMonthEnd : public Ledger {
     header.RICode = code;
     header.CompCode = "001";
     header.EnterDate = date;
-    Save(header);
+    Seed(header);
     CRecordInsRec line;
     line.IDKey = code + "-1";
     line.RICode = code;
@@ -464,7 +373,7 @@ class LedgerMonthEnd : public Ledger {
     line.InvCode = item;
     line.Qty = qty;
     line.UnitCost = cost;
-    Save(line);
+    Seed(line);
   }
 
   std::optional<CCurrentStockMonthRec> MonthRow(const std::string& item, const std::string& month = "2008-03") {
@@ -481,7 +390,7 @@ class LedgerMonthEnd : public Ledger {
     setting.subid = "local";
     setting.CompCode = "001";
     setting.content = content;
-    Save(setting);
+    Seed(setting);
   }
 };
 
@@ -506,7 +415,7 @@ TEST_P(LedgerMonthEnd, WritesOpeningMovementsAndClosingPerWarehouseAndItem) {
   EXPECT_EQ(i3.OutQty, 2) << "issues of every company";
   EXPECT_EQ(i3.OutMoney, 14);
   EXPECT_EQ(i3.EndQty, 0);
-  EXPECT_EQ(CountRows("CurrentStockMonth"), 4) << "last month's row and three of this month, none for a lineless header";
+  EXPECT_EQ(Rows("CurrentStockMonth"), 4) << "last month's row and three of this month, none for a lineless header";
 
   CGlobalConfigRec mark;
   mark.mainid = "CurrentStock";
@@ -518,17 +427,17 @@ TEST_P(LedgerMonthEnd, WritesOpeningMovementsAndClosingPerWarehouseAndItem) {
   EXPECT_EQ(Command({"DoCurrentStockMonth", "1", "2008-02", "2008-03", ""}).dest, "Y");
   EXPECT_EQ(MonthRow("I1")->InQty, 5);
   EXPECT_EQ(MonthRow("I3")->OutQty, 2);
-  EXPECT_EQ(CountRows("CurrentStockMonth"), 4);
+  EXPECT_EQ(Rows("CurrentStockMonth"), 4);
 }
 
 TEST_P(LedgerMonthEnd, TheSpecifiedCostValuesTheClosingStockAtTheItemsReferenceCost) {
-  Save(Stock("I1", 4, 10));
-  Save(Stock("I2", 2, 3));
+  Seed(Stock("I1", 4, 10));
+  Seed(Stock("I2", 2, 3));
   CInventoryPropRec item;
   item.InvCode = "I1";
   item.CompCode = "001";
   item.RefCost = 12.5;
-  Save(item);
+  Seed(item);
   const struct {
     const char* setting;
     double i1, i2;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "business/PostingFixture.h"
+#include "support/RulesServerFixture.h"
 #include "business/money/CustomerPoints.h"
 #include "records/BuiltRecords.h"
 #include "records/account/CACBankKeepingRec.h"
@@ -63,10 +63,12 @@ Line VoucherLine(const std::string& key, std::string Line::*code, const std::str
   return line;
 }
 
-class MoneyPosting : public posting_test::PostingFixture {
+class MoneyPosting : public testnet::RulesServerFixture {
  protected:
+  MoneyPosting() : RulesServerFixture("money-template.mdb") {}
+
   void SetUp() override {
-    PostingFixture::SetUp();
+    RulesServerFixture::SetUp();
     if (IsSkipped()) return;
     CCustomerRec customer;
     customer.CusCode = kPartner;
@@ -351,13 +353,13 @@ TEST_P(MoneyPosting, OtherDocumentsAndMasterRowsWrittenAgain) {
   }
   ASSERT_EQ(Write(VoucherLine("TV10-1", &CTransVouchsRec::TVCode, "TV10")), "Y");
   ASSERT_EQ(Write(Voucher(&CTransVouchRec::TVCode, "TV1")), "Y");
-  EXPECT_EQ(CountRows("TransVouchs"), 1) << "only the lines of the other voucher stay";
+  EXPECT_EQ(Rows("TransVouchs"), 1) << "only the lines of the other voucher stay";
   CCRMSaleOppRec opportunity;
   opportunity.OppCode = "OP\"1";
   ASSERT_EQ(Write(opportunity), "Y");
   ASSERT_EQ(Write(VoucherLine("OP1-t", &CCRMSaleOpptRec::OppCode, "OP\"1")), "Y");
   ASSERT_EQ(Write(opportunity), "Y");
-  EXPECT_EQ(CountRows("CRMSaleOppt"), 0) << "also when the first line table held none";
+  EXPECT_EQ(Rows("CRMSaleOppt"), 0) << "also when the first line table held none";
 
   // Master rows: the row of the whole key is replaced; others stay.
   CACBankMoneyRec balance;

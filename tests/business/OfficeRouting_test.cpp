@@ -20,29 +20,15 @@
 #include "records/office/COAMeetingRec.h"
 #include "records/office/COAMeetingsRec.h"
 #include "records/stock/CRecordInRec.h"
-#include "records/system/CUserInfoRec.h"
-#include "support/LoginRows.h"
 #include "support/NetClient.h"
 #include "support/RulesServerFixture.h"
 
 namespace {
 
 using row_test::Backend;
-using testnet::CNetClient;
 
 // A text as a client reads it back: a data source stores an empty text as one blank.
 std::string Plain(const std::string& text) { return text == " " ? "" : text; }
-
-template <class Rec>
-CMsgPacket WriteRequest(const Rec& record) {
-  CMsgPacket packet;
-  record.Pack(packet);
-  packet.msgcode = "W1";
-  packet.msgtype = Rec::Layout().Table().code;
-  packet.rexmit = "1";
-  packet.logtime = "LT";
-  return packet;
-}
 
 COAEverythingRec Item(const std::string& code, const std::string& type) {
   COAEverythingRec item;
@@ -95,11 +81,6 @@ class OfficeRouting : public testnet::RulesServerFixture {
  protected:
   OfficeRouting() : RulesServerFixture("office-template.mdb") {}
 
-  void TearDown() override {
-    m_colleague.Close();
-    RulesServerFixture::TearDown();
-  }
-
   // The reply to a write of the record, and everything else the client got before it was answered.
   struct Written {
     CMsgPacket reply;
@@ -107,7 +88,7 @@ class OfficeRouting : public testnet::RulesServerFixture {
   };
   template <class Rec>
   Written Write(const Rec& record) {
-    m_client.SendMessage(WriteRequest(record));
+    m_client.SendMessage(testnet::Request("W1", record));
     Written written;
     for (CMsgPacket& message : testnet::MessagesBeforeMark(m_client)) {
       if (message.msgcode == "W2") written.reply = message;
@@ -115,30 +96,6 @@ class OfficeRouting : public testnet::RulesServerFixture {
     }
     EXPECT_EQ(written.reply.msgcode, "W2") << "no answer to the write of " << Rec::Layout().Table().name;
     return written;
-  }
-
-  template <class Rec>
-  void Seed(Rec row) {
-    m_server->OnMainThread([&] { ASSERT_EQ(m_db.Save(row), 1); });
-  }
-
-  long Rows(const char* table) {
-    long count = 0;
-    m_server->OnMainThread([&] { count = CountRows(table); });
-    return count;
-  }
-
-  // Logs in "u09", of the same company as "u03" but of department D9.
-  void LogInColleague() {
-    CUserInfoRec colleague;
-    colleague.userid = "u09";
-    colleague.CompCode = "001";
-    colleague.DepCode = "D9";
-    colleague.status = "正常";
-    colleague.userpassword = "pw";
-    Seed(colleague);
-    ASSERT_TRUE(m_colleague.Connect(m_server->Port()));
-    ASSERT_TRUE(testnet::LogInAsSeeded(m_colleague, "u09.pw.1..001"));
   }
 
   // The ReceiverID of every office event among the messages.
@@ -152,8 +109,6 @@ class OfficeRouting : public testnet::RulesServerFixture {
     }
     return receivers;
   }
-
-  CNetClient m_colleague;
 };
 
 TEST_P(OfficeRouting, ThePollAnswersInRejectAndStoresNothing) {
@@ -220,7 +175,7 @@ TEST_P(OfficeRouting, ThePollAnswersInRejectAndStoresNothing) {
 }
 
 TEST_P(OfficeRouting, MailReachesEachReadersListAndOnlyTheirClients) {
-  LogInColleague();
+  LogInColleague("u09", "D9");
   testnet::MessagesBeforeMark(m_client);  // the colleague's log-on
   Seed(Item("M1", "Email"));
   const Written written = Write(ReaderRow("M1", "Email", "0", "u03,C3,张三;u04,C4,李四;"));
@@ -375,7 +330,7 @@ TEST_P(OfficeRouting, ItemsAndMeetingsWrittenAgainLoseTheirLogLines) {
 }
 
 TEST_P(OfficeRouting, BulletinsAndToDoRowsGetTheirNotices) {
-  LogInColleague();
+  LogInColleague("u09", "D9");
   testnet::MessagesBeforeMark(m_client);
   struct Case {
     const char* code;

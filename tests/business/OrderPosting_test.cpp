@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "business/PostingFixture.h"
+#include "support/RulesServerFixture.h"
 #include "records/base/CCustomerRec.h"
 #include "records/base/CVendorRec.h"
 #include "records/manufacture/CManuOrderRec.h"
@@ -60,8 +60,10 @@ Line StoredLine(const std::string& key) {
   return line;
 }
 
-class OrderPosting : public posting_test::PostingFixture {
+class OrderPosting : public testnet::RulesServerFixture {
  protected:
+  OrderPosting() : RulesServerFixture("order-template.mdb") {}
+
   double OpenQty(const char* pseudoWarehouse, const std::string& compCode = kCompany, const std::string& item = "I1") {
     CCurrentStockRec row;
     row.CompCode = compCode;

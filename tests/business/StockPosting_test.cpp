@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "business/PostingFixture.h"
+#include "support/RulesServerFixture.h"
 #include "records/base/CWarehouseRec.h"
 #include "records/sales/CSaleDispatchsRec.h"
 #include "records/stock/CCurrentStockRec.h"
@@ -26,7 +26,7 @@
 namespace {
 
 using row_test::Backend;
-using posting_test::Request;
+using testnet::Request;
 
 const char* kCompany = "001";
 
@@ -88,8 +88,10 @@ CSaleDispatchsRec DispatchLine(const std::string& key, const std::string& method
   return line;
 }
 
-class StockPosting : public posting_test::PostingFixture {
+class StockPosting : public testnet::RulesServerFixture {
  protected:
+  StockPosting() : RulesServerFixture("stock-template.mdb") {}
+
   CCurrentStockRec Stock(const std::string& item = "I1") {
     CCurrentStockRec stock;
     stock.CompCode = kCompany;

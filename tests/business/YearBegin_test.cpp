@@ -1,19 +1,15 @@
 // The ledger's year begin of the seven balance tables and the renumbering of
-// accounting vouchers and of cash and bank journals, called directly on an
-// account set of each kind (a database file, the SQLite ODBC driver and
-// PostgreSQL), with the same results on each.
-#include "business/ledger/YearBegin.h"
-
+// accounting vouchers and of cash and bank journals over the network, as a
+// client runs them by writing Report2 rows, on an account set of each kind (a
+// database file, the SQLite ODBC driver and PostgreSQL), with the same
+// results on each. A command that fails is answered "N" and leaves nothing
+// behind, its Report2 row included.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
 
-#include "business/ledger/Renumbering.h"
-#include "db/RowTestUtil.h"
 #include "records/account/CACBankKeepingRec.h"
 #include "records/account/CACBankKeepingsRec.h"
 #include "records/account/CACLocalKeepingRec.h"
@@ -28,14 +24,11 @@
 #include "records/account/CACVoucherRec.h"
 #include "records/account/CACVouchersRec.h"
 #include "records/system/CGenericConfigRec.h"
+#include "support/RulesServerFixture.h"
 
 namespace {
 
 using row_test::Backend;
-
-using YearBeginCommand = bool (*)(CAccountSetDb&, CTableCache&, const std::string&, const std::string&,
-                                  const std::string&);
-using JournalCommand = bool (*)(CAccountSetDb&, CTableCache&, const std::string&);
 
 // A balance row of company 001 and account `account`, its own key columns
 // (department, check item, customer ...) all "K1".
@@ -85,21 +78,20 @@ void ExpectOpeningBalance(const Rec& row, double debit, double credit) {
   EXPECT_EQ(row.Memo, "memo");
 }
 
-class LedgerCommands : public row_test::AccountSetFixture {
+class LedgerCommands : public testnet::RulesServerFixture {
  protected:
-  void SetUp() override {
-    AccountSetFixture::SetUp();
-    if (IsSkipped()) return;
-    const std::string templatePath = OdbcTestEnv::Get().Dir() + "/ledger-template.mdb";
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(templatePath + suffix);
-    m_cache.Open(templatePath);
+  LedgerCommands() : RulesServerFixture("year-begin-template.mdb") {}
+
+  // The command's reply is "Y" and its Report2 row is stored.
+  void ExpectDone(const testnet::CCommandTexts& texts) {
+    EXPECT_EQ(Command(texts).dest, "Y") << texts.text1;
+    EXPECT_TRUE(LastCommandRowStored()) << texts.text1;
   }
 
-  // The stored row of the record's key, or nullopt.
-  template <class Rec>
-  std::optional<Rec> Stored(Rec key) {
-    if (m_db.FindByKey(key) == 0) return std::nullopt;
-    return key;
+  // The command's reply is "N" and its Report2 row is not stored.
+  void ExpectFailed(const testnet::CCommandTexts& texts) {
+    EXPECT_EQ(Command(texts).dest, "N") << texts.text1;
+    EXPECT_FALSE(LastCommandRowStored()) << texts.text1;
   }
 
   std::string Counter(const std::string& mainid) {
@@ -109,9 +101,10 @@ class LedgerCommands : public row_test::AccountSetFixture {
     return Stored(counter).value_or(CGenericConfigRec{}).content;
   }
 
-  // The year begin of 2004 into 2005 for company 001 in Rec's table.
+  // The year begin of 2004 into 2005 for company 001 in Rec's table, by its command word.
   template <class Rec>
-  void CheckYearBegin(YearBeginCommand yearBegin) {
+  void CheckYearBegin(const std::string& word) {
+    SCOPED_TRACE(word);
     Rec debitSide = OldYearRow<Rec>("1001", 100, 50, 30);
     Rec creditSide = OldYearRow<Rec>("1002", 100, 50, 200);
     Rec balanced = OldYearRow<Rec>("1003", 100, 50, 150);
@@ -123,11 +116,11 @@ class LedgerCommands : public row_test::AccountSetFixture {
     alreadyOpened.Dr5 = 9;
     Rec withoutPartner = BalanceRow<Rec>("2005", "1009");
     withoutPartner.Dr5 = 9;
-    for (Rec* row : {&debitSide, &creditSide, &balanced, &otherCompany, &otherYear, &alreadyOpened, &withoutPartner}) {
-      ASSERT_EQ(m_db.Save(*row), 1);
+    for (const Rec& row : {debitSide, creditSide, balanced, otherCompany, otherYear, alreadyOpened, withoutPartner}) {
+      Seed(row);
     }
 
-    ASSERT_TRUE(yearBegin(m_db, m_cache, "2004", "2005", "001"));
+    ExpectDone({word, "2004", "2005", "001"});
 
     ExpectOpeningBalance(Stored(BalanceRow<Rec>("2005", "1001")).value(), 120, 0);
     ExpectOpeningBalance(Stored(BalanceRow<Rec>("2005", "1002")).value(), 0, 50);
@@ -141,10 +134,12 @@ class LedgerCommands : public row_test::AccountSetFixture {
   }
 
   // The entries of January 2004, of two companies and with codes of three
-  // leading parts, and their lines; prefix is the journal's counter prefix.
+  // leading parts, and their lines, renumbered by the command word; prefix is
+  // the journal's counter prefix.
   template <class Entry, class Line>
-  void CheckJournalRenumbering(JournalCommand renumber, const std::string& prefix, std::string Entry::*entryCode,
+  void CheckJournalRenumbering(const std::string& word, const std::string& prefix, std::string Entry::*entryCode,
                                std::string Line::*lineCode) {
+    SCOPED_TRACE(word);
     auto entry = [&](const std::string& code, const std::string& date = "", const std::string& company = "001") {
       Entry row;
       row.*entryCode = code;
@@ -161,14 +156,14 @@ class LedgerCommands : public row_test::AccountSetFixture {
     for (Entry row : {entry(prefix + "0401000004", "2004-01-05"), entry(prefix + "0401000009", "2004-01-20", "002"),
                       entry("ABC000007", "2004-01-10"), entry("12345", "2004-01-31"),
                       entry(prefix + "0402000001", "2004-02-01")}) {
-      ASSERT_EQ(m_db.Save(row), 1);
+      Seed(row);
     }
     for (Line row : {line(prefix + "0401000004-1", prefix + "0401000004"),
                      line(prefix + "0401000009", prefix + "0401000009"), line("ABC000007-1", "ABC000007")}) {
-      ASSERT_EQ(m_db.Save(row), 1);
+      Seed(row);
     }
 
-    ASSERT_TRUE(renumber(m_db, m_cache, "2004-01"));
+    ExpectDone({word, "2004-01"});
 
     // In the order of the codes, of every company, each keeping its leading part.
     for (const std::string& code : {std::string("000001"), std::string("ABC000002"), prefix + "0401000003",
@@ -186,49 +181,35 @@ class LedgerCommands : public row_test::AccountSetFixture {
     EXPECT_EQ(Counter(prefix + "0401"), "000004");
 
     // The month text matches as it is written: its "_" and "%" match only themselves.
-    ASSERT_TRUE(renumber(m_db, m_cache, "2004_01"));
+    ExpectDone({word, "2004_01"});
     EXPECT_EQ(Counter(prefix + "0401"), "000000");
-    ASSERT_TRUE(renumber(m_db, m_cache, "2004-0%"));
+    ExpectDone({word, "2004-0%"});
     EXPECT_EQ(Counter(prefix + "040%"), "000000");
     EXPECT_TRUE(Stored(entry(prefix + "0402000001")));
   }
-
-  CChangeNotices m_cacheNotices;
-  CTableCache m_cache{m_cacheNotices};
 };
 
 TEST_P(LedgerCommands, YearBeginCarriesTheClosingBalanceOfPeriod12InEachBalanceTable) {
-  struct Case {
-    const char* table;
-    std::function<void()> check;
-  };
-  const Case cases[] = {
-      {"ACSum", [this] { CheckYearBegin<CACSumRec>(YearBeginN); }},
-      {"ACSumDept", [this] { CheckYearBegin<CACSumDeptRec>(YearBeginD); }},
-      {"ACSumCheck", [this] { CheckYearBegin<CACSumCheckRec>(YearBeginC); }},
-      {"ACSumDeptCheck", [this] { CheckYearBegin<CACSumDeptCheckRec>(YearBeginDC); }},
-      {"ACSumPerson", [this] { CheckYearBegin<CACSumPersonRec>(YearBeginP); }},
-      {"ACSumVendor", [this] { CheckYearBegin<CACSumVendorRec>(YearBeginV); }},
-      {"ACSumCustomer", [this] { CheckYearBegin<CACSumCustomerRec>(YearBeginCus); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.table);
-    c.check();
-  }
+  CheckYearBegin<CACSumRec>("YearBegin_N");
+  CheckYearBegin<CACSumDeptRec>("YearBegin_D");
+  CheckYearBegin<CACSumCheckRec>("YearBegin_C");
+  CheckYearBegin<CACSumDeptCheckRec>("YearBegin_DC");
+  CheckYearBegin<CACSumPersonRec>("YearBegin_P");
+  CheckYearBegin<CACSumVendorRec>("YearBegin_V");
+  CheckYearBegin<CACSumCustomerRec>("YearBegin_Cus");
 }
 
 TEST_P(LedgerCommands, YearBeginIntoTheSameYearRewritesTheRowsInPlace) {
-  CACSumRec row = OldYearRow<CACSumRec>("1001", 100, 50, 30);
-  ASSERT_EQ(m_db.Save(row), 1);
-  ASSERT_TRUE(YearBeginN(m_db, m_cache, "2004", "2004", "001"));
+  Seed(OldYearRow<CACSumRec>("1001", 100, 50, 30));
+  ExpectDone({"YearBegin_N", "2004", "2004", "001"});
   ExpectOpeningBalance(Stored(BalanceRow<CACSumRec>("2004", "1001")).value(), 120, 0);
 }
 
 TEST_P(LedgerCommands, YearBeginFailsWhenTheNewYearIsWiderThanItsColumn) {
-  CACSumRec row = OldYearRow<CACSumRec>("1001", 100, 50, 30);
-  ASSERT_EQ(m_db.Save(row), 1);
-  EXPECT_FALSE(YearBeginN(m_db, m_cache, "2004", "2005-too-long", "001"));
-  EXPECT_EQ(CountRows("ACSum"), 1);
+  Seed(OldYearRow<CACSumRec>("1001", 100, 50, 30));
+  ExpectFailed({"YearBegin_N", "2004", "2005-too-long", "001"});
+  EXPECT_EQ(Rows("ACSum"), 1);
+  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("2004", "1001")).value().Dr12, 50) << "the old year stays as it was";
 }
 
 CACVoucherRec Voucher(const std::string& code, const std::string& period = "01", const std::string& company = "001") {
@@ -250,16 +231,16 @@ CACVouchersRec VoucherLine(const std::string& key, const std::string& voucher) {
 TEST_P(LedgerCommands, VouchersOfThePeriodAreNumberedInOrderWithTheirLines) {
   for (CACVoucherRec voucher : {Voucher("200401000009"), Voucher("200401000003"), Voucher("200401000007"),
                                 Voucher("200401000004", "01", "002"), Voucher("200402000001", "02")}) {
-    ASSERT_EQ(m_db.Save(voucher), 1);
+    Seed(voucher);
   }
   for (CACVouchersRec line : {VoucherLine("200401000007-01", "200401000007"),
                               VoucherLine("200401000003-01", "200401000003"),
                               VoucherLine("200401000009", "200401000009"),
                               VoucherLine("200401000004-01", "200401000004")}) {
-    ASSERT_EQ(m_db.Save(line), 1);
+    Seed(line);
   }
 
-  ASSERT_TRUE(ReorderACVCode(m_db, m_cache, "2004", "01", "001"));
+  ExpectDone({"ReorderACVCode", "2004", "01", "001"});
 
   for (const char* renumbered : {"200401000001", "200401000002", "200401000003"}) {
     EXPECT_TRUE(Stored(Voucher(renumbered))) << renumbered;
@@ -278,28 +259,26 @@ TEST_P(LedgerCommands, VouchersOfThePeriodAreNumberedInOrderWithTheirLines) {
 }
 
 TEST_P(LedgerCommands, APeriodWithoutVouchersSetsItsCounterToZero) {
-  ASSERT_TRUE(ReorderACVCode(m_db, m_cache, "2004", "05", "001"));
+  ExpectDone({"ReorderACVCode", "2004", "05", "001"});
   EXPECT_EQ(Counter("ACVoucher200405"), "000000");
 }
 
 TEST_P(LedgerCommands, LinesFollowAVoucherCodeOfAnotherLength) {
-  CACVoucherRec voucher = Voucher("20041000005", "1");
-  ASSERT_EQ(m_db.Save(voucher), 1);
-  CACVouchersRec line = VoucherLine("20041000005-1", "20041000005");
-  ASSERT_EQ(m_db.Save(line), 1);
-  ASSERT_TRUE(ReorderACVCode(m_db, m_cache, "2004", "1", "001"));
+  Seed(Voucher("20041000005", "1"));
+  Seed(VoucherLine("20041000005-1", "20041000005"));
+  ExpectDone({"ReorderACVCode", "2004", "1", "001"});
   EXPECT_EQ(Stored(VoucherLine("20041000001-1", "")).value().ACVCode, "20041000001");
   EXPECT_EQ(Counter("ACVoucher20041"), "000001");
 }
 
 TEST_P(LedgerCommands, ACodeThatAnotherVoucherHoldsFailsTheWholeRenumbering) {
-  CACVoucherRec taken = Voucher("200401000002", "01", "002");
-  CACVoucherRec first = Voucher("200401000000");
-  CACVoucherRec second = Voucher("200401000005");
-  CACVouchersRec line = VoucherLine("200401000000-1", "200401000000");
-  for (CACVoucherRec* voucher : {&taken, &first, &second}) ASSERT_EQ(m_db.Save(*voucher), 1);
-  ASSERT_EQ(m_db.Save(line), 1);
-  EXPECT_THROW(InOneTransaction(m_db, [this] { ReorderACVCode(m_db, m_cache, "2004", "01", "001"); }), CDbError);
+  // The second voucher's new code 200401000002 is held by another company's voucher.
+  for (const CACVoucherRec& voucher :
+       {Voucher("200401000002", "01", "002"), Voucher("200401000000"), Voucher("200401000005")}) {
+    Seed(voucher);
+  }
+  Seed(VoucherLine("200401000000-1", "200401000000"));
+  ExpectFailed({"ReorderACVCode", "2004", "01", "001"});
   EXPECT_TRUE(Stored(Voucher("200401000000"))) << "the voucher renumbered before the failure is back";
   EXPECT_TRUE(Stored(VoucherLine("200401000000-1", "")));
   EXPECT_TRUE(Stored(Voucher("200401000005")));
@@ -307,18 +286,12 @@ TEST_P(LedgerCommands, ACodeThatAnotherVoucherHoldsFailsTheWholeRenumbering) {
 }
 
 TEST_P(LedgerCommands, ACounterWiderThanItsColumnFailsTheRenumbering) {
-  EXPECT_FALSE(ReorderACVCode(m_db, m_cache, "2004", "0123456789", "001"));
+  ExpectFailed({"ReorderACVCode", "2004", "0123456789", "001"});
 }
 
 TEST_P(LedgerCommands, CashAndBankJournalsOfTheMonthAreNumberedInOrderWithTheirLines) {
-  {
-    SCOPED_TRACE("cash journal");
-    CheckJournalRenumbering(ReorderALKCode, "XJRJ", &CACLocalKeepingRec::ALKCode, &CACLocalKeepingsRec::ALKCode);
-  }
-  {
-    SCOPED_TRACE("bank journal");
-    CheckJournalRenumbering(ReorderABKCode, "YHRJ", &CACBankKeepingRec::ABKCode, &CACBankKeepingsRec::ABKCode);
-  }
+  CheckJournalRenumbering("ReorderALKCode", "XJRJ", &CACLocalKeepingRec::ALKCode, &CACLocalKeepingsRec::ALKCode);
+  CheckJournalRenumbering("ReorderABKCode", "YHRJ", &CACBankKeepingRec::ABKCode, &CACBankKeepingsRec::ABKCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LedgerCommands,
