@@ -175,11 +175,7 @@ std::size_t CServerThread::UnsentReplyBytes() {
   return m_nUnsentReplyBytes;
 }
 
-void CServerThread::QueueReply(CMsgPacket& packet) {
-  if (packet.size != kEncipheredFrame) packet.size = kScrambledFrame;
-  if (m_engine.Threads().RepliesGoStraightOut() && SendAtOnce(packet.ToText(), packet.size)) return;
-  QueueEncodedReply(EncodeReply(packet));
-}
+void CServerThread::QueueReply(CMsgPacket& packet) { SendEncodedReply(EncodeReply(packet)); }
 
 void CServerThread::SendEncodedReply(const CEncodedReply& reply) {
   if (m_engine.Threads().RepliesGoStraightOut() && SendAtOnce(*reply.text, reply.size)) return;

@@ -24,10 +24,19 @@ void CPassOutbox::QueueChange(const CEncodedReply& change, const std::vector<CSe
   for (CServerSocket* socket : audience) socket->QueueEncoded(change);
 }
 
+void CPassOutbox::Deliver(const Held& message, bool setFailed) {
+  if (message.kind == Kind::kChange) {
+    if (!setFailed) QueueChange(message.change, message.audience);
+  } else if (!setFailed) {
+    QueueTo(*message.socket, message.message);
+  } else if (message.kind == Kind::kWriteReply) {
+    QueueTo(*message.socket, message.failure);
+  }
+}
+
 void CPassOutbox::Hold(Held held) {
   if (m_nDepth > 0) m_held.push_back(std::move(held));
-  else if (held.kind == Kind::kChange) QueueChange(held.change, held.audience);
-  else QueueTo(*held.socket, held.message);
+  else Deliver(held, false);
 }
 
 void CPassOutbox::Send(CServerSocket& socket, const CMsgPacket& message) {
@@ -54,12 +63,6 @@ void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
   for (const Held& message : held) {
     const bool failed =
         message.kind != Kind::kPlain && std::find(failedSets.begin(), failedSets.end(), message.set) != failedSets.end();
-    if (message.kind == Kind::kChange) {
-      if (!failed) QueueChange(message.change, message.audience);
-    } else if (!failed) {
-      QueueTo(*message.socket, message.message);
-    } else if (message.kind == Kind::kWriteReply) {
-      QueueTo(*message.socket, message.failure);
-    }
+    Deliver(message, failed);
   }
 }

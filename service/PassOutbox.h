@@ -8,8 +8,8 @@
 // messages dropped and the replies of its writes replaced by their failures.
 // Outside a pass every message is handed on at once. A change message is
 // encoded once; to many recipients it is queued to each as shared bytes,
-// never sent by the main thread itself. Main thread; the connections of a pass stay
-// alive until the pass has ended (net/ServerSocket.h).
+// never sent by the main thread itself. Main thread; the connections of a
+// pass stay alive until the pass has ended (net/ServerSocket.h).
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +45,9 @@ class CPassOutbox {
   };
 
   void Hold(Held held);
+  // Hands the message on; when its set's commit failed, a change is dropped
+  // and a write's reply becomes its failure.
+  static void Deliver(const Held& message, bool setFailed);
   static void QueueTo(CServerSocket& socket, const CMsgPacket& message);
   static void QueueChange(const CEncodedReply& change, const std::vector<CServerSocket*>& audience);
 
