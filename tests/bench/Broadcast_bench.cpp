@@ -42,7 +42,6 @@ class CountingSocket : public CServerSocket {
   std::deque<CEncodedReply> replies;
 };
 
-
 // Clients of ten companies and departments; one in ten of the first company.
 std::deque<CountingSocket>& Clients() {
   static std::deque<CountingSocket> clients = [] {
