@@ -89,11 +89,11 @@ class QueryServiceTest : public row_test::AccountSetFixture {
     ASSERT_TRUE(m_client.SendMessage(QueryRequest("S1", "Select", tables, sql, slots)));
   }
 
-  // The "S2" answer to one cursor operation.
   // How long the answer after a select of many thousand rows may take on a
   // busy machine or under a sanitizer.
   static constexpr int kHeavySelectWaitMs = 120000;
 
+  // The "S2" answer to one cursor operation.
   // waitMs: how long the answer may take (a cursor behind a heavy select waits for it).
   CMsgPacket Cursor(const std::string& op, int64_t number, int waitMs = CNetClient::kWaitMs) {
     CMsgPacket request = QueryRequest("S1", op, "", "", FormatInt(number));
