@@ -4,24 +4,13 @@
 #include <vector>
 
 #include "db/WorkingCopy.h"
+#include "platform/Gbk.h"
 #include "records/BuiltRecords.h"
-
-namespace {
-
-std::string Capitals(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
-}  // namespace
 
 CBoundSql ByVoucherCode(std::string_view verb, std::string_view table, std::string_view codeColumn,
                         const std::string& code) {
   CBoundSql sql{std::string(verb) + " from " + std::string(table) + " where ", {}};
-  record_ops::AppendKeyCondition(sql.text, &sql.values, Capitals(codeColumn), " = ", CDbValue::Text(code));
+  AppendTextEquals(sql, gbk::UpperAscii(codeColumn), code);
   return sql;
 }
 

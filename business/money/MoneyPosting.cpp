@@ -113,16 +113,6 @@ void ChangeReceivableOfCustomer(CAccountSetDb& set, const std::string& cusCode, 
   set.Save(customer);
 }
 
-void ChangePayableToVendor(CAccountSetDb& set, const std::string& venCode, const std::string& compCode,
-                           double change) {
-  CVendorRec vendor;
-  vendor.VenCode = venCode;
-  vendor.CompCode = compCode;
-  if (!set.FindByKey(vendor)) return;
-  vendor.APMoney += change;
-  set.Save(vendor);
-}
-
 // A receivable line's amount owed by the customer, counting toward points as well.
 void ChangeCustomerReceivableAndPoints(CAccountSetDb& set, const CSaleReceivableRec& header, double change) {
   CCustomerRec customer;
@@ -137,6 +127,16 @@ void ChangeCustomerPoints(CAccountSetDb& set, const CSalePostRec& header, double
 }
 
 }  // namespace
+
+void ChangePayableToVendor(CAccountSetDb& set, const std::string& venCode, const std::string& compCode,
+                           double change) {
+  CVendorRec vendor;
+  vendor.VenCode = venCode;
+  vendor.CompCode = compCode;
+  if (!set.FindByKey(vendor)) return;
+  vendor.APMoney += change;
+  set.Save(vendor);
+}
 
 bool PostBankJournalLine(CAccountSetDb& set, const CACBankKeepingsRec& line) {
   CACBankKeepingRec header;

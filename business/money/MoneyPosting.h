@@ -16,6 +16,8 @@
 // - point-of-sale lines raise the customer's money for points by NatMoney.
 // The undos take a stored line back with the header given; an undone money
 // line leaves Status as it is and lowers no sum that is already 0.
+#include <string>
+
 #include "db/AccountSetDb.h"
 #include "records/account/CACBankKeepingRec.h"
 #include "records/account/CACBankKeepingsRec.h"
@@ -59,3 +61,8 @@ void UndoPurMoneyLine(CAccountSetDb& set, const CPurMoneyRec& header, const CPur
 void UndoSaleReceivableLine(CAccountSetDb& set, const CSaleReceivableRec& header, const CSaleReceivablesRec& line);
 void UndoPurPayableLine(CAccountSetDb& set, const CPurPayableRec& header, const CPurPayablesRec& line);
 void UndoSalePostLine(CAccountSetDb& set, const CSalePostRec& header, const CSalePostsRec& line);
+
+// Adds change to what the company owes the vendor (APMoney); nothing when the
+// vendor is not stored. Outsourcing arrivals (business/orders) owe through it too.
+void ChangePayableToVendor(CAccountSetDb& set, const std::string& venCode, const std::string& compCode,
+                           double change);

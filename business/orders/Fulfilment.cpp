@@ -4,10 +4,10 @@
 #include <string>
 
 #include "business/VoucherLines.h"
+#include "business/money/MoneyPosting.h"
 #include "business/orders/OpenOrders.h"
 #include "business/stock/StockBooks.h"
 #include "records/base/CCustomerRec.h"
-#include "records/base/CVendorRec.h"
 
 namespace {
 
@@ -49,12 +49,8 @@ void MoveArrival(CAccountSetDb& set, const Header& header, const Line& line, con
 
 // What an outsourcing arrival owes its vendor.
 void MoveVendorPayable(CAccountSetDb& set, const CWTArrivalRec& header, const CWTArrivalsRec& line, bool undo) {
-  CVendorRec vendor;
-  vendor.VenCode = header.VenCode;
-  vendor.CompCode = header.CompCode;
-  if (!set.FindByKey(vendor)) return;
-  vendor.APMoney += Direction(undo, header.VouchType == kReturnVoucherType) * line.Price;
-  set.Save(vendor);
+  ChangePayableToVendor(set, header.VenCode, header.CompCode,
+                        Direction(undo, header.VouchType == kReturnVoucherType) * line.Price);
 }
 
 void MoveDispatch(CAccountSetDb& set, const CSaleDispatchRec& header, const CSaleDispatchsRec& line, bool undo) {
@@ -124,9 +120,7 @@ void UndoWTArrivalLine(CAccountSetDb& set, const CWTArrivalRec& header, const CW
 
 bool PostSaleDispatchLine(CAccountSetDb& set, const CSaleDispatchsRec& line) {
   CSaleDispatchRec header;
-  if (!FindVoucherHeader(set, &CSaleDispatchRec::SDCode, line.SDCode, header)) {
-    return false;
-  }
+  if (!FindVoucherHeader(set, &CSaleDispatchRec::SDCode, line.SDCode, header)) return false;
   MoveDispatch(set, header, line, false);
   DateCustomersLastDispatch(set, header);
   return true;

@@ -12,9 +12,9 @@ void ChangeOpenOrderQty(CAccountSetDb& set, const std::string& compCode, const c
 
 namespace {
 
-// The order line's posting, sign +1, or its undo's, sign -1, told apart from
-// the order kind by the header's and the line's code columns, the
-// pseudo-warehouse and the column of what was fulfilled.
+// What tells the order kinds apart: the code columns of header and line, the
+// pseudo-warehouse of their open rows and the line's column of what was
+// already fulfilled.
 template <class Header, class Line>
 struct OrderKind {
   std::string Header::*headerCode;

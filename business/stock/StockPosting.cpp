@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "business/VoucherLines.h"
 #include "business/stock/CostLayers.h"
 #include "records/base/CWarehouseRec.h"
 #include "records/stock/CCurrentStocksRec.h"
@@ -10,6 +11,16 @@
 namespace {
 
 constexpr std::string_view kValueQuery = "cv";
+
+// Whether a receipt (issue) is held out of the balances; approval is the
+// Verifier of the header posted, or what stands for it in an undo.
+bool IsHeldReceipt(CAccountSetDb& set, const CRecordInRec& header, std::string_view approval) {
+  return IsHeldVoucher(set, header.RICode, "QTRK", 'E', approval);
+}
+
+bool IsHeldIssue(CAccountSetDb& set, const CRecordOutRec& header, std::string_view approval) {
+  return IsHeldVoucher(set, header.ROCode, "QTCK", 'F', approval);
+}
 
 // The line's quantities into (sign +1) or out of (sign -1) the balance of its
 // colour, strength and size.
@@ -153,14 +164,13 @@ void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool r
 void PostReceiptLine(CStockBooks& books, CRecordInsRec& line) {
   CAccountSetDb& set = books.set;
   CRecordInRec header;
-  header.RICode = line.RICode;
-  if (!set.FindByKey(header)) return;
+  if (!FindVoucherHeader(set, &CRecordInRec::RICode, line.RICode, header)) return;
   if (line.ValidDate == kValueQuery) {
     SaveSnapshot(set, header.CompCode, line);
     return;
   }
   if (header.VouchType != "99") MarkWarehouseInUse(set, line.WhCode, header.CompCode);
-  if (!IsHeldVoucher(set, header.RICode, "QTRK", 'E', header.Verifier)) {
+  if (!IsHeldReceipt(set, header, header.Verifier)) {
     CCurrentStockRec stock = ReadStock(set, header.CompCode, line.WhCode, line.InvCode);
     MoveAverageStock(set, stock, line.Qty, line.UnitCost, line.BadQty, header.ExtCode);
     ChangeVariantStock(set, header.CompCode, line, +1);
@@ -172,14 +182,13 @@ void PostReceiptLine(CStockBooks& books, CRecordInsRec& line) {
 void PostIssueLine(CStockBooks& books, CRecordOutsRec& line) {
   CAccountSetDb& set = books.set;
   CRecordOutRec header;
-  header.ROCode = line.ROCode;
-  if (!set.FindByKey(header)) return;
+  if (!FindVoucherHeader(set, &CRecordOutRec::ROCode, line.ROCode, header)) return;
   if (line.ValidDate == kValueQuery) {
     SaveSnapshot(set, header.CompCode, line);
     return;
   }
   MarkWarehouseInUse(set, line.WhCode, header.CompCode);
-  if (!IsHeldVoucher(set, header.ROCode, "QTCK", 'F', header.Verifier)) {
+  if (!IsHeldIssue(set, header, header.Verifier)) {
     MoveIssuedStock(set, header.CompCode, line, -1);
   }
   CCurrentStockRec stock = SaveSnapshot(set, header.CompCode, line);
@@ -192,7 +201,7 @@ void PostIssueLine(CStockBooks& books, CRecordOutsRec& line) {
 void UndoReceiptLine(CStockBooks& books, const CRecordInRec& header, const CRecordInsRec& line) {
   if (line.ValidDate == kValueQuery) return;  // never posted
   CAccountSetDb& set = books.set;
-  if (!IsHeldVoucher(set, header.RICode, "QTRK", 'E', header.Changer)) {
+  if (!IsHeldReceipt(set, header, header.Changer)) {
     CCurrentStockRec stock = ReadStock(set, header.CompCode, line.WhCode, line.InvCode);
     MoveAverageStock(set, stock, -line.Qty, line.UnitCost, -line.BadQty, header.ExtCode);
     ChangeVariantStock(set, header.CompCode, line, -1);
@@ -203,7 +212,7 @@ void UndoReceiptLine(CStockBooks& books, const CRecordInRec& header, const CReco
 void UndoIssueLine(CStockBooks& books, const CRecordOutRec& header, const CRecordOutsRec& line) {
   if (line.ValidDate == kValueQuery) return;  // never posted
   CAccountSetDb& set = books.set;
-  if (!IsHeldVoucher(set, header.ROCode, "QTCK", 'F', header.Changer)) {
+  if (!IsHeldIssue(set, header, header.Changer)) {
     MoveIssuedStock(set, header.CompCode, line, +1);
   }
   CRecordInsRec receiptLine;
