@@ -1,19 +1,10 @@
 #include "db/RowAccess.h"
 
-#include <stdexcept>
-
 #include "db/ChangeNotice.h"
 #include "msg/TextHelpers.h"
 #include "platform/Gbk.h"
 
 namespace {
-
-const RecordColumn& ColumnNamed(const RecordLayout& layout, std::string_view name) {
-  for (const RecordColumn& c : layout.Columns()) {
-    if (name == c.column->name) return c;
-  }
-  throw std::logic_error(std::string("table ") + layout.Table().name + " has no column " + std::string(name));
-}
 
 bool IsText(const RecordColumn& c) { return c.column->type == ColumnType::Text; }
 
@@ -24,7 +15,7 @@ std::vector<const RecordColumn*> KeyColumns(const RecordLayout& layout, RowKey k
   std::vector<const RecordColumn*> columns;
   const TableEntry& table = layout.Table();
   for (const char* name : key == RowKey::Second ? table.secondKey : table.shortNameKey) {
-    columns.push_back(&ColumnNamed(layout, name));
+    columns.push_back(&layout.ColumnNamed(name));
   }
   return columns;
 }
@@ -66,7 +57,7 @@ CBoundSql BuildKeyDelete(const CMsgHeader& record, const RecordLayout& layout) {
 }
 
 std::string& UpdateTimeOf(CMsgHeader& record, const RecordLayout& layout) {
-  return record.*std::get<std::string CMsgHeader::*>(ColumnNamed(layout, "updatetime").member);
+  return record.*std::get<std::string CMsgHeader::*>(layout.ColumnNamed("updatetime").member);
 }
 
 // ------------------------------------------------------- the connection's side

@@ -69,6 +69,18 @@ RecordLayout::RecordLayout(const TableEntry& table, std::span<const ColumnBindin
   }
 }
 
+const RecordColumn* RecordLayout::FindColumn(std::string_view name) const {
+  for (const RecordColumn& c : m_columns) {
+    if (name == c.column->name) return &c;
+  }
+  return nullptr;
+}
+
+const RecordColumn& RecordLayout::ColumnNamed(std::string_view name) const {
+  if (const RecordColumn* c = FindColumn(name)) return *c;
+  throw std::logic_error(std::string("table ") + m_pTable->name + " has no column " + std::string(name));
+}
+
 namespace record_ops {
 
 int CheckLengths(const CMsgHeader& record, const RecordLayout& layout) {

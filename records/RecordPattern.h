@@ -70,6 +70,11 @@ class RecordLayout {
   const TableEntry& Table() const { return *m_pTable; }
   const std::vector<RecordColumn>& Columns() const { return m_columns; }
   const std::vector<const RecordColumn*>& Key() const { return m_key; }
+  // The column of that name (exact bytes), or nullptr when the table has none.
+  const RecordColumn* FindColumn(std::string_view name) const;
+  // The same for a column that the caller's code relies on: a missing one is
+  // a fault of the program and raises std::logic_error.
+  const RecordColumn& ColumnNamed(std::string_view name) const;
 
  private:
   const TableEntry* m_pTable;

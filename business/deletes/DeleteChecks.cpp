@@ -141,15 +141,8 @@ const std::vector<DeleteCheck>& DeleteChecks() {
 // A resend that the client marks so ("0") is deleted as sent, without a check.
 bool SkipsChecks(const CMsgPacket& request) { return request.rexmit == "0"; }
 
-const RecordColumn& ColumnNamed(const RecordLayout& layout, std::string_view name) {
-  for (const RecordColumn& c : layout.Columns()) {
-    if (c.column->name == name) return c;
-  }
-  throw std::logic_error("table " + std::string(layout.Table().name) + " has no column " + std::string(name));
-}
-
 const std::string& TextNamed(const CMsgHeader& record, const RecordLayout& layout, std::string_view name) {
-  return record_ops::TextOf(record, ColumnNamed(layout, name));
+  return record_ops::TextOf(record, layout.ColumnNamed(name));
 }
 
 // "delete from <table> where <codeColumn> = ?" with the code bound, and with
@@ -157,10 +150,10 @@ const std::string& TextNamed(const CMsgHeader& record, const RecordLayout& layou
 void DeleteRowsWithCode(CAccountSetDb& set, std::string_view table, std::string_view codeColumn,
                         const std::string& code, const std::string* compCode = nullptr) {
   CBoundSql statement{"delete from " + std::string(table) + " where ", {}};
-  record_ops::AppendKeyCondition(statement.text, &statement.values, codeColumn, " = ", CDbValue::Text(code));
+  AppendTextEquals(statement, codeColumn, code);
   if (compCode != nullptr) {
     statement.text += " and ";
-    record_ops::AppendKeyCondition(statement.text, &statement.values, "CompCode", " = ", CDbValue::Text(*compCode));
+    AppendTextEquals(statement, "CompCode", *compCode);
   }
   set.Execute(statement);
 }
@@ -231,7 +224,7 @@ class CDeleteCheckRun {
   // undo tells a held voucher, never posted to the balances, from a posted one.
   std::unique_ptr<CMsgHeader> WithStoredApproval(const CMsgHeader& stored) const {
     std::unique_ptr<CMsgHeader> header = CopyOfRecord(stored, m_built);
-    record_ops::TextOf(*header, ColumnNamed(Layout(), "Changer")) = TextNamed(stored, Layout(), "Verifier");
+    record_ops::TextOf(*header, Layout().ColumnNamed("Changer")) = TextNamed(stored, Layout(), "Verifier");
     return header;
   }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "business/stock/StockBooks.h"
 #include "db/RowAccess.h"
 #include "db/WorkingCopy.h"
 

@@ -96,13 +96,11 @@ RuleOutcome MonthEndStock(const CLedgerCommandCall& call) {
 // A command that reports failure is refused, which rolls back what it wrote.
 RuleOutcome Outcome(bool done) { return done ? RuleOutcome::kAllow : RuleOutcome::kRefuse; }
 
-using YearBeginCommand = bool (*)(CAccountSetDb&, CTableCache&, const std::string& oldYear,
-                                  const std::string& newYear, const std::string& compCode);
-
 // text2 the old year, text3 the new year, text4 the company.
-template <YearBeginCommand yearBegin>
+template <class Rec>
 RuleOutcome BeginYear(const CLedgerCommandCall& call) {
-  return Outcome(yearBegin(call.context.AccountSet(), call.cache, call.row.text2, call.row.text3, call.row.text4));
+  const CYearBegin years{call.row.text2, call.row.text3, call.row.text4};
+  return Outcome(YearBegin<Rec>(call.context.AccountSet(), call.cache, years));
 }
 
 // text2 the year, text3 the period, text4 the company.
@@ -135,13 +133,13 @@ constexpr CLedgerCommandEntry kLedgerCommands[] = {
     {"reckoning_P_Back", ReckonBack<CACSumPersonRec>},
     {"reckoning_V_Back", ReckonBack<CACSumVendorRec>},
     {"reckoning_Cus_Back", ReckonBack<CACSumCustomerRec>},
-    {"YearBegin_N", BeginYear<YearBeginN>},
-    {"YearBegin_D", BeginYear<YearBeginD>},
-    {"YearBegin_C", BeginYear<YearBeginC>},
-    {"YearBegin_DC", BeginYear<YearBeginDC>},
-    {"YearBegin_P", BeginYear<YearBeginP>},
-    {"YearBegin_V", BeginYear<YearBeginV>},
-    {"YearBegin_Cus", BeginYear<YearBeginCus>},
+    {"YearBegin_N", BeginYear<CACSumRec>},
+    {"YearBegin_D", BeginYear<CACSumDeptRec>},
+    {"YearBegin_C", BeginYear<CACSumCheckRec>},
+    {"YearBegin_DC", BeginYear<CACSumDeptCheckRec>},
+    {"YearBegin_P", BeginYear<CACSumPersonRec>},
+    {"YearBegin_V", BeginYear<CACSumVendorRec>},
+    {"YearBegin_Cus", BeginYear<CACSumCustomerRec>},
     {"ReorderACVCode", RenumberVouchers},
     {"ReorderALKCode", RenumberJournal<ReorderALKCode>},
     {"ReorderABKCode", RenumberJournal<ReorderABKCode>},

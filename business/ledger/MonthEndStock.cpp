@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "business/stock/StockBooks.h"
 #include "db/WorkingCopy.h"
 #include "msg/TextHelpers.h"
+#include "records/RecordPattern.h"
 #include "records/base/CInventoryPropRec.h"
 #include "records/stock/CCurrentStockMonthRec.h"
 #include "records/stock/CCurrentStockRec.h"
@@ -69,14 +69,23 @@ void WriteClosingStock(CAccountSetDb& set, const CStockMonth& months) {
   }
 }
 
-// The voucher lines of the window summed per warehouse and item: Qty the
-// quantity, Price the quantity times the unit cost.
+// A kind of stock voucher: its header and line tables, the code that joins
+// them, and the month-row columns that its movements fill.
 struct CMovementTables {
   const char* header;
   const char* lines;
   const char* code;
+  double CCurrentStockMonthRec::*qty;
+  double CCurrentStockMonthRec::*money;
 };
 
+const CMovementTables kIssues{"RecordOut", "RecordOuts", "ROCode", &CCurrentStockMonthRec::OutQty,
+                              &CCurrentStockMonthRec::OutMoney};
+const CMovementTables kReceipts{"RecordIn", "RecordIns", "RICode", &CCurrentStockMonthRec::InQty,
+                                &CCurrentStockMonthRec::InMoney};
+
+// The voucher lines of the window summed per warehouse and item: Qty the
+// quantity, Price the quantity times the unit cost.
 template <class Line>
 std::vector<Line> MonthMovements(CAccountSetDb& set, const CMovementTables& tables, const CStockMonth& months) {
   const std::string l = tables.lines;
@@ -95,22 +104,13 @@ bool IsStockGroup(const Line& group) {
   return !TrimWhiteSpace(group.WhCode).empty() && !TrimWhiteSpace(group.InvCode).empty();
 }
 
-void WriteIssues(CAccountSetDb& set, const CStockMonth& months) {
-  for (const CRecordOutsRec& group : MonthMovements<CRecordOutsRec>(set, {"RecordOut", "RecordOuts", "ROCode"}, months)) {
+template <class Line>
+void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const CStockMonth& months) {
+  for (const Line& group : MonthMovements<Line>(set, tables, months)) {
     if (!IsStockGroup(group)) continue;
     CCurrentStockMonthRec row = MonthRow(set, months.month, group.WhCode, group.InvCode);
-    row.OutQty = group.Qty;
-    row.OutMoney = group.Price;
-    set.Save(row);
-  }
-}
-
-void WriteReceipts(CAccountSetDb& set, const CStockMonth& months) {
-  for (const CRecordInsRec& group : MonthMovements<CRecordInsRec>(set, {"RecordIn", "RecordIns", "RICode"}, months)) {
-    if (!IsStockGroup(group)) continue;
-    CCurrentStockMonthRec row = MonthRow(set, months.month, group.WhCode, group.InvCode);
-    row.InQty = group.Qty;
-    row.InMoney = group.Price;
+    row.*tables.qty = group.Qty;
+    row.*tables.money = group.Price;
     set.Save(row);
   }
 }
@@ -128,7 +128,7 @@ void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
 
 void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months) {
   WriteClosingStock(set, months);
-  WriteIssues(set, months);
-  WriteReceipts(set, months);
+  WriteMovements<CRecordOutsRec>(set, kIssues, months);
+  WriteMovements<CRecordInsRec>(set, kReceipts, months);
   MarkMonthDone(set, months.month);
 }

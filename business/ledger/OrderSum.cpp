@@ -4,8 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "business/stock/StockBooks.h"
+#include "records/RecordPattern.h"
 #include "msg/TextHelpers.h"
+#include "platform/Gbk.h"
 #include "records/sales/CSaleOrdersRec.h"
 
 namespace {
@@ -15,10 +16,7 @@ bool IsPlainName(std::string_view name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), plain);
 }
 
-bool SameAsciiName(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
+bool SameAsciiName(std::string_view a, std::string_view b) { return gbk::UpperAscii(a) == gbk::UpperAscii(b); }
 
 }  // namespace
 

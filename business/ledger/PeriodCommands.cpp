@@ -2,7 +2,6 @@
 
 #include "business/ledger/BalanceMatrix.h"
 #include "business/ledger/BalancePass.h"
-#include "business/stock/StockBooks.h"
 #include "msg/TextHelpers.h"
 #include "records/account/CACSumCheckRec.h"
 #include "records/account/CACSumCustomerRec.h"

@@ -39,54 +39,26 @@ void OpenNewYear(Rec& row, const std::string& newYear) {
   row.CrBegin1 = ShortOf(debit, credit);
 }
 
+}  // namespace
+
 template <class Rec>
-bool BeginYear(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-               const std::string& compCode) {
+bool YearBegin(CAccountSetDb& set, CTableCache& cache, const CYearBegin& years) {
   CBoundSql selection{std::string("select * from ") + Rec::Layout().Table().name + " where ", {}};
-  AppendTextEquals(selection, "COMPCODE", compCode);
+  AppendTextEquals(selection, "COMPCODE", years.compCode);
   selection.text += " and ";
-  AppendTextEquals(selection, "YEAR", oldYear);
+  AppendTextEquals(selection, "YEAR", years.oldYear);
   bool everyRowSaved = true;
   for (Rec& row : ReadRowsWhole<Rec>(cache, set, selection)) {
-    OpenNewYear(row, newYear);
+    OpenNewYear(row, years.newYear);
     if (set.Save(row) == 0) everyRowSaved = false;
   }
   return everyRowSaved;
 }
 
-}  // namespace
-
-bool YearBeginN(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                const std::string& compCode) {
-  return BeginYear<CACSumRec>(set, cache, oldYear, newYear, compCode);
-}
-
-bool YearBeginD(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                const std::string& compCode) {
-  return BeginYear<CACSumDeptRec>(set, cache, oldYear, newYear, compCode);
-}
-
-bool YearBeginC(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                const std::string& compCode) {
-  return BeginYear<CACSumCheckRec>(set, cache, oldYear, newYear, compCode);
-}
-
-bool YearBeginDC(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                 const std::string& compCode) {
-  return BeginYear<CACSumDeptCheckRec>(set, cache, oldYear, newYear, compCode);
-}
-
-bool YearBeginP(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                const std::string& compCode) {
-  return BeginYear<CACSumPersonRec>(set, cache, oldYear, newYear, compCode);
-}
-
-bool YearBeginV(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                const std::string& compCode) {
-  return BeginYear<CACSumVendorRec>(set, cache, oldYear, newYear, compCode);
-}
-
-bool YearBeginCus(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                  const std::string& compCode) {
-  return BeginYear<CACSumCustomerRec>(set, cache, oldYear, newYear, compCode);
-}
+template bool YearBegin<CACSumRec>(CAccountSetDb&, CTableCache&, const CYearBegin&);
+template bool YearBegin<CACSumDeptRec>(CAccountSetDb&, CTableCache&, const CYearBegin&);
+template bool YearBegin<CACSumCheckRec>(CAccountSetDb&, CTableCache&, const CYearBegin&);
+template bool YearBegin<CACSumDeptCheckRec>(CAccountSetDb&, CTableCache&, const CYearBegin&);
+template bool YearBegin<CACSumPersonRec>(CAccountSetDb&, CTableCache&, const CYearBegin&);
+template bool YearBegin<CACSumVendorRec>(CAccountSetDb&, CTableCache&, const CYearBegin&);
+template bool YearBegin<CACSumCustomerRec>(CAccountSetDb&, CTableCache&, const CYearBegin&);

@@ -11,25 +11,21 @@
 // The rows are read whole before anything is written; on a data source they
 // also pass through the working copy of their table (db/WorkingCopy.h).
 //
-// One function per table. false: a new row was refused by its widths (a new
-// year longer than its column), so the caller must roll the command back; the
-// year is opened for every row or for none. Database errors raise CDbError.
+// One instance per balance table: ACSum, ACSumDept, ACSumCheck,
+// ACSumDeptCheck, ACSumPerson, ACSumVendor and ACSumCustomer. false: a new row
+// was refused by its widths (a new year longer than its column), so the
+// caller must roll the command back; the year is opened for every row or for
+// none. Database errors raise CDbError.
 #include <string>
 
 #include "db/AccountSetDb.h"
 #include "db/TableCache.h"
 
-bool YearBeginN(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                const std::string& compCode);  // ACSum
-bool YearBeginD(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                const std::string& compCode);  // ACSumDept
-bool YearBeginC(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                const std::string& compCode);  // ACSumCheck
-bool YearBeginDC(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                 const std::string& compCode);  // ACSumDeptCheck
-bool YearBeginP(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                const std::string& compCode);  // ACSumPerson
-bool YearBeginV(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                const std::string& compCode);  // ACSumVendor
-bool YearBeginCus(CAccountSetDb& set, CTableCache& cache, const std::string& oldYear, const std::string& newYear,
-                  const std::string& compCode);  // ACSumCustomer
+struct CYearBegin {
+  std::string oldYear;
+  std::string newYear;
+  std::string compCode;
+};
+
+template <class Rec>
+bool YearBegin(CAccountSetDb& set, CTableCache& cache, const CYearBegin& years);

@@ -16,7 +16,7 @@ namespace {
 // matches "" and " ").
 void DeleteLogLines(CAccountSetDb& set, const char* table, const char* codeColumn, const std::string& code) {
   CBoundSql statement{std::string("delete from ") + table + " where ", {}};
-  record_ops::AppendKeyCondition(statement.text, &statement.values, codeColumn, " = ", CDbValue::Text(code));
+  AppendTextEquals(statement, codeColumn, code);
   set.Execute(statement);
 }
 

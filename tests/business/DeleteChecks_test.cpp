@@ -25,27 +25,20 @@ const char* kAccountInUse = "此记录已在系统中引用，不能删除";
 // A code that a statement holding it as text would end early.
 const std::string kQuotedCode = "Q'1\"";
 
-const RecordColumn* FindColumn(const RecordLayout& layout, std::string_view name) {
-  for (const RecordColumn& c : layout.Columns()) {
-    if (c.column->name == name) return &c;
-  }
-  return nullptr;
-}
-
 // One row of any table, given as column texts; every other column is empty or zero.
 struct CTestRow {
   const BuiltRecord* table;
   std::shared_ptr<CMsgHeader> record;
 
   const RecordLayout& Layout() const { return table->layout(); }
-  bool Has(std::string_view column) const { return FindColumn(Layout(), column) != nullptr; }
+  bool Has(std::string_view column) const { return Layout().FindColumn(column) != nullptr; }
   CTestRow& Set(std::string_view column, const std::string& value) {
-    const RecordColumn* c = FindColumn(Layout(), column);
+    const RecordColumn* c = Layout().FindColumn(column);
     EXPECT_NE(c, nullptr) << Layout().Table().name << " has no column " << column;
     if (c != nullptr) record_ops::LoadText(*record, *c, value);
     return *this;
   }
-  std::string Text(std::string_view column) const { return record_ops::TextOf(*record, *FindColumn(Layout(), column)); }
+  std::string Text(std::string_view column) const { return record_ops::TextOf(*record, *Layout().FindColumn(column)); }
   // The row's code: its first column.
   std::string CodeColumn() const { return Layout().Columns().front().column->name; }
   void Pack(CMsgPacket& packet) const { record_ops::Pack(*record, Layout(), packet); }

@@ -6,10 +6,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "business/ledger/BalanceMatrix.h"
-#include "db/RowAccess.h"
 #include "msg/TextHelpers.h"
 #include "records/account/CACSumCheckRec.h"
 #include "records/account/CACSumCustomerRec.h"
@@ -28,24 +26,14 @@
 #include "records/stock/CRecordOutRec.h"
 #include "records/stock/CRecordOutsRec.h"
 #include "records/system/CGlobalConfigRec.h"
+#include "support/BalanceRows.h"
 #include "support/RulesServerFixture.h"
 
 namespace {
 
 using row_test::Backend;
+using row_test::BalanceRow;
 using testnet::CCommandTexts;
-
-// A balance row of the company and year, its own key columns "K1".
-template <class Rec>
-Rec BalanceRow(const std::string& account, const std::string& compCode = "001", const std::string& year = "2024") {
-  Rec row;
-  row.Year = year;
-  row.AccountCode = account;
-  row.CompCode = compCode;
-  const std::vector<const RecordColumn*> key = KeyColumns(Rec::Layout(), RowKey::Primary);
-  for (std::size_t i = 3; i < key.size(); ++i) record_ops::TextOf(row, *key[i]) = "K1";
-  return row;
-}
 
 class Ledger : public testnet::RulesServerFixture {
  protected:
@@ -113,7 +101,7 @@ TEST_P(Ledger, OnlyTheExactCommandWordRunsACommand) {
 template <class Rec>
 void CloseAndUndo(Ledger& test, const std::string& suffix) {
   SCOPED_TRACE(Rec::Layout().Table().name);
-  Rec debit = BalanceRow<Rec>("1001");
+  Rec debit = BalanceRow<Rec>("2024", "1001");
   debit.DrBegin3 = 100;
   debit.Dr3 = 50;
   debit.Cr3 = 80;
@@ -124,21 +112,21 @@ void CloseAndUndo(Ledger& test, const std::string& suffix) {
   debit.Memo = "memo";
   debit.ExchName = "RMB";
   test.Seed(debit);
-  Rec credit = BalanceRow<Rec>("2001");
+  Rec credit = BalanceRow<Rec>("2024", "2001");
   credit.CrBegin3 = 20;
   credit.Dr3 = 10;
   test.Seed(credit);
-  Rec otherCompany = BalanceRow<Rec>("1001", "002");
+  Rec otherCompany = BalanceRow<Rec>("2024", "1001", "002");
   otherCompany.Dr3 = 50;
   test.Seed(otherCompany);
-  Rec otherYear = BalanceRow<Rec>("1001", "001", "2023");
+  Rec otherYear = BalanceRow<Rec>("2023", "1001");
   otherYear.Dr3 = 50;
   test.Seed(otherYear);
 
   CMsgPacket reply = test.Command({"reckoning_" + suffix, "2024", "3", "4", "001"});
   EXPECT_EQ(reply.dest, "Y");
   EXPECT_TRUE(test.LastCommandRowStored());
-  Rec closed = *test.Stored(BalanceRow<Rec>("1001"));
+  Rec closed = *test.Stored(BalanceRow<Rec>("2024", "1001"));
   EXPECT_EQ(closed.DrBegin4, 70);
   EXPECT_EQ(closed.CrBegin4, 0);
   EXPECT_EQ(closed.DrSum, 550);
@@ -147,21 +135,21 @@ void CloseAndUndo(Ledger& test, const std::string& suffix) {
   EXPECT_EQ(closed.DrInitial, 7);
   EXPECT_EQ(closed.Memo, "memo");
   EXPECT_EQ(closed.ExchName, "RMB");
-  const Rec closedCredit = *test.Stored(BalanceRow<Rec>("2001"));
+  const Rec closedCredit = *test.Stored(BalanceRow<Rec>("2024", "2001"));
   EXPECT_EQ(closedCredit.DrBegin4, 0);
   EXPECT_EQ(closedCredit.CrBegin4, 10);
-  EXPECT_EQ(test.Stored(BalanceRow<Rec>("1001", "002"))->DrSum, 0);
-  EXPECT_EQ(test.Stored(BalanceRow<Rec>("1001", "001", "2023"))->DrSum, 0);
+  EXPECT_EQ(test.Stored(BalanceRow<Rec>("2024", "1001", "002"))->DrSum, 0);
+  EXPECT_EQ(test.Stored(BalanceRow<Rec>("2023", "1001"))->DrSum, 0);
 
   // The undo reads its period from text4; text3 makes no difference.
   reply = test.Command({"reckoning_" + suffix + "_Back", "2024", "whatever", "3", "001"});
   EXPECT_EQ(reply.dest, "Y");
-  const Rec undone = *test.Stored(BalanceRow<Rec>("1001"));
+  const Rec undone = *test.Stored(BalanceRow<Rec>("2024", "1001"));
   EXPECT_EQ(undone.DrSum, 500);
   EXPECT_EQ(undone.CrSum, 300);
   EXPECT_EQ(undone.DrBegin4, 70) << "the opening balances of the close stay";
-  EXPECT_EQ(test.Stored(BalanceRow<Rec>("2001"))->DrSum, 0);
-  EXPECT_EQ(test.Stored(BalanceRow<Rec>("1001", "002"))->DrSum, 0);
+  EXPECT_EQ(test.Stored(BalanceRow<Rec>("2024", "2001"))->DrSum, 0);
+  EXPECT_EQ(test.Stored(BalanceRow<Rec>("2024", "1001", "002"))->DrSum, 0);
 }
 
 TEST_P(Ledger, CloseAndUndoOnEachBalanceTable) {
@@ -193,7 +181,7 @@ TEST_P(Ledger, PeriodsOutsideOneToTwelveReadZerosAndAreNeverStored) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CACSumRec row = BalanceRow<CACSumRec>("1001");
+    CACSumRec row = BalanceRow<CACSumRec>("2024", "1001");
     row.DrBegin1 = 9;
     row.DrBegin3 = 100;
     row.Dr3 = 50;
@@ -205,7 +193,7 @@ TEST_P(Ledger, PeriodsOutsideOneToTwelveReadZerosAndAreNeverStored) {
     row.CrSum = 300;
     Seed(row);
     EXPECT_EQ(Command(c.texts).dest, "Y");
-    const CACSumRec after = *Stored(BalanceRow<CACSumRec>("1001"));
+    const CACSumRec after = *Stored(BalanceRow<CACSumRec>("2024", "1001"));
     EXPECT_EQ(after.DrBegin4, c.drBegin4);
     EXPECT_EQ(after.CrBegin4, c.crBegin4);
     EXPECT_EQ(after.DrSum, c.drSum);
@@ -217,21 +205,21 @@ TEST_P(Ledger, PeriodsOutsideOneToTwelveReadZerosAndAreNeverStored) {
 }
 
 TEST_P(Ledger, RexmitZeroAndATooWideRowRunNoCommand) {
-  CACSumRec row = BalanceRow<CACSumRec>("1001");
+  CACSumRec row = BalanceRow<CACSumRec>("2024", "1001");
   row.Dr3 = 50;
   Seed(row);
   EXPECT_EQ(Command({"reckoning_N", "2024", "3", "4", "001"}, "0").dest, "Y");
   EXPECT_TRUE(LastCommandRowStored());
-  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("1001"))->DrSum, 0);
+  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("2024", "1001"))->DrSum, 0);
 
   // An idkey wider than its 50 bytes: refused before the close runs.
   EXPECT_EQ(Command({"reckoning_N", "2024", "3", "4", "001"}, "1", std::string(51, 'k')).dest, "N");
-  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("1001"))->DrSum, 0);
+  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("2024", "1001"))->DrSum, 0);
 
   // The same row written twice runs the command twice.
   EXPECT_EQ(Command({"reckoning_N", "2024", "3", "4", "001"}, "1", "again").dest, "Y");
   EXPECT_EQ(Command({"reckoning_N", "2024", "3", "4", "001"}, "1", "again").dest, "Y");
-  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("1001"))->DrSum, 100);
+  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("2024", "1001"))->DrSum, 100);
 }
 
 // ---------------------------------------------------------------- un-posting
@@ -251,18 +239,18 @@ TEST_P(Ledger, UnpostingClearsThePeriodAndTheVouchersPostedMarks) {
   Seed(voucher("V2", "001", "3"));
   Seed(voucher("V3", "002", "03"));
   Seed(voucher("V4", "0'1", "03"));
-  CACSumRec sum = BalanceRow<CACSumRec>("1001");
+  CACSumRec sum = BalanceRow<CACSumRec>("2024", "1001");
   sum.Dr3 = 100;
   sum.Cr3 = 40;
   sum.Dr4 = 8;
   sum.DrBegin4 = 60;
   sum.DrSum = 500;
   Seed(sum);
-  CACSumDeptCheckRec deptCheck = BalanceRow<CACSumDeptCheckRec>("1001");
+  CACSumDeptCheckRec deptCheck = BalanceRow<CACSumDeptCheckRec>("2024", "1001");
   deptCheck.Dr3 = 1;
   deptCheck.Cr3 = 2;
   Seed(deptCheck);
-  CACSumVendorRec otherYear = BalanceRow<CACSumVendorRec>("1001", "001", "2023");
+  CACSumVendorRec otherYear = BalanceRow<CACSumVendorRec>("2023", "1001");
   otherYear.Dr3 = 5;
   Seed(otherYear);
 
@@ -272,14 +260,14 @@ TEST_P(Ledger, UnpostingClearsThePeriodAndTheVouchersPostedMarks) {
   EXPECT_EQ(Stored(voucher("V2", "", ""))->BookFlag, 1) << "only the period text as written";
   EXPECT_EQ(Stored(voucher("V3", "", ""))->BookFlag, 1);
   EXPECT_EQ(Stored(voucher("V4", "", ""))->BookFlag, 1);
-  const CACSumRec cleared = *Stored(BalanceRow<CACSumRec>("1001"));
+  const CACSumRec cleared = *Stored(BalanceRow<CACSumRec>("2024", "1001"));
   EXPECT_EQ(cleared.Dr3, 0);
   EXPECT_EQ(cleared.Cr3, 0);
   EXPECT_EQ(cleared.Dr4, 8);
   EXPECT_EQ(cleared.DrBegin4, 60);
   EXPECT_EQ(cleared.DrSum, 500);
-  EXPECT_EQ(Stored(BalanceRow<CACSumDeptCheckRec>("1001"))->Cr3, 0);
-  EXPECT_EQ(Stored(BalanceRow<CACSumVendorRec>("1001", "001", "2023"))->Dr3, 5);
+  EXPECT_EQ(Stored(BalanceRow<CACSumDeptCheckRec>("2024", "1001"))->Cr3, 0);
+  EXPECT_EQ(Stored(BalanceRow<CACSumVendorRec>("2023", "1001"))->Dr3, 5);
 
   EXPECT_EQ(Command({"BookingBack", "2024", "", "03", "0'1"}).dest, "Y");
   EXPECT_EQ(Stored(voucher("V4", "", ""))->BookFlag, 0) << "a quote in the company code matches exactly";
@@ -293,7 +281,7 @@ TEST_P(Ledger, ACommandThatFailsUndoesAllItWroteAndIsAnsweredN) {
   voucher.Period = "3";
   voucher.BookFlag = 1;
   Seed(voucher);
-  CACSumRec sum = BalanceRow<CACSumRec>("1001");
+  CACSumRec sum = BalanceRow<CACSumRec>("2024", "1001");
   sum.Dr3 = 100;
   Seed(sum);
   // The last table that the un-posting clears is gone: it fails after the others.
@@ -302,11 +290,11 @@ TEST_P(Ledger, ACommandThatFailsUndoesAllItWroteAndIsAnsweredN) {
   EXPECT_EQ(Command({"BookingBack", "2024", "", "3", "001"}).dest, "N");
   EXPECT_FALSE(LastCommandRowStored());
   EXPECT_EQ(Stored(voucher)->BookFlag, 1);
-  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("1001"))->Dr3, 100);
+  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("2024", "1001"))->Dr3, 100);
 
   // The set serves the next command.
   EXPECT_EQ(Command({"reckoning_N", "2024", "3", "4", "001"}).dest, "Y");
-  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("1001"))->DrSum, 100);
+  EXPECT_EQ(Stored(BalanceRow<CACSumRec>("2024", "1001"))->DrSum, 100);
 }
 
 // ---------------------------------------------------------------- month-end stock
@@ -474,13 +462,17 @@ INSTANTIATE_TEST_SUITE_P(Backends, LedgerMonthEnd,
 // ---------------------------------------------------------------- the balance matrix
 
 TEST(BalanceMatrix, LoadAndStoreMapEachPeriodColumnToItsCellOnly) {
-  CACSumDeptCheckRec row;
-  row.DrBegin3 = 1;
-  row.CrBegin7 = 2;
-  row.Dr12 = 3;
-  row.Cr1 = 4;
-  row.DrSum = 5;
-  row.CrYearSum = 6;
+  // The same amounts in a row of any balance table.
+  auto sample = [](auto row) {
+    row.DrBegin3 = 1;
+    row.CrBegin7 = 2;
+    row.Dr12 = 3;
+    row.Cr1 = 4;
+    row.DrSum = 5;
+    row.CrYearSum = 6;
+    return row;
+  };
+  const CACSumDeptCheckRec row = sample(CACSumDeptCheckRec());
   CACSumMatrix matrix;
   matrix.Clear();
   matrix.DrBegin[0] = 99;
@@ -493,17 +485,10 @@ TEST(BalanceMatrix, LoadAndStoreMapEachPeriodColumnToItsCellOnly) {
   EXPECT_EQ(matrix.CrYearSum, 6);
   EXPECT_EQ(matrix.DrBegin[0], 99) << "cell 0 belongs to no column";
 
-  CACSumDeptRec same;
-  same.DrBegin3 = 1;
-  same.CrBegin7 = 2;
-  same.Dr12 = 3;
-  same.Cr1 = 4;
-  same.DrSum = 5;
-  same.CrYearSum = 6;
   CACSumMatrix other;
   other.Clear();
   other.DrBegin[0] = 99;
-  other.LoadFromRec(same);
+  other.LoadFromRec(sample(CACSumDeptRec()));
   EXPECT_EQ(other.DrBegin, matrix.DrBegin);
   EXPECT_EQ(other.Cr, matrix.Cr);
 

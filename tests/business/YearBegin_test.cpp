@@ -24,23 +24,13 @@
 #include "records/account/CACVoucherRec.h"
 #include "records/account/CACVouchersRec.h"
 #include "records/system/CGenericConfigRec.h"
+#include "support/BalanceRows.h"
 #include "support/RulesServerFixture.h"
 
 namespace {
 
 using row_test::Backend;
-
-// A balance row of company 001 and account `account`, its own key columns
-// (department, check item, customer ...) all "K1".
-template <class Rec>
-Rec BalanceRow(const std::string& year, const std::string& account, const std::string& company = "001") {
-  Rec row;
-  row.Year = year;
-  row.AccountCode = account;
-  row.CompCode = company;
-  for (const ColumnBinding& own : Rec::OwnKey()) row.*std::get<std::string CMsgHeader::*>(own.member) = "K1";
-  return row;
-}
+using row_test::BalanceRow;
 
 // Period 12 closes with debit drBegin12 + dr12 against credit cr12.
 template <class Rec>
