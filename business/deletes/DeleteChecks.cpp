@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "business/RuleBooks.h"
 #include "business/deletes/AccountUsage.h"
 #include "db/AccountSetDb.h"
 #include "records/BuiltRecords.h"
@@ -143,19 +144,6 @@ bool SkipsChecks(const CMsgPacket& request) { return request.rexmit == "0"; }
 
 const std::string& TextNamed(const CMsgHeader& record, const RecordLayout& layout, std::string_view name) {
   return record_ops::TextOf(record, layout.ColumnNamed(name));
-}
-
-// "delete from <table> where <codeColumn> = ?" with the code bound, and with
-// the company too when one is given.
-void DeleteRowsWithCode(CAccountSetDb& set, std::string_view table, std::string_view codeColumn,
-                        const std::string& code, const std::string* compCode = nullptr) {
-  CBoundSql statement{"delete from " + std::string(table) + " where ", {}};
-  AppendTextEquals(statement, codeColumn, code);
-  if (compCode != nullptr) {
-    statement.text += " and ";
-    AppendTextEquals(statement, "CompCode", *compCode);
-  }
-  set.Execute(statement);
 }
 
 // A copy of a record of the layout's class: header fields and every column.

@@ -27,7 +27,7 @@ CBoundSql BalanceSelection(const RecordLayout& layout, const std::string& compCo
 
 }  // namespace
 
-int RunBalancePass(CLedgerBooks& books, const RecordLayout& layout, const std::string& compCode,
+int RunBalancePass(CRuleBooks& books, const RecordLayout& layout, const std::string& compCode,
                    const std::string& year, const BalanceRowStep& step) {
   const std::string order = OrderColumns(layout);
   CBoundSql selection = BalanceSelection(layout, compCode, year);

@@ -10,17 +10,17 @@
 #include <functional>
 #include <string>
 
-#include "business/ledger/LedgerBooks.h"
+#include "business/RuleBooks.h"
 #include "records/RecordPattern.h"
 
 using BalanceRowStep = std::function<void(CMsgHeader& row)>;
 
 // Returns the number of rows saved back.
-int RunBalancePass(CLedgerBooks& books, const RecordLayout& layout, const std::string& compCode,
+int RunBalancePass(CRuleBooks& books, const RecordLayout& layout, const std::string& compCode,
                    const std::string& year, const BalanceRowStep& step);
 
 template <class Rec>
-int RunBalancePass(CLedgerBooks& books, const std::string& compCode, const std::string& year,
+int RunBalancePass(CRuleBooks& books, const std::string& compCode, const std::string& year,
                    const std::function<void(Rec& row)>& step) {
   return RunBalancePass(books, Rec::Layout(), compCode, year,
                         [&step](CMsgHeader& row) { step(static_cast<Rec&>(row)); });

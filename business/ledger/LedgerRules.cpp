@@ -26,7 +26,7 @@ struct CLedgerCommandCall {
   CTableCache& cache;
   const AccountSetFinder& openSet;
 
-  CLedgerBooks Books() const { return {context.AccountSet(), cache}; }
+  CRuleBooks Books() const { return {context.AccountSet(), cache}; }
 };
 
 using LedgerCommand = RuleOutcome (*)(const CLedgerCommandCall& call);
@@ -45,20 +45,20 @@ RuleOutcome AnswerSum(const CLedgerCommandCall& call) {
 
 template <class Rec>
 RuleOutcome Reckon(const CLedgerCommandCall& call) {
-  CLedgerBooks books = call.Books();
+  CRuleBooks books = call.Books();
   ClosePeriod<Rec>(books, {call.row.text2, call.row.text3, call.row.text4, call.row.text5});
   return RuleOutcome::kAllow;
 }
 
 template <class Rec>
 RuleOutcome ReckonBack(const CLedgerCommandCall& call) {
-  CLedgerBooks books = call.Books();
+  CRuleBooks books = call.Books();
   UndoPeriodClose<Rec>(books, {call.row.text2, call.row.text4, call.row.text5});
   return RuleOutcome::kAllow;
 }
 
 RuleOutcome BookingBack(const CLedgerCommandCall& call) {
-  CLedgerBooks books = call.Books();
+  CRuleBooks books = call.Books();
   UnpostPeriod(books, {call.row.text2, call.row.text4, call.row.text5});
   return RuleOutcome::kAllow;
 }

@@ -17,7 +17,7 @@ namespace {
 double PeriodAmount(const CACSumMatrix::Periods& cells, int period) { return IsPeriod(period) ? cells[period] : 0.0; }
 
 template <class Rec>
-void ClearPeriodAmounts(CLedgerBooks& books, const CPeriodOfYear& unpost) {
+void ClearPeriodAmounts(CRuleBooks& books, const CPeriodOfYear& unpost) {
   const int period = ParseLeadingInt(unpost.period);
   CACSumMatrix matrix;
   RunBalancePass<Rec>(books, unpost.compCode, unpost.year, [&](Rec& row) {
@@ -42,7 +42,7 @@ void ClearPostedMarks(CAccountSetDb& set, const CPeriodOfYear& unpost) {
 }  // namespace
 
 template <class Rec>
-void ClosePeriod(CLedgerBooks& books, const CPeriodClose& close) {
+void ClosePeriod(CRuleBooks& books, const CPeriodClose& close) {
   const int period = ParseLeadingInt(close.period);
   const int target = ParseLeadingInt(close.targetPeriod);
   CACSumMatrix matrix;
@@ -61,7 +61,7 @@ void ClosePeriod(CLedgerBooks& books, const CPeriodClose& close) {
 }
 
 template <class Rec>
-void UndoPeriodClose(CLedgerBooks& books, const CPeriodOfYear& undo) {
+void UndoPeriodClose(CRuleBooks& books, const CPeriodOfYear& undo) {
   const int period = ParseLeadingInt(undo.period);
   CACSumMatrix matrix;
   RunBalancePass<Rec>(books, undo.compCode, undo.year, [&](Rec& row) {
@@ -71,7 +71,7 @@ void UndoPeriodClose(CLedgerBooks& books, const CPeriodOfYear& undo) {
   });
 }
 
-void UnpostPeriod(CLedgerBooks& books, const CPeriodOfYear& unpost) {
+void UnpostPeriod(CRuleBooks& books, const CPeriodOfYear& unpost) {
   ClearPostedMarks(books.set, unpost);
   ClearPeriodAmounts<CACSumRec>(books, unpost);
   ClearPeriodAmounts<CACSumCheckRec>(books, unpost);
@@ -83,8 +83,8 @@ void UnpostPeriod(CLedgerBooks& books, const CPeriodOfYear& unpost) {
 }
 
 #define TALLY_PERIOD_COMMANDS_OF(Rec)                                      \
-  template void ClosePeriod<Rec>(CLedgerBooks&, const CPeriodClose&);     \
-  template void UndoPeriodClose<Rec>(CLedgerBooks&, const CPeriodOfYear&);
+  template void ClosePeriod<Rec>(CRuleBooks&, const CPeriodClose&);     \
+  template void UndoPeriodClose<Rec>(CRuleBooks&, const CPeriodOfYear&);
 TALLY_PERIOD_COMMANDS_OF(CACSumRec)
 TALLY_PERIOD_COMMANDS_OF(CACSumCheckRec)
 TALLY_PERIOD_COMMANDS_OF(CACSumCustomerRec)

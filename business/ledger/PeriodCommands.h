@@ -14,7 +14,7 @@
 // target, nothing is stored. The rows are saved all the same.
 #include <string>
 
-#include "business/ledger/LedgerBooks.h"
+#include "business/RuleBooks.h"
 
 struct CPeriodClose {
   std::string year;
@@ -30,10 +30,10 @@ struct CPeriodOfYear {
 };
 
 template <class Rec>
-void ClosePeriod(CLedgerBooks& books, const CPeriodClose& close);
+void ClosePeriod(CRuleBooks& books, const CPeriodClose& close);
 template <class Rec>
-void UndoPeriodClose(CLedgerBooks& books, const CPeriodOfYear& undo);
+void UndoPeriodClose(CRuleBooks& books, const CPeriodOfYear& undo);
 
 // The voucher update, then the seven tables in the order ACSum, ACSumCheck,
 // ACSumCustomer, ACSumDept, ACSumDeptCheck, ACSumPerson, ACSumVendor.
-void UnpostPeriod(CLedgerBooks& books, const CPeriodOfYear& unpost);
+void UnpostPeriod(CRuleBooks& books, const CPeriodOfYear& unpost);

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "business/RuleBooks.h"
 #include "business/office/OfficeNotices.h"
 #include "business/office/OfficeRouting.h"
-#include "records/RecordPattern.h"
 #include "records/office/COAEverythingReaderRec.h"
 #include "records/office/COAEverythingRec.h"
 #include "records/office/COAListToDoRec.h"
@@ -12,25 +12,17 @@
 
 namespace {
 
-// Deletes every row of the table whose codeColumn holds code (an empty code
-// matches "" and " ").
-void DeleteLogLines(CAccountSetDb& set, const char* table, const char* codeColumn, const std::string& code) {
-  CBoundSql statement{std::string("delete from ") + table + " where ", {}};
-  AppendTextEquals(statement, codeColumn, code);
-  set.Execute(statement);
-}
-
 RuleOutcome RewriteItem(const CRuleCall& call) {
   const auto& item = static_cast<const COAEverythingRec&>(call.record);
   CAccountSetDb& set = call.context.AccountSet();
-  DeleteLogLines(set, "OAEverythings", "EveryCode", item.EveryCode);
+  DeleteRowsWithCode(set, "OAEverythings", "EveryCode", item.EveryCode);
   if (item.Type == "BUL") PostBulletinNotice(set, item);
   return RuleOutcome::kAllow;
 }
 
 RuleOutcome RewriteMeeting(const CRuleCall& call) {
   const auto& meeting = static_cast<const COAMeetingRec&>(call.record);
-  DeleteLogLines(call.context.AccountSet(), "OAMeetings", "MeetingCode", meeting.MeetingCode);
+  DeleteRowsWithCode(call.context.AccountSet(), "OAMeetings", "MeetingCode", meeting.MeetingCode);
   return RuleOutcome::kAllow;
 }
 

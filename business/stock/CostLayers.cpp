@@ -78,7 +78,7 @@ CBoundSql LayerSelection(const std::string* compCode, const std::string& whCode,
 // file's selection is a snapshot, so the saves of take do not disturb it; a
 // data source's rows are walked in a working copy (db/WorkingCopy.h).
 template <class Layer>
-void WalkLayers(CStockBooks& books, const CBoundSql& selection, const std::function<bool(Layer&)>& take) {
+void WalkLayers(CRuleBooks& books, const CBoundSql& selection, const std::function<bool(Layer&)>& take) {
   if (books.OnDataSource()) {
     bool more = true;
     WalkWorkingCopy<Layer>(books.cache, books.set, selection, "", [&](Layer& layer) {
@@ -95,7 +95,7 @@ void WalkLayers(CStockBooks& books, const CBoundSql& selection, const std::funct
 }
 
 template <class Layer>
-void ConsumeLayers(CStockBooks& books, const std::string& compCode, const CRecordOutsRec& line,
+void ConsumeLayers(CRuleBooks& books, const std::string& compCode, const CRecordOutsRec& line,
                    CCurrentStockRec& stock) {
   PurgeUsedUpLayers<Layer>(books.set);
   const double wanted = line.Qty;
@@ -116,7 +116,7 @@ void ConsumeLayers(CStockBooks& books, const std::string& compCode, const CRecor
 }
 
 template <class Layer>
-void CostByLayers(CStockBooks& books, CSaleDispatchsRec& line) {
+void CostByLayers(CRuleBooks& books, CSaleDispatchsRec& line) {
   PurgeUsedUpLayers<Layer>(books.set);
   const double wanted = line.Qty;
   double taken = 0;
@@ -141,7 +141,7 @@ void AddCostLayers(CAccountSetDb& set, const std::string& compCode, const CRecor
   AddLayer<CFILOCostRec>(set, compCode, line, stock);
 }
 
-void ConsumeCostLayers(CStockBooks& books, const std::string& compCode, const CRecordOutsRec& line,
+void ConsumeCostLayers(CRuleBooks& books, const std::string& compCode, const CRecordOutsRec& line,
                        CCurrentStockRec& stock) {
   ConsumeLayers<CFIFOCostRec>(books, compCode, line, stock);
   ConsumeLayers<CFILOCostRec>(books, compCode, line, stock);
@@ -156,7 +156,7 @@ void DeleteCostLayers(CAccountSetDb& set, const std::string& receiptLineKey) {
   set.DeleteByKey(filo);
 }
 
-void CostDispatchLine(CStockBooks& books, CSaleDispatchsRec& line) {
+void CostDispatchLine(CRuleBooks& books, CSaleDispatchsRec& line) {
   if (line.Batch1 == "FIFO") CostByLayers<CFIFOCostRec>(books, line);
   if (line.Batch1 == "FILO") CostByLayers<CFILOCostRec>(books, line);
 }

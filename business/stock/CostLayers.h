@@ -23,7 +23,7 @@ void AddCostLayers(CAccountSetDb& set, const std::string& compCode, const CRecor
 // layer that the issue ends inside gives the stock row its current cost;
 // when the layers run out first, every one is used up and the current cost
 // stays as it was.
-void ConsumeCostLayers(CStockBooks& books, const std::string& compCode, const CRecordOutsRec& line,
+void ConsumeCostLayers(CRuleBooks& books, const std::string& compCode, const CRecordOutsRec& line,
                        CCurrentStockRec& stock);
 
 // Removes the receipt line's layer from both tables, whatever is left in it.
@@ -33,4 +33,4 @@ void DeleteCostLayers(CAccountSetDb& set, const std::string& receiptLineKey);
 // layers of its warehouse and item (of every company) by the method that its
 // Batch1 names, "FIFO" or "FILO", into its RefCost. Nothing is taken. RefCost
 // stays as sent for another method, a Qty of zero or below, or too few layers.
-void CostDispatchLine(CStockBooks& books, CSaleDispatchsRec& line);
+void CostDispatchLine(CRuleBooks& books, CSaleDispatchsRec& line);

@@ -1,24 +1,12 @@
 #pragma once
-// What the stock posting rules work on: the requesting connection's account
-// set (its saves and statements join the request's transaction) and the table
-// cache, whose template tables hold the working copies that walks over a data
-// source's rows need (db/WorkingCopy.h). Plus the small reads and statement
-// pieces that the receipt, issue, cost-layer and removal rules share.
+// The small reads and statement pieces that the receipt, issue, cost-layer
+// and removal rules share.
 #include <string>
 #include <string_view>
 
-#include "db/AccountSetDb.h"
-#include "db/TableCache.h"
+#include "business/RuleBooks.h"
 #include "records/RecordPattern.h"
 #include "records/stock/CCurrentStockRec.h"
-
-struct CStockBooks {
-  CAccountSetDb& set;
-  CTableCache& cache;
-
-  // Whether the set keeps its rows on a data source, where walks go through a working copy.
-  bool OnDataSource() { return set.Store().OdbcFlag() == "Y"; }
-};
 
 // The balance row of one item in one warehouse of one company; a row not
 // stored yet reads as its key with zero quantities and costs, and the first

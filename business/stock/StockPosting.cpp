@@ -161,7 +161,7 @@ void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool r
 
 }  // namespace
 
-void PostReceiptLine(CStockBooks& books, CRecordInsRec& line) {
+void PostReceiptLine(CRuleBooks& books, CRecordInsRec& line) {
   CAccountSetDb& set = books.set;
   CRecordInRec header;
   if (!FindVoucherHeader(set, &CRecordInRec::RICode, line.RICode, header)) return;
@@ -179,7 +179,7 @@ void PostReceiptLine(CStockBooks& books, CRecordInsRec& line) {
   AddCostLayers(set, header.CompCode, line, stock);
 }
 
-void PostIssueLine(CStockBooks& books, CRecordOutsRec& line) {
+void PostIssueLine(CRuleBooks& books, CRecordOutsRec& line) {
   CAccountSetDb& set = books.set;
   CRecordOutRec header;
   if (!FindVoucherHeader(set, &CRecordOutRec::ROCode, line.ROCode, header)) return;
@@ -198,7 +198,7 @@ void PostIssueLine(CStockBooks& books, CRecordOutsRec& line) {
   ConsumeCostLayers(books, header.CompCode, line, stock);
 }
 
-void UndoReceiptLine(CStockBooks& books, const CRecordInRec& header, const CRecordInsRec& line) {
+void UndoReceiptLine(CRuleBooks& books, const CRecordInRec& header, const CRecordInsRec& line) {
   if (line.ValidDate == kValueQuery) return;  // never posted
   CAccountSetDb& set = books.set;
   if (!IsHeldReceipt(set, header, header.Changer)) {
@@ -209,7 +209,7 @@ void UndoReceiptLine(CStockBooks& books, const CRecordInRec& header, const CReco
   DeleteCostLayers(set, line.IDKey);
 }
 
-void UndoIssueLine(CStockBooks& books, const CRecordOutRec& header, const CRecordOutsRec& line) {
+void UndoIssueLine(CRuleBooks& books, const CRecordOutRec& header, const CRecordOutsRec& line) {
   if (line.ValidDate == kValueQuery) return;  // never posted
   CAccountSetDb& set = books.set;
   if (!IsHeldIssue(set, header, header.Changer)) {

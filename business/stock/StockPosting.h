@@ -20,23 +20,23 @@
 // snapshot and nothing else changes. A held receipt (IsHeldVoucher, "QTRK",
 // letter "E", the header's Verifier) leaves the balances alone; its snapshot
 // and layers are still made.
-void PostReceiptLine(CStockBooks& books, CRecordInsRec& line);
+void PostReceiptLine(CRuleBooks& books, CRecordInsRec& line);
 
 // The same for an issue line (RecordOut of its ROCode, "QTCK", letter "F"),
 // which lowers the balances (RefCost stays), adds its Qty to the SumQty of
 // the receipt line that its RIKey names (when warehouse and item agree), keeps
 // that receipt line's RecordList row (created while the receipt line is not
 // fully issued, deleted once it is) and drains the layers.
-void PostIssueLine(CStockBooks& books, CRecordOutsRec& line);
+void PostIssueLine(CRuleBooks& books, CRecordOutsRec& line);
 
 // A value-query line ("cv") was never posted and is not undone.
 //
 // Takes a stored receipt line back out of the balances (the inverse of the
 // moving average) and deletes its layers. header is the receipt header the
 // line is undone with; its Changer stands for the approval of the hold test.
-void UndoReceiptLine(CStockBooks& books, const CRecordInRec& header, const CRecordInsRec& line);
+void UndoReceiptLine(CRuleBooks& books, const CRecordInRec& header, const CRecordInsRec& line);
 
 // Puts a stored issue line back into the balances and takes its Qty off its
 // source receipt line's SumQty and RecordList row; the layers keep what the
 // issue took.
-void UndoIssueLine(CStockBooks& books, const CRecordOutRec& header, const CRecordOutsRec& line);
+void UndoIssueLine(CRuleBooks& books, const CRecordOutRec& header, const CRecordOutsRec& line);

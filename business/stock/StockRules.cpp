@@ -45,7 +45,7 @@ RuleOutcome RewriteReceipt(CTableCache& cache, const CRuleCall& call) {
     call.context.SetReject(AnswerNoticePoll(call.context.AccountSet(), code, sent));
     return RuleOutcome::kRefuse;
   }
-  CStockBooks books{call.context.AccountSet(), cache};
+  CRuleBooks books{call.context.AccountSet(), cache};
   RemoveReceiptLines(books, HeaderToUndoWith(books.set, sent, &CRecordInRec::RICode, code));
   return RuleOutcome::kAllow;
 }
@@ -54,7 +54,7 @@ RuleOutcome RewriteIssue(CTableCache& cache, const CRuleCall& call) {
   const auto& sent = static_cast<const CRecordOutRec&>(call.record);
   const std::string code(TrimWhiteSpace(sent.ROCode));
   if (code.size() < kShortestVoucherCode) return RuleOutcome::kRefuse;
-  CStockBooks books{call.context.AccountSet(), cache};
+  CRuleBooks books{call.context.AccountSet(), cache};
   RemoveIssueLines(books, HeaderToUndoWith(books.set, sent, &CRecordOutRec::ROCode, code));
   return RuleOutcome::kAllow;
 }
@@ -62,7 +62,7 @@ RuleOutcome RewriteIssue(CTableCache& cache, const CRuleCall& call) {
 RuleOutcome CostDispatch(CTableCache& cache, const CRuleCall& call) {
   auto& line = static_cast<CSaleDispatchsRec&>(call.record);
   if (line.Batch1 != "FIFO" && line.Batch1 != "FILO") return RuleOutcome::kAllow;
-  CStockBooks books{call.context.AccountSet(), cache};
+  CRuleBooks books{call.context.AccountSet(), cache};
   CostDispatchLine(books, line);
   // The line is stored as its packed form carries it: RefCost with eight decimals.
   CMsgPacket packed;
@@ -78,21 +78,21 @@ void InstallStockRules(CTableRules& rules, CTableCache& cache) {
   rules.Add("2A", RulePhase::kBeforeWrite, [&cache](const CRuleCall& call) { return RewriteIssue(cache, call); });
   rules.Add("09", RulePhase::kBeforeWrite, [&cache](const CRuleCall& call) { return CostDispatch(cache, call); });
   rules.Add("24", RulePhase::kAfterWrite, [&cache](const CRuleCall& call) {
-    CStockBooks books{call.context.AccountSet(), cache};
+    CRuleBooks books{call.context.AccountSet(), cache};
     PostReceiptLine(books, static_cast<CRecordInsRec&>(call.record));
     return RuleOutcome::kAllow;
   });
   rules.Add("2B", RulePhase::kAfterWrite, [&cache](const CRuleCall& call) {
-    CStockBooks books{call.context.AccountSet(), cache};
+    CRuleBooks books{call.context.AccountSet(), cache};
     PostIssueLine(books, static_cast<CRecordOutsRec&>(call.record));
     return RuleOutcome::kAllow;
   });
   rules.AddLineRemover("23", [](CAccountSetDb& set, CTableCache& cache, const CMsgHeader& header) {
-    CStockBooks books{set, cache};
+    CRuleBooks books{set, cache};
     RemoveReceiptLines(books, static_cast<const CRecordInRec&>(header));
   });
   rules.AddLineRemover("2A", [](CAccountSetDb& set, CTableCache& cache, const CMsgHeader& header) {
-    CStockBooks books{set, cache};
+    CRuleBooks books{set, cache};
     RemoveIssueLines(books, static_cast<const CRecordOutRec&>(header));
   });
 }

@@ -5,14 +5,14 @@
 #include "records/stock/CRecordInsRec.h"
 #include "records/stock/CRecordOutsRec.h"
 
-void RemoveReceiptLines(CStockBooks& books, const CRecordInRec& header) {
+void RemoveReceiptLines(CRuleBooks& books, const CRecordInRec& header) {
   RemoveVoucherLines(books.set, books.cache, CRecordInsRec::Layout(), header.RICode, [&](const CMsgHeader& line) {
     UndoReceiptLine(books, header, static_cast<const CRecordInsRec&>(line));
   });
   books.set.Execute(ByVoucherCode("delete", "RecordList", "RICode", header.RICode));
 }
 
-void RemoveIssueLines(CStockBooks& books, const CRecordOutRec& header) {
+void RemoveIssueLines(CRuleBooks& books, const CRecordOutRec& header) {
   RemoveVoucherLines(books.set, books.cache, CRecordOutsRec::Layout(), header.ROCode, [&](const CMsgHeader& line) {
     UndoIssueLine(books, header, static_cast<const CRecordOutsRec&>(line));
   });

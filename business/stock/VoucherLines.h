@@ -10,5 +10,5 @@
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordOutRec.h"
 
-void RemoveReceiptLines(CStockBooks& books, const CRecordInRec& header);
-void RemoveIssueLines(CStockBooks& books, const CRecordOutRec& header);
+void RemoveReceiptLines(CRuleBooks& books, const CRecordInRec& header);
+void RemoveIssueLines(CRuleBooks& books, const CRecordOutRec& header);

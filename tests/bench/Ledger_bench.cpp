@@ -83,7 +83,7 @@ LedgerBooksUnderTest* Books(Layer layer) {
 void BM_PeriodClose(benchmark::State& state) {
   LedgerBooksUnderTest* books = Books(static_cast<Layer>(state.range(0)));
   if (books == nullptr) return state.SkipWithError("no PostgreSQL server (TALLY_PG_PORT)");
-  CLedgerBooks ledger{books->set, books->cache};
+  CRuleBooks ledger{books->set, books->cache};
   for (auto _ : state) {
     InOneTransaction(books->set, [&] { ClosePeriod<CACSumRec>(ledger, {"2024", "3", "4", "001"}); });
   }
