@@ -69,6 +69,13 @@ RecordLayout::RecordLayout(const TableEntry& table, std::span<const ColumnBindin
   }
 }
 
+const RecordColumn* RecordLayout::FindColumn(std::string_view name) const {
+  for (const RecordColumn& c : m_columns) {
+    if (name == c.column->name) return &c;
+  }
+  return nullptr;
+}
+
 namespace record_ops {
 
 int CheckLengths(const CMsgHeader& record, const RecordLayout& layout) {

@@ -70,6 +70,8 @@ class RecordLayout {
   const TableEntry& Table() const { return *m_pTable; }
   const std::vector<RecordColumn>& Columns() const { return m_columns; }
   const std::vector<const RecordColumn*>& Key() const { return m_key; }
+  // The column of that name (exact case), or nullptr when the table has none.
+  const RecordColumn* FindColumn(std::string_view name) const;
 
  private:
   const TableEntry* m_pTable;
