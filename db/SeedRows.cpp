@@ -19,13 +19,6 @@ std::vector<std::string> SplitAtTabs(std::string_view line) {
   }
 }
 
-const RecordColumn* FindColumn(const RecordLayout& layout, std::string_view name) {
-  for (const RecordColumn& c : layout.Columns()) {
-    if (name == c.column->name) return &c;
-  }
-  return nullptr;
-}
-
 // Reads the text line by line into sections.
 class CSeedParser {
  public:
@@ -64,7 +57,7 @@ class CSeedParser {
     SeedSection section;
     section.table = FindBuiltRecordByName(inner.substr(0, blank));
     if (!section.table) Fail("no table " + std::string(inner.substr(0, blank)));
-    if (!FindColumn(section.table->layout(), kCompanyColumn)) Fail("the table has no CompCode");
+    if (!section.table->layout().FindColumn(kCompanyColumn)) Fail("the table has no CompCode");
     section.company = inner.substr(blank + 1);
     m_sections.push_back(std::move(section));
     m_columns.clear();
@@ -73,7 +66,7 @@ class CSeedParser {
   void TakeColumns(std::string_view line) {
     const RecordLayout& layout = m_sections.back().table->layout();
     for (const std::string& name : SplitAtTabs(line)) {
-      const RecordColumn* column = FindColumn(layout, name);
+      const RecordColumn* column = layout.FindColumn(name);
       if (!column || name == kCompanyColumn) Fail("no column " + name + " to fill");
       m_columns.push_back(column);
     }
@@ -85,7 +78,7 @@ class CSeedParser {
     std::vector<std::string> values = SplitAtTabs(line);
     if (values.size() > m_columns.size()) Fail("more values than columns");
     std::unique_ptr<CMsgHeader> row = section.table->make();
-    record_ops::LoadText(*row, *FindColumn(layout, kCompanyColumn), section.company);
+    record_ops::LoadText(*row, *layout.FindColumn(kCompanyColumn), section.company);
     for (std::size_t i = 0; i < values.size(); ++i) record_ops::LoadText(*row, *m_columns[i], values[i]);
     if (!record_ops::CheckLengths(*row, layout)) Fail("a value is wider than its column");
     section.rows.push_back(std::move(row));

@@ -28,6 +28,12 @@ std::size_t FindAnyOf(std::string_view text, std::string_view charSet, std::size
   return std::string::npos;
 }
 
+std::string_view Leading(std::string_view text, std::size_t most) {
+  std::size_t end = 0;
+  while (end < text.size() && end + CharLen(text, end) <= most) end += CharLen(text, end);
+  return text.substr(0, end);
+}
+
 std::string UpperAscii(std::string_view text) {
   std::string out(text);
   for (std::size_t pos = 0; pos < out.size();) {

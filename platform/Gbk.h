@@ -38,6 +38,10 @@ std::size_t Find(std::string_view text, std::string_view needle, std::size_t fro
 // GBK characters, single- or double-byte); npos when there is none.
 std::size_t FindAnyOf(std::string_view text, std::string_view charSet, std::size_t from = 0);
 
+// The longest start of the text that is at most most bytes long and never
+// ends inside a double-byte character: a text cut to fit a width.
+std::string_view Leading(std::string_view text, std::size_t most);
+
 // Upper-cases the ASCII letters a to z; double-byte characters stay as they are.
 std::string UpperAscii(std::string_view text);
 

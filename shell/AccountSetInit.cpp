@@ -21,10 +21,8 @@ constexpr char kCheckItemCompany[] = "INSIDESP";
 constexpr int kFirstLevelLength = 4;
 
 int ColumnWidth(const RecordLayout& layout, std::string_view name) {
-  for (const RecordColumn& c : layout.Columns()) {
-    if (name == c.column->name) return c.column->width;
-  }
-  return 0;
+  const RecordColumn* column = layout.FindColumn(name);
+  return column ? column->column->width : 0;
 }
 
 // "" when the text fits the column, else the refusal that names its field.

@@ -6,6 +6,7 @@
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
 #include "msg/TextHelpers.h"
+#include "platform/Gbk.h"
 #include "records/base/CCustomerClassRec.h"
 #include "records/base/CCustomerRec.h"
 #include "records/base/CInventoryClassRec.h"
@@ -23,15 +24,7 @@ constexpr char kNewClass[] = "99";
 constexpr std::size_t kLongestAbbrev = 19;
 
 // The text cut to at most width bytes, on a character boundary.
-std::string Cut(std::string_view text, std::size_t width) {
-  std::size_t end = 0;
-  while (end < text.size()) {
-    std::size_t next = end + gbk::CharLen(text, end);
-    if (next > width) break;
-    end = next;
-  }
-  return std::string(text.substr(0, end));
-}
+std::string Cut(std::string_view text, std::size_t width) { return std::string(gbk::Leading(text, width)); }
 
 std::string Abbrev(std::string_view name) { return Cut(PinyinAbbrev(name), kLongestAbbrev); }
 

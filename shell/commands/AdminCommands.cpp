@@ -75,11 +75,7 @@ void OnSetCompanyName(CServerApp& app, CConsole& console) {
   };
   bool ok = RunDialog(console, "设置公司名称", {setField, {"公司名称：", &name, {}}}, [&] {
     set = ChooseOpenSet(app, console, setText, "请选择正确的目标套账", kListedSets);
-    if (!set) return false;
-    const std::string refusal = CompanyNameRefusal(name);
-    if (refusal.empty()) return true;
-    console.MessageBox(refusal, BoxButtons::kOk);
-    return false;
+    return set && !Refused(console, CompanyNameRefusal(name));
   });
   if (ok) SaveCompanyName(*set, name);
 }

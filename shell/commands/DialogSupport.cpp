@@ -46,6 +46,12 @@ CAccountSetDb* ChooseOpenSet(CServerApp& app, CConsole& console, const std::stri
   return set;
 }
 
+bool Refused(CConsole& console, const std::string& refusal) {
+  if (refusal.empty()) return false;
+  console.MessageBox(refusal, BoxButtons::kOk);
+  return true;
+}
+
 bool Confirmed(CConsole& console, const std::string& question) {
   return console.MessageBox(question, BoxButtons::kYesNo) == kIdYes;
 }

@@ -45,6 +45,10 @@ std::string ChosenPath(const CServerApp& app, const std::string& typed);
 CAccountSetDb* ChooseOpenSet(CServerApp& app, CConsole& console, const std::string& setText,
                              std::string_view refusal, int32_t highest);
 
+// Shows a check's refusal in a message box; false, showing nothing, when the
+// refusal is "" (the entries passed).
+bool Refused(CConsole& console, const std::string& refusal);
+
 // Asks the question with Yes and No; true for Yes.
 bool Confirmed(CConsole& console, const std::string& question);
 

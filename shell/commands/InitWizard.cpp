@@ -29,12 +29,6 @@ CAccountSetDb& InitSet(CServerApp& app) {
   return *set;
 }
 
-bool Refused(CConsole& console, const std::string& refusal) {
-  if (refusal.empty()) return false;
-  console.MessageBox(refusal, BoxButtons::kOk);
-  return true;
-}
-
 // Step 1: the set, the company and the administrator; after the
 // administrator's Yes the set is emptied and gets its first three rows.
 // False when the dialog is cancelled or the question answered No.
@@ -53,9 +47,8 @@ bool InitStep1(CServerApp& app, CConsole& console) {
   auto onOk = [&] {
     // Only an open set can be initialised: a set that is not open has no
     // connection to write through.
-    set = app.AccountSets().Open(ReadSetChoice(setText));
-    if (!set) return !Refused(console, "请选择正确的目标套账");
-    return !Refused(console, CheckStep1(entries));
+    set = ChooseOpenSet(app, console, setText, "请选择正确的目标套账", kMaxAccountSets);
+    return set && !Refused(console, CheckStep1(entries));
   };
   if (!RunDialog(console, "套账初始化第一步", fields, onOk, kNext)) return false;
   CMainFrame& frame = app.MainFrame();

@@ -12,6 +12,7 @@
 #include "platform/Odbc.h"
 #include "platform/OdbcTestEnv.h"
 #include "records/BuiltRecords.h"
+#include "shell/ConsoleSetFixture.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
@@ -20,50 +21,9 @@ namespace {
 using testshell::CServerProcess;
 using testshell::FreePort;
 
-enum class Backend { File, Postgres };
-
-std::string BackendName(const testing::TestParamInfo<Backend>& info) {
-  return info.param == Backend::Postgres ? "Postgres" : "File";
-}
-
 // A server whose set 1 is a file or a PostgreSQL source; set 2 is not open.
-class AdminCommands : public testing::TestWithParam<Backend> {
+class AdminCommands : public testshell::ConsoleSetTest {
  protected:
-  void SetUp() override {
-    m_dir = testshell::MakeProgramDir(testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::string config = "DataCount 1\nDataServer1 Data/data1.mdb\n";
-    if (GetParam() == Backend::Postgres) {
-      m_login = OdbcTestEnv::Get().FreshSource(true);
-      if (m_login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
-      config = "DataCount 1\nODBCFlag1 Y\nDataServer1 " + m_login.dsn + "\nUID1 " + m_login.user + "\nPWD1 " +
-               m_login.password + "\n";
-    }
-    testshell::WriteFile(m_dir + "/Tallyhost.cfg", config);
-    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
-                                                true);
-    ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
-    ASSERT_TRUE(testnet::WaitUntil([&] { return Rows("select * from GlobalConfig") == 11; }));
-  }
-  void TearDown() override {
-    m_server.reset();
-    if (GetParam() == Backend::Postgres) OdbcTestEnv::Get().DropPostgresDatabase();
-  }
-
-  long Rows(const std::string& sql) {
-    if (GetParam() == Backend::Postgres) return OdbcTestEnv::CountRows(m_login, sql);
-    return testshell::CountRows(m_dir + "/Data/data1.mdb", sql);
-  }
-  void Execute(const std::string& sql) {
-    if (GetParam() == Backend::Postgres) {
-      CDatabase database;
-      database.Open(m_login.dsn, m_login.user, m_login.password);
-      database.ExecuteSQL(sql);
-      return;
-    }
-    CDaoDatabase database;
-    database.Open(m_dir + "/Data/data1.mdb");
-    database.Execute(sql);
-  }
   // Types the lines, then waits for the text.
   void Typed(const std::vector<std::string>& lines, const std::string& awaited) {
     for (const std::string& line : lines) m_server->Type(line);
@@ -71,10 +31,6 @@ class AdminCommands : public testing::TestWithParam<Backend> {
   }
   // The menu is shown again once the command has ended.
   void CommandEnded() { Typed({"?"}, "输入命令号或名称"); }
-
-  OdbcTestEnv::Login m_login;
-  std::string m_dir;
-  std::unique_ptr<CServerProcess> m_server;
 };
 
 TEST_P(AdminCommands, EveryCommandRefusesASetThatIsNotOpen) {
@@ -196,7 +152,9 @@ TEST_P(AdminCommands, TextImportTakesHundredsOfCustomers) {
   Typed({"供应商档案", "套账1", "missing.txt", "1"}, "不能打开文件");
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AdminCommands, testing::Values(Backend::File, Backend::Postgres), BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, AdminCommands,
+                         testing::Values(testshell::SetSource::File, testshell::SetSource::Postgres),
+                         testshell::SetSourceName);
 
 // Every row of the copied tables, packed as the wire carries it, without
 // updatetime; by table.

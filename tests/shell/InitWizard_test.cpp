@@ -8,20 +8,14 @@
 #include <optional>
 
 #include "db/SeedRows.h"
-#include "platform/OdbcTestEnv.h"
 #include "records/Catalog.h"
 #include "records/system/CAdminRec.h"
-#include "support/NetClient.h"
-#include "support/ServerProcess.h"
+#include "shell/ConsoleSetFixture.h"
 #include "shell/TemplateRows.h"
+#include "support/NetClient.h"
 #include "support/TestPackets.h"
-#include "support/TestServer.h"
 
 namespace {
-
-using testshell::CServerProcess;
-
-enum class Source { File, Postgres };
 
 long TemplateRows(std::string_view table) {
   for (const SeedSection& section : ParseSeedRows(TemplateRowsText())) {
@@ -37,33 +31,8 @@ std::map<std::string, long> InitialisedRows() {
           {"Company", 1}, {"GenericDefine", 1}, {"GlobalConfig", 7}, {"Period", 12}, {"UserInfo", 1}};
 }
 
-class InitWizard : public testing::TestWithParam<Source> {
+class InitWizard : public testshell::ConsoleSetTest {
  protected:
-  void SetUp() override {
-    m_dir = testshell::MakeProgramDir(std::string("wizard") + (GetParam() == Source::Postgres ? "pg" : "file"));
-    if (GetParam() == Source::Postgres) {
-      m_login = OdbcTestEnv::Get().FreshSource(true);
-      if (m_login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
-      testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 1\nODBCFlag1 Y\nDataServer1 " + m_login.dsn +
-                                                         "\nUID1 " + m_login.user + "\nPWD1 " + m_login.password + "\n");
-    } else {
-      testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 1\nDataServer1 Data/data1.mdb\n");
-    }
-    m_port = testshell::FreePort();
-    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(m_port)},
-                                                true);
-    ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
-    ASSERT_TRUE(testnet::WaitUntil([&] { return Rows("select * from GlobalConfig") == 11; }));
-  }
-  void TearDown() override {
-    m_server.reset();
-    if (GetParam() == Source::Postgres) OdbcTestEnv::Get().DropPostgresDatabase();
-  }
-
-  long Rows(const std::string& sql) {
-    if (GetParam() == Source::Postgres) return OdbcTestEnv::CountRows(m_login, sql);
-    return testshell::CountRows(m_dir + "/Data/data1.mdb", sql);
-  }
   std::map<std::string, long> FilledTables() {
     std::map<std::string, long> filled;
     for (const TableEntry& table : CatalogTables()) {
@@ -101,11 +70,6 @@ class InitWizard : public testing::TestWithParam<Source> {
     }
     return "no answer";
   }
-
-  std::string m_dir;
-  int m_port = 0;
-  OdbcTestEnv::Login m_login;
-  std::unique_ptr<CServerProcess> m_server;
 };
 
 TEST_P(InitWizard, ANewSetGetsItsRowsAndItsAdministratorLogsIn) {
@@ -170,9 +134,8 @@ TEST_P(InitWizard, CancellingStepTwoLeavesTheRowsOfStepOne) {
   EXPECT_EQ(LogIn("ADMIN.s3cret.1..001"), "END") << "the set carries its mark already";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, InitWizard, testing::Values(Source::File, Source::Postgres),
-                         [](const testing::TestParamInfo<Source>& info) {
-                           return info.param == Source::Postgres ? "Postgres" : "File";
-                         });
+INSTANTIATE_TEST_SUITE_P(Sources, InitWizard,
+                         testing::Values(testshell::SetSource::File, testshell::SetSource::Postgres),
+                         testshell::SetSourceName);
 
 }  // namespace
