@@ -103,13 +103,6 @@ std::optional<CMsgPacket> CursorFailure(const CMsgPacket&) {
 constexpr const char* kCursorOperations[] = {"MoveNext", "MovePrev", "Next",  "First", "Last",
                                              "Prev",     "Current",  "IsEOF", "IsBOF", "Count"};
 
-// At most most bytes of the text, never half a character.
-std::string_view LeadingCharacters(std::string_view text, std::size_t most) {
-  std::size_t end = 0;
-  while (end < text.size() && end + gbk::CharLen(text, end) <= most) end += gbk::CharLen(text, end);
-  return text.substr(0, end);
-}
-
 std::optional<CMsgPacket> FailureReply(const CRequestCommand& command, const CMsgPacket& request) {
   return command.failureReply ? command.failureReply(request) : std::nullopt;
 }
@@ -272,7 +265,7 @@ std::optional<CMsgPacket> CRequestService::RunCommand(const CRequestCommand& com
 
 void CRequestService::LogFailedRequest(const CMsgPacket& request, std::string_view reason) {
   m_host.writeLogLine("请求 " + CleanLogText(request.msgcode) + "/" + CleanLogText(request.msgtype) +
-                      " 失败, 已答复失败: " + CleanLogText(LeadingCharacters(reason, kMaxLoggedReason)));
+                      " 失败, 已答复失败: " + CleanLogText(gbk::Leading(reason, kMaxLoggedReason)));
 }
 
 int CRequestService::DispatchRequest(CServerSocket& socket, CMsgPacket& request) {

@@ -13,13 +13,19 @@
 
 namespace testnet {
 
-inline void SeedLoginRows(CAccountSetDb& set, const std::string& depCode = "") {
+// A user of company "001" and the department given, password "pw", who may log in.
+inline CUserInfoRec LoginUser(const std::string& userid, const std::string& depCode = "") {
   CUserInfoRec user;
-  user.userid = "u03";
+  user.userid = userid;
   user.CompCode = "001";
   user.DepCode = depCode;
   user.status = "正常";
   user.userpassword = "pw";
+  return user;
+}
+
+inline void SeedLoginRows(CAccountSetDb& set, const std::string& depCode = "") {
+  CUserInfoRec user = LoginUser("u03", depCode);
   set.SaveUserInfo(user);
   CGlobalConfigRec initialised;
   initialised.mainid = "X";

@@ -15,7 +15,6 @@
 #include "db/RowTestUtil.h"
 #include "db/TableCache.h"
 #include "records/system/CReport2Rec.h"
-#include "records/system/CUserInfoRec.h"
 #include "support/LoginRows.h"
 #include "support/NetClient.h"
 #include "support/TestServer.h"
@@ -146,13 +145,7 @@ class RulesServerFixture : public row_test::AccountSetFixture {
   // Seeds the user (password "pw") of company "001" and the department given
   // and logs m_colleague in as that user to set 1.
   void LogInColleague(const std::string& userid, const std::string& depCode = "") {
-    CUserInfoRec colleague;
-    colleague.userid = userid;
-    colleague.CompCode = "001";
-    colleague.DepCode = depCode;
-    colleague.status = "正常";
-    colleague.userpassword = "pw";
-    Seed(colleague);
+    Seed(LoginUser(userid, depCode));
     ASSERT_TRUE(m_colleague.Connect(m_server->Port()));
     ASSERT_TRUE(LogInAsSeeded(m_colleague, userid + ".pw.1..001"));
   }
