@@ -50,6 +50,9 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   void CommitTrans();
   void Rollback();
   bool InTransaction();
+  // A transaction for reads to share, where the store reads faster so
+  // (CAccountSetStore::BeginSharedReads); false where it does not.
+  bool BeginSharedReads() { return Store().BeginSharedReads(); }
   // A savepoint inside the open transaction: the writes since it are kept
   // by ReleaseSavepoint or undone alone by RollbackToSavepoint, which leaves
   // the transaction open and usable (also on PostgreSQL after an error).

@@ -56,6 +56,12 @@ class CAccountSetStore {
   virtual void CommitTrans() = 0;
   virtual void Rollback() = 0;
   virtual bool InTransaction() const = 0;
+  // Begins a transaction for reads to share, where reads gain from it (a
+  // database file: alone, each read takes and frees the file's read locks,
+  // which costs more than the read itself); false where they do not. The
+  // transaction holds no write lock and must be committed before anything
+  // is written in it.
+  virtual bool BeginSharedReads() = 0;
 
   // Loads the row that the record's key of that kind selects; false (the
   // record unchanged) when there is none.

@@ -46,6 +46,11 @@ void CFileStore::ExecuteClient(std::string_view jetSql) {
 
 void CFileStore::BeginTrans() { m_database.BeginTrans(); }
 
+bool CFileStore::BeginSharedReads() {
+  m_database.BeginReads();
+  return true;
+}
+
 void CFileStore::CommitTrans() { m_database.CommitTrans(); }
 
 void CFileStore::Rollback() { m_database.Rollback(); }

@@ -19,6 +19,7 @@ class CFileStore final : public CAccountSetStore {
   void CommitTrans() override;
   void Rollback() override;
   bool InTransaction() const override { return m_database.InTransaction(); }
+  bool BeginSharedReads() override;
   bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override;
   void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override;
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;

@@ -47,6 +47,9 @@ class COdbcStore final : public CAccountSetStore {
   void CommitTrans() override;
   void Rollback() override;
   bool InTransaction() const override { return m_database.InTransaction(); }
+  // A failed statement would end a PostgreSQL transaction, and the writes of
+  // the other requests in it; each read runs alone.
+  bool BeginSharedReads() override { return false; }
   bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override;
   void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override;
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;

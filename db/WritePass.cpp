@@ -26,7 +26,11 @@ void CWritePass::Join(CAccountSetDb& accountSet) {
   Joined* joined = Find(accountSet);
   if (joined == nullptr) {
     accountSet.BeginTrans();
-    m_joined.push_back({&accountSet, false});
+    m_joined.push_back({&accountSet, false, false});
+    return;
+  }
+  if (joined->readsOnly) {
+    BeginWritesAfterReads(*joined);
     return;
   }
   if (joined->failed) throw CDbError("the writes of this pass on the account set have failed");
@@ -35,6 +39,39 @@ void CWritePass::Join(CAccountSetDb& accountSet) {
   if (!accountSet.InTransaction()) {
     joined->failed = true;
     throw CDbError("the transaction of this pass on the account set has ended");
+  }
+}
+
+void CWritePass::ShareWithReads(CAccountSetDb& accountSet) {
+  if (!IsOpen() || Find(accountSet) != nullptr) return;
+  try {
+    if (accountSet.InTransaction() || !accountSet.BeginSharedReads()) return;
+  } catch (const CDbError&) {
+    return;  // the read runs alone and meets the same error if it is the set's
+  }
+  m_joined.push_back({&accountSet, false, true});
+}
+
+// The reads' transaction holds no write lock, so that the pass's reads do not
+// hold up other connections' writes, and SQLite refuses to write from its
+// snapshot once another connection has written: the pass's writes begin a
+// transaction of their own, from the file as it is now, as they would have
+// without the reads before them.
+void CWritePass::BeginWritesAfterReads(Joined& joined) {
+  joined.readsOnly = false;
+  joined.failed = true;  // until the new transaction has begun
+  EndReads(joined);
+  joined.accountSet->BeginTrans();
+  joined.failed = false;
+}
+
+// Ends a transaction that only read: nothing in it to keep or to lose.
+void CWritePass::EndReads(const Joined& joined) {
+  try {
+    if (joined.accountSet->InTransaction()) joined.accountSet->CommitTrans();
+  } catch (const CDbError& error) {
+    ReportDatabaseError(error);
+    RollbackReported(*joined.accountSet);
   }
 }
 
@@ -48,6 +85,8 @@ void CWritePass::Abandon(CAccountSetDb& accountSet) {
 bool CWritePass::Commit(const Joined& joined) {
   if (!joined.failed) {
     try {
+      // A transaction of reads that SQLite ended on an error held nothing.
+      if (joined.readsOnly && !joined.accountSet->InTransaction()) return true;
       joined.accountSet->CommitTrans();
       return true;
     } catch (const CDbError& error) {

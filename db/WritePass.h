@@ -3,7 +3,10 @@
 // requests: they share one transaction per account set, begun at the pass's
 // first write on that set and committed once at the pass's end, so that many
 // writes cost one commit. Each request runs in a savepoint of it (see
-// CRequestTransaction), undone alone when the request fails. Main thread.
+// CRequestTransaction), undone alone when the request fails. The reads of
+// the pass on a database file share the transaction as well, begun for them
+// when they come first: one taking of the file's read locks for the pass
+// instead of one per read. Main thread.
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +24,11 @@ class CWritePass {
   // refuses with CDbError and the request fails. CDbError as well when the
   // pass's transaction on the set has failed or the store has ended it.
   void Join(CAccountSetDb& accountSet);
+  // A read of the pass: on a set whose store reads faster in one transaction,
+  // the pass's transaction there is begun for it unless the set is in one
+  // already. Nothing outside a pass; a transaction that cannot begin leaves
+  // the read to run alone.
+  void ShareWithReads(CAccountSetDb& accountSet);
   // The set's transaction can no longer be trusted (a savepoint could not be
   // undone): it is rolled back at once and its commit counts as failed.
   void Abandon(CAccountSetDb& accountSet);
@@ -34,9 +42,12 @@ class CWritePass {
   struct Joined {
     CAccountSetDb* accountSet;
     bool failed;
+    bool readsOnly;  // begun for reads, nothing written in it yet
   };
   Joined* Find(const CAccountSetDb& accountSet);
+  static void BeginWritesAfterReads(Joined& joined);
   static bool Commit(const Joined& joined);
+  static void EndReads(const Joined& joined);
 
   int m_nDepth = 0;
   std::vector<Joined> m_joined;

@@ -14,12 +14,13 @@ void AppendNumberField(std::string& out, int32_t value) {
   out.push_back(kFieldEnd);
 }
 
-void ReadTextField(std::string& rest, std::string& field) {
-  field = CutToken(rest, std::string_view(&kFieldEnd, 1));
-  if (field.empty()) field.assign(1, ' ');
+void ReadTextField(std::string_view& rest, std::string& field) {
+  const std::string_view token = CutToken(rest, std::string_view(&kFieldEnd, 1));
+  if (token.empty()) field.assign(1, ' ');
+  else field.assign(token);
 }
 
-void ReadNumberField(std::string& rest, int32_t& field) {
+void ReadNumberField(std::string_view& rest, int32_t& field) {
   // A header number is "%d": blanks inside the digits are not skipped.
   field = ParseLeadingInt(CutToken(rest, std::string_view(&kFieldEnd, 1)));
 }
@@ -46,7 +47,7 @@ void CMsgHeader::AppendHeaderText(std::string& out) const {
 }
 
 void CMsgHeader::ReadHeaderText(std::string_view headerPart) {
-  std::string rest(headerPart);
+  std::string_view rest = headerPart;
   ReadTextField(rest, entdate);
   ReadNumberField(rest, logid);
   ReadTextField(rest, src);
@@ -81,9 +82,8 @@ std::string CMsgPacket::ToText() const {
 }
 
 int CMsgPacket::FromText(std::string_view text) {
-  std::string rest(text);
-  std::string headerPart = CutToken(rest, "\n");
-  ReadHeaderText(headerPart);
-  socketmsg = std::move(rest);
+  std::string_view rest = text;
+  ReadHeaderText(CutToken(rest, "\n"));
+  socketmsg.assign(rest);
   return 1;
 }

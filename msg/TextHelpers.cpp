@@ -29,6 +29,13 @@ std::string CutToken(std::string& source, std::string_view delimiters) {
   return token;
 }
 
+std::string_view CutToken(std::string_view& source, std::string_view delimiters) {
+  const std::size_t pos = gbk::FindAnyOf(source, delimiters);
+  const std::string_view token = source.substr(0, pos);
+  source = pos == std::string_view::npos ? std::string_view() : source.substr(pos + gbk::CharLen(source, pos));
+  return token;
+}
+
 std::string SafeMidFrom(std::string_view text, int start) {
   std::size_t from = start < 0 ? 0 : static_cast<std::size_t>(start);
   return from < text.size() ? std::string(text.substr(from)) : std::string();

@@ -15,6 +15,9 @@ std::string_view TrimWhiteSpace(std::string_view text);
 // one of delimiters; the delimiter is consumed. Without one, the whole source
 // is the token and source becomes empty. Empty tokens are returned, not skipped.
 std::string CutToken(std::string& source, std::string_view delimiters);
+// The same cut on a view of the text: the token is a view into it, and
+// source moves past the delimiter.
+std::string_view CutToken(std::string_view& source, std::string_view delimiters);
 
 // Substrings that never fail: a start at or past the end gives "", a count
 // past the end gives the rest; a negative start counts as 0, a negative count

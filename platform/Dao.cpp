@@ -388,6 +388,12 @@ void CDaoDatabase::BeginTrans() {
   if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) Raise(db, "begin failed");
 }
 
+void CDaoDatabase::BeginReads() {
+  sqlite3* db = Handle();
+  if (!sqlite3_get_autocommit(db)) throw CDbError("a transaction is already open");
+  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) Raise(db, "begin failed");
+}
+
 void CDaoDatabase::CommitTrans() {
   sqlite3* db = Handle();
   if (sqlite3_get_autocommit(db)) throw CDbError("no transaction to commit");

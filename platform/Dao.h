@@ -47,8 +47,13 @@ class CDaoDatabase {
   void ExecuteClient(std::string_view jetSql);
 
   // One transaction at a time; a second BeginTrans before the end raises.
-  // Rollback without a transaction does nothing.
+  // Rollback without a transaction does nothing. BeginTrans takes the
+  // file's write lock at once; BeginReads begins a transaction that takes
+  // only read locks, at its first read, and must end before anything is
+  // written: another connection may write meanwhile, and SQLite refuses a
+  // write from a snapshot older than that.
   void BeginTrans();
+  void BeginReads();
   void CommitTrans();
   void Rollback();
   bool InTransaction() const;

@@ -19,7 +19,21 @@ static bool SetHolds(std::string_view charSet, std::string_view ch) {
   return false;
 }
 
+// A byte that is neither a lead nor a trail byte (the control characters
+// and most ASCII punctuation) is never part of a double-byte character, so
+// a plain byte search finds it where the walk by characters would.
+static bool StandsAlone(unsigned char b) { return !IsLeadByte(b) && !IsTrailByte(b); }
+
+static bool AllStandAlone(std::string_view charSet) {
+  for (char c : charSet) {
+    if (!StandsAlone(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
 std::size_t FindAnyOf(std::string_view text, std::string_view charSet, std::size_t from) {
+  if (charSet.size() == 1 && StandsAlone(static_cast<unsigned char>(charSet[0]))) return text.find(charSet[0], from);
+  if (AllStandAlone(charSet)) return text.find_first_of(charSet, from);
   for (std::size_t pos = from; pos < text.size();) {
     std::size_t len = CharLen(text, pos);
     if (SetHolds(charSet, text.substr(pos, len))) return pos;

@@ -106,11 +106,11 @@ int Unpack(CMsgHeader& record, const RecordLayout& layout, const CMsgPacket& pac
   record = static_cast<const CMsgHeader&>(packet);
   // A body with fewer fields leaves the remaining columns empty or 0; fields
   // past the last column are ignored.
-  std::string rest = packet.socketmsg;
+  std::string_view rest = packet.socketmsg;
   for (const RecordColumn& c : layout.Columns()) {
-    const std::string token = CutToken(rest, std::string_view(&kFieldEnd, 1));
+    const std::string_view token = CutToken(rest, std::string_view(&kFieldEnd, 1));
     switch (c.column->type) {
-      case ColumnType::Text: TextOf(record, c) = token; break;
+      case ColumnType::Text: TextOf(record, c).assign(token); break;
       case ColumnType::Long: LongOf(record, c) = ParseLeadingInt(token); break;
       case ColumnType::Bool: FlagOf(record, c) = ParseLeadingInt(token) != 0; break;
       case ColumnType::Double: DoubleOf(record, c) = ParseDouble(token); break;

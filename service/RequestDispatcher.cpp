@@ -73,7 +73,7 @@ std::optional<CMsgPacket> CounterFailure(const CMsgPacket& request) {
 using ReadDispatch = bool (CTableService::*)(const CMsgPacket&, CAccountSetDb*, CMsgPacket&);
 
 CRequestCommand ReadCommand(CommandMatch match, const char* src, ReadDispatch read) {
-  return {match, "R1", src, kNeedsLogin,
+  return {match, "R1", src, kNeedsLogin | kReadsInPass,
           [read](CRequestCall& call) {
             CTableService service;
             CMsgPacket reply;
@@ -254,6 +254,7 @@ std::optional<CMsgPacket> CRequestService::RunCommand(const CRequestCommand& com
   if (accountSet == nullptr) return std::nullopt;
   const bool runsRules = (command.flags & kRunsRules) != 0 && request.rexmit != "0";
   CRequestCall call{socket, request, *accountSet, nullptr, runsRules ? &m_rules : nullptr, &command};
+  if ((command.flags & kReadsInPass) != 0) m_writePass.ShareWithReads(*accountSet);
   if ((command.flags & kWrites) == 0) return command.handler(call).reply;
   // Rolled back by its destructor unless committed, also when the handler throws.
   CRequestTransaction transaction(*accountSet);

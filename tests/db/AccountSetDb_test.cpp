@@ -329,6 +329,51 @@ TEST_P(WritePassTest, LeavesATransactionThatItDidNotBeginAlone) {
   EXPECT_EQ(Codes(), "");
 }
 
+// On a database file the pass's reads share its transaction, begun by the
+// first of them; on a data source each read runs alone.
+TEST_P(WritePassTest, ReadsShareThePassTransactionOnADatabaseFileOnly) {
+  const bool file = GetParam() == Backend::SqliteFile;
+  m_pass.Begin();
+  m_pass.ShareWithReads(m_set);
+  EXPECT_EQ(m_set.InTransaction(), file);
+  EXPECT_EQ(Codes(), "");
+  EXPECT_EQ(Write("A"), 1);
+  m_pass.ShareWithReads(m_set);
+  EXPECT_EQ(Codes(), "A ") << "a read after a write of the pass sees it";
+  EXPECT_TRUE(m_pass.End().empty());
+  EXPECT_FALSE(m_set.InTransaction());
+
+  m_pass.Begin();
+  m_pass.ShareWithReads(m_set);
+  EXPECT_TRUE(m_pass.End().empty()) << "a pass that only read loses nothing";
+  EXPECT_FALSE(m_set.InTransaction());
+  m_pass.ShareWithReads(m_set);
+  EXPECT_FALSE(m_set.InTransaction()) << "nothing outside a pass";
+
+  m_set.BeginTrans();  // an administrator's command around a nested event loop
+  m_pass.Begin();
+  m_pass.ShareWithReads(m_set);
+  EXPECT_TRUE(m_pass.End().empty());
+  EXPECT_TRUE(m_set.InTransaction()) << "a transaction that the pass did not begin stays open";
+  m_set.Rollback();
+}
+
+// SQLite refuses a write from a snapshot older than another connection's
+// write: the pass's writes after its reads begin from the file as it is now.
+TEST_P(WritePassTest, AWriteAfterTheReadsFollowsAnotherConnectionsWrite) {
+  if (GetParam() != Backend::SqliteFile) GTEST_SKIP() << "reads share the pass's transaction on a file only";
+  m_pass.Begin();
+  m_pass.ShareWithReads(m_set);
+  EXPECT_EQ(Codes(), "");
+  CDaoDatabase other;
+  other.Open(m_path);
+  other.Execute("INSERT INTO Probe (Code, Name) VALUES ('X', 'n')");
+  other.Close();
+  EXPECT_EQ(Write("A"), 1);
+  EXPECT_TRUE(m_pass.End().empty());
+  EXPECT_EQ(Codes(), "A X ");
+}
+
 TEST_P(WritePassTest, OutsideAPassEachRequestCommitsAtOnce) {
   EXPECT_EQ(Write("A"), 1);
   EXPECT_FALSE(m_set.InTransaction());

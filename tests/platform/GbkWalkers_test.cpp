@@ -81,6 +81,40 @@ TEST(GbkWalkersFuzz, FieldsCutAtEveryFieldEnd) {
   }
 }
 
+// The character at pos, as the walk by characters sees it.
+std::string_view CharAt(std::string_view text, std::size_t pos) { return text.substr(pos, gbk::CharLen(text, pos)); }
+
+// Where a search by whole characters finds one of the set's characters.
+std::size_t FindAnyOfByCharacters(std::string_view text, std::string_view charSet) {
+  for (std::size_t pos = 0; pos < text.size(); pos += gbk::CharLen(text, pos)) {
+    for (std::size_t at = 0; at < charSet.size(); at += gbk::CharLen(charSet, at)) {
+      if (CharAt(text, pos) == CharAt(charSet, at)) return pos;
+    }
+  }
+  return std::string::npos;
+}
+
+// Sets of bytes that never belong to a double-byte character are searched
+// byte by byte; the others character by character. Both find what the walk
+// by characters finds, and the cut of a view gives the cut of a string.
+TEST(GbkWalkersFuzz, SearchesFindWhatTheWalkByCharactersFinds) {
+  const std::string sets[] = {std::string(1, kFieldEnd), ",", "\n", ";\n", "\x08,", "[", "|@", "\\", "\x08\\",
+                              "\xB0\xA1"};
+  std::mt19937 random(1218);
+  for (int round = 0; round < 20000; ++round) {
+    const std::string text = RandomText(random, 24);
+    const std::string& set = sets[round % std::size(sets)];
+    EXPECT_EQ(gbk::FindAnyOf(text, set), FindAnyOfByCharacters(text, set)) << round;
+    std::string rest = text;
+    std::string_view restView = text;
+    while (!rest.empty()) {
+      const std::string token = CutToken(rest, set);
+      ASSERT_EQ(CutToken(restView, set), token) << round;
+      ASSERT_EQ(restView, rest) << round;
+    }
+  }
+}
+
 // Any text quoted by the one quoting helper, or written as a Jet double-quoted
 // literal, comes back from the database file unchanged, and the walkers see
 // the literal end where SQLite ends it.

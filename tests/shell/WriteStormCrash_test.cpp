@@ -41,8 +41,21 @@ CMsgPacket WriteRequest(const std::string& code) {
   return request;
 }
 
+// The server shows its title before it takes its port: a writer that comes
+// too early is refused and tries again, for up to 20 seconds.
+bool ConnectWhenListening(testnet::CNetClient& client, int port) {
+  for (int tries = 0; tries < 2000; ++tries) {
+    if (client.Connect(port)) return true;
+    ::usleep(10000);
+  }
+  return false;
+}
+
 bool LogIn(testnet::CNetClient& client, int port, int writer) {
-  if (!client.Connect(port)) return false;
+  if (!ConnectWhenListening(client, port)) {
+    ADD_FAILURE() << "writer " << writer << " cannot connect";
+    return false;
+  }
   client.SendMessage(test_packets::LoginRequest("w" + std::to_string(writer) + ".pw.1..001"));
   // Ten servers' worth of tests may share the machine with this one: a login may take a while.
   constexpr int kLoginWaitMs = 60000;

@@ -3,10 +3,13 @@
 // run. Prints, for each figure, the median of the runs of the server's value,
 // of its baseline and of their ratio.
 //
-//   build/tally_load [--runs N] [--seconds S]
+//   build/tally_load [--runs N] [--seconds S] [--only FIGURE]
 //
 // Every figure is measured for S seconds (default 2) in each of N runs
-// (default 3); the account set is a fresh file in a temporary folder.
+// (default 3); the account set is a fresh file in a temporary folder. With
+// --only, the server runs only that figure's load (trip, readers, writer,
+// writers, elsewhere or receiving), beside all the baselines: a run to watch
+// under a profiler.
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,9 +31,13 @@ constexpr int kManyReaders = 50;
 constexpr int kManyWriters = 10;
 constexpr int kIdleClients = 199;
 
+constexpr const char* kFigureKeys[] = {"trip", "readers", "writer", "writers", "elsewhere", "receiving"};
+
 struct Options {
   int runs = 3;
   double seconds = 2;
+  std::string only;  // a figure's key, or empty for all of them
+  bool Runs(const char* key) const { return only.empty() || only == key; }
 };
 
 // One line of the table: the server's figure, its baseline and the ratio
@@ -61,11 +68,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.runs = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--seconds") == 0 && hasValue) {
       options.seconds = std::atof(argv[++i]);
+    } else if (std::strcmp(argv[i], "--only") == 0 && hasValue) {
+      options.only = argv[++i];
     } else {
       return false;
     }
   }
-  return options.runs > 0 && options.seconds > 0;
+  const bool knownFigure = options.only.empty() || std::find(std::begin(kFigureKeys), std::end(kFigureKeys),
+                                                              options.only) != std::end(kFigureKeys);
+  return options.runs > 0 && options.seconds > 0 && knownFigure;
 }
 
 struct Baselines {
@@ -86,6 +97,7 @@ void PrintTable(const std::vector<Figure>& figures, int runs) {
   std::printf("\nMedians of %d run(s):\n\n", runs);
   std::printf("%-34s %14s  %-28s %12s  %8s  %s\n", "figure", "server", "baseline", "", "ratio", "target");
   for (const Figure& f : figures) {
+    if (f.values.empty()) continue;  // not run
     std::printf("%-34s %10.1f %-3s  %-28s %12.1f  %8.2f  %s\n", f.name, Median(f.values), f.unit, f.baselineName,
                 Median(f.baselines), Median(f.ratios), f.target);
   }
@@ -118,25 +130,44 @@ int Run(const Options& options) {
     const double s = options.seconds;
     for (int run = 1; run <= options.runs; ++run) {
       const Baselines raw = MeasureBaselines(server, s);
-      const double readTrip = 1 / server.ReadsPerSecond(1, s);
-      const double manyReads = server.ReadsPerSecond(kManyReaders, s);
-      const double oneWriter = server.WritesPerSecond(1, 0, s);
-      const double manyWriters = server.WritesPerSecond(kManyWriters, 0, s);
-      const double idleElsewhere =
-          server.WritesPerSecond(1, kIdleClients, s, load::CLoadServer::IdleClients::kOtherCompany);
-      const double idleWriter = server.WritesPerSecond(1, kIdleClients, s);
       const double ceiling = raw.echo + raw.pointRead;
-      figures[0].Add(readTrip * 1e6, ceiling * 1e6, readTrip / ceiling);
-      figures[1].Add(manyReads, 1 / raw.pointRead, manyReads * raw.pointRead);
-      figures[2].Add(oneWriter, raw.commits, oneWriter / raw.commits);
-      figures[3].Add(manyWriters, raw.commits, manyWriters / raw.commits);
-      figures[4].Add(idleElsewhere, oneWriter, idleElsewhere / oneWriter);
-      figures[5].Add(idleWriter, oneWriter, idleWriter / oneWriter);
-      std::printf("run %d: echo %.1f us, point read %.2f us, raw commits %.0f/s; read trip %.1f us, "
-                  "%d readers %.0f/s, 1 writer %.0f/s, %d writers %.0f/s, 1 writer + %d idle elsewhere %.0f/s, "
-                  "receiving %.0f/s\n",
-                  run, raw.echo * 1e6, raw.pointRead * 1e6, raw.commits, readTrip * 1e6, kManyReaders, manyReads,
-                  oneWriter, kManyWriters, manyWriters, kIdleClients, idleElsewhere, idleWriter);
+      std::printf("run %d: echo %.1f us, point read %.2f us, raw commits %.0f/s;", run, raw.echo * 1e6,
+                  raw.pointRead * 1e6, raw.commits);
+      if (options.Runs("trip")) {
+        const double readTrip = 1 / server.ReadsPerSecond(1, s);
+        figures[0].Add(readTrip * 1e6, ceiling * 1e6, readTrip / ceiling);
+        std::printf(" read trip %.1f us,", readTrip * 1e6);
+      }
+      if (options.Runs("readers")) {
+        const double manyReads = server.ReadsPerSecond(kManyReaders, s);
+        figures[1].Add(manyReads, 1 / raw.pointRead, manyReads * raw.pointRead);
+        std::printf(" %d readers %.0f/s,", kManyReaders, manyReads);
+      }
+      // The idle clients' figures are stated against the writer alone.
+      const bool idleFigure = options.only == "elsewhere" || options.only == "receiving";
+      double oneWriter = 0;
+      if (options.Runs("writer") || idleFigure) {
+        oneWriter = server.WritesPerSecond(1, 0, s);
+        figures[2].Add(oneWriter, raw.commits, oneWriter / raw.commits);
+        std::printf(" 1 writer %.0f/s,", oneWriter);
+      }
+      if (options.Runs("writers")) {
+        const double manyWriters = server.WritesPerSecond(kManyWriters, 0, s);
+        figures[3].Add(manyWriters, raw.commits, manyWriters / raw.commits);
+        std::printf(" %d writers %.0f/s,", kManyWriters, manyWriters);
+      }
+      if (options.Runs("elsewhere")) {
+        const double idleElsewhere =
+            server.WritesPerSecond(1, kIdleClients, s, load::CLoadServer::IdleClients::kOtherCompany);
+        figures[4].Add(idleElsewhere, oneWriter, idleElsewhere / oneWriter);
+        std::printf(" 1 writer + %d idle elsewhere %.0f/s,", kIdleClients, idleElsewhere);
+      }
+      if (options.Runs("receiving")) {
+        const double idleWriter = server.WritesPerSecond(1, kIdleClients, s);
+        figures[5].Add(idleWriter, oneWriter, idleWriter / oneWriter);
+        std::printf(" receiving %.0f/s", idleWriter);
+      }
+      std::printf("\n");
       std::fflush(stdout);
     }
   }
