@@ -106,19 +106,34 @@ int CGenSocket::SendTextFrame(std::string_view text, int32_t size) {
   return length > 0 ? SendRaw(length) : 0;
 }
 
-int32_t CGenSocket::TextFrameIntoSendBuffer(std::string_view text, int32_t size) {
-  if (size == kEncipheredFrame) return BodyIntoSendBuffer('E', EncipherText(text, m_frameKey));
-  if (size != kScrambledFrame) return BodyIntoSendBuffer('S', text);
+int CGenSocket::SendTextFrames(std::span<const CEncodedReply> replies) {
+  constexpr int32_t kLastFrameStart = kFrameBufferSize - kFrameHeaderLen - kMaxFrameBody;
+  int32_t length = 0;
+  for (const CEncodedReply& reply : replies) {
+    if (!IsOpen()) break;
+    if (length > kLastFrameStart) {
+      if (!SendRaw(length)) return 0;
+      length = 0;
+    }
+    length += TextFrameIntoSendBuffer(*reply.text, reply.size, length);
+  }
+  return SendRaw(length);
+}
+
+int32_t CGenSocket::TextFrameIntoSendBuffer(std::string_view text, int32_t size, int32_t offset) {
+  if (size == kEncipheredFrame) return BodyIntoSendBuffer('E', EncipherText(text, m_frameKey), offset);
+  if (size != kScrambledFrame) return BodyIntoSendBuffer('S', text, offset);
   // Scrambled in the send buffer, so that a text shared with other
   // connections stays as it is.
-  int32_t length = BodyIntoSendBuffer('X', text);
+  int32_t length = BodyIntoSendBuffer('X', text, offset);
   if (length > 0) {
-    ScrambleBytes(reinterpret_cast<unsigned char*>(m_sendBuf.get() + kFrameHeaderLen), length - kFrameHeaderLen);
+    ScrambleBytes(reinterpret_cast<unsigned char*>(m_sendBuf.get() + offset + kFrameHeaderLen),
+                  length - kFrameHeaderLen);
   }
   return length;
 }
 
-int32_t CGenSocket::BodyIntoSendBuffer(char type, std::string_view body) {
+int32_t CGenSocket::BodyIntoSendBuffer(char type, std::string_view body, int32_t offset) {
   // A client drops its whole receive stream on a length field above the
   // limit, so an over-long message is not sent at all.
   if (body.size() > static_cast<std::size_t>(kMaxFrameBody)) {
@@ -128,8 +143,9 @@ int32_t CGenSocket::BodyIntoSendBuffer(char type, std::string_view body) {
   }
   int32_t length = static_cast<int32_t>(body.size());
   std::string header = FrameHeader(type, length);
-  std::memcpy(m_sendBuf.get(), header.data(), kFrameHeaderLen);
-  std::memcpy(m_sendBuf.get() + kFrameHeaderLen, body.data(), length);
+  char* frame = m_sendBuf.get() + offset;
+  std::memcpy(frame, header.data(), kFrameHeaderLen);
+  std::memcpy(frame + kFrameHeaderLen, body.data(), length);
   return kFrameHeaderLen + length;
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,15 @@ std::string FrameHeader(char type, int32_t bodyLength);
 // Pads a message text with 1 to 8 bytes 0x08 to a multiple of 8 and
 // enciphers it with the frame key; the receiver keeps the padding.
 std::string EncipherText(std::string_view text, const unsigned char key[kFrameKeyLen]);
+
+// A reply encoded once, as its message text and frame kind (the size of
+// CMsgPacket), and queued to any number of connections: every queue that
+// holds it shares the same immutable bytes. A change message goes to all its
+// recipients this way.
+struct CEncodedReply {
+  std::shared_ptr<const std::string> text;
+  int32_t size = 0;
+};
 
 class CGenSocket {
  public:
@@ -70,6 +80,10 @@ class CGenSocket {
   // As SendFrame, for a packet already encoded as its message text; size
   // tells the frame kind as the packet's size does.
   int SendTextFrame(std::string_view text, int32_t size);
+  // Sends the replies' frames as SendTextFrame does each, in order, and as
+  // many of them in one write as the send buffer holds: a client that is
+  // sent several messages at once wakes once for them. 1 when all went out.
+  int SendTextFrames(std::span<const CEncodedReply> replies);
   // Sends the first length bytes of the send buffer; 1 when all went out,
   // 0 after a send error (which resets the socket).
   int SendRaw(int32_t length);
@@ -115,8 +129,11 @@ class CGenSocket {
   // Writes the packet's frame into the send buffer; its length, or 0 when
   // the socket is not open or the body would exceed the frame limit.
   int32_t FrameIntoSendBuffer(const CMsgPacket& packet);
-  int32_t TextFrameIntoSendBuffer(std::string_view text, int32_t size);
-  int32_t BodyIntoSendBuffer(char type, std::string_view body);
+  // Writes a frame into the send buffer at offset: its length, or 0 when
+  // the body would exceed the frame limit. A frame of any size fits from an
+  // offset of up to kFrameBufferSize - kFrameHeaderLen - kMaxFrameBody.
+  int32_t TextFrameIntoSendBuffer(std::string_view text, int32_t size, int32_t offset = 0);
+  int32_t BodyIntoSendBuffer(char type, std::string_view body, int32_t offset);
 
   std::unique_ptr<char[]> m_sendBuf;
   std::unique_ptr<char[]> m_accBuf;

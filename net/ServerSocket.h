@@ -14,15 +14,6 @@
 class CServerThread;
 class CServerSocket;
 
-// A reply encoded once, as its message text and frame kind (the size of
-// CMsgPacket), and queued to any number of connections: every queue that
-// holds it shares the same immutable bytes. A change message goes to all its
-// recipients this way.
-struct CEncodedReply {
-  std::shared_ptr<const std::string> text;
-  int32_t size = 0;
-};
-
 // Gives the packet the frame kind of a reply (enciphered stays, anything else
 // is scrambled) and encodes it.
 CEncodedReply EncodeReply(CMsgPacket& packet);

@@ -278,7 +278,7 @@ void CServerThread::FlushReplies(bool windowReturned) {
     }
     m_socket.SendBytes(tail);
     if (requestReturnDue) m_socket.SendRequestReturn();
-    for (const CEncodedReply& reply : batch) m_socket.SendTextFrame(*reply.text, reply.size);
+    m_socket.SendTextFrames(batch);
   }
   // The main thread skipped this connection's requests while its replies
   // piled up: they may run again.

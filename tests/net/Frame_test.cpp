@@ -187,6 +187,34 @@ TEST_F(SendFixture, NothingGoesOutClosedOrOverLong) {
   EXPECT_EQ(Received().size(), 8u + 20000u);
 }
 
+// Replies sent together come out as the same frames, in the same order, as
+// replies sent one by one: of each kind, past what one write of the send
+// buffer holds, and without the one that is too long.
+TEST_F(SendFixture, FramesSentTogetherAreTheFramesSentOneByOne) {
+  std::vector<CEncodedReply> replies;
+  const int32_t kinds[] = {0, kScrambledFrame, kEncipheredFrame};
+  const std::size_t lengths[] = {40, 15000, 19999, 20001, 7, 12000, 300};
+  for (std::size_t i = 0; i < std::size(lengths); ++i) {
+    const std::string text(lengths[i], static_cast<char>('a' + i));
+    replies.push_back({std::make_shared<const std::string>(text), kinds[i % std::size(kinds)]});
+  }
+  int pair[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+  CGenSocket oneByOne;
+  oneByOne.Attach(pair[0]);
+  oneByOne.SetState('O');
+  for (const CEncodedReply& reply : replies) oneByOne.SendTextFrame(*reply.text, reply.size);
+  std::string expected;
+  char buffer[65536];
+  for (ssize_t n; (n = ::recv(pair[1], buffer, sizeof buffer, MSG_DONTWAIT)) > 0;) expected.append(buffer, n);
+  ::close(pair[1]);
+
+  m_socket.SetState('O');
+  EXPECT_EQ(m_socket.SendTextFrames(replies), 1);
+  EXPECT_EQ(Received(), expected);
+  EXPECT_EQ(Cut(m_socket, expected).size(), std::size(lengths) - 1);
+}
+
 TEST_F(SendFixture, SendErrorResetsTheSocket) {
   m_socket.SetState('O');
   ::close(m_peer);
