@@ -77,7 +77,26 @@ std::string_view CGenSocket::SendFrameNoWait(const CMsgPacket& packet) {
 }
 
 std::string_view CGenSocket::SendTextFrameNoWait(std::string_view text, int32_t size) {
-  int32_t length = IsOpen() ? TextFrameIntoSendBuffer(text, size) : 0;
+  return SendNoWait(IsOpen() ? TextFrameIntoSendBuffer(text, size) : 0);
+}
+
+bool CGenSocket::FitOneWrite(std::span<const CEncodedReply> replies) {
+  std::size_t length = 0;
+  // The widest frame of a text: the header and the cipher's padding.
+  for (const CEncodedReply& reply : replies) length += kFrameHeaderLen + reply.text->size() + kCipherBlock;
+  return length <= static_cast<std::size_t>(kFrameBufferSize);
+}
+
+std::string_view CGenSocket::SendTextFramesNoWait(std::span<const CEncodedReply> replies) {
+  int32_t length = 0;
+  for (const CEncodedReply& reply : replies) {
+    if (!IsOpen()) break;
+    length += TextFrameIntoSendBuffer(*reply.text, reply.size, length);
+  }
+  return SendNoWait(length);
+}
+
+std::string_view CGenSocket::SendNoWait(int32_t length) {
   if (length == 0 || m_bSendFailed || m_hSocket < 0) return {};
   int32_t sent = 0;
   while (sent < length) {

@@ -77,6 +77,11 @@ class CGenSocket {
   std::string_view SendFrameNoWait(const CMsgPacket& packet);
   // As SendFrameNoWait, for a packet already encoded as its message text.
   std::string_view SendTextFrameNoWait(std::string_view text, int32_t size);
+  // As SendTextFrameNoWait, for the frames of several replies in one write;
+  // only for replies whose frames fit the send buffer together.
+  std::string_view SendTextFramesNoWait(std::span<const CEncodedReply> replies);
+  // Whether the replies' frames fit the send buffer together.
+  static bool FitOneWrite(std::span<const CEncodedReply> replies);
   // As SendFrame, for a packet already encoded as its message text; size
   // tells the frame kind as the packet's size does.
   int SendTextFrame(std::string_view text, int32_t size);
@@ -126,6 +131,9 @@ class CGenSocket {
 
  private:
   void DropReceived();
+  // Sends the first length bytes of the send buffer as far as the socket
+  // takes them without waiting; the bytes not taken.
+  std::string_view SendNoWait(int32_t length);
   // Writes the packet's frame into the send buffer; its length, or 0 when
   // the socket is not open or the body would exceed the frame limit.
   int32_t FrameIntoSendBuffer(const CMsgPacket& packet);

@@ -101,6 +101,8 @@ void CServerSocket::QueueEncoded(const CEncodedReply& reply) { m_pThread->QueueE
 
 void CServerSocket::SendEncoded(const CEncodedReply& reply) { m_pThread->SendEncodedReply(reply); }
 
+void CServerSocket::SendEncoded(std::span<const CEncodedReply> replies) { m_pThread->SendEncodedReplies(replies); }
+
 int CServerSocket::OnMessage(CMsgPacket& packet) {
   if (packet.msgtype != "AD") {
     if (IsLoggedIn()) DispatchRequest(packet);

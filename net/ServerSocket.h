@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 
 #include "net/GenSocket.h"
@@ -59,6 +60,9 @@ class CServerSocket : public CGenSocket {
   // Main thread: sends an encoded reply at once when nothing waits before it
   // and the socket takes it without waiting, and queues it otherwise.
   void SendEncoded(const CEncodedReply& reply);
+  // Main thread: encoded replies in order, in one write when the socket
+  // takes them all at once (CServerThread::SendEncodedReplies).
+  void SendEncoded(std::span<const CEncodedReply> replies);
   int OnMessage(CMsgPacket& packet) override;
   int DispatchRequest(CMsgPacket& packet);
 

@@ -177,9 +177,15 @@ std::size_t CServerThread::UnsentReplyBytes() {
 
 void CServerThread::QueueReply(CMsgPacket& packet) { SendEncodedReply(EncodeReply(packet)); }
 
-void CServerThread::SendEncodedReply(const CEncodedReply& reply) {
-  if (m_engine.Threads().RepliesGoStraightOut() && SendAtOnce(*reply.text, reply.size)) return;
-  QueueEncodedReply(reply);
+void CServerThread::SendEncodedReply(const CEncodedReply& reply) { SendEncodedReplies({&reply, 1}); }
+
+void CServerThread::SendEncodedReplies(std::span<const CEncodedReply> replies) {
+  const bool straight = m_engine.Threads().RepliesGoStraightOut();
+  if (straight && replies.size() > 1 && SendAtOnce(replies)) return;
+  // One by one, as far as the socket and the window let them out at once.
+  for (const CEncodedReply& reply : replies) {
+    if (!straight || !SendAtOnce({&reply, 1})) QueueEncodedReply(reply);
+  }
 }
 
 void CServerThread::QueueEncodedReply(const CEncodedReply& reply) {
@@ -191,20 +197,22 @@ void CServerThread::QueueEncodedReply(const CEncodedReply& reply) {
   WakeForReplies();
 }
 
-bool CServerThread::SendAtOnce(std::string_view text, int32_t size) {
+bool CServerThread::SendAtOnce(std::span<const CEncodedReply> replies) {
+  if (!CGenSocket::FitOneWrite(replies)) return false;
   // The main thread never waits for the socket: while the connection thread
-  // writes to it, the reply is queued behind what that thread sends.
+  // writes to it, the replies are queued behind what that thread sends.
   std::unique_lock sending(m_socket.SendLock(), std::try_to_lock);
   if (!sending.owns_lock()) return false;
   {
     std::lock_guard guard(m_lock);
     if (!m_replies.empty() || !m_strUnsentTail.empty()) return false;
     if (m_strMode != "N") {
-      if (m_nSent >= m_nWindow) return false;
-      ++m_nSent;
+      const auto count = static_cast<int32_t>(replies.size());
+      if (m_nSent + count > m_nWindow) return false;
+      m_nSent += count;
     }
   }
-  std::string_view rest = m_socket.SendTextFrameNoWait(text, size);
+  std::string_view rest = m_socket.SendTextFramesNoWait(replies);
   if (rest.empty()) return true;
   // The frame has begun: its rest goes out before anything else, from the
   // connection thread, and counts as unsent reply bytes until then.

@@ -17,6 +17,7 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -76,6 +77,10 @@ class CServerThread {
   void QueueEncodedReply(const CEncodedReply& reply);
   // Main thread: an encoded reply, sent or queued as QueueReply does.
   void SendEncodedReply(const CEncodedReply& reply);
+  // Main thread: encoded replies in order, all in one write when the socket
+  // and the window take them all at once, else each as SendEncodedReply
+  // sends it.
+  void SendEncodedReplies(std::span<const CEncodedReply> replies);
   // Main thread: stores a command ("KK") and wakes the thread; a text of
   // one character or less only wakes it.
   void PostCommand(std::string_view command);
@@ -96,9 +101,10 @@ class CServerThread {
   // frame that the main thread could not send whole; windowReturned: the
   // client's "AnswerReturn" has opened the window again.
   void FlushReplies(bool windowReturned);
-  // Main thread: sends the reply at once when nothing waits before it and
-  // the window allows it; false when it is to be queued instead.
-  bool SendAtOnce(std::string_view text, int32_t size);
+  // Main thread: sends the replies at once when nothing waits before them,
+  // the window allows them and they fit one write; false when they are to
+  // be queued instead.
+  bool SendAtOnce(std::span<const CEncodedReply> replies);
   // Main thread: the thread is to send queued replies.
   void WakeForReplies();
   void EndConnection();

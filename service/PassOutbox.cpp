@@ -6,37 +6,55 @@
 #include "net/ServerSocket.h"
 #include "net/ServerThread.h"
 
-// The queueing stamps the frame kind into the packet it is given, so it
-// gets a copy of its own.
-void CPassOutbox::QueueTo(CServerSocket& socket, const CMsgPacket& message) {
-  CMsgPacket copy = message;
-  socket.QueueMessage(copy);
+void CPassOutbox::AddToBatch(CServerSocket& socket, const CEncodedReply& reply) {
+  if (m_pBatchSocket != &socket) SendBatch();
+  m_pBatchSocket = &socket;
+  m_batch.push_back(reply);
 }
 
-void CPassOutbox::QueueChange(const CEncodedReply& change, const std::vector<CServerSocket*>& audience) {
+void CPassOutbox::SendBatch() {
+  if (m_pBatchSocket == nullptr) return;
+  m_pBatchSocket->SendEncoded(m_batch);
+  m_pBatchSocket = nullptr;
+  m_batch.clear();
+}
+
+// The encoding stamps the frame kind into the packet it is given, so it
+// gets a copy of its own.
+void CPassOutbox::SendTo(CServerSocket& socket, const CMsgPacket& message) {
+  CMsgPacket copy = message;
+  AddToBatch(socket, EncodeReply(copy));
+}
+
+void CPassOutbox::DeliverChange(const CEncodedReply& change, const std::vector<CServerSocket*>& audience) {
   // To a few recipients the change goes out as a reply does, at once when
   // their sockets take it; to many it is only queued, so that the main
   // thread's cost stays one queueing per recipient.
   if (audience.size() < kStraightReplyConnections) {
-    for (CServerSocket* socket : audience) socket->SendEncoded(change);
+    for (CServerSocket* socket : audience) AddToBatch(*socket, change);
     return;
   }
+  SendBatch();
   for (CServerSocket* socket : audience) socket->QueueEncoded(change);
 }
 
 void CPassOutbox::Deliver(const Held& message, bool setFailed) {
   if (message.kind == Kind::kChange) {
-    if (!setFailed) QueueChange(message.change, message.audience);
+    if (!setFailed) DeliverChange(message.change, message.audience);
   } else if (!setFailed) {
-    QueueTo(*message.socket, message.message);
+    SendTo(*message.socket, message.message);
   } else if (message.kind == Kind::kWriteReply) {
-    QueueTo(*message.socket, message.failure);
+    SendTo(*message.socket, message.failure);
   }
 }
 
 void CPassOutbox::Hold(Held held) {
-  if (m_nDepth > 0) m_held.push_back(std::move(held));
-  else Deliver(held, false);
+  if (m_nDepth > 0) {
+    m_held.push_back(std::move(held));
+    return;
+  }
+  Deliver(held, false);
+  SendBatch();
 }
 
 void CPassOutbox::Send(CServerSocket& socket, const CMsgPacket& message) {
@@ -65,4 +83,5 @@ void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
         message.kind != Kind::kPlain && std::find(failedSets.begin(), failedSets.end(), message.set) != failedSets.end();
     Deliver(message, failed);
   }
+  SendBatch();
 }

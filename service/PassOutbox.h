@@ -8,8 +8,11 @@
 // messages dropped and the replies of its writes replaced by their failures.
 // Outside a pass every message is handed on at once. A change message is
 // encoded once; to many recipients it is queued to each as shared bytes,
-// never sent by the main thread itself. Main thread; the connections of a
-// pass stay alive until the pass has ended (net/ServerSocket.h).
+// never sent by the main thread itself. Messages that follow one another to
+// the same connection (a write's change message and its reply, say) go out
+// together, in one write when the socket takes them at once. Main thread;
+// the connections of a pass stay alive until the pass has ended
+// (net/ServerSocket.h).
 #include <cstdint>
 #include <vector>
 
@@ -47,10 +50,16 @@ class CPassOutbox {
   void Hold(Held held);
   // Hands the message on; when its set's commit failed, a change is dropped
   // and a write's reply becomes its failure.
-  static void Deliver(const Held& message, bool setFailed);
-  static void QueueTo(CServerSocket& socket, const CMsgPacket& message);
-  static void QueueChange(const CEncodedReply& change, const std::vector<CServerSocket*>& audience);
+  void Deliver(const Held& message, bool setFailed);
+  void SendTo(CServerSocket& socket, const CMsgPacket& message);
+  void DeliverChange(const CEncodedReply& change, const std::vector<CServerSocket*>& audience);
+  // Adds a message to those for the same connection that go out together;
+  // a message to another connection sends them first.
+  void AddToBatch(CServerSocket& socket, const CEncodedReply& reply);
+  void SendBatch();
 
   int m_nDepth = 0;
   std::vector<Held> m_held;
+  CServerSocket* m_pBatchSocket = nullptr;
+  std::vector<CEncodedReply> m_batch;
 };

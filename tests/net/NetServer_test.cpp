@@ -146,7 +146,8 @@ PassTrace* g_pPassTrace = nullptr;
 
 // Requests of a logged-in connection, by msgcode: "HOLD" waits at the gate
 // and then answers "held", "EC" echoes the packet,
-// "MANY" queues as many numbered replies as its body says, "KICK" queues two
+// "MANY" queues as many numbered replies as its body says ("TOGETHER" sends
+// them in one call, to go out in one write when they can), "KICK" queues two
 // replies and then kicks its own user, "BIG" queues a reply too long for a
 // frame followed by a short one, "COUNT" is counted without a reply,
 // "FAT" is answered with a reply of 16000 bytes and "SEQ" with the next
@@ -187,6 +188,13 @@ int TestDispatch(CServerSocket& socket, CMsgPacket& request) {
       CMsgPacket reply = Message("T", "R", FormatInt(i));
       socket.QueueMessage(reply);
     }
+  } else if (request.msgcode == "TOGETHER") {
+    std::vector<CEncodedReply> replies;
+    for (int32_t i = 1; i <= ParseInt(request.socketmsg); ++i) {
+      CMsgPacket reply = Message("T", "R", FormatInt(i));
+      replies.push_back(EncodeReply(reply));
+    }
+    socket.SendEncoded(replies);
   } else if (request.msgcode == "KICK") {
     for (const char* body : {"a", "b"}) {
       CMsgPacket reply = Message("T", "R", body);
@@ -474,6 +482,32 @@ TEST_F(NetServerTest, FlowControlWindowHoldsRepliesUntilAnswerReturn) {
   ASSERT_TRUE(client.SendMessage(Message("T", "MANY", "20")));
   for (int i = 1; i <= 20; ++i) EXPECT_EQ(NextHeld(client), FormatInt(i));
   EXPECT_EQ(client.m_nRequestReturns, 2);
+}
+
+// Replies sent together go out in one write only when the window takes them
+// all; otherwise as far as it lets them, one by one, as the others do.
+TEST_F(NetServerTest, RepliesSentTogetherKeepTheirOrderAndTheWindow) {
+  StartServer(3);
+  CNetClient client;
+  Connect(client);
+  LogIn(client, "u1");  // the login reply is the first of the window
+  ASSERT_TRUE(client.SendMessage(Message("T", "TOGETHER", "2")));
+  for (const char* body : {"1", "2"}) EXPECT_EQ(NextHeld(client), body);
+  EXPECT_TRUE(client.Quiet(100)) << "a full window, and no reply waits";
+  ASSERT_TRUE(client.SendAnswerReturn());
+  ASSERT_TRUE(client.SendMessage(Message("T", "TOGETHER", "5")));
+  std::vector<std::string> bodies;
+  for (int i = 0; i < 4; ++i) bodies.push_back(NextHeld(client));
+  std::erase(bodies, "RequestReturn");
+  EXPECT_EQ(bodies, (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_TRUE(client.Quiet(100));
+  ASSERT_TRUE(client.SendAnswerReturn());
+  for (const char* body : {"4", "5"}) EXPECT_EQ(NextHeld(client), body);
+
+  ASSERT_TRUE(client.SendMessage(Message("AD", "EDB")));
+  ASSERT_TRUE(client.SendMessage(Message("T", "TOGETHER", "30")));
+  for (int i = 1; i <= 30; ++i) EXPECT_EQ(NextHeld(client), FormatInt(i));
+  EXPECT_EQ(client.m_nRequestReturns, 1);
 }
 
 TEST_F(NetServerTest, AnswerReturnIsNeverARequest) {
