@@ -76,9 +76,18 @@ void CPassOutbox::SendWriteReply(CServerSocket& socket, const CMsgPacket& reply,
 
 void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
   if (m_nDepth == 0 || --m_nDepth > 0) return;
-  std::vector<Held> held;
-  held.swap(m_held);
-  for (const Held& message : held) {
+  // Emptied also when a delivery throws, so that nothing goes out twice or
+  // to a connection of a pass that has ended; the list keeps its room for
+  // the next pass.
+  struct EmptyOnExit {
+    CPassOutbox& outbox;
+    ~EmptyOnExit() {
+      outbox.m_held.clear();
+      outbox.m_batch.clear();
+      outbox.m_pBatchSocket = nullptr;
+    }
+  } empty{*this};
+  for (const Held& message : m_held) {
     const bool failed =
         message.kind != Kind::kPlain && std::find(failedSets.begin(), failedSets.end(), message.set) != failedSets.end();
     Deliver(message, failed);
