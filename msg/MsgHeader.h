@@ -14,6 +14,9 @@ class CMsgHeader {
   CMsgHeader() = default;
   CMsgHeader(const CMsgHeader&) = default;
   CMsgHeader& operator=(const CMsgHeader&) = default;  // the sixteen header fields only
+  // A moved-from header is only to be destroyed or assigned to.
+  CMsgHeader(CMsgHeader&&) noexcept = default;
+  CMsgHeader& operator=(CMsgHeader&&) noexcept = default;
   virtual ~CMsgHeader() = default;
 
   // Appends the header part of the message text: the sixteen fields, each

@@ -123,27 +123,29 @@ int CServerThread::PollTimeoutMs() const {
 
 bool CServerThread::LoginOverdue() const { return !m_socket.IsLoggedIn() && MonotonicMs() >= m_nLoginDeadlineMs; }
 
-void CServerThread::QueueRequest(std::string text) {
+void CServerThread::QueueRequest(std::string_view text) {
   if (text == kAnswerReturn) {
     FlushReplies(true);
     return;
   }
+  CMsgPacket packet;
+  packet.FromText(text);
   {
     std::lock_guard guard(m_lock);
-    m_requests.push_back(std::move(text));
+    m_requests.push_back(std::move(packet));
   }
   m_engine.Threads().MarkReady(this);
 }
 
 bool CServerThread::ProcessRequests() {
-  std::vector<std::string>& texts = m_takenRequests;
-  texts.clear();
+  std::vector<CMsgPacket>& packets = m_takenRequests;
+  packets.clear();
   bool resumeReading = false;
   {
     std::lock_guard guard(m_lock);
     if (m_nUnsentReplyBytes >= kMaxUnsentReplyBytes) return false;
-    while (!m_requests.empty() && texts.size() < kRequestsPerPass) {
-      texts.push_back(std::move(m_requests.front()));
+    while (!m_requests.empty() && packets.size() < kRequestsPerPass) {
+      packets.push_back(std::move(m_requests.front()));
       m_requests.pop_front();
     }
     if (m_bReadingPaused && m_requests.size() <= kMaxQueuedRequests / 2) {
@@ -152,11 +154,7 @@ bool CServerThread::ProcessRequests() {
     }
   }
   if (resumeReading) PostCommand(" ");
-  for (const std::string& text : texts) {
-    CMsgPacket packet;
-    packet.FromText(text);
-    m_socket.OnMessage(packet);
-  }
+  for (CMsgPacket& packet : packets) m_socket.OnMessage(packet);
   return HasRunnableRequests();
 }
 

@@ -63,8 +63,10 @@ class CServerThread {
   CServerSocket& Socket() { return m_socket; }
   CServerEngine& Engine() const { return m_engine; }
 
-  // Connection thread: a received message text ("AnswerReturn" releases held replies instead).
-  void QueueRequest(std::string text);
+  // Connection thread: a received message text, read into its packet here
+  // so that the main thread does not ("AnswerReturn" releases held replies
+  // instead).
+  void QueueRequest(std::string_view text);
   // Main thread, inside a pass over the thread list: runs up to
   // kRequestsPerPass queued requests. True when more wait that may run.
   bool ProcessRequests();
@@ -113,8 +115,8 @@ class CServerThread {
 
   CServerEngine& m_engine;
   std::mutex m_lock;
-  std::deque<std::string> m_requests;
-  std::vector<std::string> m_takenRequests;  // main thread only: the requests of one pass, kept for its buffer
+  std::deque<CMsgPacket> m_requests;
+  std::vector<CMsgPacket> m_takenRequests;  // main thread only: the requests of one pass, kept for its buffer
   std::deque<CEncodedReply> m_replies;
   // Under the socket's send lock: the replies sent in the current window,
   // and the bytes of a frame that the main thread began to send and the
