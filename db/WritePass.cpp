@@ -58,21 +58,11 @@ void CWritePass::ShareWithReads(CAccountSetDb& accountSet) {
 // transaction of their own, from the file as it is now, as they would have
 // without the reads before them.
 void CWritePass::BeginWritesAfterReads(Joined& joined) {
+  Commit(joined);  // only read: a failed commit loses nothing
   joined.readsOnly = false;
   joined.failed = true;  // until the new transaction has begun
-  EndReads(joined);
   joined.accountSet->BeginTrans();
   joined.failed = false;
-}
-
-// Ends a transaction that only read: nothing in it to keep or to lose.
-void CWritePass::EndReads(const Joined& joined) {
-  try {
-    if (joined.accountSet->InTransaction()) joined.accountSet->CommitTrans();
-  } catch (const CDbError& error) {
-    ReportDatabaseError(error);
-    RollbackReported(*joined.accountSet);
-  }
 }
 
 void CWritePass::Abandon(CAccountSetDb& accountSet) {

@@ -47,7 +47,6 @@ class CWritePass {
   Joined* Find(const CAccountSetDb& accountSet);
   static void BeginWritesAfterReads(Joined& joined);
   static bool Commit(const Joined& joined);
-  static void EndReads(const Joined& joined);
 
   int m_nDepth = 0;
   std::vector<Joined> m_joined;

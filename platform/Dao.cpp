@@ -382,17 +382,15 @@ void CDaoDatabase::ExecuteClient(std::string_view jetSql) {
   RunToEnd(db, statement.statement);
 }
 
-void CDaoDatabase::BeginTrans() {
+void CDaoDatabase::Begin(const char* statement) {
   sqlite3* db = Handle();
   if (!sqlite3_get_autocommit(db)) throw CDbError("a transaction is already open");
-  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) Raise(db, "begin failed");
+  if (sqlite3_exec(db, statement, nullptr, nullptr, nullptr) != SQLITE_OK) Raise(db, "begin failed");
 }
 
-void CDaoDatabase::BeginReads() {
-  sqlite3* db = Handle();
-  if (!sqlite3_get_autocommit(db)) throw CDbError("a transaction is already open");
-  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) Raise(db, "begin failed");
-}
+void CDaoDatabase::BeginTrans() { Begin("BEGIN IMMEDIATE"); }
+
+void CDaoDatabase::BeginReads() { Begin("BEGIN"); }
 
 void CDaoDatabase::CommitTrans() {
   sqlite3* db = Handle();

@@ -79,6 +79,8 @@ class CDaoDatabase {
 
  private:
   friend class CDaoRecordset;  // opens clients' queries under the client rules
+  // Runs a statement that begins a transaction when none is open.
+  void Begin(const char* statement);
   struct Impl;
   Impl* m_pImpl;
 };
