@@ -1,5 +1,7 @@
 #include "db/WritePass.h"
 
+#include <algorithm>
+
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
 
@@ -85,6 +87,10 @@ bool CWritePass::Commit(const Joined& joined) {
   }
   RollbackReported(*joined.accountSet);
   return false;
+}
+
+bool CWritePass::HasWrites() const {
+  return std::any_of(m_joined.begin(), m_joined.end(), [](const Joined& joined) { return !joined.readsOnly; });
 }
 
 std::vector<int32_t> CWritePass::End() {

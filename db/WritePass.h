@@ -33,6 +33,10 @@ class CWritePass {
   // undone): it is rolled back at once and its commit counts as failed.
   void Abandon(CAccountSetDb& accountSet);
 
+  // Whether the pass has written on some set: its end then commits, which
+  // the writes of requests that arrive meanwhile can share.
+  bool HasWrites() const;
+
   // Ends the outermost pass: commits each set's transaction; one that fails
   // is rolled back and reported like a database error. The numbers of the
   // sets whose writes were lost; none for an inner pass.

@@ -39,6 +39,9 @@ struct CRequestHandlers {
   // the pass stays alive (Remove waits) until passEnded has returned.
   std::function<void()> passBegun;
   std::function<void()> passEnded;
+  // Main thread, within a pass: whether the pass should serve the connections that became ready while it
+  // ran before it ends (what it holds for its end, a commit, is worth sharing).
+  std::function<bool()> passTakesMore;
 };
 
 class CServerSocket : public CGenSocket {

@@ -380,16 +380,30 @@ bool CServerThreadList::ProcessAllRequests(const CRequestHandlers& handlers) {
   } passEnd{*this};
   bool more = false;
   bool begun = false;
-  for (CServerThread*& thread : m_passThreads) {
+  std::size_t served = 0;
+  int moreRounds = 0;
+  do {
+    more = ServeFrom(served, handlers, begun) || more;
+    served = m_passThreads.size();
+  } while (begun && moreRounds++ < kPassMoreRounds && handlers.passTakesMore && handlers.passTakesMore() &&
+           TakeMoreReadyThreads());
+  if (begun && handlers.passEnded) handlers.passEnded();
+  return more;
+}
+
+bool CServerThreadList::ServeFrom(std::size_t first, const CRequestHandlers& handlers, bool& begun) {
+  bool more = false;
+  // By index: a later round of the pass appends to the list.
+  for (std::size_t i = first; i < m_passThreads.size(); ++i) {
+    CServerThread* thread = m_passThreads[i];
     if (!BeginServing(thread)) {
-      thread = nullptr;
+      m_passThreads[i] = nullptr;
       continue;
     }
     if (!begun && handlers.passBegun) handlers.passBegun();
     begun = true;
     if (thread->ProcessRequests()) more = ListAgain(thread) || more;
   }
-  if (begun && handlers.passEnded) handlers.passEnded();
   return more;
 }
 
@@ -408,6 +422,15 @@ void CServerThreadList::TakeReadyThreads() {
   std::lock_guard ready(m_readyLock);
   m_passThreads.swap(m_ready);
   for (CServerThread* thread : m_passThreads) thread->m_bReady = false;
+}
+
+bool CServerThreadList::TakeMoreReadyThreads() {
+  std::lock_guard ready(m_readyLock);
+  if (m_ready.empty()) return false;
+  for (CServerThread* thread : m_ready) thread->m_bReady = false;
+  m_passThreads.insert(m_passThreads.end(), m_ready.begin(), m_ready.end());
+  m_ready.clear();
+  return true;
 }
 
 bool CServerThreadList::BeginServing(CServerThread* thread) {

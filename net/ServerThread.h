@@ -43,6 +43,11 @@ inline constexpr std::size_t kMaxUnsentReplyBytes = 4u << 20;
 // A pass over this many connections or more leaves the sending of its
 // replies to the connection threads.
 inline constexpr std::size_t kStraightReplyConnections = 4;
+// How many times a pass whose handlers ask for it goes on to the connections
+// that became ready while it ran: enough for the clients answered by the
+// previous pass to join it, few enough that the first requests of the pass
+// do not wait long for its end.
+inline constexpr int kPassMoreRounds = 3;
 
 class CServerThread {
  public:
@@ -174,7 +179,10 @@ class CServerThreadList {
   // Main thread: one pass over the connections of the ready list, each
   // running some of its queued requests, between the handlers' passBegun and
   // passEnded when the pass serves any. A connection with runnable requests
-  // left is listed again, after those that became ready meanwhile. True when
+  // left is listed again, after those that became ready meanwhile. While the
+  // handlers' passTakesMore says so, at most kPassMoreRounds times, the pass
+  // goes on to the connections that became ready while it ran, so that their
+  // requests share its end (one commit for the writes of all). True when
   // requests remain for another pass. The list is locked only to take the
   // ready threads, to mark each one served and to end the pass, never while
   // a request runs, so that a long request delays no accept and no
@@ -203,6 +211,12 @@ class CServerThreadList {
  private:
   // Moves the ready list into the pass list.
   void TakeReadyThreads();
+  // Appends the threads that became ready during the pass to the pass list;
+  // false when there are none.
+  bool TakeMoreReadyThreads();
+  // Serves the pass list's threads from first on; true when one of them has
+  // requests left for another pass. begun tells whether passBegun has run.
+  bool ServeFrom(std::size_t first, const CRequestHandlers& handlers, bool& begun);
   void ListReady(CServerThread* thread, bool& newlyListed);
   // Main thread: lists a served thread again unless it is leaving; false then.
   bool ListAgain(CServerThread* thread);

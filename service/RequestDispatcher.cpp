@@ -136,6 +136,7 @@ CRequestHandlers CRequestService::Handlers() {
   handlers.dispatch = [this](CServerSocket& socket, CMsgPacket& request) { return DispatchRequest(socket, request); };
   handlers.passBegun = [this] { BeginPass(); };
   handlers.passEnded = [this] { EndPass(); };
+  handlers.passTakesMore = [this] { return m_writePass.HasWrites(); };
   return handlers;
 }
 

@@ -307,7 +307,7 @@ class NetServerTest : public ::testing::Test {
     g_nCountedAtLogin = -1;
     g_nSequence = 0;
     testnet::TestServerOptions options;
-    options.handlers = {TestLogin, TestDispatch, m_passBegun, m_passEnded};
+    options.handlers = {TestLogin, TestDispatch, m_passBegun, m_passEnded, m_passTakesMore};
     options.messageBlock = messageBlock;
     options.loginTimeoutMs = loginTimeoutMs;
     options.programDir = std::move(programDir);
@@ -364,6 +364,7 @@ class NetServerTest : public ::testing::Test {
   Logouts m_logouts;
   std::function<void()> m_passBegun;
   std::function<void()> m_passEnded;
+  std::function<bool()> m_passTakesMore;
 };
 
 TEST_F(NetServerTest, SeveralClientsAreServedAtOnce) {
@@ -947,6 +948,38 @@ TEST_F(NetPassHookTest, HooksEncloseEveryPassThatRunsRequests) {
     ASSERT_NE(end, std::string::npos) << events;
     EXPECT_EQ(events.find('B', at + 1) > end, true) << events;
     at = end + 1;
+  }
+}
+
+// A request that arrives while a pass runs is served in that pass when the
+// handlers ask the pass to take more, else in the next one.
+TEST_F(NetPassHookTest, APassThatTakesMoreServesTheRequestsThatArriveMeanwhile) {
+  for (bool takesMore : {false, true}) {
+    SCOPED_TRACE(takesMore ? "takes more" : "does not take more");
+    m_passTakesMore = [takesMore] { return takesMore; };
+    StartServer();
+    g_requestGate.Reset();
+    ReleaseGateAtEnd releaseAtEnd;
+    CNetClient holder, latecomer;
+    Connect(holder);
+    LogIn(holder, "h");
+    Connect(latecomer);
+    LogIn(latecomer, "l");
+    const std::size_t before = m_trace.Events().size();
+    ASSERT_TRUE(holder.SendMessage(Message("T", "HOLD")));
+    ASSERT_TRUE(g_requestGate.WaitUntilHolding());
+    ASSERT_TRUE(latecomer.SendMessage(Message("T", "EC", "late")));
+    ASSERT_TRUE(testnet::WaitUntil([this] { return Backlogs(*m_server).back().requests == 1; }));
+    g_requestGate.Release();
+    EXPECT_EQ(NextBody(holder), "held");
+    EXPECT_EQ(NextBody(latecomer), "late");
+    ASSERT_TRUE(testnet::WaitUntil([this] { return m_trace.Events().back() == 'E'; }));
+    // What the logins' passes left behind: the end of one, passes that ran no request.
+    std::string events = m_trace.Events().substr(before);
+    if (events.starts_with('E')) events.erase(0, 1);
+    for (std::size_t at; (at = events.find("BE")) != std::string::npos;) events.erase(at, 2);
+    EXPECT_EQ(events, takesMore ? "BrrE" : "BrEBrE");
+    m_server.reset();
   }
 }
 
