@@ -9,9 +9,7 @@
 #include "platform/Gbk.h"
 #include "platform/Odbc.h"
 
-namespace {
-
-int SetDiscardingErrors(CDaoRecordset& recordset, const std::string& name, const CDbValue& value) {
+int SetFieldValueIfPresent(CDaoRecordset& recordset, const std::string& name, const CDbValue& value) {
   try {
     recordset.SetFieldValue(name, value);
   } catch (const CDbError&) {
@@ -19,6 +17,8 @@ int SetDiscardingErrors(CDaoRecordset& recordset, const std::string& name, const
   }
   return 1;
 }
+
+namespace {
 
 void AppendMapEntry(std::string& map, const std::string& name, int position) {
   char number[16];
@@ -85,19 +85,19 @@ double GetFieldDouble(CDaoRecordset& recordset, int position) {
 bool GetFieldBool(CDaoRecordset& recordset, int position) { return FieldBool(recordset.GetFieldValue(position)); }
 
 int SetFieldString(CDaoRecordset& recordset, const std::string& name, const std::string& value) {
-  return SetDiscardingErrors(recordset, name, CDbValue::Text(value));
+  return SetFieldValueIfPresent(recordset, name, CDbValue::Text(value));
 }
 
 int SetFieldLong(CDaoRecordset& recordset, const std::string& name, int32_t value) {
-  return SetDiscardingErrors(recordset, name, CDbValue::Long(value));
+  return SetFieldValueIfPresent(recordset, name, CDbValue::Long(value));
 }
 
 int SetFieldDouble(CDaoRecordset& recordset, const std::string& name, double value) {
-  return SetDiscardingErrors(recordset, name, CDbValue::Double(value));
+  return SetFieldValueIfPresent(recordset, name, CDbValue::Double(value));
 }
 
 int SetFieldBool(CDaoRecordset& recordset, const std::string& name, unsigned char value) {
-  return SetDiscardingErrors(recordset, name, CDbValue::Bool(value != 0));
+  return SetFieldValueIfPresent(recordset, name, CDbValue::Bool(value != 0));
 }
 
 std::string BuildColumnMap(const std::vector<std::string>& names) {

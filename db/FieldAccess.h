@@ -29,6 +29,7 @@ bool GetFieldBool(CDaoRecordset& recordset, int position);
 
 // Set the named field of the row being added or edited. A database error
 // (a name the recordset lacks) is discarded; they always return 1.
+int SetFieldValueIfPresent(CDaoRecordset& recordset, const std::string& name, const CDbValue& value);
 int SetFieldString(CDaoRecordset& recordset, const std::string& name, const std::string& value);
 int SetFieldLong(CDaoRecordset& recordset, const std::string& name, int32_t value);
 int SetFieldDouble(CDaoRecordset& recordset, const std::string& name, double value);

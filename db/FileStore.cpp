@@ -23,11 +23,6 @@ class CFileCursor final : public CRowCursor {
   CDaoRecordset m_rows;  // a snapshot: the whole result is read at its open
 };
 
-void Reopen(CDaoRecordset& recordset, DaoOpenType type, const CBoundSql& statement) {
-  if (recordset.IsOpen()) recordset.Close();
-  recordset.Open(type, statement);
-}
-
 }  // namespace
 
 CFileStore::CFileStore(const std::string& path) { m_database.Open(path); }
@@ -59,15 +54,7 @@ bool CFileStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey 
   return m_keyReads.Find(record, layout, key);
 }
 
-void CFileStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {
-  Reopen(m_saveRecordset, DaoOpenType::Dynaset, BuildKeySelect(record, layout, RowKey::Primary, false));
-  const bool insert = m_saveRecordset.GetRecordCount() < 1;
-  if (insert) m_saveRecordset.AddNew();
-  else m_saveRecordset.Edit();
-  record_io::PutFields(record, layout, m_saveRecordset, insert);
-  m_saveRecordset.Update();
-  m_saveRecordset.Close();
-}
+void CFileStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) { m_keyReads.Save(record, layout); }
 
 std::unique_ptr<CRowCursor> CFileStore::OpenRows(const CBoundSql& statement) {
   auto cursor = std::make_unique<CFileCursor>(m_database);

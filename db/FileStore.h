@@ -30,12 +30,10 @@ class CFileStore final : public CAccountSetStore {
 
   // The file's database, for tools and tests that work below the store.
   CDaoDatabase& Database() { return m_database; }
-  // The finds' statements kept prepared, for tests of when they are dropped.
+  // The finds' and saves' statements kept prepared, for tests of when they are dropped.
   const CFileKeyReads& KeyReads() const { return m_keyReads; }
 
  private:
   CDaoDatabase m_database;
-  // The saves' dynaset, reused from call to call.
-  CDaoRecordset m_saveRecordset{&m_database};
   CFileKeyReads m_keyReads{m_database};
 };

@@ -1,8 +1,10 @@
 #include "db/KeyReads.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "db/FieldAccess.h"
+#include "db/RecordIo.h"
 #include "platform/DaoPreparedRead.h"
 #include "platform/Odbc.h"
 #include "platform/SqlText.h"
@@ -67,7 +69,10 @@ struct CFileKeyReads::Entry {
 
 CFileKeyReads::CFileKeyReads(CDaoDatabase& database) : m_database(database) {}
 CFileKeyReads::~CFileKeyReads() = default;
-void CFileKeyReads::Forget() { m_cache.Clear(); }
+void CFileKeyReads::Forget() {
+  m_cache.Clear();
+  m_saves.Clear();
+}
 
 CFileKeyReads::Entry& CFileKeyReads::Prepared(const KeySelectValues& select, const CMsgHeader& record,
                                               const RecordLayout& layout) {
@@ -102,6 +107,96 @@ bool CFileKeyReads::Find(CMsgHeader& record, const RecordLayout& layout, RowKey 
     throw;
   }
   return true;
+}
+
+// The save's select finds the row's rowid; the columns it writes are those
+// of the record that a dynaset over the select would take, in the select's
+// order, with the statements' texts built once per mapping.
+struct CFileKeyReads::SaveEntry {
+  SaveEntry(const CDaoDatabase& database, const std::string& sql) : read(database, sql) {}
+  CDaoPreparedRead read;
+  std::vector<std::size_t> inserted;  // layout columns, in the table's order
+  std::vector<std::size_t> updated;   // the same without the key's
+  std::string insertSql;
+  std::string updateSql;  // empty when no column but the key's is written
+  int mappedVersion = -1;
+
+  void Map(const RecordLayout& layout);
+};
+
+void CFileKeyReads::SaveEntry::Map(const RecordLayout& layout) {
+  // Result column 0 is the rowid. A record column goes to the first result
+  // column of its name (capitals aside) when that reads a table column.
+  const int count = read.ColumnCount();
+  std::vector<std::string> names;
+  for (int i = 1; i < count; ++i) names.push_back(read.ColumnName(i));
+  std::vector<std::pair<int, std::size_t>> written;  // result column, layout column
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    auto found = std::find_if(names.begin(), names.end(),
+                              [&](const std::string& name) { return SameSqlName(name, columns[c].column->name); });
+    if (found == names.end()) continue;
+    const int position = static_cast<int>(found - names.begin()) + 1;
+    if (!read.ColumnOrigin(position).empty()) written.emplace_back(position, c);
+  }
+  std::sort(written.begin(), written.end());
+  const std::string table = QuotedSqlName(count > 1 ? read.ColumnTable(1) : layout.Table().name);
+  std::string insertColumns, marks, assignments;
+  inserted.clear();
+  updated.clear();
+  for (const auto& [position, c] : written) {
+    const std::string name = QuotedSqlName(read.ColumnOrigin(position));
+    insertColumns += (inserted.empty() ? "" : ", ") + name;
+    marks += inserted.empty() ? "?" : ", ?";
+    inserted.push_back(c);
+    if (columns[c].column->keyPart > 0) continue;
+    assignments += (updated.empty() ? "" : ", ") + name + " = ?";
+    updated.push_back(c);
+  }
+  insertSql = "INSERT INTO " + table +
+              (inserted.empty() ? std::string(" DEFAULT VALUES") : " (" + insertColumns + ") VALUES (" + marks + ")");
+  updateSql = updated.empty() ? std::string() : "UPDATE " + table + " SET " + assignments + " WHERE rowid = ?";
+  mappedVersion = read.Version();
+}
+
+CFileKeyReads::SaveEntry& CFileKeyReads::PreparedSave(const KeySelectValues& select, const CMsgHeader& record,
+                                                      const RecordLayout& layout) {
+  if (SaveEntry* kept = m_saves.Find(select.shape)) {
+    if (kept->read.BelongsTo(m_database)) return *kept;
+    m_saves.Clear();  // the database was opened again: none of them is its own
+  }
+  // "select * from ..." reading the rowid first, as a dynaset over it does.
+  const std::string sql = "select rowid," + BuildKeySelect(record, layout, RowKey::Primary, false).text.substr(6);
+  return m_saves.Keep(select.shape, std::make_unique<SaveEntry>(m_database, sql));
+}
+
+void CFileKeyReads::Save(const CMsgHeader& record, const RecordLayout& layout) {
+  const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
+  SaveEntry& entry = PreparedSave(select, record, layout);
+  bool found = false;
+  int64_t rowid = 0;
+  try {
+    found = entry.read.ReadFirstRow(select.values);
+    if (found) rowid = entry.read.Int64(0);
+    // A schema change prepares the select again: the columns are mapped anew.
+    if (entry.read.Version() != entry.mappedVersion || entry.insertSql.empty()) entry.Map(layout);
+    entry.read.EndRead();
+  } catch (...) {
+    m_saves.Drop(select.shape);  // prepared anew on the next save
+    throw;
+  }
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  CBoundSql statement;
+  for (std::size_t c : found ? entry.updated : entry.inserted) {
+    statement.values.push_back(record_io::StoredValue(record, columns[c]));
+  }
+  if (!found) {
+    statement.text = entry.insertSql;
+    m_database.Execute(statement);
+  } else if (!entry.updateSql.empty()) {
+    statement.text = entry.updateSql;
+    m_database.ExecuteOnRow(statement, rowid);
+  }
 }
 
 // ---------------------------------------------------------------- ODBC

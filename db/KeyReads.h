@@ -55,7 +55,7 @@ class CKeySelectCache {
   std::unordered_map<KeySelectShape, std::unique_ptr<Entry>, KeySelectShapeHash> m_entries;
 };
 
-// The finds of a store kept in a database file.
+// The finds of a store kept in a database file, and its saves.
 class CFileKeyReads {
  public:
   explicit CFileKeyReads(CDaoDatabase& database);
@@ -64,15 +64,24 @@ class CFileKeyReads {
   // Loads the row that the record's key of that kind selects, as
   // record_io::LoadDao loads it; false (the record unchanged) when there is none.
   bool Find(CMsgHeader& record, const RecordLayout& layout, RowKey key);
+  // Writes the record as a dynaset over its primary key select writes it:
+  // into the first row that the select finds, every column of the file's
+  // table but the key's, else into a new row, every column of the file's
+  // table; the record's columns that the table lacks are left out.
+  void Save(const CMsgHeader& record, const RecordLayout& layout);
   void Forget();
   std::size_t KeptStatements() const { return m_cache.Size(); }
+  std::size_t KeptSaves() const { return m_saves.Size(); }
 
  private:
   struct Entry;
+  struct SaveEntry;
   Entry& Prepared(const KeySelectValues& select, const CMsgHeader& record, const RecordLayout& layout);
+  SaveEntry& PreparedSave(const KeySelectValues& select, const CMsgHeader& record, const RecordLayout& layout);
 
   CDaoDatabase& m_database;
   CKeySelectCache<Entry> m_cache;
+  CKeySelectCache<SaveEntry> m_saves;
 };
 
 // The finds of a store kept on an ODBC data source.

@@ -40,16 +40,20 @@ int LoadOdbc(CMsgHeader& record, const RecordLayout& layout, CRecordset& records
   return record_ops::LoadValues(record, layout, columnMap, rowTexts);
 }
 
+CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c) {
+  switch (c.column->type) {
+    case ColumnType::Text: return CDbValue::Text(TextOf(record, c));
+    case ColumnType::Long: return CDbValue::Long(LongOf(record, c));
+    case ColumnType::Bool: return CDbValue::Bool(FlagOf(record, c) != 0);
+    case ColumnType::Double: return CDbValue::Double(DoubleOf(record, c));
+  }
+  return CDbValue::Null();
+}
+
 int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey) {
   for (const RecordColumn& c : layout.Columns()) {
     if (!withKey && c.column->keyPart > 0) continue;
-    const std::string name = c.column->name;
-    switch (c.column->type) {
-      case ColumnType::Text: SetFieldString(recordset, name, TextOf(record, c)); break;
-      case ColumnType::Long: SetFieldLong(recordset, name, LongOf(record, c)); break;
-      case ColumnType::Bool: SetFieldBool(recordset, name, FlagOf(record, c)); break;
-      case ColumnType::Double: SetFieldDouble(recordset, name, DoubleOf(record, c)); break;
-    }
+    SetFieldValueIfPresent(recordset, c.column->name, StoredValue(record, c));
   }
   return 1;
 }

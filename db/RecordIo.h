@@ -17,6 +17,8 @@ namespace record_io {
 int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset);
 // Loads from the current ODBC row by the plain column names only.
 int LoadOdbc(CMsgHeader& record, const RecordLayout& layout, CRecordset& recordset);
+// The value that a save writes for the column.
+CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c);
 // Every column (withKey) or every non-key column into the row being written,
 // by the column names with their own capitals.
 int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey);

@@ -23,24 +23,6 @@ using sqlite_value::ColumnValue;
 // per table, so the cache is simply emptied when it grows past this.
 constexpr std::size_t kMaxCachedStatements = 512;
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
-
-std::string QuoteName(std::string_view name) {
-  std::string out = "\"";
-  for (char c : name) {
-    if (c == '"') out.push_back('"');
-    out.push_back(c);
-  }
-  return out + "\"";
-}
 
 [[noreturn]] void Raise(sqlite3* db, std::string_view what) {
   std::string message(what);
@@ -155,10 +137,11 @@ struct ResetGuard {
 
 // A program-built statement, kept prepared by its text, with its values bound.
 // Without raise, a text that does not prepare gives nullptr.
-sqlite3_stmt* PrepareBound(CDaoDatabase& database, const CBoundSql& bound, bool raise = true) {
+// markersAfter: markers that follow the values, which the caller binds.
+sqlite3_stmt* PrepareBound(CDaoDatabase& database, const CBoundSql& bound, bool raise = true, int markersAfter = 0) {
   sqlite3_stmt* statement = database.CachedStatement(bound.text, raise);
   if (statement == nullptr) return nullptr;
-  if (sqlite3_bind_parameter_count(statement) != static_cast<int>(bound.values.size())) {
+  if (sqlite3_bind_parameter_count(statement) != static_cast<int>(bound.values.size()) + markersAfter) {
     throw CDbError("statement and values do not match");
   }
   for (std::size_t i = 0; i < bound.values.size(); ++i) {
@@ -183,7 +166,7 @@ constexpr std::string_view kQueryOnlyPragmas[] = {
     "module_list",    "page_count",      "page_size",    "pragma_list", "schema_version", "user_version"};
 
 bool Listed(std::string_view name, std::span<const std::string_view> list) {
-  return std::any_of(list.begin(), list.end(), [&](std::string_view entry) { return SameName(entry, name); });
+  return std::any_of(list.begin(), list.end(), [&](std::string_view entry) { return SameSqlName(entry, name); });
 }
 
 bool IsReadingPragma(const char* name, const char* argument) {
@@ -208,7 +191,7 @@ int AuthorizeClientStatement(void* clientStatement, int action, const char* deta
     case SQLITE_SAVEPOINT: return SQLITE_DENY;
     case SQLITE_PRAGMA: return IsReadingPragma(detail1, detail2) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_FUNCTION:
-      return SameName(detail2, "load_extension") || SameName(detail2, "fts3_tokenizer") ? SQLITE_DENY : SQLITE_OK;
+      return SameSqlName(detail2, "load_extension") || SameSqlName(detail2, "fts3_tokenizer") ? SQLITE_DENY : SQLITE_OK;
     default: return SQLITE_OK;
   }
 }
@@ -264,7 +247,7 @@ std::string_view FirstWord(std::string_view sql) {
 // authorizer sees VACUUM only as it runs, so it is refused by its word here,
 // before anything is written. With readOnly, a statement that writes is refused.
 sqlite3_stmt* PrepareClientStatement(sqlite3* db, const std::string& sql, bool readOnly) {
-  if (SameName(FirstWord(sql), "VACUUM")) throw CDbError("statement refused: VACUUM is not for clients");
+  if (SameSqlName(FirstWord(sql), "VACUUM")) throw CDbError("statement refused: VACUUM is not for clients");
   StatementGuard guard{PrepareOne(db, sql)};
   if (readOnly && !sqlite3_stmt_readonly(guard.statement)) {
     throw CDbError("statement refused: a query may only read");
@@ -375,6 +358,13 @@ void CDaoDatabase::Execute(const CBoundSql& statement) {
   RunToEnd(Handle(), prepared);
 }
 
+void CDaoDatabase::ExecuteOnRow(const CBoundSql& statement, int64_t rowid) {
+  sqlite3_stmt* prepared = PrepareBound(*this, statement, true, 1);
+  ResetGuard reset{prepared};
+  sqlite3_bind_int64(prepared, static_cast<int>(statement.values.size() + 1), rowid);
+  RunToEnd(Handle(), prepared);
+}
+
 void CDaoDatabase::ExecuteClient(std::string_view jetSql) {
   sqlite3* db = Handle();
   ClientStatementScope client(m_pImpl->clientStatement);
@@ -418,7 +408,7 @@ std::vector<std::string> CDaoDatabase::TableNames() const {
 
 bool CDaoDatabase::HasTable(std::string_view name) const {
   for (const std::string& table : TableNames()) {
-    if (SameName(table, name)) return true;
+    if (SameSqlName(table, name)) return true;
   }
   return false;
 }
@@ -442,7 +432,7 @@ std::vector<CDaoDatabase::IndexInfo> CDaoDatabase::Indexes(std::string_view tabl
   }
   // The primary key's index stands first, as the table cache expects it at position 0.
   std::stable_partition(indexes.begin(), indexes.end(),
-                        [](const IndexInfo& index) { return SameName(index.name, "PrimaryKey"); });
+                        [](const IndexInfo& index) { return SameSqlName(index.name, "PrimaryKey"); });
   return indexes;
 }
 
@@ -525,10 +515,10 @@ struct CDaoRecordset::Impl {
 
   void EnsureLoaded() {
     if (loaded) return;
-    std::string sql = "SELECT rowid, * FROM " + QuoteName(baseTable);
+    std::string sql = "SELECT rowid, * FROM " + QuotedSqlName(baseTable);
     if (currentIndex >= 0) {
       const auto& columns = indexes[currentIndex].columns;
-      for (std::size_t i = 0; i < columns.size(); ++i) sql += (i == 0 ? " ORDER BY " : ", ") + QuoteName(columns[i]);
+      for (std::size_t i = 0; i < columns.size(); ++i) sql += (i == 0 ? " ORDER BY " : ", ") + QuotedSqlName(columns[i]);
     }
     ReadRows(database->CachedStatement(sql), true);
     position = 0;
@@ -560,6 +550,23 @@ struct CDaoRecordset::Impl {
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) Raise(Db(), "reading rows failed");
   }
 
+  // The names and rows of a statement. A kept statement is compiled again by
+  // its first step when the schema changed since it was prepared, and only
+  // then shows the columns it now reads: its names and rows are then read
+  // again, so that they belong together.
+  void ReadResult(sqlite3_stmt* statement, bool withRowid, std::size_t maxRows = SIZE_MAX,
+                  std::size_t maxBytes = SIZE_MAX) {
+    const int first = withRowid ? 1 : 0;
+    const int compiled = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    ReadNames(statement, first);
+    ReadRows(statement, withRowid, maxRows, maxBytes);
+    if (sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0) == compiled) return;
+    names.clear();
+    baseColumns.clear();
+    ReadNames(statement, first);
+    ReadRows(statement, withRowid, maxRows, maxBytes);
+  }
+
   // Result names; a name that two tables of the query share comes back as
   // "Table.Column" (aliases keep their own names).
   void ReadNames(sqlite3_stmt* statement, int first) {
@@ -571,8 +578,8 @@ struct CDaoRecordset::Impl {
       const char* table = sqlite3_column_table_name(statement, i);
       const char* origin = sqlite3_column_origin_name(statement, i);
       int sharing = 0;
-      for (const std::string& other : plain) sharing += SameName(other, name) ? 1 : 0;
-      bool qualify = sharing > 1 && table != nullptr && origin != nullptr && SameName(origin, name);
+      for (const std::string& other : plain) sharing += SameSqlName(other, name) ? 1 : 0;
+      bool qualify = sharing > 1 && table != nullptr && origin != nullptr && SameSqlName(origin, name);
       names.push_back(qualify ? std::string(table) + "." + origin : name);
       baseColumns.push_back(origin != nullptr ? origin : "");
     }
@@ -583,16 +590,14 @@ struct CDaoRecordset::Impl {
     bool bareName = !sqlOrTable.empty() && std::all_of(sqlOrTable.begin(), sqlOrTable.end(), [](char c) {
       return IsSqlNameByte(static_cast<unsigned char>(c));
     });
-    return bareName ? "SELECT * FROM " + QuoteName(sqlOrTable) : JetSqlToSqlite(sqlOrTable);
+    return bareName ? "SELECT * FROM " + QuotedSqlName(sqlOrTable) : JetSqlToSqlite(sqlOrTable);
   }
 
   void OpenQuery(std::string_view sqlOrTable, bool updatable) {
     const std::string sql = QueryText(sqlOrTable);
     if (updatable && OpenWithRowids(sql)) return;
     StatementGuard owned;
-    sqlite3_stmt* statement = PrepareRewritten(*database, sql, owned, false);
-    ReadNames(statement, 0);
-    ReadRows(statement, false);
+    ReadResult(PrepareRewritten(*database, sql, owned, false), false);
   }
 
   // A dynaset over one table reads each row's rowid first, by which its
@@ -613,7 +618,7 @@ struct CDaoRecordset::Impl {
   // that is no select.
   static std::string WithRowidColumn(const std::string& sql) {
     std::size_t select = sql.find_first_not_of(" \t\r\n");
-    if (select == std::string::npos || !SameName(sql.substr(select, 6), "SELECT") || sql.size() <= select + 6 ||
+    if (select == std::string::npos || !SameSqlName(sql.substr(select, 6), "SELECT") || sql.size() <= select + 6 ||
         IsSqlNameByte(static_cast<unsigned char>(sql[select + 6]))) {
       return "";
     }
@@ -628,27 +633,24 @@ struct CDaoRecordset::Impl {
     std::string table;
     for (int i = 1; i < sqlite3_column_count(statement); ++i) {
       const char* name = sqlite3_column_table_name(statement, i);
-      if (name == nullptr || (!table.empty() && !SameName(table, name))) return false;
+      if (name == nullptr || (!table.empty() && !SameSqlName(table, name))) return false;
       table = name;
     }
     if (table.empty()) return false;
-    ReadNames(statement, 1);
-    ReadRows(statement, true);
+    ReadResult(statement, true);
     baseTable = table;
     return true;
   }
 
   void OpenBound(const CBoundSql& bound, bool updatable) {
     if (updatable && OpenBoundWithRowids(bound)) return;
-    sqlite3_stmt* statement = PrepareBound(*database, bound);
-    ReadNames(statement, 0);
-    ReadRows(statement, false);
+    ReadResult(PrepareBound(*database, bound), false);
   }
 
   void OpenTable(std::string_view table) {
     std::string name;
     for (const std::string& candidate : database->TableNames()) {
-      if (SameName(candidate, table)) name = candidate;
+      if (SameSqlName(candidate, table)) name = candidate;
     }
     if (name.empty()) throw CDbError("no such table: " + std::string(table));
     baseTable = name;
@@ -664,7 +666,7 @@ struct CDaoRecordset::Impl {
 
   int FieldIndex(std::string_view name) const {
     for (std::size_t i = 0; i < names.size(); ++i) {
-      if (SameName(names[i], name)) return static_cast<int>(i);
+      if (SameSqlName(names[i], name)) return static_cast<int>(i);
     }
     return -1;
   }
@@ -685,11 +687,11 @@ struct CDaoRecordset::Impl {
     std::vector<const CDbValue*> values;
     for (std::size_t i = 0; i < buffer.size(); ++i) {
       if (!changed[i]) continue;
-      columns += (values.empty() ? "" : ", ") + QuoteName(baseColumns[i]);
+      columns += (values.empty() ? "" : ", ") + QuotedSqlName(baseColumns[i]);
       marks += values.empty() ? "?" : ", ?";
       values.push_back(&buffer[i]);
     }
-    std::string sql = "INSERT INTO " + QuoteName(baseTable) +
+    std::string sql = "INSERT INTO " + QuotedSqlName(baseTable) +
                       (values.empty() ? std::string(" DEFAULT VALUES") : " (" + columns + ") VALUES (" + marks + ")");
     sqlite3_stmt* statement = database->CachedStatement(sql);
     ResetGuard reset{statement};
@@ -704,12 +706,12 @@ struct CDaoRecordset::Impl {
     std::vector<const CDbValue*> values;
     for (std::size_t i = 0; i < buffer.size(); ++i) {
       if (!changed[i]) continue;
-      assignments += (values.empty() ? "" : ", ") + QuoteName(baseColumns[i]) + " = ?";
+      assignments += (values.empty() ? "" : ", ") + QuotedSqlName(baseColumns[i]) + " = ?";
       values.push_back(&buffer[i]);
     }
     if (!values.empty()) {
       sqlite3_stmt* statement =
-          database->CachedStatement("UPDATE " + QuoteName(baseTable) + " SET " + assignments + " WHERE rowid = ?");
+          database->CachedStatement("UPDATE " + QuotedSqlName(baseTable) + " SET " + assignments + " WHERE rowid = ?");
       ResetGuard reset{statement};
       for (std::size_t i = 0; i < values.size(); ++i) BindValue(Db(), statement, static_cast<int>(i + 1), *values[i]);
       sqlite3_bind_int64(statement, static_cast<int>(values.size() + 1), rowids[position]);
@@ -756,8 +758,7 @@ void CDaoRecordset::OpenClientQuery(std::string_view sqlOrTable, std::size_t max
   ClientStatementScope client(database.m_pImpl->clientStatement);
   try {
     StatementGuard statement{PrepareClientStatement(database.Handle(), Impl::QueryText(sqlOrTable), true)};
-    m_pImpl->ReadNames(statement.statement, 0);
-    m_pImpl->ReadRows(statement.statement, false, maxRows, maxBytes);
+    m_pImpl->ReadResult(statement.statement, false, maxRows, maxBytes);
   } catch (...) {
     m_pImpl->Reset();
     throw;
@@ -805,7 +806,7 @@ void CDaoRecordset::MovePrev() {
 long CDaoRecordset::GetRecordCount() const {
   m_pImpl->RequireOpen();
   if (m_pImpl->type != DaoOpenType::Table) return static_cast<long>(m_pImpl->rows.size());
-  sqlite3_stmt* statement = m_pImpl->database->CachedStatement("SELECT count(*) FROM " + QuoteName(m_pImpl->baseTable));
+  sqlite3_stmt* statement = m_pImpl->database->CachedStatement("SELECT count(*) FROM " + QuotedSqlName(m_pImpl->baseTable));
   ResetGuard reset{statement};
   if (sqlite3_step(statement) != SQLITE_ROW) Raise(m_pImpl->Db(), "counting rows failed");
   return static_cast<long>(sqlite3_column_int64(statement, 0));
@@ -877,7 +878,7 @@ void CDaoRecordset::Delete() {
   m_pImpl->RequireWritable();
   m_pImpl->CurrentRow();
   sqlite3_stmt* statement =
-      m_pImpl->database->CachedStatement("DELETE FROM " + QuoteName(m_pImpl->baseTable) + " WHERE rowid = ?");
+      m_pImpl->database->CachedStatement("DELETE FROM " + QuotedSqlName(m_pImpl->baseTable) + " WHERE rowid = ?");
   ResetGuard reset{statement};
   sqlite3_bind_int64(statement, 1, m_pImpl->rowids[m_pImpl->position]);
   RunToEnd(m_pImpl->Db(), statement);
@@ -889,7 +890,7 @@ void CDaoRecordset::SetCurrentIndex(std::string_view indexName) {
   m_pImpl->RequireOpen();
   if (m_pImpl->type != DaoOpenType::Table) throw CDbError("only a table recordset has a current index");
   for (std::size_t i = 0; i < m_pImpl->indexes.size(); ++i) {
-    if (SameName(m_pImpl->indexes[i].name, indexName)) {
+    if (SameSqlName(m_pImpl->indexes[i].name, indexName)) {
       m_pImpl->currentIndex = static_cast<int>(i);
       m_pImpl->loaded = false;
       return;
@@ -924,11 +925,11 @@ bool CDaoRecordset::Seek(std::string_view comparison, const std::vector<CDbValue
   if (keyValues.empty() || keyValues.size() > 6 || keyValues.size() > columns.size()) {
     throw CDbError("wrong number of key values");
   }
-  std::string sql = "SELECT rowid, * FROM " + QuoteName(m_pImpl->baseTable) + " WHERE ";
+  std::string sql = "SELECT rowid, * FROM " + QuotedSqlName(m_pImpl->baseTable) + " WHERE ";
   std::vector<const CDbValue*> bound;
   for (std::size_t i = 0; i < keyValues.size(); ++i) {
     const CDbValue& value = keyValues[i];
-    sql += (i == 0 ? "" : " AND ") + QuoteName(columns[i]);
+    sql += (i == 0 ? "" : " AND ") + QuotedSqlName(columns[i]);
     if (value.IsNull()) {
       sql += " IS NULL";
     } else if (value.kind == CDbValue::Kind::Text && value.text.empty()) {

@@ -3,6 +3,7 @@
 // statement of the Jet dialect passes through the literal-aware rewrite for
 // SQLite first. Errors raise CDbError.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ class CDaoDatabase {
   // Runs one statement that the program built, as written, with its values
   // bound; no rewrite applies.
   void Execute(const CBoundSql& statement);
+  // The same for a statement on one row: rowid is bound to the marker after
+  // the statement's values.
+  void ExecuteOnRow(const CBoundSql& statement, int64_t rowid);
 
   // Runs one statement that a client sent, as Execute does, under the rules
   // that keep it inside this file and off the shared connection: ATTACH,

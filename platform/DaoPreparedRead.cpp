@@ -4,6 +4,12 @@
 
 #include "platform/SqliteValue.h"
 
+namespace {
+
+std::string TextOrEmpty(const char* text) { return text == nullptr ? std::string() : std::string(text); }
+
+}  // namespace
+
 CDaoPreparedRead::CDaoPreparedRead(const CDaoDatabase& database, const std::string& sql) {
   sqlite3* db = database.Handle();
   if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_statement,
@@ -48,9 +54,18 @@ void CDaoPreparedRead::EndRead() { sqlite3_reset(m_statement); }
 int CDaoPreparedRead::ColumnCount() const { return sqlite3_column_count(m_statement); }
 
 std::string CDaoPreparedRead::ColumnName(int position) const {
-  const char* name = sqlite3_column_name(m_statement, position);
-  return name == nullptr ? std::string() : std::string(name);
+  return TextOrEmpty(sqlite3_column_name(m_statement, position));
 }
+
+std::string CDaoPreparedRead::ColumnOrigin(int position) const {
+  return TextOrEmpty(sqlite3_column_origin_name(m_statement, position));
+}
+
+std::string CDaoPreparedRead::ColumnTable(int position) const {
+  return TextOrEmpty(sqlite3_column_table_name(m_statement, position));
+}
+
+int64_t CDaoPreparedRead::Int64(int position) const { return sqlite3_column_int64(m_statement, position); }
 
 CDbValue CDaoPreparedRead::Value(int position) const { return sqlite_value::ColumnValue(m_statement, position); }
 

@@ -4,6 +4,7 @@
 // build, parse or look up per read. It reads one row, the first of the
 // result; the reader that maps its columns asks Version() whether SQLite
 // prepared it anew (the schema changed), which can change the columns.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,12 @@ class CDaoPreparedRead {
 
   int ColumnCount() const;
   std::string ColumnName(int position) const;
+  // The table column that a result column reads, and its table; "" for a
+  // result column that reads none (an expression).
+  std::string ColumnOrigin(int position) const;
+  std::string ColumnTable(int position) const;
   CDbValue Value(int position) const;  // of the current row
+  int64_t Int64(int position) const;   // of the current row, a rowid whole
   // Counts the times SQLite prepared the statement again by itself.
   int Version() const;
 

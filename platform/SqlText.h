@@ -19,6 +19,13 @@ struct SqlLiteral {
 // ends it whatever bytes the value holds.
 std::string QuotedSqlText(std::string_view text);
 
+// A name (a table's, a column's) as an SQL identifier: between double
+// quotes, each double quote inside doubled.
+std::string QuotedSqlName(std::string_view name);
+// Whether two names of tables or columns are the same, ASCII capitals aside,
+// as SQLite compares them.
+bool SameSqlName(std::string_view a, std::string_view b);
+
 // The literals of a statement. A literal begins at a single or double quote
 // and ends at the next quote of the same kind; two adjacent quotes of its kind
 // stand for one. A quote whose literal never ends is ordinary text.

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "db/FileStore.h"
 #include "db/OdbcStore.h"
+#include "db/RecordIo.h"
 #include "db/RowTestUtil.h"
 #include "platform/Schema.h"
 #include "msg/TextHelpers.h"
@@ -534,5 +537,104 @@ TEST_P(KeptFinds, AReplacedFileOrAReconnectedSourceGetsStatementsOfItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Backends, KeptFinds,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
+
+// ------------------------------------------------------- kept statements of the saves
+
+// A file's saves run kept statements; they must write what a dynaset over
+// the key select, written field by field, writes.
+class KeptSaves : public RowAccess {
+ protected:
+  void SetUp() override {
+    RowAccess::SetUp();
+    const std::string path = OdbcTestEnv::Get().Dir() + "/dynaset-saves.db";
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    m_reference.Create(path);
+    CreateMissingTables(m_reference, row_test::EveryTableSchema());
+  }
+
+  CDaoDatabase& File() { return static_cast<CFileStore&>(m_db.Store()).Database(); }
+
+  // The same save through the store and through a dynaset on the reference file.
+  void SaveBoth(const CMsgHeader& record, const RecordLayout& layout) {
+    m_db.Store().WriteRow(record, layout);
+    CDaoRecordset rows(&m_reference);
+    rows.Open(DaoOpenType::Dynaset, BuildKeySelect(record, layout, RowKey::Primary, false));
+    const bool insert = rows.GetRecordCount() < 1;
+    if (insert) rows.AddNew();
+    else rows.Edit();
+    record_io::PutFields(record, layout, rows, insert);
+    rows.Update();
+  }
+
+  // Every row of the table with its rowid, each value with its kind.
+  static std::string Dump(CDaoDatabase& database, const std::string& table) {
+    CDaoRecordset rows(&database);
+    rows.Open(DaoOpenType::Snapshot, "SELECT rowid, * FROM " + table + " ORDER BY rowid");
+    std::string out;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+      for (int i = 0; i < rows.GetFieldCount(); ++i) {
+        const CDbValue value = rows.GetFieldValue(i);
+        out += "|" + std::to_string(static_cast<int>(value.kind)) + ":" + value.text + FormatInt(value.whole) +
+               FormatFixed(value.real, 4);
+      }
+      out += "\n";
+    }
+    return out;
+  }
+
+  // Runs the statements on both files.
+  void RunBoth(const std::vector<std::string>& statements) {
+    for (const std::string& sql : statements) {
+      File().Execute(CBoundSql{sql, {}});
+      m_reference.Execute(CBoundSql{sql, {}});
+    }
+  }
+
+  CDaoDatabase m_reference;
+};
+
+// Inserts and updates (a key found without regard to case or to an empty
+// part keeps its stored text), then the table made again below the kept
+// statements: its columns in another order, one of the record's missing, no
+// unique key and a key that two rows share. Both files end up the same.
+TEST_P(KeptSaves, WriteWhatADynasetWrites) {
+  const RecordLayout& layout = CCurrentStocksRec::Layout();
+  int qty = 0;
+  auto save = [&](const std::string& color, const std::string& producer) {
+    CCurrentStocksRec stock = StockOf(color);
+    stock.Qty1 = ++qty;
+    stock.BadQty1 = qty / 3.0;
+    stock.ProducerCode = producer;
+    SaveBoth(stock, layout);
+  };
+  save("red", "first");
+  save("RED", "found without case");
+  save("", "empty colour");
+  save(" ", "blank colour");
+  save("O'Brien", "quoted");
+  EXPECT_EQ(Dump(File(), "CurrentStocks"), Dump(m_reference, "CurrentStocks"));
+  EXPECT_EQ(static_cast<CFileStore&>(m_db.Store()).KeyReads().KeptSaves(), 2u)
+      << "one statement for keys with a text in every part, one for an empty colour";
+
+  TableSchema remade = MakeTableSchema(layout.Table());
+  std::reverse(remade.columns.begin(), remade.columns.end());
+  std::erase_if(remade.columns, [](const auto& column) { return column.name == std::string("InitialQty1"); });
+  remade.primaryKey.clear();
+  remade.secondKeys.clear();
+  RunBoth({"DROP TABLE CurrentStocks"});
+  RunBoth(CreateTableStatements(remade, SchemaDialect::Sqlite));
+  save("blue", "a first row");
+  save("blue", "a second row of the same key");
+  RunBoth({"INSERT INTO CurrentStocks SELECT * FROM CurrentStocks"});
+  save("BLUE", "the first of two rows");
+  save("green", "new");
+  EXPECT_EQ(Dump(File(), "CurrentStocks"), Dump(m_reference, "CurrentStocks"));
+  const std::string rows = Dump(File(), "CurrentStocks");
+  EXPECT_EQ(rows.find("BLUE"), std::string::npos) << "an update keeps the key as it was stored";
+  EXPECT_NE(rows.find("first of two rows"), std::string::npos);
+  EXPECT_NE(rows.find("|1:green"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, KeptSaves, testing::Values(Backend::SqliteFile), row_test::BackendName);
 
 }  // namespace

@@ -191,6 +191,36 @@ TEST_F(DaoTest, ResultNamesAndValuesDoNotDependOnTheLiteralsOfTheStatement) {
   EXPECT_EQ(Text(recordset, "Name"), "a?b");
 }
 
+// A statement kept from before the table was made again with its columns in
+// another order: the names that a recordset opened on it shows are those of
+// the columns it now reads, and a dynaset writes back by them.
+TEST_F(DaoTest, ARecordsetOpenedAfterItsTableWasMadeAgainReadsTheNewColumns) {
+  CDaoRecordset rows(&m_db);
+  const CBoundSql select{"select * from Owner where Code = ?", {CDbValue::Text("A1")}};
+  m_db.Execute("insert into Owner values ('A1', 'first')");
+  rows.Open(DaoOpenType::Snapshot, select);
+  ASSERT_EQ(Text(rows, "Title"), "first");
+  rows.Open(DaoOpenType::Dynaset, select);
+  ASSERT_EQ(Text(rows, "Title"), "first");
+  rows.Close();
+
+  m_db.Execute("drop table Owner");
+  m_db.Execute("create table Owner (Title varchar(30), Extra varchar(5), Code varchar(16))");
+  m_db.Execute("insert into Owner values ('second', 'e', 'A1')");
+  for (DaoOpenType type : {DaoOpenType::Snapshot, DaoOpenType::Dynaset}) {
+    rows.Open(type, select);
+    ASSERT_EQ(rows.GetFieldCount(), 3);
+    EXPECT_EQ(rows.GetFieldName(0), "Title");
+    EXPECT_EQ(Text(rows, "Title"), "second");
+    EXPECT_EQ(Text(rows, "Code"), "A1");
+  }
+  rows.Edit();
+  rows.SetFieldValue("Extra", CDbValue::Text("f"));
+  rows.Update();
+  rows.Open(DaoOpenType::Snapshot, "select Title, Extra, Code from Owner");
+  EXPECT_EQ(Text(rows, "Title") + Text(rows, "Extra") + Text(rows, "Code"), "secondfA1");
+}
+
 TEST_F(DaoTest, TableRecordsetListsItsIndexesKeyFirst) {
   CDaoRecordset table(&m_db);
   table.Open(DaoOpenType::Table, "item");
