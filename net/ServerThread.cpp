@@ -260,10 +260,12 @@ void CServerThread::FlushReplies(bool windowReturned) {
     std::string tail;
     std::vector<CEncodedReply> batch;
     bool requestReturnDue = false;
+    // The bytes taken stay counted as unsent until they have gone out: while
+    // a client that does not read holds up the send, they are held here.
+    std::size_t taken = 0;
     {
       std::lock_guard guard(m_lock);
-      const bool wasHeldUp = m_nUnsentReplyBytes >= kMaxUnsentReplyBytes;
-      m_nUnsentReplyBytes -= m_strUnsentTail.size();
+      taken = m_strUnsentTail.size();
       tail.swap(m_strUnsentTail);
       while (!m_replies.empty()) {
         if (m_strMode != "N") {
@@ -276,15 +278,18 @@ void CServerThread::FlushReplies(bool windowReturned) {
           }
           ++m_nSent;
         }
-        m_nUnsentReplyBytes -= m_replies.front().text->size();
+        taken += m_replies.front().text->size();
         batch.push_back(std::move(m_replies.front()));
         m_replies.pop_front();
       }
-      requestsRunnableAgain = wasHeldUp && m_nUnsentReplyBytes < kMaxUnsentReplyBytes && !m_requests.empty();
     }
     m_socket.SendBytes(tail);
     if (requestReturnDue) m_socket.SendRequestReturn();
     m_socket.SendTextFrames(batch);
+    std::lock_guard guard(m_lock);
+    const bool wasHeldUp = m_nUnsentReplyBytes >= kMaxUnsentReplyBytes;
+    m_nUnsentReplyBytes -= taken;
+    requestsRunnableAgain = wasHeldUp && m_nUnsentReplyBytes < kMaxUnsentReplyBytes && !m_requests.empty();
   }
   // The main thread skipped this connection's requests while its replies
   // piled up: they may run again.
@@ -368,6 +373,7 @@ void CServerThreadList::ListReady(CServerThread* thread, bool& newlyListed) {
   if (!newlyListed) return;
   thread->m_bReady = true;
   m_ready.push_back(thread);
+  m_bAnyReady.store(true, std::memory_order_release);
 }
 
 bool CServerThreadList::ProcessAllRequests(const CRequestHandlers& handlers) {
@@ -378,20 +384,27 @@ bool CServerThreadList::ProcessAllRequests(const CRequestHandlers& handlers) {
     CServerThreadList& list;
     ~PassEnd() { list.EndPass(); }
   } passEnd{*this};
+  ++m_nPassNumber;
+  PassCount count;
   bool more = false;
   bool begun = false;
   std::size_t served = 0;
+  std::optional<std::chrono::steady_clock::time_point> waitUntil;
   int moreRounds = 0;
+  bool takesMore = false;
   do {
-    more = ServeFrom(served, handlers, begun) || more;
+    more = ServeFrom(served, handlers, begun, count) || more;
     served = m_passThreads.size();
-  } while (begun && moreRounds++ < kPassMoreRounds && handlers.passTakesMore && handlers.passTakesMore() &&
-           TakeMoreReadyThreads());
+    takesMore = begun && handlers.passTakesMore && handlers.passTakesMore();
+  } while (takesMore && moreRounds++ < kPassMoreRounds &&
+           (TakeMoreReadyThreads() || AwaitConnectionsOfLastPass(count, waitUntil)));
+  m_nServedLastPass = count.served;
+  m_bEndingPassThatTookMore = takesMore;
   if (begun && handlers.passEnded) handlers.passEnded();
   return more;
 }
 
-bool CServerThreadList::ServeFrom(std::size_t first, const CRequestHandlers& handlers, bool& begun) {
+bool CServerThreadList::ServeFrom(std::size_t first, const CRequestHandlers& handlers, bool& begun, PassCount& count) {
   bool more = false;
   // By index: a later round of the pass appends to the list.
   for (std::size_t i = first; i < m_passThreads.size(); ++i) {
@@ -402,9 +415,33 @@ bool CServerThreadList::ServeFrom(std::size_t first, const CRequestHandlers& han
     }
     if (!begun && handlers.passBegun) handlers.passBegun();
     begun = true;
+    if (thread->m_nLastPassServed != m_nPassNumber) {
+      ++count.served;
+      if (thread->m_nLastPassServed + 1 == m_nPassNumber) ++count.servedLastPassToo;
+      thread->m_nLastPassServed = m_nPassNumber;
+    }
     if (thread->ProcessRequests()) more = ListAgain(thread) || more;
   }
   return more;
+}
+
+bool CServerThreadList::AwaitConnectionsOfLastPass(const PassCount& count,
+                                                   std::optional<std::chrono::steady_clock::time_point>& waitUntil) {
+  // Connections answered at the end of the last pass and not yet back are
+  // most likely sending their next requests: a short wait lets them share
+  // this pass's end instead of making a pass (and a commit) of their own.
+  if (count.servedLastPassToo >= m_nServedLastPass) return false;
+  if (!waitUntil) {
+    waitUntil = std::chrono::steady_clock::now() +
+                std::chrono::microseconds(m_nWaitForLastPassUs.load(std::memory_order_relaxed));
+  }
+  while (!m_bAnyReady.load(std::memory_order_acquire)) {
+    if (std::chrono::steady_clock::now() >= *waitUntil) return false;
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+  return TakeMoreReadyThreads();
 }
 
 bool CServerThreadList::ListAgain(CServerThread* thread) {
@@ -422,6 +459,7 @@ void CServerThreadList::TakeReadyThreads() {
   std::lock_guard ready(m_readyLock);
   m_passThreads.swap(m_ready);
   for (CServerThread* thread : m_passThreads) thread->m_bReady = false;
+  m_bAnyReady.store(false, std::memory_order_relaxed);
 }
 
 bool CServerThreadList::TakeMoreReadyThreads() {
@@ -430,6 +468,7 @@ bool CServerThreadList::TakeMoreReadyThreads() {
   for (CServerThread* thread : m_ready) thread->m_bReady = false;
   m_passThreads.insert(m_passThreads.end(), m_ready.begin(), m_ready.end());
   m_ready.clear();
+  m_bAnyReady.store(false, std::memory_order_relaxed);
   return true;
 }
 
@@ -459,6 +498,7 @@ void CServerThreadList::WakeForReplies(CServerThread* thread) {
 }
 
 void CServerThreadList::EndPass() {
+  m_bEndingPassThatTookMore = false;
   {
     std::lock_guard guard(m_lock);
     m_bInPass = false;

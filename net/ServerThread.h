@@ -11,12 +11,14 @@
 // due at the end of a pass go to the thread list's waker thread, so that a
 // change message to many connections costs the main thread no system call
 // per connection.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,7 +49,10 @@ inline constexpr std::size_t kStraightReplyConnections = 4;
 // that became ready while it ran: enough for the clients answered by the
 // previous pass to join it, few enough that the first requests of the pass
 // do not wait long for its end.
-inline constexpr int kPassMoreRounds = 3;
+inline constexpr int kPassMoreRounds = 8;
+// How long a pass that takes more waits for connections that the previous
+// pass answered to send their next requests.
+inline constexpr std::chrono::microseconds kWaitForLastPassConnections{150};
 
 class CServerThread {
  public:
@@ -147,6 +152,7 @@ class CServerThread {
   bool m_bReady = false;
   bool m_bServedInPass = false;
   bool m_bWakeDeferred = false;
+  uint64_t m_nLastPassServed = 0;  // main thread only: the number of the last pass that served it
   int32_t m_nWakesPending = 0;
 };
 
@@ -192,8 +198,17 @@ class CServerThreadList {
   // takes it at once. Not in a pass that serves many connections: sending
   // wakes the client's reading thread, which costs the main thread more than
   // the request did, while the connection threads woken by the waker send
-  // side by side on other cores.
-  bool RepliesGoStraightOut() const { return !m_bInPass || m_passThreads.size() < kStraightReplyConnections; }
+  // side by side on other cores. But at the end of a pass that took more
+  // (its replies were held for a commit): the main thread would only wait
+  // for its clients' next requests, which come sooner when it sends.
+  // How long a pass that takes more waits for the connections of the last
+  // pass (kWaitForLastPassConnections unless set).
+  void SetWaitForLastPassConnections(std::chrono::microseconds wait) {
+    m_nWaitForLastPassUs.store(wait.count(), std::memory_order_relaxed);
+  }
+  bool RepliesGoStraightOut() const {
+    return !m_bInPass || m_bEndingPassThatTookMore || m_passThreads.size() < kStraightReplyConnections;
+  }
   // Main thread: a reply was queued for the thread; it is woken at once,
   // or by the waker after the current pass when one runs (the connections
   // served in the pass first: their clients wait for a reply).
@@ -214,9 +229,20 @@ class CServerThreadList {
   // Appends the threads that became ready during the pass to the pass list;
   // false when there are none.
   bool TakeMoreReadyThreads();
+  // The connections a pass has served: all, and those the last pass served too.
+  struct PassCount {
+    std::size_t served = 0;
+    std::size_t servedLastPassToo = 0;
+  };
   // Serves the pass list's threads from first on; true when one of them has
   // requests left for another pass. begun tells whether passBegun has run.
-  bool ServeFrom(std::size_t first, const CRequestHandlers& handlers, bool& begun);
+  bool ServeFrom(std::size_t first, const CRequestHandlers& handlers, bool& begun, PassCount& count);
+  // While connections that the last pass served have not been served in this
+  // one, waits until that wait after the first call of the pass for
+  // a thread to become ready, and takes the ready ones; false when
+  // none is missing or none came.
+  bool AwaitConnectionsOfLastPass(const PassCount& count,
+                                  std::optional<std::chrono::steady_clock::time_point>& waitUntil);
   void ListReady(CServerThread* thread, bool& newlyListed);
   // Main thread: lists a served thread again unless it is leaving; false then.
   bool ListAgain(CServerThread* thread);
@@ -246,10 +272,15 @@ class CServerThreadList {
   // A leaf lock: no other lock is taken while it is held.
   std::mutex m_readyLock;
   std::vector<CServerThread*> m_ready;  // under m_readyLock, in the order they became ready
+  std::atomic<bool> m_bAnyReady{false};  // set when a thread is listed ready, cleared when the list is taken
   // Main thread only: the threads of the current pass, those not served
   // set to nullptr; its buffer is swapped with the ready list's.
   std::vector<CServerThread*> m_passThreads;
   bool m_bInPass = false;  // main thread only
+  bool m_bEndingPassThatTookMore = false;  // main thread only: within passEnded
+  std::atomic<int64_t> m_nWaitForLastPassUs{kWaitForLastPassConnections.count()};
+  uint64_t m_nPassNumber = 0;        // main thread only
+  std::size_t m_nServedLastPass = 0;  // main thread only: the connections the last pass served
   bool m_bPassServing = false;  // under m_lock: the current pass has served a thread and not ended
   std::mutex m_runningLock;
   std::condition_variable m_allEnded;

@@ -776,7 +776,7 @@ TEST_F(NetServerTest, RepliesKeepTheirOrderWhetherSentAtOnceOrQueued) {
   // Nothing waits any more: the next replies go straight out again.
   ASSERT_TRUE(client.SendMessage(Message("T", "EC", "after")));
   EXPECT_EQ(NextBody(client), "after");
-  EXPECT_EQ(FirstBacklog(*m_server).replyBytes, 0u);
+  EXPECT_TRUE(testnet::WaitUntil([this] { return FirstBacklog(*m_server).replyBytes == 0; }));
 }
 
 // Many clients are logged in and few of them send requests: each request is
@@ -965,6 +965,7 @@ TEST_F(NetPassHookTest, APassThatTakesMoreServesTheRequestsThatArriveMeanwhile) 
     LogIn(holder, "h");
     Connect(latecomer);
     LogIn(latecomer, "l");
+    ASSERT_TRUE(testnet::WaitUntil([this] { return m_trace.Events().back() == 'E'; }));
     const std::size_t before = m_trace.Events().size();
     ASSERT_TRUE(holder.SendMessage(Message("T", "HOLD")));
     ASSERT_TRUE(g_requestGate.WaitUntilHolding());
@@ -974,13 +975,45 @@ TEST_F(NetPassHookTest, APassThatTakesMoreServesTheRequestsThatArriveMeanwhile) 
     EXPECT_EQ(NextBody(holder), "held");
     EXPECT_EQ(NextBody(latecomer), "late");
     ASSERT_TRUE(testnet::WaitUntil([this] { return m_trace.Events().back() == 'E'; }));
-    // What the logins' passes left behind: the end of one, passes that ran no request.
-    std::string events = m_trace.Events().substr(before);
-    if (events.starts_with('E')) events.erase(0, 1);
-    for (std::size_t at; (at = events.find("BE")) != std::string::npos;) events.erase(at, 2);
-    EXPECT_EQ(events, takesMore ? "BrrE" : "BrEBrE");
+    EXPECT_EQ(m_trace.Events().substr(before), takesMore ? "BrrE" : "BrEBrE");
     m_server.reset();
   }
+}
+
+// A pass that takes more waits a while for the connections that the last
+// pass served: a request of such a connection that arrives after the pass
+// has served all it had is served in the same pass.
+TEST_F(NetPassHookTest, APassThatTakesMoreWaitsForTheConnectionsOfTheLastPass) {
+  m_passTakesMore = [] { return true; };
+  StartServer();
+  CNetClient early, late;
+  Connect(early);
+  LogIn(early, "e");
+  Connect(late);
+  LogIn(late, "l");
+  {
+    CMainThreadHold hold(m_server->MainLoop());
+    ASSERT_TRUE(early.SendMessage(Message("T", "EC", "1")));
+    ASSERT_TRUE(late.SendMessage(Message("T", "EC", "1")));
+    ASSERT_TRUE(testnet::WaitUntil([this] {
+      std::vector<Backlog> backlogs = Backlogs(*m_server);
+      return backlogs.size() == 2 && backlogs[0].requests == 1 && backlogs[1].requests == 1;
+    }));
+  }
+  EXPECT_EQ(NextBody(early), "1");
+  EXPECT_EQ(NextBody(late), "1");
+  ASSERT_TRUE(testnet::WaitUntil([this] { return m_trace.Events().ends_with("BrrE"); })) << m_trace.Events();
+
+  m_server->Threads().SetWaitForLastPassConnections(std::chrono::seconds(5));
+  const std::size_t before = m_trace.Events().size();
+  ASSERT_TRUE(early.SendMessage(Message("T", "EC", "2")));
+  ASSERT_TRUE(testnet::WaitUntil([&] { return m_trace.Events().substr(before) == "Br"; })) << m_trace.Events();
+  ASSERT_TRUE(late.SendMessage(Message("T", "EC", "2")));
+  EXPECT_EQ(NextBody(early), "2");
+  EXPECT_EQ(NextBody(late), "2");
+  ASSERT_TRUE(testnet::WaitUntil([this] { return m_trace.Events().back() == 'E'; }));
+  EXPECT_EQ(m_trace.Events().substr(before), "BrrE");
+  m_server->Threads().SetWaitForLastPassConnections(kWaitForLastPassConnections);
 }
 
 // A client leaves while a pass serves it: its connection thread waits until

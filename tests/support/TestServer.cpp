@@ -30,6 +30,7 @@ CTestServer::CTestServer(TestServerOptions options) : m_engine(m_mainLoop, Setti
     if (!handlers.dispatch) handlers.dispatch = std::move(served.dispatch);
     if (!handlers.passBegun) handlers.passBegun = std::move(served.passBegun);
     if (!handlers.passEnded) handlers.passEnded = std::move(served.passEnded);
+    if (!handlers.passTakesMore) handlers.passTakesMore = std::move(served.passTakesMore);
     m_pChangeNotices = options.changeNotices;
     if (m_pChangeNotices) {
       m_pChangeNotices->SetBroadcaster(m_pServices->Broadcaster());
