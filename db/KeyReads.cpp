@@ -179,7 +179,7 @@ void CFileKeyReads::Save(const CMsgHeader& record, const RecordLayout& layout) {
     found = entry.read.ReadFirstRow(select.values);
     if (found) rowid = entry.read.Int64(0);
     // A schema change prepares the select again: the columns are mapped anew.
-    if (entry.read.Version() != entry.mappedVersion || entry.insertSql.empty()) entry.Map(layout);
+    if (entry.read.Version() != entry.mappedVersion) entry.Map(layout);
     entry.read.EndRead();
   } catch (...) {
     m_saves.Drop(select.shape);  // prepared anew on the next save

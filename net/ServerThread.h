@@ -201,13 +201,13 @@ class CServerThreadList {
   // side by side on other cores. But at the end of a pass that took more
   // (its replies were held for a commit): the main thread would only wait
   // for its clients' next requests, which come sooner when it sends.
+  bool RepliesGoStraightOut() const {
+    return !m_bInPass || m_bEndingPassThatTookMore || m_passThreads.size() < kStraightReplyConnections;
+  }
   // How long a pass that takes more waits for the connections of the last
   // pass (kWaitForLastPassConnections unless set).
   void SetWaitForLastPassConnections(std::chrono::microseconds wait) {
     m_nWaitForLastPassUs.store(wait.count(), std::memory_order_relaxed);
-  }
-  bool RepliesGoStraightOut() const {
-    return !m_bInPass || m_bEndingPassThatTookMore || m_passThreads.size() < kStraightReplyConnections;
   }
   // Main thread: a reply was queued for the thread; it is woken at once,
   // or by the waker after the current pass when one runs (the connections
@@ -238,9 +238,9 @@ class CServerThreadList {
   // requests left for another pass. begun tells whether passBegun has run.
   bool ServeFrom(std::size_t first, const CRequestHandlers& handlers, bool& begun, PassCount& count);
   // While connections that the last pass served have not been served in this
-  // one, waits until that wait after the first call of the pass for
-  // a thread to become ready, and takes the ready ones; false when
-  // none is missing or none came.
+  // one, waits for a thread to become ready (in all, for as long as
+  // SetWaitForLastPassConnections says, counted from the pass's first wait)
+  // and takes the ready ones; false when none is missing or none came.
   bool AwaitConnectionsOfLastPass(const PassCount& count,
                                   std::optional<std::chrono::steady_clock::time_point>& waitUntil);
   void ListReady(CServerThread* thread, bool& newlyListed);
