@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <gtest/gtest.h>
 
 #include "platform/Dao.h"
@@ -179,16 +180,47 @@ std::string MakeProgramDir(const std::string& name) {
   return std::filesystem::canonical(dir).string();  // as the server's current directory reads
 }
 
-int FreePort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
+namespace {
+
+// The first port of the range the kernel hands out to outgoing connections
+// and to binds of port 0; 32768 when it cannot be read.
+int FirstEphemeralPort() {
+  std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+  int first = 0;
+  return range >> first && first > 0 ? first : 32768;
+}
+
+// Binds port on the loopback address (0: any free one); the port bound, or 0.
+int BindOnce(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return 0;
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  address.sin_port = htons(static_cast<uint16_t>(port));
   socklen_t length = sizeof address;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
   close(fd);
-  return ntohs(address.sin_port);
+  return bound ? ntohs(address.sin_port) : 0;
+}
+
+}  // namespace
+
+// Below the kernel's own range: a port taken from it could be given to some
+// client's outgoing connection before the server listens on it. Drawn at
+// random, so that tests running side by side rarely draw the same one.
+int FreePort() {
+  static std::mt19937 draw(std::random_device{}() ^ static_cast<unsigned>(getpid()));
+  constexpr int kLowest = 10000;
+  const int end = FirstEphemeralPort();
+  if (end - kLowest >= 1000) {
+    std::uniform_int_distribution<int> ports(kLowest, end - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      if (const int port = BindOnce(ports(draw))) return port;
+    }
+  }
+  return BindOnce(0);
 }
 
 long CountRows(const std::string& file, const std::string& sql) {
