@@ -90,9 +90,7 @@ void CMainLoop::AwaitEventBriefly() {
   // without the sleep and the wake-up, which cost more than the request.
   const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
   while (m_nQueued.load(std::memory_order_acquire) == 0 && std::chrono::steady_clock::now() < until) {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
+    PauseWhileSpinning();
   }
 }
 

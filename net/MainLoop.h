@@ -25,6 +25,14 @@
 // How long the main thread stays awake for the next event after one.
 inline constexpr std::chrono::microseconds kSpinBeforeSleep{50};
 
+// One turn of a loop that waits awake: tells the processor so, which spares
+// the core it shares with another thread.
+inline void PauseWhileSpinning() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
 class CMainLoop {
  public:
   // Marks a user logged off in an account set (active "N", exittime); false

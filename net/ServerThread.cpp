@@ -98,7 +98,7 @@ void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived, bool& 
   const bool reading = ReadingAllowed();
   const short socketEvents = reading ? POLLIN : POLLRDHUP;
   pollfd events[2] = {{m_hWake, POLLIN, 0}, {m_socket.Handle(), socketEvents, 0}};
-  if (::poll(events, 2, PollTimeoutMs()) < 0) return;
+  if (!(reading && PollAwake(events)) && ::poll(events, 2, PollTimeoutMs()) < 0) return;
   if (events[0].revents & POLLIN) {
     eventfd_t count = 0;
     eventfd_read(m_hWake, &count);
@@ -107,6 +107,16 @@ void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived, bool& 
   const short seen = events[1].revents;
   if (reading) dataArrived = (seen & (POLLIN | POLLHUP | POLLERR)) != 0;
   else peerGone = (seen & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+bool CServerThread::PollAwake(pollfd (&events)[2]) {
+  CServerThreadList& threads = m_engine.Threads();
+  if (!threads.TakeAwakePollPlace()) return false;
+  const auto until = std::chrono::steady_clock::now() + threads.AwakePollTime();
+  int seen = 0;
+  while ((seen = ::poll(events, 2, 0)) == 0 && std::chrono::steady_clock::now() < until) PauseWhileSpinning();
+  threads.GiveBackAwakePollPlace();
+  return seen > 0;
 }
 
 bool CServerThread::ReadingAllowed() {
@@ -400,6 +410,7 @@ bool CServerThreadList::ProcessAllRequests(const CRequestHandlers& handlers) {
            (TakeMoreReadyThreads() || AwaitConnectionsOfLastPass(count, waitUntil)));
   m_nServedLastPass = count.served;
   m_bEndingPassThatTookMore = takesMore;
+  if (begun) m_bLastPassTookMore.store(takesMore, std::memory_order_relaxed);
   if (begun && handlers.passEnded) handlers.passEnded();
   return more;
 }
@@ -437,11 +448,16 @@ bool CServerThreadList::AwaitConnectionsOfLastPass(const PassCount& count,
   }
   while (!m_bAnyReady.load(std::memory_order_acquire)) {
     if (std::chrono::steady_clock::now() >= *waitUntil) return false;
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
+    PauseWhileSpinning();
   }
   return TakeMoreReadyThreads();
+}
+
+bool CServerThreadList::TakeAwakePollPlace() {
+  if (!m_bLastPassTookMore.load(std::memory_order_relaxed)) return false;
+  if (m_nAwakePolling.fetch_add(1, std::memory_order_relaxed) < kMaxAwakePollingThreads) return true;
+  GiveBackAwakePollPlace();
+  return false;
 }
 
 bool CServerThreadList::ListAgain(CServerThread* thread) {

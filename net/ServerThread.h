@@ -11,6 +11,8 @@
 // due at the end of a pass go to the thread list's waker thread, so that a
 // change message to many connections costs the main thread no system call
 // per connection.
+#include <poll.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -53,6 +55,14 @@ inline constexpr int kPassMoreRounds = 8;
 // How long a pass that takes more waits for connections that the previous
 // pass answered to send their next requests.
 inline constexpr std::chrono::microseconds kWaitForLastPassConnections{150};
+// After a pass that took more (its clients waited for its commit), a
+// connection thread polls its socket awake this long before it sleeps: the
+// client's next request comes about a round trip after its reply, and a
+// thread that slept through the commit wakes late for it.
+inline constexpr std::chrono::microseconds kAwakePollForNextRequest{400};
+// How many connection threads poll awake at once; the others sleep, so that
+// the clients and the main thread keep their cores.
+inline constexpr int kMaxAwakePollingThreads = 2;
 
 class CServerThread {
  public:
@@ -104,6 +114,9 @@ class CServerThread {
  private:
   void Run();
   void WaitForEvents(bool& commandPosted, bool& dataArrived, bool& peerGone);
+  // Polls the events without sleeping for a while when the list gives a
+  // place for it; true when one came meanwhile.
+  bool PollAwake(pollfd (&events)[2]);
   bool ReadingAllowed();
   bool HasRunnableRequests();
   int PollTimeoutMs() const;
@@ -209,6 +222,18 @@ class CServerThreadList {
   void SetWaitForLastPassConnections(std::chrono::microseconds wait) {
     m_nWaitForLastPassUs.store(wait.count(), std::memory_order_relaxed);
   }
+  // Connection thread: takes a place to poll its socket awake
+  // (kMaxAwakePollingThreads at once), given only while the last pass took
+  // more; false when there is none. GiveBackAwakePollPlace frees it.
+  bool TakeAwakePollPlace();
+  void GiveBackAwakePollPlace() { m_nAwakePolling.fetch_sub(1, std::memory_order_relaxed); }
+  // How long a thread polls awake (kAwakePollForNextRequest unless set), and
+  // how many do now.
+  std::chrono::microseconds AwakePollTime() const {
+    return std::chrono::microseconds(m_nAwakePollUs.load(std::memory_order_relaxed));
+  }
+  void SetAwakePollTime(std::chrono::microseconds time) { m_nAwakePollUs.store(time.count(), std::memory_order_relaxed); }
+  int AwakePolling() const { return m_nAwakePolling.load(std::memory_order_relaxed); }
   // Main thread: a reply was queued for the thread; it is woken at once,
   // or by the waker after the current pass when one runs (the connections
   // served in the pass first: their clients wait for a reply).
@@ -279,6 +304,9 @@ class CServerThreadList {
   bool m_bInPass = false;  // main thread only
   bool m_bEndingPassThatTookMore = false;  // main thread only: within passEnded
   std::atomic<int64_t> m_nWaitForLastPassUs{kWaitForLastPassConnections.count()};
+  std::atomic<bool> m_bLastPassTookMore{false};  // written by the main thread at each pass's end
+  std::atomic<int> m_nAwakePolling{0};
+  std::atomic<int64_t> m_nAwakePollUs{kAwakePollForNextRequest.count()};
   uint64_t m_nPassNumber = 0;        // main thread only
   std::size_t m_nServedLastPass = 0;  // main thread only: the connections the last pass served
   bool m_bPassServing = false;  // under m_lock: the current pass has served a thread and not ended

@@ -1016,6 +1016,43 @@ TEST_F(NetPassHookTest, APassThatTakesMoreWaitsForTheConnectionsOfTheLastPass) {
   m_server->Threads().SetWaitForLastPassConnections(kWaitForLastPassConnections);
 }
 
+// After a pass that took more, the connection threads of its clients poll
+// their sockets awake for a while (at most kMaxAwakePollingThreads at once)
+// and still see their clients' requests and closes and the server's
+// commands; after a pass that did not, they sleep.
+TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAWhile) {
+  for (bool takesMore : {false, true}) {
+    SCOPED_TRACE(takesMore ? "takes more" : "does not take more");
+    m_passTakesMore = [takesMore] { return takesMore; };
+    StartServer();
+    CServerThreadList& threads = m_server->Threads();
+    // Long enough that only an event ends a poll within the test.
+    threads.SetAwakePollTime(std::chrono::seconds(60));
+    std::vector<CNetClient> clients(kMaxAwakePollingThreads + 1);
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+      Connect(clients[i]);
+      LogIn(clients[i], "u" + FormatInt(static_cast<int32_t>(i)));
+      ASSERT_TRUE(clients[i].SendMessage(Message("T", "EC", "x")));
+      EXPECT_EQ(NextBody(clients[i]), "x");
+    }
+    if (takesMore) {
+      ASSERT_TRUE(testnet::WaitUntil([&] { return threads.AwakePolling() == kMaxAwakePollingThreads; }));
+    }
+    ::usleep(20000);
+    EXPECT_EQ(threads.AwakePolling(), takesMore ? kMaxAwakePollingThreads : 0);
+    for (CNetClient& client : clients) {
+      ASSERT_TRUE(client.SendMessage(Message("T", "EC", "y")));
+      EXPECT_EQ(NextBody(client), "y");
+    }
+    threads.KickUser("u0", 1);
+    EXPECT_TRUE(clients[0].WaitForClose());
+    clients[1].Abort();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return m_logouts.Count() == 2; }));
+    m_server.reset();
+    m_logouts.seen.clear();
+  }
+}
+
 // A client leaves while a pass serves it: its connection thread waits until
 // passEnded has returned, so the socket is still whole there, and then ends
 // the connection with its logout.
