@@ -13,6 +13,7 @@
 #include "platform/JetSql.h"
 #include "platform/SqlText.h"
 #include "platform/SqliteValue.h"
+#include "platform/WalWriteBatch.h"
 
 namespace {
 
@@ -295,7 +296,7 @@ static void ConfigureSqliteOnce() {
 static sqlite3* OpenFile(const std::string& path, int flags) {
   ConfigureSqliteOnce();
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, flags, BatchedWalVfsName()) != SQLITE_OK) {
     std::string message = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close_v2(db);
     throw CDbError(message);
