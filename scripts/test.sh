@@ -14,7 +14,7 @@ bash scripts/with-postgres.sh bash -c 'cd build && ctest --output-on-failure -j"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" >/dev/null
 cmake --build build-asan -j"$(nproc)" --target tally_tests
-sanitized_tests='GbkWalkers*:GbkCollation*:*RowAccess.RandomKeys*/SqliteFile:*KeptFinds*/SqliteFile:MsgPacket*:Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:FileName*:MainLoop*:*LoginDispatch*/SqliteFile:LoginTexts*:ChangeFilter*:*QueryService*/SqliteFile:RequestPipelineTest.*:*StockPosting*/SqliteFile'
+sanitized_tests='GbkWalkers*:WalWriteBatch*:GbkCollation*:*RowAccess.RandomKeys*/SqliteFile:*KeptFinds*/SqliteFile:MsgPacket*:Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:FileName*:MainLoop*:*LoginDispatch*/SqliteFile:LoginTexts*:ChangeFilter*:*QueryService*/SqliteFile:RequestPipelineTest.*:*StockPosting*/SqliteFile'
 build-asan/tally_tests --gtest_filter="$sanitized_tests"
 
 # The network and login tests once more under ThreadSanitizer: the connection
