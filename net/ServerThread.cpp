@@ -114,7 +114,9 @@ bool CServerThread::PollAwake(pollfd (&events)[2]) {
   if (!threads.TakeAwakePollPlace()) return false;
   const auto until = std::chrono::steady_clock::now() + threads.AwakePollTime();
   int seen = 0;
-  while ((seen = ::poll(events, 2, 0)) == 0 && std::chrono::steady_clock::now() < until) PauseWhileSpinning();
+  while ((seen = ::poll(events, 2, 0)) == 0 && threads.AwakePollsPay() && std::chrono::steady_clock::now() < until) {
+    PauseWhileSpinning();
+  }
   threads.GiveBackAwakePollPlace();
   return seen > 0;
 }
@@ -410,7 +412,9 @@ bool CServerThreadList::ProcessAllRequests(const CRequestHandlers& handlers) {
            (TakeMoreReadyThreads() || AwaitConnectionsOfLastPass(count, waitUntil)));
   m_nServedLastPass = count.served;
   m_bEndingPassThatTookMore = takesMore;
-  if (begun) m_bLastPassTookMore.store(takesMore, std::memory_order_relaxed);
+  if (begun) {
+    m_bAwakePollsPay.store(takesMore && count.served <= kMaxAwakePollingThreads, std::memory_order_relaxed);
+  }
   if (begun && handlers.passEnded) handlers.passEnded();
   return more;
 }
@@ -454,7 +458,7 @@ bool CServerThreadList::AwaitConnectionsOfLastPass(const PassCount& count,
 }
 
 bool CServerThreadList::TakeAwakePollPlace() {
-  if (!m_bLastPassTookMore.load(std::memory_order_relaxed)) return false;
+  if (!AwakePollsPay()) return false;
   if (m_nAwakePolling.fetch_add(1, std::memory_order_relaxed) < kMaxAwakePollingThreads) return true;
   GiveBackAwakePollPlace();
   return false;

@@ -55,10 +55,12 @@ inline constexpr int kPassMoreRounds = 8;
 // How long a pass that takes more waits for connections that the previous
 // pass answered to send their next requests.
 inline constexpr std::chrono::microseconds kWaitForLastPassConnections{150};
-// After a pass that took more (its clients waited for its commit), a
-// connection thread polls its socket awake this long before it sleeps: the
-// client's next request comes about a round trip after its reply, and a
-// thread that slept through the commit wakes late for it.
+// After a pass that took more (its clients waited for its commit) and served
+// at most kMaxAwakePollingThreads connections, a connection thread polls its
+// socket awake this long before it sleeps: the client's next request comes
+// about a round trip after its reply, and a thread that slept through the
+// commit wakes late for it. After a pass of more connections the polls would
+// take the cores that their clients and the main thread work on.
 inline constexpr std::chrono::microseconds kAwakePollForNextRequest{400};
 // How many connection threads poll awake at once; the others sleep, so that
 // the clients and the main thread keep their cores.
@@ -223,10 +225,13 @@ class CServerThreadList {
     m_nWaitForLastPassUs.store(wait.count(), std::memory_order_relaxed);
   }
   // Connection thread: takes a place to poll its socket awake
-  // (kMaxAwakePollingThreads at once), given only while the last pass took
-  // more; false when there is none. GiveBackAwakePollPlace frees it.
+  // (kMaxAwakePollingThreads at once), given only after a pass as
+  // kAwakePollForNextRequest tells; false when there is none.
+  // GiveBackAwakePollPlace frees it.
   bool TakeAwakePollPlace();
   void GiveBackAwakePollPlace() { m_nAwakePolling.fetch_sub(1, std::memory_order_relaxed); }
+  // Whether the last pass makes awake polls pay; a poll ends when it no longer does.
+  bool AwakePollsPay() const { return m_bAwakePollsPay.load(std::memory_order_relaxed); }
   // How long a thread polls awake (kAwakePollForNextRequest unless set), and
   // how many do now.
   std::chrono::microseconds AwakePollTime() const {
@@ -304,7 +309,9 @@ class CServerThreadList {
   bool m_bInPass = false;  // main thread only
   bool m_bEndingPassThatTookMore = false;  // main thread only: within passEnded
   std::atomic<int64_t> m_nWaitForLastPassUs{kWaitForLastPassConnections.count()};
-  std::atomic<bool> m_bLastPassTookMore{false};  // written by the main thread at each pass's end
+  // Written by the main thread at each pass's end: the pass took more and
+  // served no more connections than may poll awake.
+  std::atomic<bool> m_bAwakePollsPay{false};
   std::atomic<int> m_nAwakePolling{0};
   std::atomic<int64_t> m_nAwakePollUs{kAwakePollForNextRequest.count()};
   uint64_t m_nPassNumber = 0;        // main thread only

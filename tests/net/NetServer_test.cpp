@@ -1016,10 +1016,11 @@ TEST_F(NetPassHookTest, APassThatTakesMoreWaitsForTheConnectionsOfTheLastPass) {
   m_server->Threads().SetWaitForLastPassConnections(kWaitForLastPassConnections);
 }
 
-// After a pass that took more, the connection threads of its clients poll
-// their sockets awake for a while (at most kMaxAwakePollingThreads at once)
-// and still see their clients' requests and closes and the server's
-// commands; after a pass that did not, they sleep.
+// After a pass that took more and served few connections, the connection
+// threads of its clients poll their sockets awake for a while (at most
+// kMaxAwakePollingThreads at once) and still see their clients' requests and
+// closes and the server's commands; after a pass that did not take more, or
+// served more connections, they sleep.
 TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAWhile) {
   for (bool takesMore : {false, true}) {
     SCOPED_TRACE(takesMore ? "takes more" : "does not take more");
@@ -1040,10 +1041,22 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAW
     }
     ::usleep(20000);
     EXPECT_EQ(threads.AwakePolling(), takesMore ? kMaxAwakePollingThreads : 0);
-    for (CNetClient& client : clients) {
-      ASSERT_TRUE(client.SendMessage(Message("T", "EC", "y")));
-      EXPECT_EQ(NextBody(client), "y");
+    {
+      CMainThreadHold hold(m_server->MainLoop());  // one pass serves them all
+      for (CNetClient& client : clients) ASSERT_TRUE(client.SendMessage(Message("T", "EC", "y")));
+      ASSERT_TRUE(testnet::WaitUntil([this] {
+        std::vector<Backlog> backlogs = Backlogs(*m_server);
+        return std::all_of(backlogs.begin(), backlogs.end(), [](const Backlog& b) { return b.requests == 1; });
+      }));
     }
+    for (CNetClient& client : clients) EXPECT_EQ(NextBody(client), "y");
+    ::usleep(20000);
+    EXPECT_EQ(threads.AwakePolling(), 0);
+    // The thread of a request that follows a pass of one connection polls.
+    ASSERT_TRUE(testnet::WaitUntil([&] {
+      return clients[2].SendMessage(Message("T", "EC", "z")) && NextBody(clients[2]) == "z" &&
+             threads.AwakePolling() == (takesMore ? 1 : 0);
+    }));
     threads.KickUser("u0", 1);
     EXPECT_TRUE(clients[0].WaitForClose());
     clients[1].Abort();
