@@ -111,10 +111,10 @@ void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived, bool& 
 
 bool CServerThread::PollAwake(pollfd (&events)[2]) {
   CServerThreadList& threads = m_engine.Threads();
-  if (!threads.TakeAwakePollPlace()) return false;
+  if (!threads.TakeAwakePollPlace(*this)) return false;
   const auto until = std::chrono::steady_clock::now() + threads.AwakePollTime();
   int seen = 0;
-  while ((seen = ::poll(events, 2, 0)) == 0 && threads.AwakePollsPay() && std::chrono::steady_clock::now() < until) {
+  while ((seen = ::poll(events, 2, 0)) == 0 && threads.AwakePollPays(*this) && std::chrono::steady_clock::now() < until) {
     PauseWhileSpinning();
   }
   threads.GiveBackAwakePollPlace();
@@ -413,7 +413,8 @@ bool CServerThreadList::ProcessAllRequests(const CRequestHandlers& handlers) {
   m_nServedLastPass = count.served;
   m_bEndingPassThatTookMore = takesMore;
   if (begun) {
-    m_bAwakePollsPay.store(takesMore && count.served <= kMaxAwakePollingThreads, std::memory_order_relaxed);
+    const bool awakePollsPay = takesMore && count.served <= kMaxAwakePollingThreads;
+    m_nAwakePollPass.store(awakePollsPay ? m_nPassNumber : 0, std::memory_order_relaxed);
   }
   if (begun && handlers.passEnded) handlers.passEnded();
   return more;
@@ -430,10 +431,11 @@ bool CServerThreadList::ServeFrom(std::size_t first, const CRequestHandlers& han
     }
     if (!begun && handlers.passBegun) handlers.passBegun();
     begun = true;
-    if (thread->m_nLastPassServed != m_nPassNumber) {
+    const uint64_t lastServed = thread->m_nLastPassServed.load(std::memory_order_relaxed);
+    if (lastServed != m_nPassNumber) {
       ++count.served;
-      if (thread->m_nLastPassServed + 1 == m_nPassNumber) ++count.servedLastPassToo;
-      thread->m_nLastPassServed = m_nPassNumber;
+      if (lastServed + 1 == m_nPassNumber) ++count.servedLastPassToo;
+      thread->m_nLastPassServed.store(m_nPassNumber, std::memory_order_relaxed);
     }
     if (thread->ProcessRequests()) more = ListAgain(thread) || more;
   }
@@ -457,8 +459,8 @@ bool CServerThreadList::AwaitConnectionsOfLastPass(const PassCount& count,
   return TakeMoreReadyThreads();
 }
 
-bool CServerThreadList::TakeAwakePollPlace() {
-  if (!AwakePollsPay()) return false;
+bool CServerThreadList::TakeAwakePollPlace(const CServerThread& thread) {
+  if (!AwakePollPays(thread)) return false;
   if (m_nAwakePolling.fetch_add(1, std::memory_order_relaxed) < kMaxAwakePollingThreads) return true;
   GiveBackAwakePollPlace();
   return false;

@@ -56,11 +56,12 @@ inline constexpr int kPassMoreRounds = 8;
 // pass answered to send their next requests.
 inline constexpr std::chrono::microseconds kWaitForLastPassConnections{150};
 // After a pass that took more (its clients waited for its commit) and served
-// at most kMaxAwakePollingThreads connections, a connection thread polls its
-// socket awake this long before it sleeps: the client's next request comes
-// about a round trip after its reply, and a thread that slept through the
-// commit wakes late for it. After a pass of more connections the polls would
-// take the cores that their clients and the main thread work on.
+// at most kMaxAwakePollingThreads connections, the threads of those
+// connections poll their sockets awake this long before they sleep: a
+// client's next request comes about a round trip after its reply, and a
+// thread that slept through the commit wakes late for it. After a pass of
+// more connections the polls would take the cores that their clients and
+// the main thread work on; other connections have no client waiting.
 inline constexpr std::chrono::microseconds kAwakePollForNextRequest{400};
 // How many connection threads poll awake at once; the others sleep, so that
 // the clients and the main thread keep their cores.
@@ -167,7 +168,9 @@ class CServerThread {
   bool m_bReady = false;
   bool m_bServedInPass = false;
   bool m_bWakeDeferred = false;
-  uint64_t m_nLastPassServed = 0;  // main thread only: the number of the last pass that served it
+  // The number of the last pass that served it: written by the main thread,
+  // read by the connection thread for its awake polls.
+  std::atomic<uint64_t> m_nLastPassServed{0};
   int32_t m_nWakesPending = 0;
 };
 
@@ -224,14 +227,18 @@ class CServerThreadList {
   void SetWaitForLastPassConnections(std::chrono::microseconds wait) {
     m_nWaitForLastPassUs.store(wait.count(), std::memory_order_relaxed);
   }
-  // Connection thread: takes a place to poll its socket awake
-  // (kMaxAwakePollingThreads at once), given only after a pass as
+  // Connection thread: takes a place for the thread to poll its socket
+  // awake (kMaxAwakePollingThreads at once), given only to a thread that the
+  // last pass served (or the one running now), when that pass was one as
   // kAwakePollForNextRequest tells; false when there is none.
   // GiveBackAwakePollPlace frees it.
-  bool TakeAwakePollPlace();
+  bool TakeAwakePollPlace(const CServerThread& thread);
   void GiveBackAwakePollPlace() { m_nAwakePolling.fetch_sub(1, std::memory_order_relaxed); }
-  // Whether the last pass makes awake polls pay; a poll ends when it no longer does.
-  bool AwakePollsPay() const { return m_bAwakePollsPay.load(std::memory_order_relaxed); }
+  // Whether an awake poll pays for the thread; a poll ends when it no longer does.
+  bool AwakePollPays(const CServerThread& thread) const {
+    const uint64_t pass = m_nAwakePollPass.load(std::memory_order_relaxed);
+    return pass != 0 && thread.m_nLastPassServed.load(std::memory_order_relaxed) >= pass;
+  }
   // How long a thread polls awake (kAwakePollForNextRequest unless set), and
   // how many do now.
   std::chrono::microseconds AwakePollTime() const {
@@ -309,9 +316,9 @@ class CServerThreadList {
   bool m_bInPass = false;  // main thread only
   bool m_bEndingPassThatTookMore = false;  // main thread only: within passEnded
   std::atomic<int64_t> m_nWaitForLastPassUs{kWaitForLastPassConnections.count()};
-  // Written by the main thread at each pass's end: the pass took more and
-  // served no more connections than may poll awake.
-  std::atomic<bool> m_bAwakePollsPay{false};
+  // Written by the main thread at each pass's end: the pass's number when it
+  // took more and served no more connections than may poll awake, else 0.
+  std::atomic<uint64_t> m_nAwakePollPass{0};
   std::atomic<int> m_nAwakePolling{0};
   std::atomic<int64_t> m_nAwakePollUs{kAwakePollForNextRequest.count()};
   uint64_t m_nPassNumber = 0;        // main thread only

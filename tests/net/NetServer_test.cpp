@@ -1017,10 +1017,10 @@ TEST_F(NetPassHookTest, APassThatTakesMoreWaitsForTheConnectionsOfTheLastPass) {
 }
 
 // After a pass that took more and served few connections, the connection
-// threads of its clients poll their sockets awake for a while (at most
-// kMaxAwakePollingThreads at once) and still see their clients' requests and
-// closes and the server's commands; after a pass that did not take more, or
-// served more connections, they sleep.
+// threads of that pass poll their sockets awake for a while and still see
+// their clients' requests and closes and the server's commands; the threads
+// of other connections, and all after a pass that did not take more or
+// served more connections, sleep.
 TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAWhile) {
   for (bool takesMore : {false, true}) {
     SCOPED_TRACE(takesMore ? "takes more" : "does not take more");
@@ -1029,18 +1029,26 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAW
     CServerThreadList& threads = m_server->Threads();
     // Long enough that only an event ends a poll within the test.
     threads.SetAwakePollTime(std::chrono::seconds(60));
-    std::vector<CNetClient> clients(kMaxAwakePollingThreads + 1);
+    std::vector<CNetClient> clients(3);
     for (std::size_t i = 0; i < clients.size(); ++i) {
       Connect(clients[i]);
       LogIn(clients[i], "u" + FormatInt(static_cast<int32_t>(i)));
-      ASSERT_TRUE(clients[i].SendMessage(Message("T", "EC", "x")));
-      EXPECT_EQ(NextBody(clients[i]), "x");
     }
-    if (takesMore) {
-      ASSERT_TRUE(testnet::WaitUntil([&] { return threads.AwakePolling() == kMaxAwakePollingThreads; }));
-    }
+    const int polling = takesMore ? 1 : 0;
+    // Requests one pass after another: the thread of the pass polls, the idle ones do not.
+    auto pollsAfterItsRequests = [&](CNetClient& client) {
+      return testnet::WaitUntil([&] {
+        return client.SendMessage(Message("T", "EC", "z")) && NextBody(client) == "z" &&
+               threads.AwakePolling() == polling;
+      });
+    };
+    ASSERT_TRUE(pollsAfterItsRequests(clients[0]));
+    // The idle threads woken to send a message to their clients go back to sleep.
+    ASSERT_TRUE(clients[0].SendMessage(Message("T", "FAN", "1,10")));
+    for (const char* body : {"before 1", "fan 1,pppppppppp", "after 1"}) EXPECT_EQ(NextBody(clients[0]), body);
+    for (std::size_t i : {1, 2}) EXPECT_EQ(NextBody(clients[i]), "fan 1,pppppppppp");
     ::usleep(20000);
-    EXPECT_EQ(threads.AwakePolling(), takesMore ? kMaxAwakePollingThreads : 0);
+    EXPECT_EQ(threads.AwakePolling(), polling);
     {
       CMainThreadHold hold(m_server->MainLoop());  // one pass serves them all
       for (CNetClient& client : clients) ASSERT_TRUE(client.SendMessage(Message("T", "EC", "y")));
@@ -1052,15 +1060,13 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAW
     for (CNetClient& client : clients) EXPECT_EQ(NextBody(client), "y");
     ::usleep(20000);
     EXPECT_EQ(threads.AwakePolling(), 0);
-    // The thread of a request that follows a pass of one connection polls.
-    ASSERT_TRUE(testnet::WaitUntil([&] {
-      return clients[2].SendMessage(Message("T", "EC", "z")) && NextBody(clients[2]) == "z" &&
-             threads.AwakePolling() == (takesMore ? 1 : 0);
-    }));
+    // A polling thread sees its client's close and the server's kick.
+    ASSERT_TRUE(pollsAfterItsRequests(clients[1]));
+    clients[1].Abort();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return m_logouts.Count() == 1; }));
+    ASSERT_TRUE(pollsAfterItsRequests(clients[0]));
     threads.KickUser("u0", 1);
     EXPECT_TRUE(clients[0].WaitForClose());
-    clients[1].Abort();
-    ASSERT_TRUE(testnet::WaitUntil([&] { return m_logouts.Count() == 2; }));
     m_server.reset();
     m_logouts.seen.clear();
   }
