@@ -113,10 +113,9 @@ bool CServerThread::PollAwake(pollfd (&events)[2]) {
   CServerThreadList& threads = m_engine.Threads();
   if (!threads.TakeAwakePollPlace(*this)) return false;
   const auto until = std::chrono::steady_clock::now() + threads.AwakePollTime();
+  auto goesOn = [&] { return threads.AwakePollPays(*this) && std::chrono::steady_clock::now() < until; };
   int seen = 0;
-  while ((seen = ::poll(events, 2, 0)) == 0 && threads.AwakePollPays(*this) && std::chrono::steady_clock::now() < until) {
-    PauseWhileSpinning();
-  }
+  while ((seen = ::poll(events, 2, 0)) == 0 && goesOn()) PauseWhileSpinning();
   threads.GiveBackAwakePollPlace();
   return seen > 0;
 }

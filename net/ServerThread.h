@@ -244,7 +244,9 @@ class CServerThreadList {
   std::chrono::microseconds AwakePollTime() const {
     return std::chrono::microseconds(m_nAwakePollUs.load(std::memory_order_relaxed));
   }
-  void SetAwakePollTime(std::chrono::microseconds time) { m_nAwakePollUs.store(time.count(), std::memory_order_relaxed); }
+  void SetAwakePollTime(std::chrono::microseconds time) {
+    m_nAwakePollUs.store(time.count(), std::memory_order_relaxed);
+  }
   int AwakePolling() const { return m_nAwakePolling.load(std::memory_order_relaxed); }
   // Main thread: a reply was queued for the thread; it is woken at once,
   // or by the waker after the current pass when one runs (the connections
