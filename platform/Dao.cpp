@@ -283,12 +283,14 @@ CDaoDatabase::~CDaoDatabase() {
 // "IN (...)" of a statement, grows page by page instead of starting with a
 // bulk allocation of its own: the bulk blocks, allocated and freed many times
 // per request, made the allocator hand memory back to the kernel and fetch it
-// again each time, which cost far more than the statements themselves. Takes
-// effect only before SQLite is first used in the process (else it is refused
-// and the default stays).
+// again each time, which cost far more than the statements themselves. Nor
+// does it count its memory, which would take a process-wide lock at every
+// allocation. Takes effect only before SQLite is first used in the process
+// (else it is refused and the defaults stay).
 static void ConfigureSqliteOnce() {
   static const bool configured = [] {
-    return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+    const bool pageCache = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+    return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK && pageCache;
   }();
   static_cast<void>(configured);
 }
@@ -296,7 +298,10 @@ static void ConfigureSqliteOnce() {
 static sqlite3* OpenFile(const std::string& path, int flags) {
   ConfigureSqliteOnce();
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, flags, BatchedWalVfsName()) != SQLITE_OK) {
+  // A connection is used by one thread at a time (the main thread's, or a
+  // tool's own): without its own lock, which SQLite would otherwise take and
+  // free at every call, a read of a row's every column among them.
+  if (sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, BatchedWalVfsName()) != SQLITE_OK) {
     std::string message = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close_v2(db);
     throw CDbError(message);
