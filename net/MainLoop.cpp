@@ -88,10 +88,8 @@ bool CMainLoop::RunOne() {
 void CMainLoop::AwaitEventBriefly() {
   // A request that arrives while the thread would fall asleep is taken
   // without the sleep and the wake-up, which cost more than the request.
-  const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
-  while (m_nQueued.load(std::memory_order_acquire) == 0 && std::chrono::steady_clock::now() < until) {
-    PauseWhileSpinning();
-  }
+  SpinUntil(std::chrono::steady_clock::now() + kSpinBeforeSleep,
+            [this] { return m_nQueued.load(std::memory_order_acquire) != 0; });
 }
 
 void CMainLoop::Run() {

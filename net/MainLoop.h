@@ -25,12 +25,18 @@
 // How long the main thread stays awake for the next event after one.
 inline constexpr std::chrono::microseconds kSpinBeforeSleep{50};
 
-// One turn of a loop that waits awake: tells the processor so, which spares
-// the core it shares with another thread.
-inline void PauseWhileSpinning() {
+// Waits awake, without sleeping, until done() holds or the deadline has
+// passed; whether done() held. Each turn tells the processor that it spins,
+// which spares the core it shares with another thread.
+template <typename Done>
+bool SpinUntil(std::chrono::steady_clock::time_point deadline, Done done) {
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
 #if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
+    __builtin_ia32_pause();
 #endif
+  }
+  return true;
 }
 
 class CMainLoop {

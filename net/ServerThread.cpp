@@ -112,10 +112,11 @@ void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived, bool& 
 bool CServerThread::PollAwake(pollfd (&events)[2]) {
   CServerThreadList& threads = m_engine.Threads();
   if (!threads.TakeAwakePollPlace(*this)) return false;
-  const auto until = std::chrono::steady_clock::now() + threads.AwakePollTime();
-  auto goesOn = [&] { return threads.AwakePollPays(*this) && std::chrono::steady_clock::now() < until; };
   int seen = 0;
-  while ((seen = ::poll(events, 2, 0)) == 0 && goesOn()) PauseWhileSpinning();
+  SpinUntil(std::chrono::steady_clock::now() + threads.AwakePollTime(), [&] {
+    seen = ::poll(events, 2, 0);
+    return seen != 0 || !threads.AwakePollPays(*this);
+  });
   threads.GiveBackAwakePollPlace();
   return seen > 0;
 }
@@ -451,10 +452,7 @@ bool CServerThreadList::AwaitConnectionsOfLastPass(const PassCount& count,
     waitUntil = std::chrono::steady_clock::now() +
                 std::chrono::microseconds(m_nWaitForLastPassUs.load(std::memory_order_relaxed));
   }
-  while (!m_bAnyReady.load(std::memory_order_acquire)) {
-    if (std::chrono::steady_clock::now() >= *waitUntil) return false;
-    PauseWhileSpinning();
-  }
+  if (!SpinUntil(*waitUntil, [this] { return m_bAnyReady.load(std::memory_order_acquire); })) return false;
   return TakeMoreReadyThreads();
 }
 
