@@ -1,5 +1,7 @@
 #include "net/MainLoop.h"
 
+#include <algorithm>
+
 #include "msg/TextHelpers.h"
 
 namespace {
@@ -60,6 +62,7 @@ bool CMainLoop::RunOne() {
   {
     std::unique_lock lock(m_queueLock);
     auto ready = [this] { return !m_events.empty(); };
+    if (!ready()) m_nSleeps.fetch_add(1, std::memory_order_relaxed);
     if (m_timers.empty()) {
       m_queueChanged.wait(lock, ready);
     } else {
@@ -88,7 +91,7 @@ bool CMainLoop::RunOne() {
 void CMainLoop::AwaitEventBriefly() {
   // A request that arrives while the thread would fall asleep is taken
   // without the sleep and the wake-up, which cost more than the request.
-  SpinUntil(std::chrono::steady_clock::now() + kSpinBeforeSleep,
+  SpinUntil(std::max(std::chrono::steady_clock::now() + kSpinBeforeSleep, m_awakeUntil),
             [this] { return m_nQueued.load(std::memory_order_acquire) != 0; });
 }
 

@@ -24,6 +24,11 @@
 
 // How long the main thread stays awake for the next event after one.
 inline constexpr std::chrono::microseconds kSpinBeforeSleep{50};
+// How long it stays awake after a pass whose replies waited for a commit:
+// the clients answered send their next requests after their own wake-up,
+// often later than kSpinBeforeSleep, and the main thread woken from its
+// sleep would take them later still.
+inline constexpr std::chrono::microseconds kSpinForExpectedRequests{300};
 
 // Waits awake, without sleeping, until done() holds or the deadline has
 // passed; whether done() held. Each turn tells the processor that it spins,
@@ -84,6 +89,19 @@ class CMainLoop {
   void SetTimerHandler(TimerHandler handler) { m_onTimer = std::move(handler); }
   // Set by the server engine before the loop runs.
   void SetRequestPass(RequestPass pass) { m_runRequests = std::move(pass); }
+  // Main thread: requests are expected soon; until the time that
+  // SetSpinForExpectedRequests sets (kSpinForExpectedRequests unless set)
+  // has passed, the loop waits for events awake.
+  void ExpectRequestsSoon() {
+    m_awakeUntil = std::chrono::steady_clock::now() +
+                   std::chrono::microseconds(m_nSpinForExpectedRequestsUs.load(std::memory_order_relaxed));
+  }
+  // Any thread.
+  void SetSpinForExpectedRequests(std::chrono::microseconds spin) {
+    m_nSpinForExpectedRequestsUs.store(spin.count(), std::memory_order_relaxed);
+  }
+  // Any thread: how many times the main thread has slept for an event.
+  uint64_t Sleeps() const { return m_nSleeps.load(std::memory_order_relaxed); }
 
  private:
   struct Event {
@@ -113,6 +131,9 @@ class CMainLoop {
   std::atomic<std::size_t> m_nQueued{0};  // the events' count, read without the lock
 
   std::vector<Timer> m_timers;  // main thread only
+  std::chrono::steady_clock::time_point m_awakeUntil;  // main thread only
+  std::atomic<int64_t> m_nSpinForExpectedRequestsUs{kSpinForExpectedRequests.count()};
+  std::atomic<uint64_t> m_nSleeps{0};
   bool m_bQuitting = false;     // main thread only
   OfflineRecorder m_markOffline;
   LogFileWriter m_writeLogFile;

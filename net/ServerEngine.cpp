@@ -50,7 +50,12 @@ int64_t RaiseOpenFileLimit() {
 
 CServerEngine::CServerEngine(CMainLoop& mainLoop, CServerSettings settings)
     : m_mainLoop(mainLoop), m_settings(std::move(settings)) {
-  m_mainLoop.SetRequestPass([this] { return m_threads.ProcessAllRequests(m_handlers); });
+  m_mainLoop.SetRequestPass([this] {
+    const bool more = m_threads.ProcessAllRequests(m_handlers);
+    // The clients just answered after a commit send their next requests soon.
+    if (m_threads.LastPassTookMore()) m_mainLoop.ExpectRequestsSoon();
+    return more;
+  });
 }
 
 CServerEngine::~CServerEngine() {

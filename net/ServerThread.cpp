@@ -412,6 +412,7 @@ bool CServerThreadList::ProcessAllRequests(const CRequestHandlers& handlers) {
            (TakeMoreReadyThreads() || AwaitConnectionsOfLastPass(count, waitUntil)));
   m_nServedLastPass = count.served;
   m_bEndingPassThatTookMore = takesMore;
+  m_bLastPassTookMore = takesMore;
   if (begun) {
     const bool awakePollsPay = takesMore && count.served <= kMaxAwakePollingThreads;
     m_nAwakePollPass.store(awakePollsPay ? m_nPassNumber : 0, std::memory_order_relaxed);

@@ -212,6 +212,9 @@ class CServerThreadList {
   // a request runs, so that a long request delays no accept and no
   // disconnect. Allocates nothing once its lists have grown.
   bool ProcessAllRequests(const CRequestHandlers& handlers);
+  // Main thread: whether the last call's pass served requests and took more
+  // (its replies waited for the handlers' passEnded, a commit).
+  bool LastPassTookMore() const { return m_bLastPassTookMore; }
   // Main thread: whether a reply is sent from the main thread when the socket
   // takes it at once. Not in a pass that serves many connections: sending
   // wakes the client's reading thread, which costs the main thread more than
@@ -317,6 +320,7 @@ class CServerThreadList {
   std::vector<CServerThread*> m_passThreads;
   bool m_bInPass = false;  // main thread only
   bool m_bEndingPassThatTookMore = false;  // main thread only: within passEnded
+  bool m_bLastPassTookMore = false;        // main thread only
   std::atomic<int64_t> m_nWaitForLastPassUs{kWaitForLastPassConnections.count()};
   // Written by the main thread at each pass's end: the pass's number when it
   // took more and served no more connections than may poll awake, else 0.

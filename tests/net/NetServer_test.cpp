@@ -1034,6 +1034,9 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAW
       Connect(clients[i]);
       LogIn(clients[i], "u" + FormatInt(static_cast<int32_t>(i)));
     }
+    // The last login's pass has ended: a request sent while it takes more
+    // would share it with the login's connection, which would then poll too.
+    ASSERT_TRUE(testnet::WaitUntil([this] { return m_trace.Events().back() == 'E'; }));
     const int polling = takesMore ? 1 : 0;
     // Requests one pass after another: the thread of the pass polls, the idle ones do not.
     auto pollsAfterItsRequests = [&](CNetClient& client) {
@@ -1067,6 +1070,35 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAW
     ASSERT_TRUE(pollsAfterItsRequests(clients[0]));
     threads.KickUser("u0", 1);
     EXPECT_TRUE(clients[0].WaitForClose());
+    m_server.reset();
+    m_logouts.seen.clear();
+  }
+}
+
+// After a pass that took more (a commit held its replies) the main thread
+// waits for the next request awake; after other passes it soon sleeps.
+TEST_F(NetPassHookTest, AfterAPassThatTookMoreTheMainThreadWaitsAwakeForTheNextRequest) {
+  for (bool takesMore : {false, true}) {
+    SCOPED_TRACE(takesMore ? "takes more" : "does not take more");
+    m_passTakesMore = [takesMore] { return takesMore; };
+    StartServer();
+    CMainLoop& loop = m_server->MainLoop();
+    CNetClient client;
+    Connect(client);
+    LogIn(client, "u");
+    // Long enough that only an event ends the wait within the test.
+    loop.SetSpinForExpectedRequests(std::chrono::seconds(60));
+    const uint64_t beforeRequest = loop.Sleeps();
+    ASSERT_TRUE(client.SendMessage(Message("T", "EC", "z")));
+    EXPECT_EQ(NextBody(client), "z");
+    // The reply goes out before the pass has ended: the thread has not slept since.
+    const uint64_t afterReply = loop.Sleeps();
+    ::usleep(20000);
+    if (takesMore) EXPECT_EQ(loop.Sleeps(), afterReply);
+    else EXPECT_GT(loop.Sleeps(), beforeRequest);
+    ASSERT_TRUE(client.SendMessage(Message("T", "EC", "y")));
+    EXPECT_EQ(NextBody(client), "y");
+    // The awake wait still ends for the server's own events.
     m_server.reset();
     m_logouts.seen.clear();
   }
