@@ -237,6 +237,56 @@ bool CServerThread::SendAtOnce(std::span<const CEncodedReply> replies) {
 
 void CServerThread::WakeForReplies() { m_engine.Threads().WakeForReplies(this); }
 
+void CServerThread::SendQueuedRepliesOrWake() {
+  std::unique_lock sending(m_socket.SendLock(), std::try_to_lock);
+  if (!sending.owns_lock()) {
+    PostCommand(" ");  // the connection thread is sending: it sends these too once woken
+    return;
+  }
+  std::vector<CEncodedReply> batch;
+  if (!TakeRepliesForOneWrite(batch)) {
+    sending.unlock();
+    PostCommand(" ");
+    return;
+  }
+  if (batch.empty()) return;
+  std::size_t taken = 0;
+  for (const CEncodedReply& reply : batch) taken += reply.text->size();
+  std::string_view rest = m_socket.SendTextFramesNoWait(batch);
+  // The rest of a frame begun goes out first, from the connection thread.
+  m_strUnsentTail.assign(rest);
+  bool requestsRunnableAgain = false;
+  {
+    std::lock_guard guard(m_lock);
+    const bool wasHeldUp = m_nUnsentReplyBytes >= kMaxUnsentReplyBytes;
+    m_nUnsentReplyBytes = m_nUnsentReplyBytes - taken + m_strUnsentTail.size();
+    requestsRunnableAgain = wasHeldUp && m_nUnsentReplyBytes < kMaxUnsentReplyBytes && !m_requests.empty();
+  }
+  sending.unlock();
+  if (!rest.empty() || m_socket.SendFailed()) PostCommand(" ");
+  // The main thread skipped this connection's requests while its replies
+  // piled up: they may run again.
+  if (requestsRunnableAgain) m_engine.Threads().MarkReadyUnlessLeaving(this);
+}
+
+bool CServerThread::TakeRepliesForOneWrite(std::vector<CEncodedReply>& batch) {
+  std::lock_guard guard(m_lock);
+  if (m_replies.empty() && m_strUnsentTail.empty()) return true;  // sent meanwhile
+  const auto count = static_cast<int32_t>(m_replies.size());
+  const bool windowed = m_strMode != "N";
+  // The rest of a frame, a window to wait for and replies too long for one
+  // write are the connection thread's.
+  if (!m_strUnsentTail.empty() || (windowed && m_nSent + count > m_nWindow)) return false;
+  batch.assign(m_replies.begin(), m_replies.end());
+  if (!CGenSocket::FitOneWrite(batch)) {
+    batch.clear();
+    return false;
+  }
+  m_replies.clear();
+  if (windowed) m_nSent += count;
+  return true;
+}
+
 void CServerThread::PostCommand(std::string_view command) {
   int32_t posted;
   {
@@ -464,6 +514,10 @@ bool CServerThreadList::TakeAwakePollPlace(const CServerThread& thread) {
   return false;
 }
 
+void CServerThreadList::MarkReadyUnlessLeaving(CServerThread* thread) {
+  if (ListAgain(thread)) thread->Engine().MainLoop().PostUiText(" ");
+}
+
 bool CServerThreadList::ListAgain(CServerThread* thread) {
   // Under the list lock, so that a thread whose Remove has begun (and taken
   // it off the ready list) is not listed again behind its back.
@@ -543,7 +597,7 @@ void CServerThreadList::HandWakesToWaker() {
     else m_wakeHandedOver.insert(m_wakeHandedOver.end(), due->begin(), due->end());
     due->clear();
   }
-  if (!m_waker.joinable() && !StartWaker()) {
+  if (m_wakers.empty() && !StartWakers()) {
     // Without a waker the wake-ups go out from here, as the list is locked.
     for (CServerThread* thread : m_wakeHandedOver) {
       thread->PostCommand(" ");
@@ -555,13 +609,24 @@ void CServerThreadList::HandWakesToWaker() {
   m_wakesHanded.notify_one();
 }
 
-bool CServerThreadList::StartWaker() {
+bool CServerThreadList::StartWakers() {
   try {
-    m_waker = std::thread([this] { RunWaker(); });
-    return true;
+    while (m_wakers.size() < kWakerThreads) m_wakers.emplace_back([this] { RunWaker(); });
   } catch (const std::system_error&) {
-    return false;
+    // Those that started serve alone.
   }
+  return !m_wakers.empty();
+}
+
+void CServerThreadList::TakeShareOfWakes(std::vector<CServerThread*>& waking) {
+  const std::size_t share = (m_wakeHandedOver.size() + m_wakers.size() - 1) / m_wakers.size();
+  if (share >= m_wakeHandedOver.size()) {
+    waking.swap(m_wakeHandedOver);
+    return;
+  }
+  waking.assign(m_wakeHandedOver.end() - static_cast<std::ptrdiff_t>(share), m_wakeHandedOver.end());
+  m_wakeHandedOver.resize(m_wakeHandedOver.size() - share);
+  m_wakesHanded.notify_one();  // another waker takes the rest
 }
 
 void CServerThreadList::RunWaker() {
@@ -570,11 +635,11 @@ void CServerThreadList::RunWaker() {
   for (;;) {
     m_wakesHanded.wait(guard, [this] { return m_bWakerEnding || !m_wakeHandedOver.empty(); });
     if (m_wakeHandedOver.empty()) return;
-    waking.swap(m_wakeHandedOver);
-    // The list is free while the wake-ups go out; each thread woken stays
-    // alive meanwhile, as Remove waits for its pending wake-ups.
+    TakeShareOfWakes(waking);
+    // The list is free while the replies and wake-ups go out; each thread
+    // stays alive meanwhile, as Remove waits for its pending wake-ups.
     guard.unlock();
-    for (CServerThread* thread : waking) thread->PostCommand(" ");
+    for (CServerThread* thread : waking) thread->SendQueuedRepliesOrWake();
     guard.lock();
     for (CServerThread* thread : waking) --thread->m_nWakesPending;
     waking.clear();
@@ -587,8 +652,8 @@ CServerThreadList::~CServerThreadList() {
     std::lock_guard guard(m_lock);
     m_bWakerEnding = true;
   }
-  m_wakesHanded.notify_one();
-  if (m_waker.joinable()) m_waker.join();
+  m_wakesHanded.notify_all();
+  for (std::thread& waker : m_wakers) waker.join();
 }
 
 void CServerThreadList::EndAll() {

@@ -66,6 +66,11 @@ inline constexpr std::chrono::microseconds kAwakePollForNextRequest{400};
 // How many connection threads poll awake at once; the others sleep, so that
 // the clients and the main thread keep their cores.
 inline constexpr int kMaxAwakePollingThreads = 2;
+// How many threads send the replies queued in a pass (or wake the connection
+// threads to send them). One thread sending every reply is slower than the
+// connection threads woken side by side; three share the sends without
+// taking the cores of the clients and the main thread.
+inline constexpr std::size_t kWakerThreads = 3;
 
 class CServerThread {
  public:
@@ -135,6 +140,14 @@ class CServerThread {
   bool SendAtOnce(std::span<const CEncodedReply> replies);
   // Main thread: the thread is to send queued replies.
   void WakeForReplies();
+  // A waker thread: sends the queued replies in one write when the socket,
+  // the window and the send lock let it at once; else, or for the rest of a
+  // frame the socket did not take, wakes the thread to send them.
+  void SendQueuedRepliesOrWake();
+  // Under the send lock: takes the queued replies when they may go out in
+  // one write now (batch left empty when none wait); false when they are
+  // the connection thread's to send.
+  bool TakeRepliesForOneWrite(std::vector<CEncodedReply>& batch);
   void EndConnection();
 
   friend class CServerThreadList;
@@ -200,6 +213,9 @@ class CServerThreadList {
   // Connection thread: requests of the thread's connection may run; lists
   // it in the ready list and wakes the main thread unless it is listed.
   void MarkReady(CServerThread* thread);
+  // A waker thread: as MarkReady, for a thread that may be leaving meanwhile
+  // (its Remove takes it off the ready list only once).
+  void MarkReadyUnlessLeaving(CServerThread* thread);
   // Main thread: one pass over the connections of the ready list, each
   // running some of its queued requests, between the handlers' passBegun and
   // passEnded when the pass serves any. A connection with runnable requests
@@ -286,7 +302,7 @@ class CServerThreadList {
   bool AwaitConnectionsOfLastPass(const PassCount& count,
                                   std::optional<std::chrono::steady_clock::time_point>& waitUntil);
   void ListReady(CServerThread* thread, bool& newlyListed);
-  // Main thread: lists a served thread again unless it is leaving; false then.
+  // Lists a thread again unless it is leaving; false then.
   bool ListAgain(CServerThread* thread);
   // Marks the thread as served in this pass when it is still listed and
   // connected; false when it has left or is ending meanwhile.
@@ -295,9 +311,13 @@ class CServerThreadList {
   // threads leave.
   void EndPass();
   void HandWakesToWaker();
-  bool StartWaker();
-  // The waker thread: posts the wake-ups handed to it until the list ends.
+  bool StartWakers();
+  // A waker thread: sends the replies of the threads handed to it, or wakes
+  // them, until the list ends.
   void RunWaker();
+  // Under m_lock: a waker's share of the threads handed over; another waker
+  // is told when some are left.
+  void TakeShareOfWakes(std::vector<CServerThread*>& waking);
 
   std::recursive_mutex m_lock;
   std::list<CServerThread*> m_threads;           // oldest first
@@ -310,7 +330,7 @@ class CServerThreadList {
   std::vector<CServerThread*> m_wakeHandedOver;
   std::condition_variable_any m_wakesHanded;
   bool m_bWakerEnding = false;  // under m_lock
-  std::thread m_waker;          // started by the first pass that hands it wake-ups
+  std::vector<std::thread> m_wakers;  // started by the first pass that hands them wake-ups
   // A leaf lock: no other lock is taken while it is held.
   std::mutex m_readyLock;
   std::vector<CServerThread*> m_ready;  // under m_readyLock, in the order they became ready
