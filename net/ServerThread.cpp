@@ -216,11 +216,7 @@ bool CServerThread::SendAtOnce(std::span<const CEncodedReply> replies) {
   {
     std::lock_guard guard(m_lock);
     if (!m_replies.empty() || !m_strUnsentTail.empty()) return false;
-    if (m_strMode != "N") {
-      const auto count = static_cast<int32_t>(replies.size());
-      if (m_nSent + count > m_nWindow) return false;
-      m_nSent += count;
-    }
+    if (!TakeWindowFor(static_cast<int32_t>(replies.size()))) return false;
   }
   std::string_view rest = m_socket.SendTextFramesNoWait(replies);
   if (rest.empty()) return true;
@@ -258,9 +254,7 @@ void CServerThread::SendQueuedRepliesOrWake() {
   bool requestsRunnableAgain = false;
   {
     std::lock_guard guard(m_lock);
-    const bool wasHeldUp = m_nUnsentReplyBytes >= kMaxUnsentReplyBytes;
-    m_nUnsentReplyBytes = m_nUnsentReplyBytes - taken + m_strUnsentTail.size();
-    requestsRunnableAgain = wasHeldUp && m_nUnsentReplyBytes < kMaxUnsentReplyBytes && !m_requests.empty();
+    requestsRunnableAgain = CountSentReplyBytes(taken, m_strUnsentTail.size());
   }
   sending.unlock();
   if (!rest.empty() || m_socket.SendFailed()) PostCommand(" ");
@@ -272,19 +266,29 @@ void CServerThread::SendQueuedRepliesOrWake() {
 bool CServerThread::TakeRepliesForOneWrite(std::vector<CEncodedReply>& batch) {
   std::lock_guard guard(m_lock);
   if (m_replies.empty() && m_strUnsentTail.empty()) return true;  // sent meanwhile
-  const auto count = static_cast<int32_t>(m_replies.size());
-  const bool windowed = m_strMode != "N";
-  // The rest of a frame, a window to wait for and replies too long for one
-  // write are the connection thread's.
-  if (!m_strUnsentTail.empty() || (windowed && m_nSent + count > m_nWindow)) return false;
+  // The rest of a frame, replies too long for one write and a window to
+  // wait for are the connection thread's.
+  if (!m_strUnsentTail.empty()) return false;
   batch.assign(m_replies.begin(), m_replies.end());
-  if (!CGenSocket::FitOneWrite(batch)) {
+  if (!CGenSocket::FitOneWrite(batch) || !TakeWindowFor(static_cast<int32_t>(batch.size()))) {
     batch.clear();
     return false;
   }
   m_replies.clear();
-  if (windowed) m_nSent += count;
   return true;
+}
+
+bool CServerThread::TakeWindowFor(int32_t count) {
+  if (m_strMode == "N") return true;
+  if (m_nSent + count > m_nWindow) return false;
+  m_nSent += count;
+  return true;
+}
+
+bool CServerThread::CountSentReplyBytes(std::size_t sent, std::size_t stillUnsent) {
+  const bool wasHeldUp = m_nUnsentReplyBytes >= kMaxUnsentReplyBytes;
+  m_nUnsentReplyBytes = m_nUnsentReplyBytes - sent + stillUnsent;
+  return wasHeldUp && m_nUnsentReplyBytes < kMaxUnsentReplyBytes && !m_requests.empty();
 }
 
 void CServerThread::PostCommand(std::string_view command) {
@@ -349,9 +353,7 @@ void CServerThread::FlushReplies(bool windowReturned) {
     if (requestReturnDue) m_socket.SendRequestReturn();
     m_socket.SendTextFrames(batch);
     std::lock_guard guard(m_lock);
-    const bool wasHeldUp = m_nUnsentReplyBytes >= kMaxUnsentReplyBytes;
-    m_nUnsentReplyBytes -= taken;
-    requestsRunnableAgain = wasHeldUp && m_nUnsentReplyBytes < kMaxUnsentReplyBytes && !m_requests.empty();
+    requestsRunnableAgain = CountSentReplyBytes(taken, 0);
   }
   // The main thread skipped this connection's requests while its replies
   // piled up: they may run again.
@@ -592,7 +594,7 @@ void CServerThreadList::HandWakesToWaker() {
       thread->m_bWakeDeferred = false;
       ++thread->m_nWakesPending;
     }
-    // Swapped when the waker has taken everything, so that the buffers go round without allocating.
+    // Swapped when the wakers have taken everything, so that the buffers go round without allocating.
     if (m_wakeHandedOver.empty()) m_wakeHandedOver.swap(*due);
     else m_wakeHandedOver.insert(m_wakeHandedOver.end(), due->begin(), due->end());
     due->clear();

@@ -7,10 +7,11 @@
 // list's ready list names: a thread lists itself when requests of its
 // connection wait to run. A reply goes straight to the socket from the main
 // thread when nothing else waits for that connection and the socket takes it
-// at once; otherwise its thread sends it, woken once per pass. The wake-ups
-// due at the end of a pass go to the thread list's waker thread, so that a
-// change message to many connections costs the main thread no system call
-// per connection.
+// at once; otherwise it is queued, and at the end of the pass the thread
+// list's waker threads send each connection's queued replies in one write
+// when the socket takes them at once, or wake its thread to send them, so
+// that a change message to many connections costs the main thread no system
+// call per connection.
 #include <poll.h>
 
 #include <atomic>
@@ -148,6 +149,13 @@ class CServerThread {
   // one write now (batch left empty when none wait); false when they are
   // the connection thread's to send.
   bool TakeRepliesForOneWrite(std::vector<CEncodedReply>& batch);
+  // Under m_lock: takes room in the window for count replies sent at once
+  // (always there without one); false when it lacks the room.
+  bool TakeWindowFor(int32_t count);
+  // Under m_lock: takes the bytes sent off the unsent reply bytes and adds
+  // those begun and still unsent; true when requests held back while the
+  // replies piled up may run again.
+  bool CountSentReplyBytes(std::size_t sent, std::size_t stillUnsent);
   void EndConnection();
 
   friend class CServerThreadList;
@@ -177,7 +185,7 @@ class CServerThread {
   // Kept by the thread list: listed in its ready list (under its ready
   // lock), served in the current pass (under its lock), due a wake-up at
   // the end of the pass (main thread only), and the wake-ups handed to the
-  // waker and not yet posted (under its lock).
+  // wakers and not yet posted (under its lock).
   bool m_bReady = false;
   bool m_bServedInPass = false;
   bool m_bWakeDeferred = false;
@@ -190,7 +198,7 @@ class CServerThread {
 class CServerThreadList {
  public:
   CServerThreadList() = default;
-  // Ends the waker thread after the wake-ups handed to it.
+  // Ends the waker threads after the wake-ups handed to them.
   ~CServerThreadList();
   CServerThreadList(const CServerThreadList&) = delete;
   CServerThreadList& operator=(const CServerThreadList&) = delete;
@@ -203,8 +211,8 @@ class CServerThreadList {
   // while the current pass of the main thread has served the thread, or the
   // thread is logged in and a pass runs (the pass may hold change and instant
   // messages for any logged-in connection), until the pass has ended, and
-  // while the waker is posting a wake-up to it, so that afterwards neither
-  // the main thread nor the waker reaches it. Never called on the main
+  // while a waker is sending to it or waking it, so that afterwards neither
+  // the main thread nor a waker reaches it. Never called on the main
   // thread.
   void Remove(CServerThread* thread);
   // Sends "KK" to every listed thread whose connection carries that name
@@ -234,8 +242,7 @@ class CServerThreadList {
   // Main thread: whether a reply is sent from the main thread when the socket
   // takes it at once. Not in a pass that serves many connections: sending
   // wakes the client's reading thread, which costs the main thread more than
-  // the request did, while the connection threads woken by the waker send
-  // side by side on other cores. But at the end of a pass that took more
+  // the request did, while the wakers send side by side on other cores. But at the end of a pass that took more
   // (its replies were held for a commit): the main thread would only wait
   // for its clients' next requests, which come sooner when it sends.
   bool RepliesGoStraightOut() const {
@@ -268,7 +275,7 @@ class CServerThreadList {
   }
   int AwakePolling() const { return m_nAwakePolling.load(std::memory_order_relaxed); }
   // Main thread: a reply was queued for the thread; it is woken at once,
-  // or by the waker after the current pass when one runs (the connections
+  // or by a waker after the current pass when one runs (the connections
   // served in the pass first: their clients wait for a reply).
   void WakeForReplies(CServerThread* thread);
   // Calls visit for every listed thread in status "W", oldest first, with
@@ -307,7 +314,7 @@ class CServerThreadList {
   // Marks the thread as served in this pass when it is still listed and
   // connected; false when it has left or is ending meanwhile.
   bool BeginServing(CServerThread* thread);
-  // Hands the threads due a wake-up to the waker and lets the served
+  // Hands the threads due a wake-up to the wakers and lets the served
   // threads leave.
   void EndPass();
   void HandWakesToWaker();
@@ -324,7 +331,7 @@ class CServerThreadList {
   std::unordered_set<CServerThread*> m_listed;  // the same threads, to look up
   std::condition_variable_any m_passEnded;
   // Under m_lock: due a wake-up at the end of the pass, those served in it
-  // apart; and the wake-ups handed to the waker that it has not taken yet.
+  // apart; and the wake-ups handed to the wakers that they have not taken yet.
   std::vector<CServerThread*> m_wakeDueServed;
   std::vector<CServerThread*> m_wakeDue;
   std::vector<CServerThread*> m_wakeHandedOver;
