@@ -378,10 +378,18 @@ void CDaoDatabase::ExecuteClient(std::string_view jetSql) {
   RunToEnd(db, statement.statement);
 }
 
+// Transaction control runs from statements prepared once per connection, as
+// every request and every pass begins and ends a transaction: parsing the
+// text each time costs about as much as the statement itself.
+static void RunTransactionControl(CDaoDatabase& database, const char* sql, std::string_view failure) {
+  sqlite3_stmt* statement = database.CachedStatement(sql);
+  ResetGuard reset{statement};
+  if (sqlite3_step(statement) != SQLITE_DONE) Raise(database.Handle(), failure);
+}
+
 void CDaoDatabase::Begin(const char* statement) {
-  sqlite3* db = Handle();
-  if (!sqlite3_get_autocommit(db)) throw CDbError("a transaction is already open");
-  if (sqlite3_exec(db, statement, nullptr, nullptr, nullptr) != SQLITE_OK) Raise(db, "begin failed");
+  if (!sqlite3_get_autocommit(Handle())) throw CDbError("a transaction is already open");
+  RunTransactionControl(*this, statement, "begin failed");
 }
 
 void CDaoDatabase::BeginTrans() { Begin("BEGIN IMMEDIATE"); }
@@ -391,13 +399,13 @@ void CDaoDatabase::BeginReads() { Begin("BEGIN"); }
 void CDaoDatabase::CommitTrans() {
   sqlite3* db = Handle();
   if (sqlite3_get_autocommit(db)) throw CDbError("no transaction to commit");
-  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Raise(db, "commit failed");
+  RunTransactionControl(*this, "COMMIT", "commit failed");
 }
 
 void CDaoDatabase::Rollback() {
   sqlite3* db = Handle();
   if (sqlite3_get_autocommit(db)) return;
-  if (sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) Raise(db, "rollback failed");
+  RunTransactionControl(*this, "ROLLBACK", "rollback failed");
 }
 
 bool CDaoDatabase::InTransaction() const { return m_pImpl->db != nullptr && !sqlite3_get_autocommit(m_pImpl->db); }

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "db/ChangeNotice.h"
 
@@ -16,6 +18,20 @@ const BuiltRecord* FindServed(std::string_view code, RowKey key) {
   if (key == RowKey::Second && entry.secondKey.empty()) return nullptr;
   if (key == RowKey::ShortName && entry.shortNameKey.empty()) return nullptr;
   return table;
+}
+
+// The record that reads of the table fill, one per table and thread, kept
+// from read to read: a record of the larger tables takes kilobytes, and
+// making and freeing one per read was a few percent of the main thread's
+// reads. Unpack sets the header and every column, and a read keeps no
+// record, so nothing of an earlier read remains in it.
+CMsgHeader& RecordForRead(const BuiltRecord& table, std::unique_ptr<CMsgHeader>& unlisted) {
+  const std::span<const BuiltRecord> tables = BuiltRecords();
+  thread_local std::vector<std::unique_ptr<CMsgHeader>> kept(tables.size());
+  const bool listed = &table >= tables.data() && &table < tables.data() + tables.size();
+  std::unique_ptr<CMsgHeader>& record = listed ? kept[static_cast<std::size_t>(&table - tables.data())] : unlisted;
+  if (!record) record = table.make();
+  return *record;
 }
 
 bool DispatchReadBy(RowKey key, const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply) {
@@ -102,13 +118,14 @@ bool CTableService::DispatchDelete(const CMsgPacket& request, CAccountSetDb* acc
 bool CTableService::Read(const BuiltRecord& table, RowKey key, const CMsgPacket& request, CAccountSetDb& accountSet,
                         CMsgPacket& reply) {
   const RecordLayout& layout = table.layout();
-  auto record = table.make();
-  record_ops::Unpack(*record, layout, request);
-  if (!accountSet.FindRow(*record, layout, key)) {
+  std::unique_ptr<CMsgHeader> unlisted;
+  CMsgHeader& record = RecordForRead(table, unlisted);
+  record_ops::Unpack(record, layout, request);
+  if (!accountSet.FindRow(record, layout, key)) {
     MarkReadReply(reply, "N");
     return false;
   }
-  record_ops::Pack(*record, layout, reply);
+  record_ops::Pack(record, layout, reply);
   MarkReadReply(reply, "Y");
   return true;
 }

@@ -96,6 +96,31 @@ TEST_P(TableService, AReadByKeyAnswersTheStoredRowOrNotFound) {
   EXPECT_EQ(Answer(request).ToText(), expected.ToText()) << "a miss changes no later read";
 }
 
+// Reads of one table follow each other with the same record underneath:
+// what one read found or was asked must not show in the next one's answer.
+TEST_P(TableService, ReadsOfATableInTurnAnswerEachOnlyItsOwnRowAndRequest) {
+  CCurrentStockRec full = Stock("W1", 12.5);
+  full.ProducerCode = "P7";
+  full.RefCost = 4.25;
+  ASSERT_EQ(m_db.Save(full), 1);
+  CCurrentStockRec bare = Stock("W2", 0);
+  ASSERT_EQ(m_db.Save(bare), 1);
+
+  CMsgPacket first = Request("R1", "04", full, CCurrentStockRec::Layout());
+  ASSERT_EQ(Answer(first).dest, "Y");
+  CCurrentStockRec askedBare = bare;
+  askedBare.ProducerCode = "asked";  // a non-key value of the request is not answered
+  CMsgPacket second = Request("R1", "04", askedBare, CCurrentStockRec::Layout());
+  second.logtime = "LT43";
+  second.sendto = "";
+  CMsgPacket expected = second;
+  expected.msgtype = "WT2";
+  expected.msgcode = "R2";
+  expected.dest = "Y";
+  expected.socketmsg = row_test::BodyOf(bare, CCurrentStockRec::Layout());
+  EXPECT_EQ(Answer(second).ToText(), expected.ToText());
+}
+
 TEST_P(TableService, SecondKeyAndShortNameReadsTakeTheirRoadBySrc) {
   CRecordInsRec line;
   line.IDKey = "L1";
