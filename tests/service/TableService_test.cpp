@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "db/RowTestUtil.h"
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CRecordInsRec.h"
@@ -55,6 +58,17 @@ CMsgPacket BareReply(const char* msgtype, const char* msgcode, const char* dest)
   return reply;
 }
 
+// The reply of a read that found the row: the request's header with the
+// read's answer, and the row's fields.
+CMsgPacket FoundReply(const CMsgPacket& request, std::string body) {
+  CMsgPacket reply = request;
+  reply.msgtype = "WT2";
+  reply.msgcode = "R2";
+  reply.dest = "Y";
+  reply.socketmsg = std::move(body);
+  return reply;
+}
+
 // The reply of a write or delete: the request's msgtype, reject and logtime.
 CMsgPacket DoneReply(const char* table, const char* msgcode, const char* dest) {
   CMsgPacket reply;
@@ -84,11 +98,7 @@ TEST_P(TableService, AReadByKeyAnswersTheStoredRowOrNotFound) {
   const CCurrentStockRec other = Stock("W1", 99);  // the request's non-key values do not count
   const CMsgPacket request = Request("R1", "04", other, CCurrentStockRec::Layout());
 
-  CMsgPacket expected = request;
-  expected.msgtype = "WT2";
-  expected.msgcode = "R2";
-  expected.dest = "Y";
-  expected.socketmsg = row_test::BodyOf(stored, CCurrentStockRec::Layout());
+  const CMsgPacket expected = FoundReply(request, row_test::BodyOf(stored, CCurrentStockRec::Layout()));
   EXPECT_EQ(Answer(request).ToText(), expected.ToText());
 
   const CMsgPacket missing = Request("R1", "04", Stock("W2", 0), CCurrentStockRec::Layout());
@@ -113,12 +123,7 @@ TEST_P(TableService, ReadsOfATableInTurnAnswerEachOnlyItsOwnRowAndRequest) {
   CMsgPacket second = Request("R1", "04", askedBare, CCurrentStockRec::Layout());
   second.logtime = "LT43";
   second.sendto = "";
-  CMsgPacket expected = second;
-  expected.msgtype = "WT2";
-  expected.msgcode = "R2";
-  expected.dest = "Y";
-  expected.socketmsg = row_test::BodyOf(bare, CCurrentStockRec::Layout());
-  EXPECT_EQ(Answer(second).ToText(), expected.ToText());
+  EXPECT_EQ(Answer(second).ToText(), FoundReply(second, row_test::BodyOf(bare, CCurrentStockRec::Layout())).ToText());
 }
 
 TEST_P(TableService, SecondKeyAndShortNameReadsTakeTheirRoadBySrc) {
