@@ -380,7 +380,7 @@ void CDaoDatabase::ExecuteClient(std::string_view jetSql) {
 
 // Transaction control runs from statements prepared once per connection, as
 // every request and every pass begins and ends a transaction: parsing the
-// text each time costs about as much as the statement itself.
+// text each time was a quarter of what these statements cost.
 static void RunTransactionControl(CDaoDatabase& database, const char* sql, std::string_view failure) {
   sqlite3_stmt* statement = database.CachedStatement(sql);
   ResetGuard reset{statement};

@@ -1,5 +1,6 @@
 #include "service/TableService.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,7 +29,8 @@ const BuiltRecord* FindServed(std::string_view code, RowKey key) {
 CMsgHeader& RecordForRead(const BuiltRecord& table, std::unique_ptr<CMsgHeader>& unlisted) {
   const std::span<const BuiltRecord> tables = BuiltRecords();
   thread_local std::vector<std::unique_ptr<CMsgHeader>> kept(tables.size());
-  const bool listed = &table >= tables.data() && &table < tables.data() + tables.size();
+  const std::less<const BuiltRecord*> before;
+  const bool listed = !before(&table, tables.data()) && before(&table, tables.data() + tables.size());
   std::unique_ptr<CMsgHeader>& record = listed ? kept[static_cast<std::size_t>(&table - tables.data())] : unlisted;
   if (!record) record = table.make();
   return *record;
