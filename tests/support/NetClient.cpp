@@ -7,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -104,6 +105,7 @@ bool CNetClient::Connect(int32_t port, const std::string& fromAddress) {
 void CNetClient::Close() {
   if (m_hSocket >= 0) ::close(m_hSocket);
   m_hSocket = -1;
+  m_bWaitInsideRecv = false;
   m_pending.clear();
 }
 
@@ -127,19 +129,27 @@ bool CNetClient::SendMessage(const CMsgPacket& packet, char type) {
   return SendFrame(type, EncodeBody(type, packet.ToText(), m_strKey));
 }
 
+void CNetClient::WaitInsideRecv() {
+  const timeval timeout{kWaitMs / 1000, (kWaitMs % 1000) * 1000};
+  m_bWaitInsideRecv = ::setsockopt(m_hSocket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout) == 0;
+}
+
 bool CNetClient::Fill(std::size_t count, int waitMs) {
   int64_t deadline = NowMs() + waitMs;
   char buffer[65536];
+  const bool insideRecv = m_bWaitInsideRecv && waitMs >= kWaitMs;
   while (m_pending.size() < count) {
     int64_t left = deadline - NowMs();
     if (left < 0) return false;
-    pollfd readable{m_hSocket, POLLIN, 0};
-    int ready = ::poll(&readable, 1, static_cast<int>(left));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return false;
+    if (!insideRecv) {
+      pollfd readable{m_hSocket, POLLIN, 0};
+      int ready = ::poll(&readable, 1, static_cast<int>(left));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) return false;
+    }
     ssize_t n = ::recv(m_hSocket, buffer, sizeof buffer, 0);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) return false;  // a receive timeout too
     m_pending.append(buffer, static_cast<std::size_t>(n));
   }
   return true;

@@ -65,6 +65,11 @@ class CNetClient {
   bool WaitForClose(int waitMs = kWaitMs);
   // True when no byte arrives within waitMs.
   bool Quiet(int waitMs);
+  // From now on the reads that may wait kWaitMs wait inside recv, with the
+  // socket's receive timeout, instead of in poll before it: one system call
+  // per read instead of two, for the load benchmark's clients, which share
+  // the processors with the server they measure. Shorter waits still poll.
+  void WaitInsideRecv();
 
   std::string m_strKey{kDefaultFrameKey};
   int32_t m_nRequestReturns = 0;
@@ -73,6 +78,7 @@ class CNetClient {
   bool Fill(std::size_t count, int waitMs);
 
   int m_hSocket = -1;
+  bool m_bWaitInsideRecv = false;
   std::string m_pending;
 };
 

@@ -134,6 +134,7 @@ double ClosedLoop(std::vector<std::unique_ptr<CNetClient>>& clients, double seco
   std::atomic<long> done{0};
   std::atomic<bool> failed{false};
   std::vector<std::thread> threads;
+  for (auto& client : clients) client->WaitInsideRecv();
   const Deadline deadline(seconds);
   for (std::size_t c = 0; c < clients.size(); ++c) {
     threads.emplace_back([&, c] {

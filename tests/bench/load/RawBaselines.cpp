@@ -46,6 +46,7 @@ double EchoRoundTripSeconds(const std::string& frame, double seconds) {
   static const int32_t echoPort = testnet::StartEchoServer();
   testnet::CNetClient client;
   if (!client.Connect(echoPort)) throw std::runtime_error("cannot reach the echo server");
+  client.WaitInsideRecv();  // as the server's clients do
   long count = 0;
   const Deadline deadline(seconds);
   while (!deadline.Passed()) {
