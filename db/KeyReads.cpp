@@ -186,10 +186,10 @@ void CFileKeyReads::Save(const CMsgHeader& record, const RecordLayout& layout) {
     throw;
   }
   const std::vector<RecordColumn>& columns = layout.Columns();
+  const std::vector<std::size_t>& written = found ? entry.updated : entry.inserted;
   CBoundSql statement;
-  for (std::size_t c : found ? entry.updated : entry.inserted) {
-    statement.values.push_back(record_io::StoredValue(record, columns[c]));
-  }
+  statement.values.reserve(written.size());
+  for (std::size_t c : written) statement.values.push_back(record_io::StoredValue(record, columns[c]));
   if (!found) {
     statement.text = entry.insertSql;
     m_database.Execute(statement);
