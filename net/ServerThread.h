@@ -242,9 +242,10 @@ class CServerThreadList {
   // Main thread: whether a reply is sent from the main thread when the socket
   // takes it at once. Not in a pass that serves many connections: sending
   // wakes the client's reading thread, which costs the main thread more than
-  // the request did, while the wakers send side by side on other cores. But at the end of a pass that took more
-  // (its replies were held for a commit): the main thread would only wait
-  // for its clients' next requests, which come sooner when it sends.
+  // the request did, while the wakers send side by side on other cores. But
+  // at the end of a pass that took more (its replies were held for a commit):
+  // the main thread would only wait for its clients' next requests, which
+  // come sooner when it sends.
   bool RepliesGoStraightOut() const {
     return !m_bInPass || m_bEndingPassThatTookMore || m_passThreads.size() < kStraightReplyConnections;
   }

@@ -919,6 +919,18 @@ class NetPassHookTest : public NetServerTest {
     NetServerTest::TearDown();
     g_pPassTrace = nullptr;
   }
+  // Runs body on a server whose passes do not take more, then on one whose
+  // passes do; each server stops after its run.
+  void OnServersTakingMoreOrNot(const std::function<void(bool takesMore)>& body) {
+    for (bool takesMore : {false, true}) {
+      SCOPED_TRACE(takesMore ? "takes more" : "does not take more");
+      m_passTakesMore = [takesMore] { return takesMore; };
+      StartServer();
+      body(takesMore);
+      m_server.reset();
+      m_logouts.seen.clear();
+    }
+  }
   PassTrace m_trace;
 };
 
@@ -954,10 +966,7 @@ TEST_F(NetPassHookTest, HooksEncloseEveryPassThatRunsRequests) {
 // A request that arrives while a pass runs is served in that pass when the
 // handlers ask the pass to take more, else in the next one.
 TEST_F(NetPassHookTest, APassThatTakesMoreServesTheRequestsThatArriveMeanwhile) {
-  for (bool takesMore : {false, true}) {
-    SCOPED_TRACE(takesMore ? "takes more" : "does not take more");
-    m_passTakesMore = [takesMore] { return takesMore; };
-    StartServer();
+  OnServersTakingMoreOrNot([this](bool takesMore) {
     g_requestGate.Reset();
     ReleaseGateAtEnd releaseAtEnd;
     CNetClient holder, latecomer;
@@ -976,8 +985,7 @@ TEST_F(NetPassHookTest, APassThatTakesMoreServesTheRequestsThatArriveMeanwhile) 
     EXPECT_EQ(NextBody(latecomer), "late");
     ASSERT_TRUE(testnet::WaitUntil([this] { return m_trace.Events().back() == 'E'; }));
     EXPECT_EQ(m_trace.Events().substr(before), takesMore ? "BrrE" : "BrEBrE");
-    m_server.reset();
-  }
+  });
 }
 
 // A pass that takes more waits a while for the connections that the last
@@ -1022,10 +1030,7 @@ TEST_F(NetPassHookTest, APassThatTakesMoreWaitsForTheConnectionsOfTheLastPass) {
 // of other connections, and all after a pass that did not take more or
 // served more connections, sleep.
 TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAWhile) {
-  for (bool takesMore : {false, true}) {
-    SCOPED_TRACE(takesMore ? "takes more" : "does not take more");
-    m_passTakesMore = [takesMore] { return takesMore; };
-    StartServer();
+  OnServersTakingMoreOrNot([this](bool takesMore) {
     CServerThreadList& threads = m_server->Threads();
     // Long enough that only an event ends a poll within the test.
     threads.SetAwakePollTime(std::chrono::seconds(60));
@@ -1070,18 +1075,14 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAW
     ASSERT_TRUE(pollsAfterItsRequests(clients[0]));
     threads.KickUser("u0", 1);
     EXPECT_TRUE(clients[0].WaitForClose());
-    m_server.reset();
-    m_logouts.seen.clear();
-  }
+  });
 }
 
 // After a pass that took more (a commit held its replies) the main thread
 // waits for the next request awake; after other passes it soon sleeps.
 TEST_F(NetPassHookTest, AfterAPassThatTookMoreTheMainThreadWaitsAwakeForTheNextRequest) {
-  for (bool takesMore : {false, true}) {
-    SCOPED_TRACE(takesMore ? "takes more" : "does not take more");
-    m_passTakesMore = [takesMore] { return takesMore; };
-    StartServer();
+  // The awake wait still ends for the server's own events: each server stops.
+  OnServersTakingMoreOrNot([this](bool takesMore) {
     CMainLoop& loop = m_server->MainLoop();
     CNetClient client;
     Connect(client);
@@ -1098,10 +1099,7 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreTheMainThreadWaitsAwakeForTheNextR
     else EXPECT_GT(loop.Sleeps(), beforeRequest);
     ASSERT_TRUE(client.SendMessage(Message("T", "EC", "y")));
     EXPECT_EQ(NextBody(client), "y");
-    // The awake wait still ends for the server's own events.
-    m_server.reset();
-    m_logouts.seen.clear();
-  }
+  });
 }
 
 // A client leaves while a pass serves it: its connection thread waits until
