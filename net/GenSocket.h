@@ -118,7 +118,6 @@ class CGenSocket {
   const char* Body() const { return m_bodyBuf.get(); }
   int32_t HeldBytes() const { return m_nAccLen; }
 
-  std::string m_strName;  // the user id of the first accepted login on the connection
   int32_t m_nEncryptMethod = 0;
 
  protected:

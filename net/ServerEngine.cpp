@@ -14,6 +14,7 @@
 #include "msg/TextHelpers.h"
 #include "net/GenSocket.h"
 #include "net/MainLoop.h"
+#include "net/ServerThread.h"
 
 namespace {
 
@@ -49,11 +50,15 @@ int64_t RaiseOpenFileLimit() {
 }
 
 CServerEngine::CServerEngine(CMainLoop& mainLoop, CServerSettings settings)
-    : m_mainLoop(mainLoop), m_settings(std::move(settings)) {
+    : m_mainLoop(mainLoop),
+      m_settings(std::move(settings)),
+      m_threads(mainLoop, m_settings),
+      m_context{m_settings, m_strFrameKey, m_handlers, m_threads, m_connectionLog, mainLoop} {
   m_mainLoop.SetRequestPass([this] {
-    const bool more = m_threads.ProcessAllRequests(m_handlers);
+    CPassScheduler& scheduler = m_threads.Scheduler();
+    const bool more = scheduler.ProcessAllRequests(m_handlers);
     // The clients just answered after a commit send their next requests soon.
-    if (m_threads.LastPassTookMore()) m_mainLoop.ExpectRequestsSoon();
+    if (scheduler.LastPassTookMore()) m_mainLoop.ExpectRequestsSoon();
     return more;
   });
 }
@@ -120,7 +125,7 @@ void CServerEngine::AcceptClients() {
 void CServerEngine::TakeClient(int client, const std::string& address) {
   int on = 1;
   ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  std::string problem = m_threads.Add(new CServerThread(*this, client, address));
+  std::string problem = m_threads.Add(new CServerThread(m_context, client, address));
   if (!problem.empty()) m_connectionLog.Report("connection from " + address + " refused: " + problem);
 }
 

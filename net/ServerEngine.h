@@ -1,17 +1,20 @@
 #pragma once
 // The server engine: listens on one TCP port and gives every client that
 // connects a connection thread of its own, listed in its thread list. The
-// connections hand their requests to the main loop that the engine serves,
-// under the engine's settings and request handlers.
+// connections hand their requests to the main loop that the engine serves;
+// each is handed the engine's connection context (its settings, frame key,
+// request handlers, thread list, log and main loop), never the engine.
 #include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "net/ConnectionContext.h"
 #include "net/ConnectionLog.h"
+#include "net/RequestHandlers.h"
 #include "net/ServerSettings.h"
-#include "net/ServerThread.h"
+#include "net/ThreadList.h"
 
 class CMainLoop;
 
@@ -61,6 +64,7 @@ class CServerEngine {
   CThrottledLog m_connectionLog;
   int32_t m_nPort = 0;
   std::string m_strFrameKey;
+  const CConnectionContext m_context;
   int m_hListen = -1;
   // A descriptor held in reserve: when the process has no descriptor left,
   // giving it up lets the acceptor take a waiting client and close it at

@@ -2,6 +2,10 @@
 // The settings of the network server. The application fills them at start-up
 // and hands them to the engine before it starts; afterwards they are only
 // read.
+// <chrono> itself cannot be included under the GBK execution character set;
+// its durations come with <condition_variable>.
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +20,47 @@ inline constexpr std::string_view kDefaultFrameKey = "47QWB908";
 // closed, so that idle connections cannot use up the server's descriptors.
 inline constexpr int32_t kDefaultLoginTimeoutMs = 60000;
 
+// The tuning of the connections' scheduling: the defaults of the settings below.
+// The main thread runs at most this many requests of one connection in a
+// pass over the connections, so that one busy client cannot hold up the others.
+inline constexpr std::size_t kRequestsPerPass = 4;
+// A connection thread stops reading while this many requests wait for the
+// main thread, and reads again once half of them have run: a client that
+// sends faster than it is served is then held back by TCP itself.
+inline constexpr std::size_t kMaxQueuedRequests = 1000;
+// The main thread runs no request of a connection that holds this many
+// bytes of replies not yet sent (a client that does not take its replies);
+// the connection thread reads on meanwhile, so the client's "AnswerReturn"
+// still comes through.
+inline constexpr std::size_t kMaxUnsentReplyBytes = 4u << 20;
+// A pass over this many connections or more leaves the sending of its
+// replies to the connection threads.
+inline constexpr std::size_t kStraightReplyConnections = 4;
+// How many times a pass whose handlers ask for it goes on to the connections
+// that became ready while it ran: enough for the clients answered by the
+// previous pass to join it, few enough that the first requests of the pass
+// do not wait long for its end.
+inline constexpr int kPassMoreRounds = 8;
+// How long a pass that takes more waits for connections that the previous
+// pass answered to send their next requests.
+inline constexpr std::chrono::microseconds kWaitForLastPassConnections{150};
+// After a pass that took more (its clients waited for its commit) and served
+// at most kMaxAwakePollingThreads connections, the threads of those
+// connections poll their sockets awake this long before they sleep: a
+// client's next request comes about a round trip after its reply, and a
+// thread that slept through the commit wakes late for it. After a pass of
+// more connections the polls would take the cores that their clients and
+// the main thread work on; other connections have no client waiting.
+inline constexpr std::chrono::microseconds kAwakePollForNextRequest{400};
+// How many connection threads poll awake at once; the others sleep, so that
+// the clients and the main thread keep their cores.
+inline constexpr int kMaxAwakePollingThreads = 2;
+// How many threads send the replies queued in a pass (or wake the connection
+// threads to send them). One thread sending every reply is slower than the
+// connection threads woken side by side; three share the sends without
+// taking the cores of the clients and the main thread.
+inline constexpr std::size_t kWakerThreads = 3;
+
 struct CServerSettings {
   int32_t listenPort = kDefaultListenPort;
   int32_t messageBlock = kDefaultMessageBlock;
@@ -23,6 +68,16 @@ struct CServerSettings {
   // in the program directory.
   std::string fileFolder = "./file";
   int32_t loginTimeoutMs = kDefaultLoginTimeoutMs;
+  // The scheduling of the connections (the constants above tell what each does).
+  std::size_t requestsPerPass = kRequestsPerPass;
+  std::size_t maxQueuedRequests = kMaxQueuedRequests;
+  std::size_t maxUnsentReplyBytes = kMaxUnsentReplyBytes;
+  std::size_t straightReplyConnections = kStraightReplyConnections;
+  int passMoreRounds = kPassMoreRounds;
+  std::chrono::microseconds waitForLastPassConnections = kWaitForLastPassConnections;
+  std::chrono::microseconds awakePollForNextRequest = kAwakePollForNextRequest;
+  int maxAwakePollingThreads = kMaxAwakePollingThreads;
+  std::size_t wakerThreads = kWakerThreads;
 };
 
 // The window that a "MessageBlock" setting read as a whole number gives.

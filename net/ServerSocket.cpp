@@ -9,9 +9,7 @@
 #include <cstring>
 
 #include "msg/Scrambler.h"
-#include "net/ServerEngine.h"
 #include "net/ServerSettings.h"
-#include "net/ServerThread.h"
 #include "platform/Gbk.h"
 
 namespace {
@@ -33,7 +31,7 @@ bool IsPlainFileName(std::string_view name) {
   return name.find('/') == std::string_view::npos && gbk::FindAnyOf(name, "\\:") == std::string_view::npos;
 }
 
-CServerSocket::CServerSocket(CServerThread* thread) : m_pThread(thread) { m_nEncryptMethod = 1; }
+CServerSocket::CServerSocket(CSocketOwner* owner) : m_pOwner(owner) { m_nEncryptMethod = 1; }
 
 CServerSocket::~CServerSocket() {
   CloseFile(m_hUploadFile);
@@ -57,14 +55,14 @@ void CServerSocket::RouteFrame() {
   switch (FrameType()) {
     case 'E':
       DecryptFrame();
-      m_pThread->QueueRequest(MessageText());
+      m_pOwner->QueueRequest(MessageText());
       break;
     case 'X':
       UnscrambleBytes(reinterpret_cast<unsigned char*>(BodyBuffer()), BodyLength());
-      m_pThread->QueueRequest(MessageText());
+      m_pOwner->QueueRequest(MessageText());
       break;
     case 'S':
-      m_pThread->QueueRequest(MessageText());
+      m_pOwner->QueueRequest(MessageText());
       break;
     case 'B': OnFileBegin(); break;
     case 'M': OnFileData(); break;
@@ -77,7 +75,7 @@ void CServerSocket::RouteFrame() {
 }
 
 const CRequestHandlers* CServerSocket::Handlers() const {
-  return m_pThread ? &m_pThread->Engine().Handlers() : nullptr;
+  return m_pOwner ? &m_pOwner->Context().handlers : nullptr;
 }
 
 int CServerSocket::OnLogin(CMsgPacket& packet) {
@@ -93,15 +91,19 @@ CEncodedReply EncodeReply(CMsgPacket& packet) {
 }
 
 int CServerSocket::QueueMessage(CMsgPacket& packet) {
-  m_pThread->QueueReply(packet);
+  SendEncoded(EncodeReply(packet));
   return 1;
 }
 
-void CServerSocket::QueueEncoded(const CEncodedReply& reply) { m_pThread->QueueEncodedReply(reply); }
+void CServerSocket::QueueEncoded(const CEncodedReply& reply) { m_pOwner->QueueEncodedReply(reply); }
 
-void CServerSocket::SendEncoded(const CEncodedReply& reply) { m_pThread->SendEncodedReply(reply); }
+void CServerSocket::SendEncoded(const CEncodedReply& reply) { m_pOwner->SendEncodedReplies({&reply, 1}); }
 
-void CServerSocket::SendEncoded(std::span<const CEncodedReply> replies) { m_pThread->SendEncodedReplies(replies); }
+void CServerSocket::SendEncoded(std::span<const CEncodedReply> replies) { m_pOwner->SendEncodedReplies(replies); }
+
+void CServerSocket::Kick() {
+  if (m_pOwner) m_pOwner->PostCommand("KK");
+}
 
 int CServerSocket::OnMessage(CMsgPacket& packet) {
   if (packet.msgtype != "AD") {
@@ -109,7 +111,7 @@ int CServerSocket::OnMessage(CMsgPacket& packet) {
   } else if (packet.msgcode == "LN") {
     OnLogin(packet);
   } else if (packet.msgcode == "EDB") {
-    m_pThread->SetMode("N");
+    m_pOwner->SetMode("N");
   }
   return 1;
 }
@@ -121,7 +123,7 @@ int CServerSocket::DispatchRequest(CMsgPacket& packet) {
 }
 
 int CServerSocket::SendAnswer(std::string_view frame) {
-  std::lock_guard sending(m_sendLock);
+  CLockGuard sending(m_sendLock);
   return SendAnswerLocked(frame);
 }
 
@@ -133,7 +135,7 @@ int CServerSocket::SendAnswerLocked(std::string_view frame) {
 int CServerSocket::OpenTransferFile(int flags) {
   std::string name = MessageText();
   if (!IsLoggedIn() || !IsPlainFileName(name)) return -1;
-  std::string path = m_pThread->Engine().Settings().fileFolder + "/" + name;
+  std::string path = m_pOwner->Context().settings.fileFolder + "/" + name;
   return ::open(path.c_str(), flags | O_CLOEXEC, 0644);
 }
 
@@ -189,7 +191,7 @@ int CServerSocket::OnFileSend() {
   if (!IsLoggedIn()) return 1;
   // The whole download goes out under the send lock, so that no reply of
   // the main thread lands between its pieces.
-  std::lock_guard sending(m_sendLock);
+  CLockGuard sending(m_sendLock);
   // Without an open download only the end frame goes out, so that a client
   // waiting for it is not left hanging.
   if (m_hDownloadFile >= 0) SendDownload();

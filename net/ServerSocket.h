@@ -1,52 +1,62 @@
 #pragma once
 // The server's side of one client connection: routes each received frame
 // (message texts to its thread's request queue, file frames to the file
-// transfer), holds the login data and routes each request on the main thread.
+// transfer) and routes each request on the main thread. What the services
+// keep of the connection, its login included, is their attachment.
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "net/ConnectionContext.h"
 #include "net/GenSocket.h"
-
-class CServerThread;
-class CServerSocket;
+#include "net/RequestHandlers.h"
+#include "platform/Locking.h"
 
 // Gives the packet the frame kind of a reply (enciphered stays, anything else
 // is scrambled) and encodes it.
 CEncodedReply EncodeReply(CMsgPacket& packet);
 
-// What the request handlers keep for one connection (the query service's
-// result slots, say). The connection owns it and ends it with itself, and
-// knows nothing else of it: the network layer never sees the services.
+// What the request handlers keep for one connection (the login, the query
+// service's result slots, say). The connection owns it and ends it with
+// itself, and knows of it only what the services tell through it: the
+// network layer never sees the services.
 class CConnectionState {
  public:
   virtual ~CConnectionState() = default;
+  // The user and account set that the main loop marks logged off when the
+  // connection ends, as "user,set" (blanks before the user are dropped);
+  // "" when none. Read by the connection
+  // thread once the main thread no longer reaches the connection.
+  virtual std::string LoggedOffUser() const { return ""; }
 };
 
-// What the main thread does with a received message beyond the routing of
-// the connection: the login ("AD"/"LN") and the requests of a logged-in
-// connection. The services install theirs into the engine before it starts;
-// without them a login only opens the connection's state and requests are
-// dropped. Read on the main thread.
-struct CRequestHandlers {
-  std::function<int(CServerSocket&, CMsgPacket&)> login;
-  std::function<int(CServerSocket&, CMsgPacket&)> dispatch;
-  // Main thread: around one pass over the connections that have requests. Every connection served in
-  // the pass stays alive (Remove waits) until passEnded has returned.
-  std::function<void()> passBegun;
-  std::function<void()> passEnded;
-  // Main thread, within a pass: whether the pass should serve the connections that became ready while it
-  // ran before it ends (what it holds for its end, a commit, is worth sharing).
-  std::function<bool()> passTakesMore;
+// The connection thread that owns a socket, as the socket sees it: where its
+// requests go and its replies come from.
+class CSocketOwner {
+ public:
+  virtual const CConnectionContext& Context() const = 0;
+  // Connection thread: a received message text for the main thread.
+  virtual void QueueRequest(std::string_view text) = 0;
+  // Main thread: replies sent at once when the socket takes them, else queued.
+  virtual void SendEncodedReplies(std::span<const CEncodedReply> replies) = 0;
+  // Main thread: a reply queued, never sent at once.
+  virtual void QueueEncodedReply(const CEncodedReply& reply) = 0;
+  // "N": the client takes replies without a flow-control window.
+  virtual void SetMode(std::string mode) = 0;
+  // Stores a command ("KK" ends the connection) and wakes the thread.
+  virtual void PostCommand(std::string_view command) = 0;
+
+ protected:
+  ~CSocketOwner() = default;
 };
 
 class CServerSocket : public CGenSocket {
  public:
-  explicit CServerSocket(CServerThread* thread);
+  // The owner is nullptr for a socket without a thread (tests).
+  explicit CServerSocket(CSocketOwner* owner);
   ~CServerSocket() override;
 
   // Reads once and routes every whole frame held. 0 when the read gave no
@@ -64,7 +74,7 @@ class CServerSocket : public CGenSocket {
   // and the socket takes it without waiting, and queues it otherwise.
   void SendEncoded(const CEncodedReply& reply);
   // Main thread: encoded replies in order, in one write when the socket
-  // takes them all at once (CServerThread::SendEncodedReplies).
+  // takes them all at once.
   void SendEncoded(std::span<const CEncodedReply> replies);
   int OnMessage(CMsgPacket& packet) override;
   int DispatchRequest(CMsgPacket& packet);
@@ -76,16 +86,27 @@ class CServerSocket : public CGenSocket {
 
   bool IsLoggedIn() const { return m_bLoggedIn.load(); }
   void SetLoggedIn(bool loggedIn) { m_bLoggedIn.store(loggedIn); }
-  CServerThread* Thread() const { return m_pThread; }
+  CSocketOwner* Owner() const { return m_pOwner; }
+  // Main thread: ends the connection (its thread closes it).
+  void Kick();
   // Held for every write to the socket: the main thread sends replies
   // straight to it while the connection thread sends queued replies and
   // file transfer frames, and frames must never interleave.
-  std::mutex& SendLock() { return m_sendLock; }
+  CMutex& SendLock() RETURN_CAPABILITY(m_sendLock) { return m_sendLock; }
 
   // The state that the request handlers attached to this connection, nullptr
   // before they attach one; main thread only.
   CConnectionState* State() const { return m_pState.get(); }
-  void AttachState(std::unique_ptr<CConnectionState> state) { m_pState = std::move(state); }
+  // The state of that type, attached at the first call; main thread only.
+  // The handlers attach states of one type only.
+  template <typename State>
+  State& AttachedState() {
+    if (!m_pState) m_pState = std::make_unique<State>();
+    return static_cast<State&>(*m_pState);
+  }
+  // What the attached state tells of the user logged off when the
+  // connection ends ("" without a state).
+  std::string LoggedOffUser() const { return m_pState ? m_pState->LoggedOffUser() : std::string(); }
 
   // File transfer frames, on the connection thread.
   int OnFileBegin();
@@ -95,29 +116,14 @@ class CServerSocket : public CGenSocket {
   int OnFileClose();
   int OnFileSend();
 
-  // Login data: written by the login on the main thread, read by the request
-  // path; m_nSet selects the account set of every request.
-  std::string m_strUserId;
-  std::string m_strUserName;
-  std::string m_strUserRight;
-  std::string m_strCompCode;
-  std::string m_strDepCode;
-  std::string m_strUserPermit;
-  std::string m_strUserLimit;
-  std::string m_strCompCodeList;
-  int32_t m_nListFlag = 0;
-  std::string m_strSyncDay;
-  std::string m_strLastLogon;
-  int32_t m_nSet = 0;
-
  private:
   void RouteFrame();
   // The engine's handlers; nullptr for a socket without a thread.
   const CRequestHandlers* Handlers() const;
   int SendAnswer(std::string_view frame);
   // As SendAnswer, with the send lock already held.
-  int SendAnswerLocked(std::string_view frame);
-  void SendDownload();
+  int SendAnswerLocked(std::string_view frame) REQUIRES(m_sendLock);
+  void SendDownload() REQUIRES(m_sendLock);
   // Opens a file of the "file" folder for the name in the frame body;
   // -1 when the name is not plain or the open fails.
   int OpenTransferFile(int flags);
@@ -127,8 +133,8 @@ class CServerSocket : public CGenSocket {
   bool m_bPeerClosed = false;
   int m_hUploadFile = -1;
   int m_hDownloadFile = -1;
-  CServerThread* m_pThread;
-  std::mutex m_sendLock;
+  CSocketOwner* m_pOwner;
+  CMutex m_sendLock;
   std::unique_ptr<CConnectionState> m_pState;
 };
 

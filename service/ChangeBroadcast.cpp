@@ -8,6 +8,7 @@
 #include "net/ServerSocket.h"
 #include "records/Catalog.h"
 #include "records/office/CInstantMessageRec.h"
+#include "service/ClientState.h"
 #include "service/RequestService.h"
 
 namespace {
@@ -37,10 +38,10 @@ std::vector<std::string> BodyColumns(const CMsgPacket& change, const TableEntry&
 
 bool IsFilledIn(const std::string& receiver) { return receiver.size() >= 2; }
 
-bool IsAddressed(const CInstantMessageRec& message, const CServerSocket& client) {
-  if (IsFilledIn(message.ReceiverCompCode)) return message.ReceiverCompCode == client.m_strCompCode;
-  if (IsFilledIn(message.ReceiverDepCode)) return message.ReceiverDepCode == client.m_strDepCode;
-  if (IsFilledIn(message.ReceiverID)) return message.ReceiverID == client.m_strUserId;
+bool IsAddressed(const CInstantMessageRec& message, const CClientLogin& client) {
+  if (IsFilledIn(message.ReceiverCompCode)) return message.ReceiverCompCode == client.compCode;
+  if (IsFilledIn(message.ReceiverDepCode)) return message.ReceiverDepCode == client.depCode;
+  if (IsFilledIn(message.ReceiverID)) return message.ReceiverID == client.userId;
   return false;
 }
 
@@ -80,24 +81,26 @@ ChangeAudience::ChangeAudience(const CMsgPacket& change, int32_t set, std::strin
 }
 
 bool ChangeAudience::Reaches(const CServerSocket& client) const {
-  if (!client.IsLoggedIn() || client.m_nSet != m_set) return false;
-  return NoticeReaches(client) || BaseRowReaches(client);
+  if (!client.IsLoggedIn()) return false;
+  const CClientLogin& login = LoginOf(client);
+  if (login.set != m_set) return false;
+  return NoticeReaches(login) || BaseRowReaches(login);
 }
 
-bool ChangeAudience::NoticeReaches(const CServerSocket& client) const {
+bool ChangeAudience::NoticeReaches(const CClientLogin& client) const {
   switch (m_notice) {
     case NoticeAddressing::kNone: return false;
     case NoticeAddressing::kReceivers:
-      return m_company == client.m_strCompCode || m_department == client.m_strDepCode || m_user == client.m_strUserId;
+      return m_company == client.compCode || m_department == client.depCode || m_user == client.userId;
     case NoticeAddressing::kDepartment:
-      return m_department == client.m_strDepCode || (m_toWholeCompany && m_company == client.m_strCompCode);
+      return m_department == client.depCode || (m_toWholeCompany && m_company == client.compCode);
   }
   return false;
 }
 
-bool ChangeAudience::BaseRowReaches(const CServerSocket& client) const {
+bool ChangeAudience::BaseRowReaches(const CClientLogin& client) const {
   if (!m_baseRow) return false;
-  return m_sharedWithEveryone || client.m_strUserRight == kTopUserLevel || m_rowCompany == client.m_strCompCode;
+  return m_sharedWithEveryone || client.userRight == kTopUserLevel || m_rowCompany == client.compCode;
 }
 
 void CRequestService::BroadcastChange(const CMsgPacket& change, int32_t set) {
@@ -120,7 +123,7 @@ bool CRequestService::DeliverInstantMessage(CMsgPacket& request) {
   request.msgcode = "TS";
   bool delivered = false;
   m_host.forEachClient([&](CServerSocket& client) {
-    if (!client.IsLoggedIn() || !IsAddressed(message, client)) return;
+    if (!client.IsLoggedIn() || !IsAddressed(message, LoginOf(client))) return;
     m_outbox.Send(client, request);
     delivered = true;
   });

@@ -15,6 +15,7 @@
 #include "records/Catalog.h"
 
 class CServerSocket;
+struct CClientLogin;
 
 // The base tables (the catalogue entries flagged base), by name in catalogue
 // order: their changes are passed on to other clients, and the login push
@@ -40,8 +41,8 @@ class ChangeAudience {
   bool Reaches(const CServerSocket& client) const;
 
  private:
-  bool NoticeReaches(const CServerSocket& client) const;
-  bool BaseRowReaches(const CServerSocket& client) const;
+  bool NoticeReaches(const CClientLogin& client) const;
+  bool BaseRowReaches(const CClientLogin& client) const;
 
   int32_t m_set;
   NoticeAddressing m_notice = NoticeAddressing::kNone;

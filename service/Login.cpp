@@ -11,6 +11,7 @@
 #include "records/system/CAdminRec.h"
 #include "records/system/CGlobalConfigRec.h"
 #include "records/system/CUserInfoRec.h"
+#include "service/ClientState.h"
 #include "service/LoginPush.h"
 #include "service/RequestService.h"
 
@@ -56,20 +57,20 @@ std::optional<AcceptedLogin> AcceptCredentials(CAccountSetDb* accountSet, const 
 }
 
 // The whole login data at one moment, after the logon is committed.
-void TakeLoginData(CServerSocket& socket, const AcceptedLogin& accepted, const CAdminRec::LoginText& login) {
+void TakeLoginData(CClientLogin& client, const AcceptedLogin& accepted, const CAdminRec::LoginText& login) {
   const CUserInfoRec& user = accepted.user;
-  socket.m_strUserId = user.userid;
-  socket.m_strUserName = user.username;
-  socket.m_strUserRight = user.userright;
-  socket.m_strCompCode = user.CompCode;
-  socket.m_strDepCode = user.DepCode;
-  socket.m_strUserPermit = user.userpermit;
-  socket.m_strUserLimit = user.userlimit;
-  socket.m_strCompCodeList = user.CompCodeList;
-  socket.m_nListFlag = user.ListFlag;
-  socket.m_nSet = ParseInt(login.accountSet);
-  socket.m_strSyncDay = login.syncDay;
-  socket.m_strLastLogon = accepted.previousLogon;
+  client.userId = user.userid;
+  client.userName = user.username;
+  client.userRight = user.userright;
+  client.compCode = user.CompCode;
+  client.depCode = user.DepCode;
+  client.userPermit = user.userpermit;
+  client.userLimit = user.userlimit;
+  client.compCodeList = user.CompCodeList;
+  client.listFlag = user.ListFlag;
+  client.set = ParseInt(login.accountSet);
+  client.syncDay = login.syncDay;
+  client.lastLogon = accepted.previousLogon;
 }
 
 // "M" for a named set that is open but not initialised, before every other
@@ -126,10 +127,11 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   const CAdminRec::LoginText login = record.ParseLoginText();
   std::optional<AcceptedLogin> accepted = AcceptCredentials(m_host.accountSet(ParseInt(login.accountSet)), login);
   if (accepted) {
-    TakeLoginData(socket, *accepted, login);
+    CClientLogin& client = LoginOf(socket);
+    TakeLoginData(client, *accepted, login);
     // Before the name is set, so that a first login does not end its own connection.
-    m_host.kickUser(socket.m_strUserId, socket.m_nSet);
-    if (socket.m_strName.find_first_not_of(' ') == std::string::npos) socket.m_strName = socket.m_strUserId;
+    m_host.kickUser(client.userId, client.set);
+    if (client.name.find_first_not_of(' ') == std::string::npos) client.name = client.userId;
   }
   socket.SetState('O');
   const bool refused = !accepted || IsOlderClientVersion(record.testreqid);
@@ -137,15 +139,16 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
                                      refused ? nullptr : &accepted->user, m_settings.webFlag));
   if (refused) return 0;
   socket.SetLoggedIn(true);
-  m_host.writeLogLine(LoginLogLine(login.userid, socket.m_nSet, record.testreqid, socket.PeerAddress()));
-  SyncAllTables(socket, m_host.accountSet(socket.m_nSet), m_outbox);
+  const int32_t set = LoginOf(socket).set;
+  m_host.writeLogLine(LoginLogLine(login.userid, set, record.testreqid, socket.PeerAddress()));
+  SyncAllTables(socket, m_host.accountSet(set), m_outbox);
   SendLoginReply(m_outbox, socket, CAdminRec::kLoginEnd);
   return 1;
 }
 
 void CRequestService::UpdateUser(CServerSocket& socket, CMsgPacket& request) {
   if (request.msgtype != "UR" || request.msgcode != "RRU") return;
-  CAccountSetDb* accountSet = m_host.accountSet(socket.m_nSet);
+  CAccountSetDb* accountSet = m_host.accountSet(LoginOf(socket).set);
   if (accountSet == nullptr) return;
   CUserInfoRec user;
   user.Unpack(request);

@@ -1,11 +1,14 @@
 #include "service/LoginPush.h"
 
+#include <utility>
+
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
 #include "msg/TextHelpers.h"
 #include "net/ServerSocket.h"
 #include "records/BuiltRecords.h"
 #include "service/ChangeBroadcast.h"
+#include "service/ClientState.h"
 #include "service/Login.h"
 #include "service/PassOutbox.h"
 #include "service/TableService.h"
@@ -31,7 +34,7 @@ void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecor
   for (; !rows->IsEOF(); rows->MoveNext()) {
     rows->Load(*record, layout);
     record_ops::Pack(*record, layout, change);
-    change.sendto = socket.m_strUserId;
+    change.sendto = LoginOf(socket).userId;
     change.sendroute = "FIRM";
     change.msgtype = layout.Table().code;
     change.msgcode = "TS";
@@ -67,17 +70,18 @@ CBoundSql TablePushSql(std::string_view table, std::string_view since) {
 
 CBoundSql OfficeEventsPushSql(const CServerSocket& socket, std::string_view since) {
   CBoundSql sql{"select * from OAEvents where (ReceiverCompCode = ? or ReceiverDepCode = ? or ReceiverID = ?)",
-                {CDbValue::Text(socket.m_strCompCode), CDbValue::Text(socket.m_strDepCode),
-                 CDbValue::Text(socket.m_strUserId)}};
+                {CDbValue::Text(LoginOf(socket).compCode), CDbValue::Text(LoginOf(socket).depCode),
+                 CDbValue::Text(LoginOf(socket).userId)}};
   if (since != kNoLimit) sql.text += " and " + ChangedSince(since, sql.values);
   return sql;
 }
 
 int SyncAllTables(CServerSocket& socket, CAccountSetDb* accountSet, CPassOutbox& outbox) {
-  if (socket.m_strUserId.empty()) return 0;
+  const CClientLogin& login = LoginOf(std::as_const(socket));
+  if (login.userId.empty()) return 0;
   if (accountSet == nullptr) return 1;
-  PushTable(socket, *accountSet, "OAEvents", OfficeEventsPushSql(socket, SinceText(socket.m_strLastLogon)), outbox);
-  const std::string since = SinceText(socket.m_strSyncDay);
+  PushTable(socket, *accountSet, "OAEvents", OfficeEventsPushSql(socket, SinceText(login.lastLogon)), outbox);
+  const std::string since = SinceText(login.syncDay);
   for (std::string_view table : BaseTableNames()) {
     PushTable(socket, *accountSet, table, TablePushSql(table, since), outbox);
   }

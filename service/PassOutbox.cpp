@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "net/ServerSocket.h"
-#include "net/ServerThread.h"
+#include "net/ServerSettings.h"
 
 void CPassOutbox::AddToBatch(CServerSocket& socket, const CEncodedReply& reply) {
   if (m_pBatchSocket != &socket) SendBatch();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
@@ -15,6 +16,7 @@
 #include "net/ServerSocket.h"
 #include "records/system/CGenericConfigRec.h"
 #include "service/ChangeBroadcast.h"
+#include "service/ClientState.h"
 #include "service/Login.h"
 #include "service/QueryService.h"
 #include "service/RequestService.h"
@@ -25,22 +27,6 @@ namespace {
 
 // A failure's own text is logged up to this many bytes.
 constexpr std::size_t kMaxLoggedReason = 300;
-
-// The service's state of one connection, attached at its first query.
-struct CServiceConnectionState : CConnectionState {
-  CResultSlots resultSlots;
-};
-
-CResultSlots& ResultSlotsOf(CServerSocket& socket) {
-  // Only this file attaches a state, so the one attached is of this type.
-  auto* state = static_cast<CServiceConnectionState*>(socket.State());
-  if (!state) {
-    auto made = std::make_unique<CServiceConnectionState>();
-    state = made.get();
-    socket.AttachState(std::move(made));
-  }
-  return state->resultSlots;
-}
 
 CMsgPacket CounterReply(const CGenericConfigRec& counter, bool saved) {
   CMsgPacket reply;
@@ -109,7 +95,8 @@ std::optional<CMsgPacket> FailureReply(const CRequestCommand& command, const CMs
 
 // The requester as the rules see it.
 CRequester RequesterOf(const CServerSocket& socket) {
-  return {socket.m_strUserId, socket.m_strCompCode, socket.m_strDepCode, socket.m_nSet};
+  const CClientLogin& login = LoginOf(socket);
+  return {login.userId, login.compCode, login.depCode, login.set};
 }
 
 }  // namespace
@@ -118,9 +105,14 @@ CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetD
   CServiceHost host;
   host.accountSet = std::move(accountSet);
   host.forEachClient = [&engine](const std::function<void(CServerSocket&)>& visit) {
-    engine.Threads().ForEachConnected([&visit](CServerThread& thread) { visit(thread.Socket()); });
+    engine.Threads().ForEachConnected(visit);
   };
-  host.kickUser = [&engine](const std::string& userId, int32_t set) { engine.Threads().KickUser(userId, set); };
+  host.kickUser = [&engine](const std::string& userId, int32_t set) {
+    engine.Threads().ForEachConnected([&](CServerSocket& socket) {
+      const CClientLogin& login = LoginOf(std::as_const(socket));
+      if (login.name == userId && login.set == set) socket.Kick();
+    });
+  };
   host.writeLogLine = [&engine](std::string_view line) { engine.MainLoop().WriteLogLine(line); };
   return host;
 }
@@ -163,7 +155,7 @@ void CRequestService::SendReply(const CRequestCommand& command, CServerSocket& s
   }
   std::optional<CMsgPacket> failure = FailureReply(command, request);
   if (failure) failure->logtime = reply.logtime;
-  m_outbox.SendWriteReply(socket, reply, socket.m_nSet, failure ? *failure : reply);
+  m_outbox.SendWriteReply(socket, reply, LoginOf(std::as_const(socket)).set, failure ? *failure : reply);
 }
 
 ChangeBroadcaster CRequestService::Broadcaster() {
@@ -251,7 +243,7 @@ const CRequestCommand* CCommandTable::Find(const CMsgPacket& request) const {
 
 std::optional<CMsgPacket> CRequestService::RunCommand(const CRequestCommand& command, CServerSocket& socket,
                                                       CMsgPacket& request) {
-  CAccountSetDb* accountSet = m_host.accountSet(socket.m_nSet);
+  CAccountSetDb* accountSet = m_host.accountSet(LoginOf(std::as_const(socket)).set);
   if (accountSet == nullptr) return std::nullopt;
   const bool runsRules = (command.flags & kRunsRules) != 0 && request.rexmit != "0";
   CRequestCall call{socket, request, *accountSet, nullptr, runsRules ? &m_rules : nullptr, &command};

@@ -8,11 +8,13 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "bench/BenchClock.h"
 #include "net/ServerSocket.h"
 #include "records/base/CCustomerRec.h"
 #include "records/office/COAEventsRec.h"
+#include "service/ClientState.h"
 #include "service/RequestService.h"
 #include "support/TestPackets.h"
 
@@ -48,11 +50,12 @@ std::deque<CountingSocket>& Clients() {
     std::deque<CountingSocket> made(kClients);
     for (int n = 0; n < kClients; ++n) {
       CountingSocket& client = made[n];
-      client.m_strUserId = "u" + std::to_string(n);
-      client.m_strCompCode = "00" + std::to_string(n % 10);
-      client.m_strDepCode = "D" + std::to_string(n % 10);
-      client.m_strUserRight = "二级";
-      client.m_nSet = kSet;
+      CClientLogin& login = LoginOf(client);
+      login.userId = "u" + std::to_string(n);
+      login.compCode = "00" + std::to_string(n % 10);
+      login.depCode = "D" + std::to_string(n % 10);
+      login.userRight = "二级";
+      login.set = kSet;
       client.SetLoggedIn(true);
     }
     return made;
@@ -102,7 +105,9 @@ CMsgPacket EventChange() {
 // compare, and a push of the text encoded once.
 void BareLoop(const CEncodedReply& encoded, const std::string& company) {
   for (CountingSocket& client : Clients()) {
-    if (!client.IsLoggedIn() || client.m_nSet != kSet || client.m_strCompCode != company) continue;
+    if (!client.IsLoggedIn()) continue;
+    const CClientLogin& login = LoginOf(std::as_const(client));
+    if (login.set != kSet || login.compCode != company) continue;
     client.QueueEncoded(encoded);
   }
   EmptyQueues();

@@ -21,6 +21,7 @@
 #include "records/system/CAdminRec.h"
 #include "records/system/CUserInfoRec.h"
 #include "service/ChangeBroadcast.h"
+#include "service/ClientState.h"
 
 namespace {
 
@@ -300,14 +301,15 @@ TEST_F(TableCacheTest, ASaveWithNoticeAnnouncesItsRowOnceToNoClient) {
   ASSERT_EQ(m_cache.SaveAndNotify(user), 1);
   const CMsgPacket& userChange = m_announced.back().change;
   CServerSocket client(nullptr);
-  client.m_strUserId = "t1";
-  client.m_strCompCode = "001";
-  client.m_strUserRight = "一级";
+  CClientLogin& login = LoginOf(client);
+  login.userId = "t1";
+  login.compCode = "001";
+  login.userRight = "一级";
   client.SetLoggedIn(true);
-  client.m_nSet = 1;
+  login.set = 1;
   ASSERT_EQ(FilterChange(client, userChange, 1, ""), 1) << "the same row from set 1 reaches its client";
   for (int32_t set = 1; set <= 19; ++set) {  // the numbers a login accepts
-    client.m_nSet = set;
+    login.set = set;
     EXPECT_EQ(FilterChange(client, userChange, m_announced.back().setNumber, ""), 0) << set;
   }
 }

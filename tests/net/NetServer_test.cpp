@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -38,6 +39,28 @@ std::atomic<int> g_nCountedAtLogin{-1};
 // The number of the next "SEQ" reply.
 std::atomic<int> g_nSequence{0};
 
+// What the stand-in login keeps of a connection, as a service would: the
+// user of its first login and the set of its last, told as its logout.
+struct CTestLoginState : CConnectionState {
+  std::string name;
+  int32_t set = 0;
+  std::string LoggedOffUser() const override { return name + "," + FormatInt(set); }
+};
+
+CTestLoginState& TestLoginOf(CServerSocket& socket) { return socket.AttachedState<CTestLoginState>(); }
+
+// The connection thread that owns the socket.
+CServerThread& ThreadOf(CServerSocket& socket) { return static_cast<CServerThread&>(*socket.Owner()); }
+
+// Ends the connections whose stand-in login carries that user and set, as a
+// service's kick does.
+void KickUser(CServerThreadList& threads, std::string_view name, int32_t set) {
+  threads.ForEachConnected([&](CServerSocket& connected) {
+    const auto* login = static_cast<const CTestLoginState*>(connected.State());
+    if (login && login->name == name && login->set == set) connected.Kick();
+  });
+}
+
 // The stand-in login of these tests: the body "user,set" logs in unless the
 // user is "bad"; every login opens the connection and is answered.
 int TestLogin(CServerSocket& socket, CMsgPacket& request) {
@@ -47,8 +70,9 @@ int TestLogin(CServerSocket& socket, CMsgPacket& request) {
   std::string user = CutToken(rest, ",");
   CMsgPacket reply = Message("AD", "LN", user == "bad" ? "N" : "Y");
   if (user != "bad") {
-    if (socket.m_strName.empty()) socket.m_strName = user;
-    socket.m_nSet = ParseInt(rest);
+    CTestLoginState& login = TestLoginOf(socket);
+    if (login.name.empty()) login.name = user;
+    login.set = ParseInt(rest);
     socket.SetLoggedIn(true);
   }
   socket.QueueMessage(reply);
@@ -121,7 +145,7 @@ struct PassTrace {
     if (holdAtEnd && !served.empty()) {
       endGate.Hold();
       std::lock_guard guard(lock);
-      for (CServerSocket* socket : served) namesAtEnd.push_back(socket->m_strName + (socket->Handle() >= 0 ? ":open" : ":closed"));
+      for (CServerSocket* socket : served) namesAtEnd.push_back(TestLoginOf(*socket).name + (socket->Handle() >= 0 ? ":open" : ":closed"));
     }
     if (answerAtEnd) {
       for (CServerSocket* socket : served) {
@@ -164,8 +188,8 @@ int TestDispatch(CServerSocket& socket, CMsgPacket& request) {
     socket.QueueMessage(before);
     CMsgPacket fan = Message("T", "F", "fan " + number + "," + std::string(ParseInt(rest), 'p'));
     const CEncodedReply encoded = EncodeReply(fan);
-    socket.Thread()->Engine().Threads().ForEachConnected([&](CServerThread& thread) {
-      if (thread.Socket().IsLoggedIn()) thread.Socket().QueueEncoded(encoded);
+    ThreadOf(socket).Context().threads.ForEachConnected([&](CServerSocket& connected) {
+      if (connected.IsLoggedIn()) connected.QueueEncoded(encoded);
     });
     CMsgPacket after = Message("T", "R", "after " + number);
     socket.QueueMessage(after);
@@ -200,7 +224,8 @@ int TestDispatch(CServerSocket& socket, CMsgPacket& request) {
       CMsgPacket reply = Message("T", "R", body);
       socket.QueueMessage(reply);
     }
-    socket.Thread()->Engine().Threads().KickUser(socket.m_strName, socket.m_nSet);
+    const CTestLoginState& kicker = TestLoginOf(socket);
+    KickUser(ThreadOf(socket).Context().threads, kicker.name, kicker.set);
   } else if (request.msgcode == "BIG") {
     CMsgPacket big = Message("T", "R", std::string(20001, 'x'));
     CMsgPacket small = Message("T", "R", "small");
@@ -229,8 +254,10 @@ struct Backlog {
 // The backlogs of the connections, oldest first.
 std::vector<Backlog> Backlogs(testnet::CTestServer& server) {
   std::vector<Backlog> all;
-  server.Threads().ForEachConnected(
-      [&](CServerThread& thread) { all.push_back({thread.QueuedRequests(), thread.UnsentReplyBytes()}); });
+  server.Threads().ForEachConnected([&](CServerSocket& socket) {
+    CServerThread& thread = ThreadOf(socket);
+    all.push_back({thread.QueuedRequests(), thread.UnsentReplyBytes()});
+  });
   return all;
 }
 
@@ -1012,7 +1039,7 @@ TEST_F(NetPassHookTest, APassThatTakesMoreWaitsForTheConnectionsOfTheLastPass) {
   EXPECT_EQ(NextBody(late), "1");
   ASSERT_TRUE(testnet::WaitUntil([this] { return m_trace.Events().ends_with("BrrE"); })) << m_trace.Events();
 
-  m_server->Threads().SetWaitForLastPassConnections(std::chrono::seconds(5));
+  m_server->Threads().Scheduler().SetWaitForLastPassConnections(std::chrono::seconds(5));
   const std::size_t before = m_trace.Events().size();
   ASSERT_TRUE(early.SendMessage(Message("T", "EC", "2")));
   ASSERT_TRUE(testnet::WaitUntil([&] { return m_trace.Events().substr(before) == "Br"; })) << m_trace.Events();
@@ -1021,7 +1048,7 @@ TEST_F(NetPassHookTest, APassThatTakesMoreWaitsForTheConnectionsOfTheLastPass) {
   EXPECT_EQ(NextBody(late), "2");
   ASSERT_TRUE(testnet::WaitUntil([this] { return m_trace.Events().back() == 'E'; }));
   EXPECT_EQ(m_trace.Events().substr(before), "BrrE");
-  m_server->Threads().SetWaitForLastPassConnections(kWaitForLastPassConnections);
+  m_server->Threads().Scheduler().SetWaitForLastPassConnections(kWaitForLastPassConnections);
 }
 
 // After a pass that took more and served few connections, the connection
@@ -1031,7 +1058,7 @@ TEST_F(NetPassHookTest, APassThatTakesMoreWaitsForTheConnectionsOfTheLastPass) {
 // served more connections, sleep.
 TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAWhile) {
   OnServersTakingMoreOrNot([this](bool takesMore) {
-    CServerThreadList& threads = m_server->Threads();
+    CPassScheduler& threads = m_server->Threads().Scheduler();
     // Long enough that only an event ends a poll within the test.
     threads.SetAwakePollTime(std::chrono::seconds(60));
     std::vector<CNetClient> clients(3);
@@ -1073,7 +1100,7 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAW
     clients[1].Abort();
     ASSERT_TRUE(testnet::WaitUntil([&] { return m_logouts.Count() == 1; }));
     ASSERT_TRUE(pollsAfterItsRequests(clients[0]));
-    threads.KickUser("u0", 1);
+    KickUser(m_server->Threads(), "u0", 1);
     EXPECT_TRUE(clients[0].WaitForClose());
   });
 }

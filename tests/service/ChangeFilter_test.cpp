@@ -10,6 +10,7 @@
 #include "records/office/COADiscussionsRec.h"
 #include "records/office/COAEventsRec.h"
 #include "service/ChangeBroadcast.h"
+#include "service/ClientState.h"
 #include "support/TestPackets.h"
 
 namespace {
@@ -48,11 +49,12 @@ CMsgPacket Discussion(std::string Rec::*department, const char* value, const cha
 }
 
 void LogIn(CServerSocket& socket, const Client& c, bool loggedIn = true) {
-  socket.m_strUserId = c.userid;
-  socket.m_strCompCode = c.CompCode;
-  socket.m_strDepCode = c.DepCode;
-  socket.m_strUserRight = c.userright;
-  socket.m_nSet = c.set;
+  CClientLogin& login = LoginOf(socket);
+  login.userId = c.userid;
+  login.compCode = c.CompCode;
+  login.depCode = c.DepCode;
+  login.userRight = c.userright;
+  login.set = c.set;
   socket.SetLoggedIn(loggedIn);
 }
 

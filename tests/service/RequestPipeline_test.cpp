@@ -190,7 +190,9 @@ class RequestPipelineTest : public testing::Test {
     for (const CMsgPacket& request : requests) client.SendMessage(request);
     EXPECT_TRUE(testnet::WaitUntil([&] {
       std::size_t queued = 0;
-      m_server->Threads().ForEachConnected([&](CServerThread& thread) { queued += thread.QueuedRequests(); });
+      m_server->Threads().ForEachConnected([&](CServerSocket& socket) {
+        queued += static_cast<CServerThread&>(*socket.Owner()).QueuedRequests();
+      });
       return queued == requests.size();
     }));
     std::lock_guard guard(gate->lock);

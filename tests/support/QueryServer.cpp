@@ -2,6 +2,7 @@
 
 #include "net/ServerSocket.h"
 #include "records/system/CSortByRec.h"
+#include "service/ClientState.h"
 
 namespace testnet {
 
@@ -11,7 +12,7 @@ std::unique_ptr<CTestServer> StartQueryServer(int32_t set, CAccountSetDb& accoun
   options.serviceSettings.dataCount = set;
   options.handlers.login = [set](CServerSocket& socket, CMsgPacket&) {
     socket.SetState('O');
-    socket.m_nSet = set;
+    LoginOf(socket).set = set;
     socket.SetLoggedIn(true);
     CMsgPacket reply = Message("AD", "LN", "Y");
     socket.QueueMessage(reply);
