@@ -23,3 +23,9 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-fsanitize=
 cmake --build build-tsan -j"$(nproc)" --target tally_tests
 threaded_tests='Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:MainLoop*:*LoginDispatch*/SqliteFile:LoginTexts*:RequestPipelineTest.AChange*'
 TSAN_OPTIONS="halt_on_error=1" build-tsan/tally_tests --gtest_filter="$threaded_tests"
+
+# The lock rules under clang's lock analysis (-Wthread-safety, its findings
+# errors), in a build directory of its own. A build only: clang writes string
+# literals as UTF-8, not GBK, so the programs it makes are not run.
+CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build-clang -j"$(nproc)" --target tally_tests

@@ -192,7 +192,8 @@ TEST(SystemRecords, NewRecordsPackAsEmptyTextsAndZeros) {
       {"UserInfo", Repeat(21, "") + Repeat(1, "0") + Repeat(3, "")},
   };
   for (const auto& [table, body] : cases) {
-    WithRecordOf(table, [&]<class Rec>() {
+    // Named captures: clang 14 cannot capture a structured binding itself.
+    WithRecordOf(table, [&table = table, &body = body]<class Rec>() {
       EXPECT_EQ(BodyOf(Rec()), body) << table;
       // An empty body gives the values of a new record.
       EXPECT_EQ(BodyOf(Unpacked<Rec>("")), body) << table;
