@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "msg/MsgHeader.h"
 #include "records/Catalog.h"
 
@@ -48,7 +48,7 @@ class CRuleContext {
   CAccountSetDb& AccountSet() const { return m_accountSet; }
   const CRequester& Requester() const { return m_requester; }
   // The change messages of this request's saves so far, not yet sent.
-  const std::vector<CRequestTransaction::HeldChange>& HeldChanges() const { return m_transaction.Held(); }
+  const std::vector<HeldChange>& HeldChanges() const { return m_transaction.Held(); }
   // The text that the reply carries in its reject field, for the client to show.
   void SetReject(std::string_view text) const { m_reject = text; }
 

@@ -64,7 +64,7 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // A store of either kind is open.
   bool IsOpen() const { return m_pStore != nullptr; }
 
-  // Row access, one implementation for every table (db/RowAccess.cpp); the
+  // Row access, one implementation for every table (db/RowAccess.h); the
   // named operations of the tables (FindCustomerByKey, SaveCurrentStock ...)
   // are these. 1 when a row was found and loaded into the record, else 0
   // with the record unchanged; a table without such a key finds nothing.

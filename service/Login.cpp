@@ -5,6 +5,7 @@
 
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "net/ServerSocket.h"

@@ -7,6 +7,7 @@
 
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "platform/Gbk.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 
 namespace {
 

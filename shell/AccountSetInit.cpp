@@ -4,7 +4,7 @@
 
 #include "db/AccountSetCopy.h"
 #include "db/AccountSetDb.h"
-#include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
 #include "records/account/CACCheckRec.h"
 #include "records/account/CACVoucherTypeRec.h"

@@ -12,6 +12,7 @@
 #include "business/ledger/PeriodCommands.h"
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "db/TableCache.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"

@@ -7,6 +7,7 @@
 
 #include "db/AccountSets.h"
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "db/WritePass.h"
 #include "msg/LogView.h"
 #include "platform/JetSql.h"

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <random>
 
+#include "db/AccountSetDb.h"
 #include "db/FileStore.h"
 #include "db/OdbcStore.h"
 #include "db/RecordIo.h"
+#include "db/RequestTransaction.h"
 #include "db/RowTestUtil.h"
 #include "platform/Schema.h"
 #include "msg/TextHelpers.h"

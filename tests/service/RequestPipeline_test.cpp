@@ -18,6 +18,7 @@
 #include "db/AccountSetDb.h"
 #include "db/AccountSets.h"
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "db/RowTestUtil.h"
 #include "records/base/CCustomerRec.h"
 #include "records/system/CAdminRec.h"
@@ -373,7 +374,7 @@ TEST_F(RequestPipelineTest, RefusalsRollBackUnlessTheRuleKeepsItsWrites) {
 TEST_F(RequestPipelineTest, ChangeMessagesWaitForTheCommit) {
   std::vector<std::string> heldAtTheRule, sentAtTheRule;
   AddRule("05", RulePhase::kAfterWrite, [&](const CRuleCall& call) {
-    for (const CRequestTransaction::HeldChange& held : call.context.HeldChanges())
+    for (const HeldChange& held : call.context.HeldChanges())
       heldAtTheRule.push_back(held.change.msgtype);
     sentAtTheRule = m_sent;
     return RuleOutcome::kAllow;
