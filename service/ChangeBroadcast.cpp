@@ -8,7 +8,6 @@
 #include "net/ServerSocket.h"
 #include "records/Catalog.h"
 #include "records/office/CInstantMessageRec.h"
-#include "service/RequestService.h"
 
 namespace {
 
@@ -36,13 +35,6 @@ std::vector<std::string> BodyColumns(const CMsgPacket& change, const TableEntry&
 }
 
 bool IsFilledIn(const std::string& receiver) { return receiver.size() >= 2; }
-
-bool IsAddressed(const CInstantMessageRec& message, const CServerSocket& client) {
-  if (IsFilledIn(message.ReceiverCompCode)) return message.ReceiverCompCode == client.m_strCompCode;
-  if (IsFilledIn(message.ReceiverDepCode)) return message.ReceiverDepCode == client.m_strDepCode;
-  if (IsFilledIn(message.ReceiverID)) return message.ReceiverID == client.m_strUserId;
-  return false;
-}
 
 }  // namespace
 
@@ -100,29 +92,13 @@ bool ChangeAudience::BaseRowReaches(const CServerSocket& client) const {
   return m_sharedWithEveryone || client.m_strUserRight == kTopUserLevel || m_rowCompany == client.m_strCompCode;
 }
 
-void CRequestService::BroadcastChange(const CMsgPacket& change, int32_t set) {
-  const ChangeAudience audience(change, set, m_settings.webFlag);
-  if (!audience.ReachesAnyone()) return;
-  std::vector<CServerSocket*> recipients;
-  m_host.forEachClient([&](CServerSocket& client) {
-    if (audience.Reaches(client)) recipients.push_back(&client);
-  });
-  m_outbox.SendChange(change, set, recipients);
-}
-
 int FilterChange(const CServerSocket& client, const CMsgPacket& change, int32_t set, std::string_view webFlag) {
   return ChangeAudience(change, set, webFlag).Reaches(client) ? 1 : 0;
 }
 
-bool CRequestService::DeliverInstantMessage(CMsgPacket& request) {
-  CInstantMessageRec message;
-  message.Unpack(request);
-  request.msgcode = "TS";
-  bool delivered = false;
-  m_host.forEachClient([&](CServerSocket& client) {
-    if (!client.IsLoggedIn() || !IsAddressed(message, client)) return;
-    m_outbox.Send(client, request);
-    delivered = true;
-  });
-  return delivered;
+bool IsAddressed(const CInstantMessageRec& message, const CServerSocket& client) {
+  if (IsFilledIn(message.ReceiverCompCode)) return message.ReceiverCompCode == client.m_strCompCode;
+  if (IsFilledIn(message.ReceiverDepCode)) return message.ReceiverDepCode == client.m_strDepCode;
+  if (IsFilledIn(message.ReceiverID)) return message.ReceiverID == client.m_strUserId;
+  return false;
 }

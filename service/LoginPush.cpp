@@ -6,7 +6,6 @@
 #include "net/ServerSocket.h"
 #include "records/BuiltRecords.h"
 #include "service/ChangeBroadcast.h"
-#include "service/Login.h"
 #include "service/PassOutbox.h"
 #include "service/TableService.h"
 

@@ -85,6 +85,17 @@ void OpenDataSource(CAccountSetDb& connection, const std::string& source, const 
 
 }  // namespace
 
+CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet) {
+  CServiceHost host;
+  host.accountSet = std::move(accountSet);
+  host.forEachClient = [&engine](const std::function<void(CServerSocket&)>& visit) {
+    engine.Threads().ForEachConnected([&visit](CServerThread& thread) { visit(thread.Socket()); });
+  };
+  host.kickUser = [&engine](const std::string& userId, int32_t set) { engine.Threads().KickUser(userId, set); };
+  host.writeLogLine = [&engine](std::string_view line) { engine.MainLoop().WriteLogLine(line); };
+  return host;
+}
+
 CServerApp::CServerApp() {
   m_workSet.ShareChangeNotices(m_changeNotices);
   m_templateDb.ShareChangeNotices(m_changeNotices);
