@@ -13,17 +13,19 @@ cmake --build build -j"$(nproc)"
 # The ODBC tests run against a private PostgreSQL cluster, removed afterwards.
 bash scripts/with-postgres.sh bash -c 'cd build && ctest --output-on-failure -j"$(nproc)"'
 
-# The parsing and network tests once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, in a build directory of their own.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
+# The test files that ask for it (a line "// Sanitizer runs: address" or
+# "... thread" at their top) once more under a sanitizer, each in a build
+# directory of its own whose tests carry the sanitizer's ctest label.
+# AddressSanitizer and UndefinedBehaviorSanitizer: the parsing and network
+# tests and those of the code that walks bytes.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALLY_SANITIZER=address \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" >/dev/null
 cmake --build build-asan -j"$(nproc)" --target tally_tests
-sanitized_tests='GbkWalkers*:WalWriteBatch*:GbkCollation*:*RowAccess.RandomKeys*/SqliteFile:*KeptFinds*/SqliteFile:MsgPacket*:Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:FileName*:MainLoop*:*LoginDispatch*/SqliteFile:LoginTexts*:ChangeFilter*:*QueryService*/SqliteFile:RequestPipelineTest.*:*StockPosting*/SqliteFile'
-build-asan/tally_tests --gtest_filter="$sanitized_tests"
+(cd build-asan && ctest --output-on-failure -j"$(nproc)" -L address)
 
-# The network and login tests once more under ThreadSanitizer: the connection
-# threads, the acceptor and the main thread share the connections' queues.
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" >/dev/null
+# ThreadSanitizer: the network and login tests, whose connection threads,
+# acceptor and main thread share the connections' queues.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTALLY_SANITIZER=thread \
+  -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target tally_tests
-threaded_tests='Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:MainLoop*:*LoginDispatch*/SqliteFile:LoginTexts*:RequestPipelineTest.AChange*'
-TSAN_OPTIONS="halt_on_error=1" build-tsan/tally_tests --gtest_filter="$threaded_tests"
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1" ctest --output-on-failure -j"$(nproc)" -L thread)

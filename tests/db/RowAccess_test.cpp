@@ -1,3 +1,4 @@
+// Sanitizer runs: address
 // Finding, saving and deleting rows of every table whose record class exists,
 // on a database file and on ODBC sources (SQLite driver and PostgreSQL), and
 // the statements that the row access builds.

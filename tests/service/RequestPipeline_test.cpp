@@ -1,3 +1,4 @@
+// Sanitizer runs: address thread
 // The request pipeline over real sockets: the table rules around writes and
 // deletes (skip, refusal, rollback, commit-and-refuse, notices after the
 // commit), commands added to the command table, the last-resort catch around
