@@ -15,17 +15,19 @@ bash scripts/with-postgres.sh bash -c 'cd build && ctest --output-on-failure -j"
 
 # The test files that ask for it (a line "// Sanitizer runs: address" or
 # "... thread" at their top) once more under a sanitizer, each in a build
-# directory of its own whose tests carry the sanitizer's ctest label.
+# directory of its own whose tests carry the sanitizer's ctest label. One test
+# at a time: the network tests' timings do not hold with several sanitized
+# processes beside each other.
 # AddressSanitizer and UndefinedBehaviorSanitizer: the parsing and network
 # tests and those of the code that walks bytes.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALLY_SANITIZER=address \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" >/dev/null
 cmake --build build-asan -j"$(nproc)" --target tally_tests
-(cd build-asan && ctest --output-on-failure -j"$(nproc)" -L address)
+(cd build-asan && ctest --output-on-failure -L address)
 
 # ThreadSanitizer: the network and login tests, whose connection threads,
 # acceptor and main thread share the connections' queues.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTALLY_SANITIZER=thread \
   -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target tally_tests
-(cd build-tsan && TSAN_OPTIONS="halt_on_error=1" ctest --output-on-failure -j"$(nproc)" -L thread)
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1" ctest --output-on-failure -L thread)
