@@ -32,10 +32,12 @@ const LineRemover* CTableRules::FindLineRemover(const TableEntry& headerTable) c
 
 bool CTableRules::HasRules(const TableEntry& table) const {
   for (RulePhase phase : {RulePhase::kBeforeWrite, RulePhase::kAfterWrite, RulePhase::kBeforeDelete}) {
-    if (m_rules.contains({&table, phase})) return true;
+    if (HasRules(table, phase)) return true;
   }
   return false;
 }
+
+bool CTableRules::HasRules(const TableEntry& table, RulePhase phase) const { return m_rules.contains({&table, phase}); }
 
 RuleOutcome CTableRules::Run(const TableEntry& table, RulePhase phase, const CRuleCall& call) const {
   auto found = m_rules.find({&table, phase});

@@ -92,6 +92,8 @@ class CTableRules {
 
   // Whether any rule of that table runs in any phase (so that the stored row is worth reading).
   bool HasRules(const TableEntry& table) const;
+  // Whether a rule of that table runs in that phase.
+  bool HasRules(const TableEntry& table, RulePhase phase) const;
   // Runs the table's rules of that phase in order until one does not allow; that outcome, else kAllow.
   RuleOutcome Run(const TableEntry& table, RulePhase phase, const CRuleCall& call) const;
 

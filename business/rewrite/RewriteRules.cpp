@@ -15,8 +15,8 @@
 namespace {
 
 // Header codes of the posted vouchers whose rewrite undoes their lines.
-constexpr std::array<std::string_view, 17> kPostedVoucherHeaders{
-    "01", "WT3", "08", "312", "60", "16", "18", "WT1", "26", "28", "74", "78", "82", "80", "85", "92", "118"};
+constexpr std::array<std::string_view, 18> kPostedVoucherHeaders{
+    "01", "WT3", "08", "312", "60", "16", "18", "WT1", "26", "28", "74", "78", "82", "80", "85", "92", "118", "12K"};
 
 // Header codes of documents whose lines are deleted: in the table named
 // after the header with "s", for some also in the one with "t".
