@@ -39,8 +39,13 @@ CWritePass* CChangeNotices::OpenWritePass() const {
 }
 
 CRequestTransaction::CRequestTransaction(CAccountSetDb& accountSet)
-    : m_accountSet(accountSet), m_notices(accountSet.ChangeNotices()), m_pPass(m_notices.OpenWritePass()) {
-  if (m_notices.m_pOpenTransaction != nullptr) throw CDbError("a request transaction is already open");
+    : m_accountSet(accountSet),
+      m_notices(accountSet.ChangeNotices()),
+      m_pPass(m_notices.OpenWritePass()),
+      m_pOuter(m_notices.m_pOpenTransaction) {
+  for (const CRequestTransaction* open = m_pOuter; open != nullptr; open = open->m_pOuter) {
+    if (&open->m_accountSet == &accountSet) throw CDbError("a request transaction is already open on the set");
+  }
   if (m_pPass != nullptr) {
     m_pPass->Join(m_accountSet);
     m_accountSet.Savepoint();
@@ -52,7 +57,7 @@ CRequestTransaction::CRequestTransaction(CAccountSetDb& accountSet)
 
 CRequestTransaction::~CRequestTransaction() {
   if (m_bDone) return;
-  m_notices.m_pOpenTransaction = nullptr;
+  m_notices.m_pOpenTransaction = m_pOuter;
   Undo();
 }
 
@@ -72,7 +77,7 @@ void CRequestTransaction::Commit() {
   if (m_pPass != nullptr) m_accountSet.ReleaseSavepoint();
   else m_accountSet.CommitTrans();
   m_bDone = true;
-  m_notices.m_pOpenTransaction = nullptr;
+  m_notices.m_pOpenTransaction = m_pOuter;
   for (const HeldChange& held : m_held) m_notices.Send(held.change, held.setNumber);
   m_held.clear();
 }

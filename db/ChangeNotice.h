@@ -54,7 +54,10 @@ class CChangeNotices {
 // after the commit, in order. While a write pass is open the request is a
 // savepoint of the pass's transaction on the set instead: Commit releases it
 // (the pass commits later) and the destructor undoes the request's writes
-// alone. One at a time per change notices, on the main thread.
+// alone. One at a time per change notices and set, on the main thread: one
+// begun on another set while a request's transaction is open (a command that
+// works on another set) holds the change messages until its own commit and
+// sends them then, whatever becomes of the request's transaction.
 class CRequestTransaction {
  public:
   explicit CRequestTransaction(CAccountSetDb& accountSet);
@@ -79,6 +82,7 @@ class CRequestTransaction {
   CAccountSetDb& m_accountSet;
   CChangeNotices& m_notices;
   CWritePass* m_pPass;  // the pass that the request joined, or nullptr
+  CRequestTransaction* m_pOuter;  // the transaction open on another set when this one began, or nullptr
   std::vector<HeldChange> m_held;
   bool m_bDone = false;
 };
