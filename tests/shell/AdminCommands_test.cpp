@@ -144,9 +144,10 @@ TEST_P(AdminCommands, TextImportTakesHundredsOfCustomers) {
   }
   testshell::WriteFile(m_dir + "/full.txt", fullWidth);
   testshell::WriteFile(m_dir + "/tabs.txt", tabs);
-  Typed({"客户档案", "套账1", "full.txt", "1"}, "导入完成");
-  EXPECT_TRUE(m_server->WaitFor("000001，联想电脑，台式机，台,GREAT      （ 逗号分隔的文本格式 ）"));
-  EXPECT_TRUE(m_server->WaitFor("000001\t联想电脑\t台式机\t台\tGREAT      （ 制表符分隔的文本格式 ）"));
+  // The dialog shows its two sample lines.
+  Typed({"客户档案", "套账1", "full.txt", "1"}, "000001，联想电脑，台式机，台,GREAT      （ 逗号分隔的文本格式 ）");
+  Typed({}, "000001\t联想电脑\t台式机\t台\tGREAT      （ 制表符分隔的文本格式 ）");
+  Typed({}, "导入完成");
   Typed({"客户档案", "套账1", "tabs.txt", "1"}, "导入完成");
   EXPECT_EQ(Rows("select * from Customer where CusShort like 'BJKH%' and ContactPerson = '张三' and CCCode = '99'"), 300);
   EXPECT_EQ(Rows("select * from Customer where CusCode = '000300' and CusName = '北京客户300' and CusShort = 'BJKH300' and Phone = '010-300'"), 1);
