@@ -15,6 +15,8 @@
 #include "records/account/CACLocalKeepingsRec.h"
 #include "records/account/CACLocalMoneyRec.h"
 #include "records/base/CCustomerRec.h"
+#include "records/sales/CSaleMoneyRec.h"
+#include "records/sales/CSaleMoneysRec.h"
 #include "records/sales/CSaleOrderRec.h"
 #include "records/sales/CSaleOrdersRec.h"
 #include "records/sales/CSaleReceivableRec.h"
@@ -273,6 +275,31 @@ TEST_P(OddPostingInput, LinesWrittenBeforeTheirHeaderAreDroppedUnpostedWhenItCom
   EXPECT_EQ(Stored(Keyed(&CRecordInsRec::IDKey, "R2-1")), std::nullopt) << "the early lines are gone";
   EXPECT_EQ(Stored(Keyed(&CRecordOutsRec::IDKey, "C2-1")), std::nullopt);
   EXPECT_EQ(Stored(Keyed(&CACLocalKeepingsRec::IDKey, "LK2-1")), std::nullopt);
+}
+
+// Money received posts without its header, with a header of the code alone:
+// the header's first write takes the early line back out the same way.
+TEST_P(OddPostingInput, MoneyReceivedBeforeItsHeaderIsTakenBackAsItWasPosted) {
+  CCustomerRec customer;
+  customer.CusCode = "P1";
+  customer.CompCode = kCompany;
+  Seed(customer);
+  CSaleReceivableRec receivable = Keyed(&CSaleReceivableRec::SRCode, "SR9");
+  receivable.SRTotal = 100;
+  Seed(receivable);
+  CSaleMoneysRec line = Keyed(&CSaleMoneysRec::IDKey, "SM1-1");
+  line.SMCode = "SM1";
+  line.SRCode = "SR9";
+  line.NatMoney = 40;
+  ASSERT_EQ(Write(line), "Y");
+  EXPECT_EQ(Stored(receivable)->SRSum, 40);
+
+  CSaleMoneyRec header = Keyed(&CSaleMoneyRec::SMCode, "SM1");
+  header.CompCode = kCompany;
+  header.CusCode = "P1";
+  ASSERT_EQ(Write(header), "Y");
+  EXPECT_EQ(Stored(receivable)->SRSum, 0);
+  EXPECT_EQ(Stored(customer)->ARMoney, 0) << "the customer, whom the early line never reached, stays";
 }
 
 // A body field replaced by a text of the client's own, for numbers that the
