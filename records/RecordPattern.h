@@ -119,6 +119,8 @@ std::string BuildInsertSql(const CMsgHeader& record, const RecordLayout& layout,
 std::string BuildUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
 // The same statements with a marker "?" for each value and the values bound
 // beside the text; an empty key text matches the stored "" and " " alike.
+// The insert names its columns ("INSERT INTO T (A, B, ...) VALUES ( ?, ...
+// )"): a table created by another tool may hold them in another order.
 CBoundSql BindInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
 CBoundSql BindUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
 
