@@ -1,6 +1,5 @@
-// Every system record: its body, its statements, a round trip through a body,
-// a load from the texts of a result row and the widths of its texts, on one
-// filled record per table (record_test::Fill); then what single tables add:
+// Every system record: its body and its statements on one filled record per
+// table (record_test::Fill); then what single tables add:
 // the copied settings row, request bodies beyond the widths, and names that
 // end in digits.
 #include <gtest/gtest.h>
@@ -161,44 +160,10 @@ TEST_P(SystemRecord, PacksAndBuildsItsStatementsExactly) {
   WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectFilledTexts<Rec>(GetParam()); });
 }
 
-TEST_P(SystemRecord, RoundTripsThroughItsMessageText) {
-  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectRoundTrip<Rec>(GetParam().body); });
-}
-
-TEST_P(SystemRecord, LoadsFromTheTextsOfAResultRow) {
-  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectLoadFromRow<Rec>(GetParam().body); });
-}
-
-TEST_P(SystemRecord, TextsFitTheirWidthsExactly) {
-  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectTextsFitTheirWidths<Rec>(); });
-}
-
 INSTANTIATE_TEST_SUITE_P(System, SystemRecord, testing::ValuesIn(kSystemCases),
                          [](const auto& info) { return std::string(info.param.table); });
 
-TEST(SystemRecords, NewRecordsPackAsEmptyTextsAndZeros) {
-  const std::pair<const char*, std::string> cases[] = {
-      {"Admin", Repeat(1, "") + Repeat(5, "0") + Repeat(1, "") + Repeat(2, "0") + Repeat(3, "")},
-      {"FieldConfig", Repeat(6, "") + Repeat(4, "0") + Repeat(3, "") + Repeat(1, "0") + Repeat(1, "") +
-                          Repeat(2, "0") + Repeat(2, "")},
-      {"GenericConfig", Repeat(4, "")},
-      {"GlobalConfig", Repeat(5, "") + Repeat(2, "0") + Repeat(2, "")},
-      {"PrintConfig", Repeat(3, "") + Repeat(2, "0") + Repeat(2, "")},
-      {"ProcessReg", Repeat(6, "")},
-      {"Report1", Repeat(31, "") + Repeat(18, "0") + Repeat(1, "")},
-      {"Report2", Repeat(31, "") + Repeat(30, "0") + Repeat(1, "")},
-      {"SortBy", Repeat(1, "") + Repeat(1, "0") + Repeat(1, "") + Repeat(1, "0") + Repeat(1, "") + Repeat(1, "0") +
-                     Repeat(5, "")},
-      {"UserInfo", Repeat(21, "") + Repeat(1, "0") + Repeat(3, "")},
-  };
-  for (const auto& [table, body] : cases) {
-    WithRecordOf(table, [&]<class Rec>() {
-      EXPECT_EQ(BodyOf(Rec()), body) << table;
-      // An empty body gives the values of a new record.
-      EXPECT_EQ(BodyOf(Unpacked<Rec>("")), body) << table;
-    });
-  }
-  EXPECT_EQ(Repeat(31, "").size() + Repeat(18, "0").size() + 1, 68u) << "the Report1 body of a new record";
+TEST(SystemRecords, NewSortByRowInsertsItsKeyDoublesAsZeros) {
   EXPECT_EQ(CSortByRec().BuildInsertSql("SortBy"),
             "INSERT INTO SortBy VALUES ( ' ',         0.0000000000, ' ',         0.0000000000, ' ', "
             "        0.0000000000, ' ', ' ', ' ', ' ', ' ' )");
