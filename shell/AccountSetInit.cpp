@@ -6,6 +6,7 @@
 #include "db/AccountSetCopy.h"
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
+#include "db/InitialisedMark.h"
 #include "msg/TextHelpers.h"
 #include "records/account/CACCheckRec.h"
 #include "records/account/CACVoucherTypeRec.h"
@@ -151,7 +152,7 @@ void WriteStep1(CAccountSetDb& set, const InitStep1Entries& entries) {
     admin.userright = "一级";
     admin.userpassword = entries.password;
     SaveWhole(set, admin);
-    CGlobalConfigRec mark = Setting("X", "Y", "auto", "Z");
+    CGlobalConfigRec mark = InitialisedMark();
     SaveWhole(set, mark);
   });
 }
