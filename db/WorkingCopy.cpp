@@ -79,11 +79,14 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
   walk.Close();
   walk.Open(DaoOpenType::Snapshot,
             "select * from " + table + " " + (orderBy.empty() ? std::string("order by rowid") : std::string(orderBy)));
+  // The work's saves to the set go to it in batches.
+  CWriteBatch batch(set.Store());
   int walked = 0;
   for (; !walk.IsEOF(); walk.MoveNext(), ++walked) {
     std::unique_ptr<CMsgHeader> row = NewRow(layout);
     record_io::LoadDao(*row, layout, walk);
     work(*row);
   }
+  batch.End();
   return walked;
 }
