@@ -45,6 +45,25 @@ std::string InsertHead(const RecordLayout& layout, const char* table) {
   return sql + ") ";
 }
 
+// The bound key values as bytes: two rows of one key shape select the same
+// row exactly when these are equal (PostgreSQL compares texts, whole numbers
+// and the rounded doubles by their bytes).
+std::string KeyBytes(const std::vector<CDbValue>& keyValues) {
+  std::string bytes;
+  for (const CDbValue& value : keyValues) {
+    bytes += static_cast<char>(value.kind);
+    switch (value.kind) {
+      case CDbValue::Kind::Text: bytes += std::to_string(value.text.size()) + ":" + value.text; break;
+      case CDbValue::Kind::Long: bytes += std::to_string(value.whole); break;
+      case CDbValue::Kind::Double: bytes += std::to_string(value.real == 0 ? 0.0 : value.real); break;
+      case CDbValue::Kind::Bool: bytes += value.flag ? '1' : '0'; break;
+      case CDbValue::Kind::Null: break;
+    }
+    bytes += '|';
+  }
+  return bytes;
+}
+
 std::string Markers(std::size_t count) {
   std::string markers;
   for (std::size_t i = 0; i < count; ++i) markers += i == 0 ? "?" : ", ?";
@@ -54,8 +73,9 @@ std::string Markers(std::size_t count) {
 }  // namespace
 
 struct COdbcRowWrites::Entry {
-  // PostgreSQL: the one statement that updates or inserts.
-  std::unique_ptr<COdbcPreparedWrite> upsert;
+  // PostgreSQL: the one statement that updates or inserts, and for batches
+  // the INSERT of a row whose key no row has (the UPDATE is update's).
+  std::unique_ptr<COdbcPreparedWrite> upsert, insertMissing;
   // Elsewhere: the UPDATE, then the INSERT when it changed no row.
   std::unique_ptr<COdbcPreparedWrite> update, insert;
 
@@ -83,6 +103,10 @@ COdbcRowWrites::Entry& COdbcRowWrites::Prepared(const KeySelectValues& select, c
                             "SELECT " + Markers(layout.Columns().size()) +
                             " WHERE NOT EXISTS (SELECT 1 FROM tally_updated)";
     made->upsert = std::make_unique<COdbcPreparedWrite>(&m_database, sql);
+    made->insertMissing = std::make_unique<COdbcPreparedWrite>(
+        &m_database, InsertHead(layout, table) + "SELECT " + Markers(layout.Columns().size()) + " WHERE NOT EXISTS (" +
+                         BuildKeySelect(record, layout, RowKey::Primary, true).text + ")");
+    made->update = std::make_unique<COdbcPreparedWrite>(&m_database, update);
   } else {
     made->update = std::make_unique<COdbcPreparedWrite>(&m_database, update);
     made->insert = std::make_unique<COdbcPreparedWrite>(&m_database, record_ops::BindInsertSql(record, layout, table).text);
@@ -92,19 +116,27 @@ COdbcRowWrites::Entry& COdbcRowWrites::Prepared(const KeySelectValues& select, c
 
 void COdbcRowWrites::Save(const CMsgHeader& record, const RecordLayout& layout) {
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
-  if (HasWaiting() && !(select.shape == m_waitingShape)) SendWaiting();
+  std::string key;
+  if (m_batchDepth > 0) key = KeyBytes(select.values);
+  if (HasWaiting() && (!(select.shape == m_waitingShape) || m_waitingKeys.contains(key))) SendWaiting();
   Entry& entry = Prepared(select, record, layout);
   std::vector<CDbValue> values = UpdateValues(record, layout);
   try {
-    if (entry.upsert) {
-      AppendInsertValues(values, record, layout);
-      if (m_batchDepth == 0) {
-        entry.upsert->Execute(values);
-        return;
-      }
+    if (entry.upsert && m_batchDepth > 0) {
+      std::vector<CDbValue> inserted;
+      inserted.reserve(layout.Columns().size() + select.values.size());
+      AppendInsertValues(inserted, record, layout);
+      inserted.insert(inserted.end(), select.values.begin(), select.values.end());
       m_waitingShape = select.shape;
       m_waiting.push_back(std::move(values));
+      m_waitingInserts.push_back(std::move(inserted));
+      m_waitingKeys.insert(std::move(key));
       if (m_waiting.size() >= kMostWaiting) SendWaiting();
+      return;
+    }
+    if (entry.upsert) {
+      AppendInsertValues(values, record, layout);
+      entry.upsert->Execute(values);
       return;
     }
     if (entry.update->Execute(values) > 0) return;
@@ -119,19 +151,25 @@ void COdbcRowWrites::Save(const CMsgHeader& record, const RecordLayout& layout) 
 
 void COdbcRowWrites::SendWaiting() {
   if (m_waiting.empty()) return;
-  std::vector<std::vector<CDbValue>> rows = std::move(m_waiting);
-  m_waiting.clear();
+  std::vector<std::vector<CDbValue>> updates = std::move(m_waiting);
+  std::vector<std::vector<CDbValue>> inserts = std::move(m_waitingInserts);
+  DropWaiting();
   Entry* entry = m_cache.Find(m_waitingShape);
   if (entry == nullptr || !entry->BelongsTo(m_database)) throw CDbError("the waiting saves lost their statement");
   try {
-    entry->upsert->ExecuteRows(rows);
+    entry->update->ExecuteRows(updates);
+    entry->insertMissing->ExecuteRows(inserts);
   } catch (...) {
     m_cache.Drop(m_waitingShape);
     throw;
   }
 }
 
-void COdbcRowWrites::DropWaiting() { m_waiting.clear(); }
+void COdbcRowWrites::DropWaiting() {
+  m_waiting.clear();
+  m_waitingInserts.clear();
+  m_waitingKeys.clear();
+}
 
 void COdbcRowWrites::EndBatch() {
   if (m_batchDepth > 0 && --m_batchDepth == 0) SendWaiting();

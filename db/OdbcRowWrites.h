@@ -8,14 +8,20 @@
 // changed no row.
 //
 // Between BeginBatch and EndBatch, saves on PostgreSQL wait and go to the
-// server together as arrays of parameter sets, in the order in which they
-// were made: a command that writes many rows pays one round trip per batch
-// instead of one per row. Whatever else the store does first sends the
+// server together as arrays of parameter sets: first the UPDATE of every
+// waiting row, then the INSERT of each one that no row had the key of, so a
+// command that writes many rows pays a few round trips per batch instead of
+// one per row. The rows of a batch have keys of their own (a save of a key
+// that waits sends the batch first), so that neither statement touches
+// another waiting row's row and the rows end as saves one at a time leave
+// them. Whatever else the store does first sends the
 // waiting saves (SendWaiting), so that every statement and read sees them;
 // a rollback drops them (DropWaiting). A save that fails in a batch raises
 // its error when the batch is sent.
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "db/KeyReads.h"
@@ -51,7 +57,10 @@ class COdbcRowWrites {
   CDatabase& m_database;
   CKeySelectCache<Entry> m_cache;
   int m_batchDepth = 0;
-  // The saves that wait, all of one statement.
+  // The saves that wait, all of one key shape: the UPDATE's values, the
+  // INSERT's values, and their keys' bound values as bytes.
   KeySelectShape m_waitingShape{};
   std::vector<std::vector<CDbValue>> m_waiting;
+  std::vector<std::vector<CDbValue>> m_waitingInserts;
+  std::unordered_set<std::string> m_waitingKeys;
 };
