@@ -96,6 +96,7 @@ int CAccountSetDb::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKe
 
 int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
   if (!record_ops::CheckLengths(record, layout)) return 0;
+  if (m_checkSave) m_checkSave(record, layout);
   CAccountSetStore& store = Store();
   UpdateTimeOf(record, layout) = NowStamp();
   store.WriteRow(record, layout);

@@ -28,6 +28,6 @@ void CChangeNotices::Send(const CMsgPacket& change, int32_t setNumber) {
 }
 
 void CChangeNotices::Announce(const CMsgPacket& change, int32_t setNumber) {
-  if (m_pHeld) m_pHeld->push_back({change, setNumber});
+  if (m_pHeld) m_pHeld->changes.push_back({change, setNumber});
   else Send(change, setNumber);
 }

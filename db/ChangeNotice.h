@@ -11,6 +11,7 @@
 #include "msg/MsgHeader.h"
 #include "platform/DbTypes.h"
 
+class CAccountSetDb;
 class CWritePass;
 class RecordLayout;
 
@@ -24,6 +25,16 @@ using ChangeBroadcaster = std::function<void(const CMsgPacket& change, int32_t s
 struct HeldChange {
   CMsgPacket change;
   int32_t setNumber;
+};
+
+// The change messages that one open request transaction holds until its
+// commit, with the set it writes and the transaction that was open when it
+// began: a command of a request that works on another set opens one there,
+// inside the request's, and sends that set's messages at its own commit.
+struct HeldChanges {
+  const CAccountSetDb* set = nullptr;
+  HeldChanges* outer = nullptr;
+  std::vector<HeldChange> changes;
 };
 
 // The change messages of the saves of the connections that share it: handed
@@ -42,8 +53,8 @@ class CChangeNotices {
   // While held is given, announced messages are added to it instead of being
   // sent; nullptr sends them again. The open request transaction holds them
   // in its own list.
-  void HoldIn(std::vector<HeldChange>* held) { m_pHeld = held; }
-  bool IsHolding() const { return m_pHeld != nullptr; }
+  void HoldIn(HeldChanges* held) { m_pHeld = held; }
+  HeldChanges* Holding() const { return m_pHeld; }
   // The pass whose writes share one commit per set (db/WritePass.h): while
   // it is open the request transactions of these notices' sets join it.
   // nullptr (the default): each request has a transaction of its own.
@@ -52,7 +63,7 @@ class CChangeNotices {
 
  private:
   ChangeBroadcaster m_broadcaster;
-  std::vector<HeldChange>* m_pHeld = nullptr;
+  HeldChanges* m_pHeld = nullptr;
   CWritePass* m_pWritePass = nullptr;
 };
 

@@ -15,7 +15,11 @@ CWritePass* OpenWritePass(const CChangeNotices& notices) {
 
 CRequestTransaction::CRequestTransaction(CAccountSetDb& accountSet)
     : m_accountSet(accountSet), m_notices(accountSet.ChangeNotices()), m_pPass(OpenWritePass(m_notices)) {
-  if (m_notices.IsHolding()) throw CDbError("a request transaction is already open");
+  m_held.set = &accountSet;
+  m_held.outer = m_notices.Holding();
+  for (const HeldChanges* open = m_held.outer; open != nullptr; open = open->outer) {
+    if (open->set == &accountSet) throw CDbError("a request transaction is already open on the set");
+  }
   if (m_pPass != nullptr) {
     m_pPass->Join(m_accountSet);
     m_accountSet.Savepoint();
@@ -27,7 +31,7 @@ CRequestTransaction::CRequestTransaction(CAccountSetDb& accountSet)
 
 CRequestTransaction::~CRequestTransaction() {
   if (m_bDone) return;
-  m_notices.HoldIn(nullptr);
+  m_notices.HoldIn(m_held.outer);
   Undo();
 }
 
@@ -47,9 +51,9 @@ void CRequestTransaction::Commit() {
   if (m_pPass != nullptr) m_accountSet.ReleaseSavepoint();
   else m_accountSet.CommitTrans();
   m_bDone = true;
-  m_notices.HoldIn(nullptr);
-  for (const HeldChange& held : m_held) m_notices.Send(held.change, held.setNumber);
-  m_held.clear();
+  m_notices.HoldIn(m_held.outer);
+  for (const HeldChange& held : m_held.changes) m_notices.Send(held.change, held.setNumber);
+  m_held.changes.clear();
 }
 
 void InOneTransaction(CAccountSetDb& accountSet, const std::function<void()>& work) {

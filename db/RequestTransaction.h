@@ -17,7 +17,10 @@ class CWritePass;
 // after the commit, in order. While a write pass is open the request is a
 // savepoint of the pass's transaction on the set instead: Commit releases it
 // (the pass commits later) and the destructor undoes the request's writes
-// alone. One at a time per change notices, on the main thread.
+// alone. One at a time per change notices and set, on the main thread: one
+// begun on another set while a request's transaction is open (a command that
+// works on another set) holds the change messages until its own commit and
+// sends them then, whatever becomes of the request's transaction.
 class CRequestTransaction {
  public:
   explicit CRequestTransaction(CAccountSetDb& accountSet);
@@ -28,7 +31,7 @@ class CRequestTransaction {
   void Commit();
 
   // The change messages announced since the transaction began, in order; none once it is committed.
-  const std::vector<HeldChange>& Held() const { return m_held; }
+  const std::vector<HeldChange>& Held() const { return m_held.changes; }
 
  private:
   void Undo();
@@ -36,7 +39,7 @@ class CRequestTransaction {
   CAccountSetDb& m_accountSet;
   CChangeNotices& m_notices;
   CWritePass* m_pPass;  // the pass that the request joined, or nullptr
-  std::vector<HeldChange> m_held;
+  HeldChanges m_held;
   bool m_bDone = false;
 };
 

@@ -99,6 +99,8 @@ int CServerSocket::QueueMessage(CMsgPacket& packet) {
 
 void CServerSocket::QueueEncoded(const CEncodedReply& reply) { m_pThread->QueueEncodedReply(reply); }
 
+bool CServerSocket::TakesOthersMessages() { return m_pThread == nullptr || m_pThread->TakesOthersMessages(); }
+
 void CServerSocket::SendEncoded(const CEncodedReply& reply) { m_pThread->SendEncodedReply(reply); }
 
 void CServerSocket::SendEncoded(std::span<const CEncodedReply> replies) { m_pThread->SendEncodedReplies(replies); }

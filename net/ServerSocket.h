@@ -66,6 +66,10 @@ class CServerSocket : public CGenSocket {
   // Main thread: encoded replies in order, in one write when the socket
   // takes them all at once (CServerThread::SendEncodedReplies).
   void SendEncoded(std::span<const CEncodedReply> replies);
+  // Main thread: whether a message of another client's request may be
+  // queued (CServerThread::TakesOthersMessages); always for a socket without
+  // a thread.
+  bool TakesOthersMessages();
   int OnMessage(CMsgPacket& packet) override;
   int DispatchRequest(CMsgPacket& packet);
 

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -173,6 +174,24 @@ bool CServerThread::ProcessRequests() {
 bool CServerThread::HasRunnableRequests() {
   std::lock_guard guard(m_lock);
   return !m_requests.empty() && m_nUnsentReplyBytes < kMaxUnsentReplyBytes;
+}
+
+bool CServerThread::TakesOthersMessages() {
+  std::size_t unsent = 0;
+  {
+    std::lock_guard guard(m_lock);
+    if (m_nUnsentReplyBytes < kMaxUnsentBytesForOthers) return true;
+    if (m_bEndingUnread) return false;
+    m_bEndingUnread = true;
+    unsent = m_nUnsentReplyBytes;
+  }
+  m_engine.ConnectionLog().Report("connection from " + m_socket.PeerAddress() + " closed: its client left " +
+                                  std::to_string(unsent) + " bytes unread");
+  // The connection thread may be waiting for the client to take a send: the
+  // shut socket fails that send, and the thread takes the command.
+  ::shutdown(m_socket.Handle(), SHUT_RDWR);
+  PostCommand("KK");
+  return false;
 }
 
 std::size_t CServerThread::QueuedRequests() {

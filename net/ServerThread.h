@@ -45,6 +45,12 @@ inline constexpr std::size_t kMaxQueuedRequests = 1000;
 // the connection thread reads on meanwhile, so the client's "AnswerReturn"
 // still comes through.
 inline constexpr std::size_t kMaxUnsentReplyBytes = 4u << 20;
+// A connection that holds this many bytes not yet sent when a message of
+// another client's request (a change message, an instant message) is to be
+// queued to it has a client that stopped reading: it is ended, so that what
+// others write cannot pile up for it without end. Far above what a reading
+// client holds: its own requests stop at kMaxUnsentReplyBytes.
+inline constexpr std::size_t kMaxUnsentBytesForOthers = 64u << 20;
 // A pass over this many connections or more leaves the sending of its
 // replies to the connection threads.
 inline constexpr std::size_t kStraightReplyConnections = 4;
@@ -116,6 +122,12 @@ class CServerThread {
   // one character or less only wakes it.
   void PostCommand(std::string_view command);
 
+  // Main thread: whether messages of other clients' requests may be queued
+  // to the connection; false once it holds kMaxUnsentBytesForOthers unsent,
+  // and the connection is then ended (said once on the connection log) and
+  // its user marked off as at any disconnect.
+  bool TakesOthersMessages();
+
   // What waits: received requests, and the bytes of replies not yet sent.
   std::size_t QueuedRequests();
   std::size_t UnsentReplyBytes();
@@ -176,6 +188,7 @@ class CServerThread {
   std::string m_strStatus = "W";
   std::string m_strMode;
   bool m_bReadingPaused = false;
+  bool m_bEndingUnread = false;  // under m_lock: ended for the bytes it did not take
   std::size_t m_nUnsentReplyBytes = 0;
   int m_hWake = -1;  // eventfd: the thread's command signal
   int m_nWakeError = 0;

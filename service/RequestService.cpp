@@ -260,7 +260,7 @@ bool CRequestService::DeliverInstantMessage(CMsgPacket& request) {
   request.msgcode = "TS";
   bool delivered = false;
   m_host.forEachClient([&](CServerSocket& client) {
-    if (!client.IsLoggedIn() || !IsAddressed(message, client)) return;
+    if (!client.IsLoggedIn() || !IsAddressed(message, client) || !client.TakesOthersMessages()) return;
     m_outbox.Send(client, request);
     delivered = true;
   });

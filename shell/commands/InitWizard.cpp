@@ -1,6 +1,7 @@
 #include "shell/commands/CommandHandlers.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/AccountSetDb.h"
@@ -90,9 +91,24 @@ bool InitStep2(CServerApp& app, CConsole& console, InitWizardState& wizard) {
     fields.push_back({kLengthLabels[level - 1], &entries.lengths[level], {}});
   }
   fields.push_back(Shown("单据编号规则", &ruleTitle));
-  fields.push_back(CheckBox("年份", &entries.yearInNumber));
-  fields.push_back(CheckBox("月份", &entries.monthInNumber));
-  fields.push_back(CheckBox("日份", &entries.dayInNumber));
+  // A box answered with a new value is a click: the examples are redrawn and shown at once.
+  std::string clickedBoxes = entries.yearInNumber + entries.monthInNumber + entries.dayInNumber;
+  auto redrawExamples = [&] {
+    const std::string answered = entries.yearInNumber + entries.monthInNumber + entries.dayInNumber;
+    if (answered == clickedBoxes) return;
+    clickedBoxes = answered;
+    const auto [shortExample, longExample] = NumberRuleExamples(entries);
+    example = shortExample;
+    fullExample = longExample;
+    console.Print(example + "\n" + fullExample + "\n");
+  };
+  const std::pair<const char*, std::string*> boxes[] = {
+      {"年份", &entries.yearInNumber}, {"月份", &entries.monthInNumber}, {"日份", &entries.dayInNumber}};
+  for (const auto& [label, box] : boxes) {
+    DialogField field = CheckBox(label, box);
+    field.afterAnswer = redrawExamples;
+    fields.push_back(std::move(field));
+  }
   fields.push_back({"附加码", &entries.extraCode, {}});
   fields.push_back(Shown("", &example));
   fields.push_back(Shown("", &fullExample));
