@@ -21,8 +21,15 @@ void CTableRules::Add(std::string_view tableCode, RulePhase phase, TableRule rul
   Add(TableOfRule(tableCode), phase, std::move(rule));
 }
 
-void CTableRules::AddLineRemover(std::string_view headerTableCode, LineRemover remover) {
-  m_lineRemovers[&TableOfRule(headerTableCode)] = std::move(remover);
+void CTableRules::AddLineRemover(std::string_view headerTableCode, LineRemover remover, HeaderNeed need) {
+  const TableEntry& header = TableOfRule(headerTableCode);
+  m_lineRemovers[&header] = std::move(remover);
+  m_lineNeeds[&header] = need;
+}
+
+HeaderNeed CTableRules::LinesNeed(const TableEntry& headerTable) const {
+  auto found = m_lineNeeds.find(&headerTable);
+  return found == m_lineNeeds.end() ? HeaderNeed::kPostsOnlyWithHeader : found->second;
 }
 
 const LineRemover* CTableRules::FindLineRemover(const TableEntry& headerTable) const {
@@ -32,10 +39,12 @@ const LineRemover* CTableRules::FindLineRemover(const TableEntry& headerTable) c
 
 bool CTableRules::HasRules(const TableEntry& table) const {
   for (RulePhase phase : {RulePhase::kBeforeWrite, RulePhase::kAfterWrite, RulePhase::kBeforeDelete}) {
-    if (m_rules.contains({&table, phase})) return true;
+    if (HasRules(table, phase)) return true;
   }
   return false;
 }
+
+bool CTableRules::HasRules(const TableEntry& table, RulePhase phase) const { return m_rules.contains({&table, phase}); }
 
 RuleOutcome CTableRules::Run(const TableEntry& table, RulePhase phase, const CRuleCall& call) const {
   auto found = m_rules.find({&table, phase});

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "msg/MsgHeader.h"
 #include "records/Catalog.h"
 
@@ -48,7 +48,7 @@ class CRuleContext {
   CAccountSetDb& AccountSet() const { return m_accountSet; }
   const CRequester& Requester() const { return m_requester; }
   // The change messages of this request's saves so far, not yet sent.
-  const std::vector<CRequestTransaction::HeldChange>& HeldChanges() const { return m_transaction.Held(); }
+  const std::vector<HeldChange>& HeldChanges() const { return m_transaction.Held(); }
   // The text that the reply carries in its reject field, for the client to show.
   void SetReject(std::string_view text) const { m_reject = text; }
 
@@ -81,6 +81,11 @@ enum class RulePhase { kBeforeWrite, kAfterWrite, kBeforeDelete };
 // statements join the request's transaction.
 using LineRemover = std::function<void(CAccountSetDb& set, CTableCache& cache, const CMsgHeader& header)>;
 
+// Whether the lines of a posted voucher type are posted only while their
+// header is stored (a line written before its header then posts nothing), or
+// also without it, with a header that holds only the voucher code.
+enum class HeaderNeed { kPostsOnlyWithHeader, kPostsWithoutHeader };
+
 // The registered rules, per table and phase, each run in the order of its
 // registration.
 class CTableRules {
@@ -92,6 +97,8 @@ class CTableRules {
 
   // Whether any rule of that table runs in any phase (so that the stored row is worth reading).
   bool HasRules(const TableEntry& table) const;
+  // Whether a rule of that table runs in that phase.
+  bool HasRules(const TableEntry& table, RulePhase phase) const;
   // Runs the table's rules of that phase in order until one does not allow; that outcome, else kAllow.
   RuleOutcome Run(const TableEntry& table, RulePhase phase, const CRuleCall& call) const;
 
@@ -99,13 +106,17 @@ class CTableRules {
   // (the rewrite rules and the delete checks share it); registering a code
   // again replaces its remover. A code that the catalogue lacks throws
   // std::invalid_argument.
-  void AddLineRemover(std::string_view headerTableCode, LineRemover remover);
+  void AddLineRemover(std::string_view headerTableCode, LineRemover remover,
+                      HeaderNeed need = HeaderNeed::kPostsOnlyWithHeader);
   // nullptr for a table whose header has no posted lines.
   const LineRemover* FindLineRemover(const TableEntry& headerTable) const;
+  // What the lines of that header's voucher type need to be posted.
+  HeaderNeed LinesNeed(const TableEntry& headerTable) const;
 
  private:
   std::map<std::pair<const TableEntry*, RulePhase>, std::vector<TableRule>> m_rules;
   std::map<const TableEntry*, LineRemover> m_lineRemovers;
+  std::map<const TableEntry*, HeaderNeed> m_lineNeeds;
 };
 
 // The connection of the open account set numbered n, else nullptr.

@@ -8,6 +8,7 @@
 // their table (db/WorkingCopy.h), and every line read is undone, also one
 // that the copy's width check refused.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,45 @@ template <class Header, class Line>
 LineRemover VoucherLineRemover(void (*undo)(CAccountSetDb& set, const Header& header, const Line& line)) {
   return VoucherLineRemover<Header, Line>(
       [undo](CAccountSetDb& set, CTableCache&, const Header& header, const Line& line) { undo(set, header, line); });
+}
+
+// The header that a stored line of the voucher coded voucherCode was posted
+// with: the stored header of that code; for a voucher type whose lines post
+// without their header, one that holds only the code when none is stored;
+// else nothing (the line was never posted).
+template <class Header>
+std::optional<Header> HeaderPostedWith(CAccountSetDb& set, const std::string& voucherCode, HeaderNeed need) {
+  Header header;
+  record_ops::TextOf(header, Header::Layout().Columns().front()) = voucherCode;
+  if (set.FindByKey(header) || need == HeaderNeed::kPostsWithoutHeader) return header;
+  return std::nullopt;
+}
+
+// The before-write rule of a posted line table: a line stored under the key
+// of the one written was posted with its voucher's header as it is stored
+// now (a header written again removes its lines first), so it is undone with
+// that header before it is replaced, and the posting that follows the save
+// counts the line once however often a client sends it.
+// undo(set, header, line) is the voucher type's per-line undo.
+template <class Header, class Line, class Undo>
+TableRule UndoLineWrittenAgain(Undo undo, HeaderNeed need) {
+  return [undo, need](const CRuleCall& call) {
+    if (call.stored == nullptr) return RuleOutcome::kAllow;
+    const auto& stored = static_cast<const Line&>(*call.stored);
+    CAccountSetDb& set = call.context.AccountSet();
+    const std::string& code = record_ops::TextOf(stored, Line::Layout().Columns().at(1));
+    if (std::optional<Header> header = HeaderPostedWith<Header>(set, code, need)) undo(set, *header, stored);
+    return RuleOutcome::kAllow;
+  };
+}
+
+// Registers a posted voucher type whose per-line undo needs only the set:
+// the line remover of its header table and the undo of a line written again.
+template <class Header, class Line>
+void AddPostedVoucher(CTableRules& rules, void (*undo)(CAccountSetDb& set, const Header& header, const Line& line),
+                      HeaderNeed need = HeaderNeed::kPostsOnlyWithHeader) {
+  rules.AddLineRemover(Header::Layout().Table().code, VoucherLineRemover(undo), need);
+  rules.Add(Line::Layout().Table(), RulePhase::kBeforeWrite, UndoLineWrittenAgain<Header, Line>(undo, need));
 }
 
 // The after-write rule of a line table: the saved line is posted with

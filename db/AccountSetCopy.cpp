@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "db/AccountSetDb.h"
-#include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
 #include "records/BuiltRecords.h"
 #include "records/Catalog.h"

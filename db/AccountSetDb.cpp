@@ -2,6 +2,8 @@
 
 #include "db/FileStore.h"
 #include "db/OdbcStore.h"
+#include "db/RowAccess.h"
+#include "msg/TextHelpers.h"
 #include "platform/Gbk.h"
 
 namespace {
@@ -85,6 +87,28 @@ void CAccountSetDb::ReleaseSavepoint() { Store().Execute(CBoundSql{kReleaseSavep
 void CAccountSetDb::RollbackToSavepoint() {
   Store().Execute(CBoundSql{kRollbackToSavepoint, {}});
   Store().Execute(CBoundSql{kReleaseSavepoint, {}});
+}
+
+int CAccountSetDb::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+  if (KeyColumns(layout, key).empty()) return 0;
+  return Store().FindRow(record, layout, key) ? 1 : 0;
+}
+
+int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
+  if (!record_ops::CheckLengths(record, layout)) return 0;
+  if (m_checkSave) m_checkSave(record, layout);
+  CAccountSetStore& store = Store();
+  UpdateTimeOf(record, layout) = NowStamp();
+  store.WriteRow(record, layout);
+  CMsgPacket change = MakeChangeMessage(record, layout);
+  change.logtime = "0";
+  AnnounceChange(change, m_nSetNumber);
+  return 1;
+}
+
+int CAccountSetDb::DeleteRows(const CMsgHeader& record, const RecordLayout& layout) {
+  Execute(BuildKeyDelete(record, layout));
+  return 1;
 }
 
 int OpenAccountSetFromSettings(CAccountSetDb& accountSet, const SettingReader& setting) {

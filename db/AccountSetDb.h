@@ -64,7 +64,7 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // A store of either kind is open.
   bool IsOpen() const { return m_pStore != nullptr; }
 
-  // Row access, one implementation for every table (db/RowAccess.cpp); the
+  // Row access, one implementation for every table (db/RowAccess.h); the
   // named operations of the tables (FindCustomerByKey, SaveCurrentStock ...)
   // are these. 1 when a row was found and loaded into the record, else 0
   // with the record unchanged; a table without such a key finds nothing.
@@ -96,6 +96,13 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // raises CDbError, which a request sees as a database error.
   CAccountSetStore& Store();
 
+  // While set, shown every row that a save is about to write: what it throws
+  // reaches the save's caller, nothing written (a client's write whose rules
+  // run checks the figures that it leaves through it). An empty one checks
+  // nothing.
+  using SaveCheck = std::function<void(const CMsgHeader& record, const RecordLayout& layout)>;
+  void SetSaveCheck(SaveCheck check) { m_checkSave = std::move(check); }
+
   // Where the saves of this connection announce their rows: notices of its
   // own, unless the application makes it share the application's.
   CChangeNotices& ChangeNotices() { return *m_pChangeNotices; }
@@ -118,6 +125,7 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   CChangeNotices m_ownChangeNotices;
   CChangeNotices* m_pChangeNotices = &m_ownChangeNotices;
   LogWriter m_writeLog;
+  SaveCheck m_checkSave;
 };
 
 // Opens account set n from the settings: over ODBC with "DataServer%d",

@@ -70,6 +70,16 @@ class CAccountSetStore {
   // has its primary key.
   virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;
 
+  // Saves (WriteRow) between BeginWriteBatch and EndWriteBatch may wait and
+  // reach the store together, in their order, when the batch ends or before
+  // anything else is done on the store; a save that failed raises its error
+  // then. Batches nest. AbandonWriteBatch ends a batch dropping what waits
+  // (the caller rolls back). A store whose saves cost no round trip writes
+  // each at once.
+  virtual void BeginWriteBatch() {}
+  virtual void EndWriteBatch() {}
+  virtual void AbandonWriteBatch() {}
+
   // The rows of a statement that the program built.
   virtual std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) = 0;
   // The rows of a client's query, under the rules of ExecuteClient: at most
@@ -90,4 +100,25 @@ class CAccountSetStore {
   // file at source in one step, then gets every table of the catalogue that
   // it lacks, and gives true; any other gives false and does nothing.
   virtual bool ReplaceFromFile(const std::string& source) = 0;
+};
+
+// A write batch of a store for the length of a scope: End sends what waits
+// (and raises a failed save's error); a scope left without End, by an
+// exception, drops it.
+class CWriteBatch {
+ public:
+  explicit CWriteBatch(CAccountSetStore& store) : m_store(store) { store.BeginWriteBatch(); }
+  ~CWriteBatch() {
+    if (!m_bEnded) m_store.AbandonWriteBatch();
+  }
+  CWriteBatch(const CWriteBatch&) = delete;
+  CWriteBatch& operator=(const CWriteBatch&) = delete;
+  void End() {
+    m_bEnded = true;
+    m_store.EndWriteBatch();
+  }
+
+ private:
+  CAccountSetStore& m_store;
+  bool m_bEnded = false;
 };

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "db/AccountSetDb.h"
-#include "db/WritePass.h"
 #include "records/RecordPattern.h"
 
 CMsgPacket MakeChangeMessage(const CMsgHeader& record, const RecordLayout& layout) {
@@ -30,67 +28,6 @@ void CChangeNotices::Send(const CMsgPacket& change, int32_t setNumber) {
 }
 
 void CChangeNotices::Announce(const CMsgPacket& change, int32_t setNumber) {
-  if (m_pOpenTransaction) m_pOpenTransaction->m_held.push_back({change, setNumber});
+  if (m_pHeld) m_pHeld->changes.push_back({change, setNumber});
   else Send(change, setNumber);
-}
-
-CWritePass* CChangeNotices::OpenWritePass() const {
-  return m_pWritePass != nullptr && m_pWritePass->IsOpen() ? m_pWritePass : nullptr;
-}
-
-CRequestTransaction::CRequestTransaction(CAccountSetDb& accountSet)
-    : m_accountSet(accountSet), m_notices(accountSet.ChangeNotices()), m_pPass(m_notices.OpenWritePass()) {
-  if (m_notices.m_pOpenTransaction != nullptr) throw CDbError("a request transaction is already open");
-  if (m_pPass != nullptr) {
-    m_pPass->Join(m_accountSet);
-    m_accountSet.Savepoint();
-  } else {
-    m_accountSet.BeginTrans();
-  }
-  m_notices.m_pOpenTransaction = this;
-}
-
-CRequestTransaction::~CRequestTransaction() {
-  if (m_bDone) return;
-  m_notices.m_pOpenTransaction = nullptr;
-  Undo();
-}
-
-// A savepoint that cannot be undone leaves the pass's transaction with
-// writes of a failed request: the whole transaction goes.
-void CRequestTransaction::Undo() {
-  try {
-    if (m_pPass != nullptr) m_accountSet.RollbackToSavepoint();
-    else m_accountSet.Rollback();
-  } catch (const CDbError& error) {
-    ReportDatabaseError(error);
-    if (m_pPass != nullptr) m_pPass->Abandon(m_accountSet);
-  }
-}
-
-void CRequestTransaction::Commit() {
-  if (m_pPass != nullptr) m_accountSet.ReleaseSavepoint();
-  else m_accountSet.CommitTrans();
-  m_bDone = true;
-  m_notices.m_pOpenTransaction = nullptr;
-  for (const HeldChange& held : m_held) m_notices.Send(held.change, held.setNumber);
-  m_held.clear();
-}
-
-void InOneTransaction(CAccountSetDb& accountSet, const std::function<void()>& work) {
-  CRequestTransaction transaction(accountSet);
-  work();
-  transaction.Commit();
-}
-
-int RunInTransaction(CAccountSetDb& accountSet, const std::function<int()>& work) {
-  try {
-    CRequestTransaction transaction(accountSet);
-    int result = work();
-    transaction.Commit();
-    return result;
-  } catch (const CDbError& error) {
-    ReportDatabaseError(error);
-    return 0;
-  }
 }

@@ -21,78 +21,51 @@ CMsgPacket MakeChangeMessage(const CMsgHeader& record, const RecordLayout& layou
 
 using ChangeBroadcaster = std::function<void(const CMsgPacket& change, int32_t setNumber)>;
 
-class CRequestTransaction;
+// A change message held until the writes that announced it are committed.
+struct HeldChange {
+  CMsgPacket change;
+  int32_t setNumber;
+};
+
+// The change messages that one open request transaction holds until its
+// commit, with the set it writes and the transaction that was open when it
+// began: a command of a request that works on another set opens one there,
+// inside the request's, and sends that set's messages at its own commit.
+struct HeldChanges {
+  const CAccountSetDb* set = nullptr;
+  HeldChanges* outer = nullptr;
+  std::vector<HeldChange> changes;
+};
 
 // The change messages of the saves of the connections that share it: handed
-// to the broadcaster at once, or held by the open request transaction, which
-// sends them after its commit. The application owns one for all its
-// connections; a connection on its own has one of its own. Main thread.
+// to the broadcaster at once, or held by the open request transaction
+// (db/RequestTransaction.h), which sends them after its commit. The
+// application owns one for all its connections; a connection on its own has
+// one of its own. Main thread.
 class CChangeNotices {
  public:
   // Replaces the broadcaster; an empty one drops every message.
   void SetBroadcaster(ChangeBroadcaster broadcaster) { m_broadcaster = std::move(broadcaster); }
-  // Hands one change message of a save on.
+  // Hands one change message of a save on, or holds it while messages are held.
   void Announce(const CMsgPacket& change, int32_t setNumber);
+  // Hands one change message to the broadcaster, held or not.
+  void Send(const CMsgPacket& change, int32_t setNumber);
+  // While held is given, announced messages are added to it instead of being
+  // sent; nullptr sends them again. The open request transaction holds them
+  // in its own list.
+  void HoldIn(HeldChanges* held) { m_pHeld = held; }
+  HeldChanges* Holding() const { return m_pHeld; }
   // The pass whose writes share one commit per set (db/WritePass.h): while
   // it is open the request transactions of these notices' sets join it.
   // nullptr (the default): each request has a transaction of its own.
   void SetWritePass(CWritePass* pass) { m_pWritePass = pass; }
+  CWritePass* WritePass() const { return m_pWritePass; }
 
  private:
-  friend class CRequestTransaction;
-  void Send(const CMsgPacket& change, int32_t setNumber);
-  CWritePass* OpenWritePass() const;
-
   ChangeBroadcaster m_broadcaster;
-  CRequestTransaction* m_pOpenTransaction = nullptr;
+  HeldChanges* m_pHeld = nullptr;
   CWritePass* m_pWritePass = nullptr;
 };
-
-// One request's writes on one account set: begun on construction, committed
-// by Commit, rolled back by the destructor otherwise. The change messages
-// announced meanwhile through the set's change notices are held and broadcast
-// after the commit, in order. While a write pass is open the request is a
-// savepoint of the pass's transaction on the set instead: Commit releases it
-// (the pass commits later) and the destructor undoes the request's writes
-// alone. One at a time per change notices, on the main thread.
-class CRequestTransaction {
- public:
-  explicit CRequestTransaction(CAccountSetDb& accountSet);
-  ~CRequestTransaction();
-  CRequestTransaction(const CRequestTransaction&) = delete;
-  CRequestTransaction& operator=(const CRequestTransaction&) = delete;
-
-  void Commit();
-
-  struct HeldChange {
-    CMsgPacket change;
-    int32_t setNumber;
-  };
-  // The change messages announced since the transaction began, in order; none once it is committed.
-  const std::vector<HeldChange>& Held() const { return m_held; }
-
- private:
-  friend class CChangeNotices;
-
-  void Undo();
-
-  CAccountSetDb& m_accountSet;
-  CChangeNotices& m_notices;
-  CWritePass* m_pPass;  // the pass that the request joined, or nullptr
-  std::vector<HeldChange> m_held;
-  bool m_bDone = false;
-};
-
-// Runs a request's work in one transaction on the account set (a savepoint
-// of the open write pass). A database
-// error rolls everything back, is written to stderr and gives 0 (the
-// request's failure); otherwise the work's result after the commit.
-int RunInTransaction(CAccountSetDb& accountSet, const std::function<int()>& work);
-
-// Runs work in one transaction of the account set: all of it or nothing,
-// and the change messages of its saves go out only after the commit. What
-// the work throws rolls it back and reaches the caller.
-void InOneTransaction(CAccountSetDb& accountSet, const std::function<void()>& work);
 
 // Writes a database error that a request answers as failed to stderr, its
 // control bytes replaced.

@@ -255,7 +255,3 @@ bool COdbcKeyReads::Find(CMsgHeader& record, const RecordLayout& layout, RowKey 
     }
   });
 }
-
-bool COdbcKeyReads::Exists(const CMsgHeader& record, const RecordLayout& layout) {
-  return Read(record, layout, RowKey::Primary, [](Entry&) {});
-}

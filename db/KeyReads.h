@@ -93,8 +93,6 @@ class COdbcKeyReads {
   // Loads the row that the record's key of that kind selects, as
   // record_io::LoadOdbc loads it; false (the record unchanged) when there is none.
   bool Find(CMsgHeader& record, const RecordLayout& layout, RowKey key);
-  // Whether a row has the record's primary key.
-  bool Exists(const CMsgHeader& record, const RecordLayout& layout);
   void Forget();
   std::size_t KeptStatements() const { return m_cache.Size(); }
 

@@ -88,35 +88,51 @@ COdbcStore::COdbcStore(const std::string& dataSource, const std::string& user, c
   m_database.Open(dataSource, user, password);
 }
 
+// Every use of the store but a save first sends the saves that wait, so that
+// it sees them.
 void COdbcStore::Execute(std::string_view jetSql) {
-  if (ChangesSchema(jetSql)) m_keyReads.Forget();
+  m_rowWrites.SendWaiting();
+  if (ChangesSchema(jetSql)) {
+    m_keyReads.Forget();
+    m_rowWrites.Forget();
+  }
   m_database.ExecuteSQL(JetSqlToOdbc(jetSql));
 }
 
-void COdbcStore::Execute(const CBoundSql& statement) { m_database.ExecuteSQL(statement); }
+void COdbcStore::Execute(const CBoundSql& statement) {
+  m_rowWrites.SendWaiting();
+  m_database.ExecuteSQL(statement);
+}
 
 void COdbcStore::ExecuteClient(std::string_view jetSql) {
   if (IsTransactionControl(jetSql)) throw CDbError("transaction control is not allowed in a client's statement");
   Execute(jetSql);
 }
 
-void COdbcStore::BeginTrans() { m_database.BeginTrans(); }
+void COdbcStore::BeginTrans() {
+  m_rowWrites.SendWaiting();
+  m_database.BeginTrans();
+}
 
-void COdbcStore::CommitTrans() { m_database.CommitTrans(); }
+void COdbcStore::CommitTrans() {
+  m_rowWrites.SendWaiting();
+  m_database.CommitTrans();
+}
 
-void COdbcStore::Rollback() { m_database.Rollback(); }
+void COdbcStore::Rollback() {
+  m_rowWrites.DropWaiting();
+  m_database.Rollback();
+}
 
 bool COdbcStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+  m_rowWrites.SendWaiting();
   return m_keyReads.Find(record, layout, key);
 }
 
-void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {
-  const char* table = layout.Table().name;
-  if (m_keyReads.Exists(record, layout)) Execute(record_ops::BindUpdateSql(record, layout, table));
-  else Execute(record_ops::BindInsertSql(record, layout, table));
-}
+void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) { m_rowWrites.Save(record, layout); }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
+  m_rowWrites.SendWaiting();
   auto cursor = std::make_unique<COdbcCursor>(m_database);
   cursor->Open(statement);
   return cursor;
@@ -124,6 +140,7 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenClientRows(std::string_view jetSql) {
   if (IsTransactionControl(jetSql)) throw CDbError("transaction control is not allowed in a client's statement");
+  m_rowWrites.SendWaiting();
   auto cursor = std::make_unique<COdbcCursor>(m_database);
   if (!m_database.InTransaction()) {
     cursor->Open(JetSqlToOdbc(jetSql));
@@ -158,6 +175,7 @@ void COdbcStore::KeepConnected(Clock::time_point now) {
 void COdbcStore::Reconnect(Clock::time_point now) {
   try {
     m_keyReads.Forget();
+    m_rowWrites.Forget();
     m_database.Open(m_strDataSource, m_strUser, m_strPassword);
     m_bReconnecting = false;
     m_reconnectBackoff.Reset();

@@ -7,6 +7,7 @@
 
 #include "db/AccountSetStore.h"
 #include "db/KeyReads.h"
+#include "db/OdbcRowWrites.h"
 #include "platform/Odbc.h"
 
 // When a lost connection is tried again: the first try is due at once; each
@@ -52,6 +53,9 @@ class COdbcStore final : public CAccountSetStore {
   bool BeginSharedReads() override { return false; }
   bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override;
   void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override;
+  void BeginWriteBatch() override { m_rowWrites.BeginBatch(); }
+  void EndWriteBatch() override { m_rowWrites.EndBatch(); }
+  void AbandonWriteBatch() override { m_rowWrites.AbandonBatch(); }
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
   // Connects again at once after a loss, then after a failed try not before
@@ -72,8 +76,10 @@ class COdbcStore final : public CAccountSetStore {
   void WriteConnectionNotice(const std::string& text) const;
 
   CDatabase m_database;
-  // The finds' statements and the saves' look-up, kept prepared.
+  // The finds' statements, kept prepared.
   COdbcKeyReads m_keyReads{m_database};
+  // The saves' statements kept prepared, and the saves of a batch that wait.
+  COdbcRowWrites m_rowWrites{m_database};
   // The login of the source, kept for reconnecting; never shown.
   std::string m_strDataSource, m_strUser, m_strPassword;
   int32_t m_nSetNumber;

@@ -1,7 +1,5 @@
 #include "db/RowAccess.h"
 
-#include "db/ChangeNotice.h"
-#include "msg/TextHelpers.h"
 #include "platform/Gbk.h"
 
 namespace {
@@ -58,27 +56,4 @@ CBoundSql BuildKeyDelete(const CMsgHeader& record, const RecordLayout& layout) {
 
 std::string& UpdateTimeOf(CMsgHeader& record, const RecordLayout& layout) {
   return record.*std::get<std::string CMsgHeader::*>(layout.ColumnNamed("updatetime").member);
-}
-
-// ------------------------------------------------------- the connection's side
-
-int CAccountSetDb::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
-  if (KeyColumns(layout, key).empty()) return 0;
-  return Store().FindRow(record, layout, key) ? 1 : 0;
-}
-
-int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
-  if (!record_ops::CheckLengths(record, layout)) return 0;
-  CAccountSetStore& store = Store();
-  UpdateTimeOf(record, layout) = NowStamp();
-  store.WriteRow(record, layout);
-  CMsgPacket change = MakeChangeMessage(record, layout);
-  change.logtime = "0";
-  AnnounceChange(change, m_nSetNumber);
-  return 1;
-}
-
-int CAccountSetDb::DeleteRows(const CMsgHeader& record, const RecordLayout& layout) {
-  Execute(BuildKeyDelete(record, layout));
-  return 1;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "db/AccountSetDb.h"
+#include "db/AccountSetStore.h"
 #include "records/RecordPattern.h"
 
 // The columns of one of the table's keys in statement order; empty when the

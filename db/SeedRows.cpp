@@ -1,7 +1,7 @@
 #include "db/SeedRows.h"
 
 #include "db/AccountSetDb.h"
-#include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
 #include "records/Catalog.h"
 

@@ -11,8 +11,8 @@ std::unique_ptr<CMsgHeader> NewRow(const RecordLayout& layout) { return BuiltRec
 
 // Empties the working table, then copies each selected row into it and hands
 // the row to keep, which may take it.
-void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-                   const std::function<void(std::unique_ptr<CMsgHeader> row)>& keep) {
+void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+              const std::function<void(std::unique_ptr<CMsgHeader> row)>& keep) {
   cache.ExecuteDao("delete * from " + cache.TemplateTableOf(layout.Table()) + " ");
   std::unique_ptr<CRowCursor> rows = set.Store().OpenRows(selection);
   for (; !rows->IsEOF(); rows->MoveNext()) {
@@ -21,6 +21,26 @@ void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& l
     cache.SaveRowAndNotify(*row, layout);
     keep(std::move(row));
   }
+}
+
+// The copy as one transaction of the template, unless it runs inside one
+// already: a commit per row would make the file sync once per row. A copy
+// that fails commits what it copied, which the table then holds.
+void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                   const std::function<void(std::unique_ptr<CMsgHeader> row)>& keep) {
+  CDaoDatabase& working = cache.Database();
+  if (working.InTransaction()) return CopyRows(cache, set, layout, selection, keep);
+  working.BeginTrans();
+  try {
+    CopyRows(cache, set, layout, selection, keep);
+  } catch (...) {
+    try {
+      working.CommitTrans();
+    } catch (const CDbError&) {  // the copy's own error is the one to report
+    }
+    throw;
+  }
+  working.CommitTrans();
 }
 
 }  // namespace
@@ -59,11 +79,14 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
   walk.Close();
   walk.Open(DaoOpenType::Snapshot,
             "select * from " + table + " " + (orderBy.empty() ? std::string("order by rowid") : std::string(orderBy)));
+  // The work's saves to the set go to it in batches.
+  CWriteBatch batch(set.Store());
   int walked = 0;
   for (; !walk.IsEOF(); walk.MoveNext(), ++walked) {
     std::unique_ptr<CMsgHeader> row = NewRow(layout);
     record_io::LoadDao(*row, layout, walk);
     work(*row);
   }
+  batch.End();
   return walked;
 }

@@ -33,6 +33,12 @@ inline constexpr std::size_t kMaxQueuedRequests = 1000;
 // the connection thread reads on meanwhile, so the client's "AnswerReturn"
 // still comes through.
 inline constexpr std::size_t kMaxUnsentReplyBytes = 4u << 20;
+// A connection that holds this many bytes not yet sent when a message of
+// another client's request (a change message, an instant message) is to be
+// queued to it has a client that stopped reading: it is ended, so that what
+// others write cannot pile up for it without end. Far above what a reading
+// client holds: its own requests stop at kMaxUnsentReplyBytes.
+inline constexpr std::size_t kMaxUnsentBytesForOthers = 64u << 20;
 // A pass over this many connections or more leaves the sending of its
 // replies to the connection threads.
 inline constexpr std::size_t kStraightReplyConnections = 4;
@@ -72,6 +78,7 @@ struct CServerSettings {
   std::size_t requestsPerPass = kRequestsPerPass;
   std::size_t maxQueuedRequests = kMaxQueuedRequests;
   std::size_t maxUnsentReplyBytes = kMaxUnsentReplyBytes;
+  std::size_t maxUnsentBytesForOthers = kMaxUnsentBytesForOthers;
   std::size_t straightReplyConnections = kStraightReplyConnections;
   int passMoreRounds = kPassMoreRounds;
   std::chrono::microseconds waitForLastPassConnections = kWaitForLastPassConnections;

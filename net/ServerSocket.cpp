@@ -97,6 +97,8 @@ int CServerSocket::QueueMessage(CMsgPacket& packet) {
 
 void CServerSocket::QueueEncoded(const CEncodedReply& reply) { m_pOwner->QueueEncodedReply(reply); }
 
+bool CServerSocket::TakesOthersMessages() { return m_pOwner == nullptr || m_pOwner->TakesOthersMessages(); }
+
 void CServerSocket::SendEncoded(const CEncodedReply& reply) { m_pOwner->SendEncodedReplies({&reply, 1}); }
 
 void CServerSocket::SendEncoded(std::span<const CEncodedReply> replies) { m_pOwner->SendEncodedReplies(replies); }

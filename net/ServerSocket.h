@@ -48,6 +48,8 @@ class CSocketOwner {
   virtual void SetMode(std::string mode) = 0;
   // Stores a command ("KK" ends the connection) and wakes the thread.
   virtual void PostCommand(std::string_view command) = 0;
+  // Main thread: whether a message of another client's request may be queued.
+  virtual bool TakesOthersMessages() = 0;
 
  protected:
   ~CSocketOwner() = default;
@@ -76,6 +78,10 @@ class CServerSocket : public CGenSocket {
   // Main thread: encoded replies in order, in one write when the socket
   // takes them all at once.
   void SendEncoded(std::span<const CEncodedReply> replies);
+  // Main thread: whether a message of another client's request may be
+  // queued (CServerThread::TakesOthersMessages); always for a socket without
+  // a thread.
+  bool TakesOthersMessages();
   int OnMessage(CMsgPacket& packet) override;
   int DispatchRequest(CMsgPacket& packet);
 

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -175,6 +176,24 @@ bool CServerThread::ProcessRequests() {
 bool CServerThread::HasRunnableRequests() {
   CLockGuard guard(m_lock);
   return !m_requests.empty() && m_nUnsentReplyBytes < m_context.settings.maxUnsentReplyBytes;
+}
+
+bool CServerThread::TakesOthersMessages() {
+  std::size_t unsent = 0;
+  {
+    CLockGuard guard(m_lock);
+    if (m_nUnsentReplyBytes < m_context.settings.maxUnsentBytesForOthers) return true;
+    if (m_bEndingUnread) return false;
+    m_bEndingUnread = true;
+    unsent = m_nUnsentReplyBytes;
+  }
+  m_context.log.Report("connection from " + m_socket.PeerAddress() + " closed: its client left " +
+                                  std::to_string(unsent) + " bytes unread");
+  // The connection thread may be waiting for the client to take a send: the
+  // shut socket fails that send, and the thread takes the command.
+  ::shutdown(m_socket.Handle(), SHUT_RDWR);
+  PostCommand("KK");
+  return false;
 }
 
 std::size_t CServerThread::QueuedRequests() {

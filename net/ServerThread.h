@@ -65,6 +65,12 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // frame the socket did not take, wakes the thread to send them.
   void SendQueuedRepliesOrWake() override;
 
+  // Main thread: whether messages of other clients' requests may be queued
+  // to the connection; false once it holds maxUnsentBytesForOthers unsent,
+  // and the connection is then ended (said once on the connection log) and
+  // its user marked off as at any disconnect.
+  bool TakesOthersMessages() override EXCLUDES(m_lock);
+
   // What waits: received requests, and the bytes of replies not yet sent.
   std::size_t QueuedRequests() EXCLUDES(m_lock);
   std::size_t UnsentReplyBytes() EXCLUDES(m_lock);
@@ -120,6 +126,7 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   std::string m_strStatus GUARDED_BY(m_lock) = "W";
   std::string m_strMode GUARDED_BY(m_lock);
   bool m_bReadingPaused GUARDED_BY(m_lock) = false;
+  bool m_bEndingUnread GUARDED_BY(m_lock) = false;  // ended for the bytes it did not take
   std::size_t m_nUnsentReplyBytes GUARDED_BY(m_lock) = 0;
   int m_hWake = -1;  // eventfd: the thread's command signal
   int m_nWakeError = 0;

@@ -196,10 +196,21 @@ void AppendKeyCondition(std::string& sql, std::vector<CDbValue>* bound, std::str
 
 namespace {
 
+// With namedColumns the statement lists the layout's columns after the
+// table, so that a table whose columns stand in another order still takes
+// each value into its own column.
 std::string WriteInsert(const CMsgHeader& record, const RecordLayout& layout, std::string_view table,
-                        std::vector<CDbValue>* bound) {
+                        std::vector<CDbValue>* bound, bool namedColumns) {
   std::string sql = "INSERT INTO ";
   sql += table;
+  if (namedColumns) {
+    sql += " (";
+    for (const RecordColumn& c : layout.Columns()) {
+      if (&c != &layout.Columns().front()) sql += ", ";
+      sql += c.column->name;
+    }
+    sql += ")";
+  }
   sql += " VALUES ( ";
   bool first = true;
   for (const RecordColumn& c : layout.Columns()) {
@@ -242,7 +253,7 @@ std::string WriteUpdate(const CMsgHeader& record, const RecordLayout& layout, st
 namespace record_ops {
 
 std::string BuildInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table) {
-  return WriteInsert(record, layout, table, nullptr);
+  return WriteInsert(record, layout, table, nullptr, false);
 }
 
 std::string BuildUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table) {
@@ -251,7 +262,7 @@ std::string BuildUpdateSql(const CMsgHeader& record, const RecordLayout& layout,
 
 CBoundSql BindInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table) {
   CBoundSql statement;
-  statement.text = WriteInsert(record, layout, table, &statement.values);
+  statement.text = WriteInsert(record, layout, table, &statement.values, true);
   return statement;
 }
 

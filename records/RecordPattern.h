@@ -4,9 +4,9 @@
 // one member per column named as the column, and binds its members to the
 // table's catalogue columns in its Layout(). Every operation below walks that
 // layout: the catalogue gives each column's type, width, key place and
-// departures, the binding gives the member. A new table therefore needs its
-// entry in records/tables.json, its members and its binding list, and no code
-// of its own.
+// departures, the binding gives the member. tools/gen_catalog.py writes the
+// classes, their members and their binding lists from records/tables.json, so
+// a new table needs its entry in the list and no code of its own.
 //
 // The forms (every column in column order):
 // - record body: value + 0x08 per column; a text of "" or " " as nothing,
@@ -62,7 +62,6 @@ class RecordLayout {
  public:
   RecordLayout(std::string_view tableName, std::initializer_list<ColumnBinding> bindings)
       : RecordLayout(tableName, std::span<const ColumnBinding>(bindings.begin(), bindings.size())) {}
-  // A binding list put together from runs (JoinBindings).
   RecordLayout(std::string_view tableName, std::span<const ColumnBinding> bindings);
   // The binding joined with the given entry, which must outlive the layout.
   RecordLayout(const TableEntry& table, std::span<const ColumnBinding> bindings);
@@ -81,14 +80,6 @@ class RecordLayout {
   std::vector<RecordColumn> m_columns;
   std::vector<const RecordColumn*> m_key;  // in key order
 };
-
-// A binding list put together from runs of columns, for record classes that
-// share runs of columns with other tables (see AccountBalanceRecord).
-inline std::vector<ColumnBinding> JoinBindings(std::initializer_list<std::vector<ColumnBinding>> runs) {
-  std::vector<ColumnBinding> all;
-  for (const std::vector<ColumnBinding>& run : runs) all.insert(all.end(), run.begin(), run.end());
-  return all;
-}
 
 // The operations on any record, given its layout. The record classes reach
 // them through CRecord; the layout must be the record's own.
@@ -119,6 +110,8 @@ std::string BuildInsertSql(const CMsgHeader& record, const RecordLayout& layout,
 std::string BuildUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
 // The same statements with a marker "?" for each value and the values bound
 // beside the text; an empty key text matches the stored "" and " " alike.
+// The insert names its columns ("INSERT INTO T (A, B, ...) VALUES ( ?, ...
+// )"): a table created by another tool may hold them in another order.
 CBoundSql BindInsertSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
 CBoundSql BindUpdateSql(const CMsgHeader& record, const RecordLayout& layout, std::string_view table);
 

@@ -4,28 +4,36 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 python3 tools/gen_catalog.py --check  # the files written from records/tables.json are up to date
+python3 tools/include_cycles.py  # no include circle inside a folder beyond the owner/child pairs it lists
+# The layout check of .clang-format, off until the tree has been reformatted
+# once: TALLY_CHECK_FORMAT=1 turns it on.
+if [ "${TALLY_CHECK_FORMAT:-0}" = 1 ]; then bash scripts/check-format.sh; fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 # The ODBC tests run against a private PostgreSQL cluster, removed afterwards.
 bash scripts/with-postgres.sh bash -c 'cd build && ctest --output-on-failure -j"$(nproc)"'
 
-# The parsing and network tests once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, in a build directory of their own.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
+# The test files that ask for it (a line "// Sanitizer runs: address" or
+# "... thread" at their top) once more under a sanitizer, each in a build
+# directory of its own whose tests carry the sanitizer's ctest label. One test
+# at a time: the network tests' timings do not hold with several sanitized
+# processes beside each other.
+# AddressSanitizer and UndefinedBehaviorSanitizer: the parsing and network
+# tests and those of the code that walks bytes.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALLY_SANITIZER=address \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" >/dev/null
 cmake --build build-asan -j"$(nproc)" --target tally_tests
-sanitized_tests='GbkWalkers*:WalWriteBatch*:GbkCollation*:*RowAccess.RandomKeys*/SqliteFile:*KeptFinds*/SqliteFile:MsgPacket*:Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:FileName*:MainLoop*:*LoginDispatch*/SqliteFile:LoginTexts*:ChangeFilter*:*QueryService*/SqliteFile:RequestPipelineTest.*:*StockPosting*/SqliteFile'
-build-asan/tally_tests --gtest_filter="$sanitized_tests"
+(cd build-asan && ctest --output-on-failure -L address)
 
-# The network and login tests once more under ThreadSanitizer: the connection
-# threads, the acceptor and the main thread share the connections' queues.
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" >/dev/null
+# ThreadSanitizer: the network and login tests, whose connection threads,
+# acceptor and main thread share the connections' queues.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DTALLY_SANITIZER=thread \
+  -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target tally_tests
-threaded_tests='Frame*:EncipheredFrame*:SendFixture*:Net*:FileTransfer*:MainLoop*:*LoginDispatch*/SqliteFile:LoginTexts*:RequestPipelineTest.AChange*'
-TSAN_OPTIONS="halt_on_error=1" build-tsan/tally_tests --gtest_filter="$threaded_tests"
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1" ctest --output-on-failure -L thread)
 
 # The lock rules under clang's lock analysis (-Wthread-safety, its findings
-# errors), in a build directory of its own. A build only: clang writes string
-# literals as UTF-8, not GBK, so the programs it makes are not run.
+# errors), in a build directory of its own. A build of the tests only:
+# clang writes string literals as UTF-8, not GBK, so what it makes is not run.
 CC=clang CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-clang -j"$(nproc)" --target tally_tests

@@ -9,7 +9,6 @@
 #include "records/Catalog.h"
 #include "records/office/CInstantMessageRec.h"
 #include "service/ClientState.h"
-#include "service/RequestService.h"
 
 namespace {
 
@@ -37,13 +36,6 @@ std::vector<std::string> BodyColumns(const CMsgPacket& change, const TableEntry&
 }
 
 bool IsFilledIn(const std::string& receiver) { return receiver.size() >= 2; }
-
-bool IsAddressed(const CInstantMessageRec& message, const CClientLogin& client) {
-  if (IsFilledIn(message.ReceiverCompCode)) return message.ReceiverCompCode == client.compCode;
-  if (IsFilledIn(message.ReceiverDepCode)) return message.ReceiverDepCode == client.depCode;
-  if (IsFilledIn(message.ReceiverID)) return message.ReceiverID == client.userId;
-  return false;
-}
 
 }  // namespace
 
@@ -103,29 +95,13 @@ bool ChangeAudience::BaseRowReaches(const CClientLogin& client) const {
   return m_sharedWithEveryone || client.userRight == kTopUserLevel || m_rowCompany == client.compCode;
 }
 
-void CRequestService::BroadcastChange(const CMsgPacket& change, int32_t set) {
-  const ChangeAudience audience(change, set, m_settings.webFlag);
-  if (!audience.ReachesAnyone()) return;
-  std::vector<CServerSocket*> recipients;
-  m_host.forEachClient([&](CServerSocket& client) {
-    if (audience.Reaches(client)) recipients.push_back(&client);
-  });
-  m_outbox.SendChange(change, set, recipients);
-}
-
 int FilterChange(const CServerSocket& client, const CMsgPacket& change, int32_t set, std::string_view webFlag) {
   return ChangeAudience(change, set, webFlag).Reaches(client) ? 1 : 0;
 }
 
-bool CRequestService::DeliverInstantMessage(CMsgPacket& request) {
-  CInstantMessageRec message;
-  message.Unpack(request);
-  request.msgcode = "TS";
-  bool delivered = false;
-  m_host.forEachClient([&](CServerSocket& client) {
-    if (!client.IsLoggedIn() || !IsAddressed(message, LoginOf(client))) return;
-    m_outbox.Send(client, request);
-    delivered = true;
-  });
-  return delivered;
+bool IsAddressed(const CInstantMessageRec& message, const CClientLogin& client) {
+  if (IsFilledIn(message.ReceiverCompCode)) return message.ReceiverCompCode == client.compCode;
+  if (IsFilledIn(message.ReceiverDepCode)) return message.ReceiverDepCode == client.depCode;
+  if (IsFilledIn(message.ReceiverID)) return message.ReceiverID == client.userId;
+  return false;
 }

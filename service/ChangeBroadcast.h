@@ -14,6 +14,7 @@
 #include "msg/MsgHeader.h"
 #include "records/Catalog.h"
 
+class CInstantMessageRec;
 class CServerSocket;
 struct CClientLogin;
 
@@ -24,6 +25,10 @@ std::span<const std::string_view> BaseTableNames();
 
 // The broadcast itself and the delivery of instant messages are operations
 // of the request service (service/RequestService.h).
+
+// Whether an instant message's first filled-in receiver field (two bytes or
+// more: company, else department, else user id) names the client.
+bool IsAddressed(const CInstantMessageRec& message, const CClientLogin& client);
 
 // What one change is and whom it may reach, decided once per change from its
 // catalogue entry and the row it carries, so that offering it to each client

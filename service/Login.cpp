@@ -5,11 +5,11 @@
 
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "net/ServerSocket.h"
-#include "records/system/CAdminRec.h"
-#include "records/system/CGlobalConfigRec.h"
+#include "db/InitialisedMark.h"
 #include "records/system/CUserInfoRec.h"
 #include "service/ClientState.h"
 #include "service/LoginPush.h"
@@ -26,18 +26,9 @@ struct AcceptedLogin {
   std::string previousLogon;
 };
 
-// An account set is initialised once its GlobalConfig row "X"/"Y"/"Z" holds "auto".
-bool IsInitialised(CAccountSetDb& accountSet) {
-  CGlobalConfigRec mark;
-  mark.mainid = "X";
-  mark.subid = "Y";
-  mark.CompCode = "Z";
-  return accountSet.FindGlobalConfigByKey(mark) && mark.content == "auto";
-}
-
 // The credential check and the record of the logon in the user's row, in one
 // transaction; nothing when they are refused or the database fails.
-std::optional<AcceptedLogin> AcceptCredentials(CAccountSetDb* accountSet, const CAdminRec::LoginText& login) {
+std::optional<AcceptedLogin> AcceptCredentials(CAccountSetDb* accountSet, const LoginText& login) {
   if (accountSet == nullptr) return std::nullopt;
   AcceptedLogin accepted;
   CUserInfoRec& user = accepted.user;
@@ -57,7 +48,7 @@ std::optional<AcceptedLogin> AcceptCredentials(CAccountSetDb* accountSet, const 
 }
 
 // The whole login data at one moment, after the logon is committed.
-void TakeLoginData(CClientLogin& client, const AcceptedLogin& accepted, const CAdminRec::LoginText& login) {
+void TakeLoginData(CClientLogin& client, const AcceptedLogin& accepted, const LoginText& login) {
   const CUserInfoRec& user = accepted.user;
   client.userId = user.userid;
   client.userName = user.username;
@@ -77,24 +68,60 @@ void TakeLoginData(CClientLogin& client, const AcceptedLogin& accepted, const CA
 // answer; then the success answer of the user whose login was accepted, or
 // "N". A database error answers "N".
 std::string LoginAnswer(CAccountSetDb* accountSet, const CUserInfoRec* acceptedUser, const std::string& webFlag) {
-  if (accountSet == nullptr) return CAdminRec::kLoginRefused;
+  if (accountSet == nullptr) return kLoginRefused;
   try {
-    if (!IsInitialised(*accountSet)) return CAdminRec::kLoginNotInitialised;
+    if (!IsInitialised(*accountSet)) return kLoginNotInitialised;
   } catch (const CDbError& error) {
     ReportDatabaseError(error);
-    return CAdminRec::kLoginRefused;
+    return kLoginRefused;
   }
-  if (acceptedUser == nullptr) return CAdminRec::kLoginRefused;
-  return CAdminRec::LoginSuccessAnswer(*acceptedUser, webFlag);
+  if (acceptedUser == nullptr) return kLoginRefused;
+  return LoginSuccessAnswer(*acceptedUser, webFlag);
 }
 
 void SendLoginReply(CPassOutbox& outbox, CServerSocket& socket, const std::string& answer) {
   CMsgPacket reply;
-  CAdminRec::LoginReply(answer, socket.m_nEncryptMethod).Pack(reply);
+  LoginReply(answer, socket.m_nEncryptMethod).Pack(reply);
   outbox.Send(socket, reply);
 }
 
 }  // namespace
+
+LoginText ParseLoginText(const CAdminRec& request) {
+  std::string rest = request.text;
+  LoginText parts;
+  for (std::string* part : {&parts.userid, &parts.password, &parts.accountSet, &parts.syncDay, &parts.CompCode}) {
+    *part = CutToken(rest, ".");
+  }
+  return parts;
+}
+
+CAdminRec LoginReply(std::string_view answer, int32_t encryptMethod) {
+  CAdminRec reply;
+  reply.msgtype = "AD";
+  reply.msgcode = "LN";
+  reply.gapfrom = -1;
+  reply.gapto = -1;
+  reply.testreqid = "R";
+  reply.encryptmethod = encryptMethod;
+  reply.logflag = "P";
+  reply.text = answer;
+  return reply;
+}
+
+std::string LoginSuccessAnswer(const CUserInfoRec& user, std::string_view webFlag) {
+  std::string answer = "Y";
+  for (std::string_view value : {std::string_view(user.userright), std::string_view(user.userid),
+                                 std::string_view(user.CompCode), std::string_view(user.DepCode),
+                                 std::string_view(user.userpermit), std::string_view(user.CompCodeList)}) {
+    (answer += ':') += value;
+  }
+  (answer += ':') += FormatInt(user.ListFlag);
+  for (std::string_view value : {std::string_view(user.userlimit), std::string_view(user.username), webFlag}) {
+    (answer += ':') += value;
+  }
+  return answer;
+}
 
 bool IsOlderClientVersion(std::string_view version) { return version < kOldestClientVersion; }
 
@@ -113,18 +140,18 @@ int CRequestService::OnLogin(CServerSocket& socket, CMsgPacket& request) {
   }
   if (socket.IsLoggedIn()) {
     // The answer "Y" has gone out: the push is cut short and closed.
-    SendLoginReply(m_outbox, socket, CAdminRec::kLoginEnd);
+    SendLoginReply(m_outbox, socket, kLoginEnd);
     return 1;
   }
   socket.SetState('O');
-  SendLoginReply(m_outbox, socket, CAdminRec::kLoginRefused);
+  SendLoginReply(m_outbox, socket, kLoginRefused);
   return 0;
 }
 
 int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   CAdminRec record;
   record.Unpack(request);
-  const CAdminRec::LoginText login = record.ParseLoginText();
+  const LoginText login = ParseLoginText(record);
   std::optional<AcceptedLogin> accepted = AcceptCredentials(m_host.accountSet(ParseInt(login.accountSet)), login);
   if (accepted) {
     CClientLogin& client = LoginOf(socket);
@@ -142,7 +169,7 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   const int32_t set = LoginOf(socket).set;
   m_host.writeLogLine(LoginLogLine(login.userid, set, record.testreqid, socket.PeerAddress()));
   SyncAllTables(socket, m_host.accountSet(set), m_outbox);
-  SendLoginReply(m_outbox, socket, CAdminRec::kLoginEnd);
+  SendLoginReply(m_outbox, socket, kLoginEnd);
   return 1;
 }
 

@@ -12,6 +12,38 @@
 #include <string>
 #include <string_view>
 
+#include "records/system/CAdminRec.h"
+
+class CUserInfoRec;
+
+// Answers of a login reply other than the success answer.
+inline constexpr const char* kLoginNotInitialised = "M";
+inline constexpr const char* kLoginRefused = "N";
+inline constexpr const char* kLoginEnd = "END";
+
+// The five parts of a login text (the text of the request's Admin record),
+// cut at "."; a missing part is empty and whatever follows the fifth "." is
+// ignored.
+struct LoginText {
+  std::string userid;
+  std::string password;
+  std::string accountSet;  // the account-set number as the client wrote it
+  std::string syncDay;     // last synchronisation day, "%Y%m%d" in its first 8 bytes
+  std::string CompCode;
+};
+LoginText ParseLoginText(const CAdminRec& request);
+
+// A login reply carrying the answer in text: a new header with "AD" and
+// "LN", gapfrom and gapto -1, testreqid "R", logflag "P", the connection's
+// encryption method, every other column empty or 0.
+CAdminRec LoginReply(std::string_view answer, int32_t encryptMethod);
+
+// The answer of an accepted login: "Y", then each value after a ":" as it
+// stands (no escaping): userright, userid, CompCode, DepCode, userpermit,
+// CompCodeList, ListFlag in decimal, userlimit, username and the WebFlag
+// setting.
+std::string LoginSuccessAnswer(const CUserInfoRec& user, std::string_view webFlag);
+
 // Whether a version text is older than the oldest client served (1.03),
 // compared byte by byte.
 bool IsOlderClientVersion(std::string_view version);

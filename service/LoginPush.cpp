@@ -9,7 +9,6 @@
 #include "records/BuiltRecords.h"
 #include "service/ChangeBroadcast.h"
 #include "service/ClientState.h"
-#include "service/Login.h"
 #include "service/PassOutbox.h"
 #include "service/TableService.h"
 

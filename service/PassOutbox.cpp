@@ -30,12 +30,17 @@ void CPassOutbox::DeliverChange(const CEncodedReply& change, const std::vector<C
   // To a few recipients the change goes out as a reply does, at once when
   // their sockets take it; to many it is only queued, so that the main
   // thread's cost stays one queueing per recipient.
+  // A connection whose client has stopped reading is ended instead.
   if (audience.size() < kStraightReplyConnections) {
-    for (CServerSocket* socket : audience) AddToBatch(*socket, change);
+    for (CServerSocket* socket : audience) {
+      if (socket->TakesOthersMessages()) AddToBatch(*socket, change);
+    }
     return;
   }
   SendBatch();
-  for (CServerSocket* socket : audience) socket->QueueEncoded(change);
+  for (CServerSocket* socket : audience) {
+    if (socket->TakesOthersMessages()) socket->QueueEncoded(change);
+  }
 }
 
 void CPassOutbox::Deliver(const Held& message, bool setFailed) {

@@ -8,6 +8,7 @@
 
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "msg/DateMacros.h"
 #include "msg/TextHelpers.h"
 #include "records/system/CSortByRec.h"

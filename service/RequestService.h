@@ -21,7 +21,6 @@
 #include "service/TableService.h"
 
 class CAccountSetDb;
-class CServerEngine;
 
 // What the services need of the application that runs them.
 struct CServiceHost {
@@ -35,10 +34,6 @@ struct CServiceHost {
   // A line into the log view and, stamped, into the log file.
   std::function<void(std::string_view line)> writeLogLine;
 };
-
-// The host of the engine's connections and main loop, with the account sets
-// that accountSet finds.
-CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet);
 
 class CRequestService {
  public:

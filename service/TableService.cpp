@@ -6,7 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "business/BookNumbers.h"
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 
 namespace {
 
@@ -69,10 +71,13 @@ class CTableRuleRun {
       : m_call(call),
         m_entry(table.layout().Table()),
         m_context(call.accountSet, call.requester, call.transaction, call.request.reject) {
-    if (m_call.rules == nullptr || !m_call.rules->HasRules(m_entry)) return;
+    if (!RulesRun()) return;
     m_stored = DecodeRecord(table, call.request);
     if (!call.accountSet.FindRow(*m_stored, table.layout(), RowKey::Primary)) m_stored.reset();
   }
+
+  // Whether the table has rules and they run for this request.
+  bool RulesRun() const { return m_call.rules != nullptr && m_call.rules->HasRules(m_entry); }
 
   // The outcome of the phase's rules, or nothing when they all allow.
   std::optional<TableChange> Refusal(RulePhase phase, CMsgHeader& record) const {
@@ -91,6 +96,22 @@ class CTableRuleRun {
   const TableEntry& m_entry;
   CRuleContext m_context;
   std::unique_ptr<CMsgHeader> m_stored;
+};
+
+// While a client's write runs its table's rules, every row that it saves
+// (its record and what the rules post) keeps the books' numbers in range
+// (business/BookNumbers.h); a row beyond it throws before it is written.
+class CBookNumbersWatch {
+ public:
+  CBookNumbersWatch(CAccountSetDb& set, bool watching) : m_set(set) {
+    if (watching) m_set.SetSaveCheck(CheckBookNumbers);
+  }
+  ~CBookNumbersWatch() { m_set.SetSaveCheck({}); }
+  CBookNumbersWatch(const CBookNumbersWatch&) = delete;
+  CBookNumbersWatch& operator=(const CBookNumbersWatch&) = delete;
+
+ private:
+  CAccountSetDb& m_set;
 };
 
 const BuiltRecord* FindBuiltTable(std::string_view code) { return FindBuiltRecordByCode(code); }
@@ -147,9 +168,15 @@ TableChange WriteTableRow(const CTableChangeCall& call) {
   const RecordLayout& layout = table->layout();
   std::unique_ptr<CMsgHeader> record = DecodeRecord(*table, call.request);
   CTableRuleRun rules(call, *table);
-  if (auto refusal = rules.Refusal(RulePhase::kBeforeWrite, *record)) return *refusal;
-  if (!call.accountSet.SaveRow(*record, layout)) return TableChange::kRefused;
-  if (auto refusal = rules.Refusal(RulePhase::kAfterWrite, *record)) return *refusal;
+  try {
+    CBookNumbersWatch watch(call.accountSet, rules.RulesRun());
+    if (rules.RulesRun()) CheckBookNumbers(*record, layout);
+    if (auto refusal = rules.Refusal(RulePhase::kBeforeWrite, *record)) return *refusal;
+    if (!call.accountSet.SaveRow(*record, layout)) return TableChange::kRefused;
+    if (auto refusal = rules.Refusal(RulePhase::kAfterWrite, *record)) return *refusal;
+  } catch (const CNumberBeyondBooks&) {
+    return TableChange::kRefused;  // rolled back with the request
+  }
   return TableChange::kDone;
 }
 

@@ -1,10 +1,12 @@
 #include "shell/AccountSetInit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "db/AccountSetCopy.h"
 #include "db/AccountSetDb.h"
-#include "db/ChangeNotice.h"
+#include "db/InitialisedMark.h"
+#include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
 #include "records/account/CACCheckRec.h"
 #include "records/account/CACVoucherTypeRec.h"
@@ -150,7 +152,7 @@ void WriteStep1(CAccountSetDb& set, const InitStep1Entries& entries) {
     admin.userright = "一级";
     admin.userpassword = entries.password;
     SaveWhole(set, admin);
-    CGlobalConfigRec mark = Setting("X", "Y", "auto", "Z");
+    CGlobalConfigRec mark = InitialisedMark();
     SaveWhole(set, mark);
   });
 }
@@ -173,6 +175,19 @@ std::string CheckStep2(InitStep2Entries& entries) {
   entries.extraCode = Trimmed(entries.extraCode);
   if (entries.extraCode.size() > 2) return "附加码长度不能超过二";
   return "";
+}
+
+std::array<std::string, 2> NumberRuleExamples(const InitStep2Entries& entries) {
+  std::string example = "例如：有编号 'SXDD'";
+  std::string full = "完整表示为  'SXDD";
+  const std::pair<const std::string*, const char*> parts[] = {
+      {&entries.yearInNumber, "05"}, {&entries.monthInNumber, "12"}, {&entries.dayInNumber, "31"}};
+  for (const auto& [box, part] : parts) {
+    if (*box != "Y") continue;
+    example += std::string(" + '") + part + "'";
+    full += part;
+  }
+  return {example + " + '000001'", full + "000001'"};
 }
 
 int32_t SecondLevelLength(const InitStep2Entries& entries) { return ParseLeadingInt(entries.lengths[1]); }

@@ -52,6 +52,10 @@ struct InitStep2Entries {
   std::string extraCode;
 };
 
+// The two example texts of the voucher-number rule, with the parts of the
+// boxes that are on, as the step-2 dialog redraws them after a click on a box.
+std::array<std::string, 2> NumberRuleExamples(const InitStep2Entries& entries);
+
 // Entries with today's year and month.
 InitStep2Entries Step2Defaults();
 // The refusal of OK in the step-2 dialog, or ""; trims the period, the year

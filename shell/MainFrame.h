@@ -40,13 +40,6 @@ class CMainFrame {
   // active "N" and the exit time.
   void RecordUserOffline(CAccountSetDb& accountSet, const std::string& userId);
 
-  // The initialisation wizard's state from step to step: the company, the
-  // set being initialised and the length of its second-level account codes.
-  std::string m_strCompCode;
-  std::string m_strCompName;
-  int32_t m_nInitSet = 0;
-  int32_t m_nAccountLen2 = 0;
-
  private:
   void BackUpForTheDay(int32_t set);
 

@@ -37,6 +37,17 @@ bool IsAsciiAlnum(unsigned char b) {
   return (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
 }
 
+// How many bytes a byte that is neither a letter, a digit nor part of a
+// double-byte character takes: itself and the byte after it, as the clients'
+// short-name searches take it, unless that byte begins a double-byte
+// character, which keeps its two bytes together. A lead byte whose trail
+// byte is missing or invalid stands alone.
+std::size_t SignLength(std::string_view text, std::size_t pos) {
+  if (gbk::IsLeadByte(static_cast<unsigned char>(text[pos]))) return 1;
+  if (pos + 1 >= text.size() || gbk::CharLen(text, pos + 1) == 2) return 1;
+  return 2;
+}
+
 }  // namespace
 
 std::string PinyinInitial(std::string_view character) {
@@ -54,11 +65,12 @@ std::string PinyinAbbrev(std::string_view text) {
   while (pos < text.size()) {
     if (IsAsciiAlnum(static_cast<unsigned char>(text[pos]))) {
       abbrev += text[pos++];
-      continue;
+    } else if (gbk::CharLen(text, pos) == 2) {
+      abbrev += PinyinInitial(text.substr(pos, 2));
+      pos += 2;
+    } else {
+      pos += SignLength(text, pos);
     }
-    const std::size_t length = gbk::CharLen(text, pos);
-    if (length == 2) abbrev += PinyinInitial(text.substr(pos, 2));
-    pos += length;
   }
   return gbk::UpperAscii(abbrev);
 }

@@ -13,6 +13,9 @@ std::string_view PinyinInitialsText();
 std::string PinyinInitial(std::string_view character);
 
 // The upper-case abbreviation of a text: ASCII letters and digits are kept,
-// each double-byte character gives its initial or nothing, and every other
-// byte (blanks, signs, a lead byte without its trail byte) gives nothing.
+// each double-byte character gives its initial or nothing, a lead byte
+// without its trail byte gives nothing, and every other byte (blanks, signs)
+// gives nothing and takes the byte after it along, unless that byte begins a
+// double-byte character: "螺丝 M8" gives "LS8". The abbreviation is a lookup
+// key that the clients compute alike.
 std::string PinyinAbbrev(std::string_view text);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "business/TableRules.h"
 #include "db/SeedRows.h"
@@ -19,6 +20,7 @@
 #include "platform/Odbc.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
+#include "service/ClientState.h"
 #include "shell/TemplateRows.h"
 
 namespace {
@@ -84,6 +86,22 @@ void OpenDataSource(CAccountSetDb& connection, const std::string& source, const 
 }
 
 }  // namespace
+
+CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet) {
+  CServiceHost host;
+  host.accountSet = std::move(accountSet);
+  host.forEachClient = [&engine](const std::function<void(CServerSocket&)>& visit) {
+    engine.Threads().ForEachConnected(visit);
+  };
+  host.kickUser = [&engine](const std::string& userId, int32_t set) {
+    engine.Threads().ForEachConnected([&](CServerSocket& socket) {
+      const CClientLogin& login = LoginOf(std::as_const(socket));
+      if (login.name == userId && login.set == set) socket.Kick();
+    });
+  };
+  host.writeLogLine = [&engine](std::string_view line) { engine.MainLoop().WriteLogLine(line); };
+  return host;
+}
 
 CServerApp::CServerApp() {
   m_workSet.ShareChangeNotices(m_changeNotices);

@@ -24,6 +24,10 @@
 #include "shell/Console.h"
 #include "shell/MainFrame.h"
 
+// The host of the engine's connections and main loop, with the account sets
+// that accountSet finds.
+CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet);
+
 struct StartOptions {
   int32_t port = 40018;
   bool headless = false;  // no console: log lines go to stdout

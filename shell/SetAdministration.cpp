@@ -1,7 +1,7 @@
 #include "shell/SetAdministration.h"
 
 #include "db/AccountSetDb.h"
-#include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
 #include "records/base/CCompanyRec.h"
 #include "records/manufacture/CManuOrdersRec.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "db/AccountSetDb.h"
-#include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
 #include "platform/Gbk.h"
 #include "records/base/CCustomerClassRec.h"

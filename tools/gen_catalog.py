@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the table catalogue and what else follows from the table list.
+"""Writes the table catalogue, the record classes and what else follows from the table list.
 
-    python3 tools/gen_catalog.py                       write the generated files
-    python3 tools/gen_catalog.py --check               exit 1 when one is out of date
-    python3 tools/gen_catalog.py --new-record TABLE ... also write new record classes
+    python3 tools/gen_catalog.py           write the generated files
+    python3 tools/gen_catalog.py --check   exit 1 when one is out of date
 
 records/tables.json lists the 234 tables of an account set in dispatch order
 (names compared without regard to case): name, code, record class, folder of
-the class under records/, columns with type and width (a column without a
-width is not tested), primary key, second key, short-name key, and the tables'
-departures:
+the class under records/, "doc" (what a row is, the comment of the class),
+columns with type, width (a column without a width is not tested) and an
+optional "note" (the comment of the member), primary key, second key,
+short-name key, and the tables' departures:
 
+- "family": F         the tables of one family share the record base F,
+                      written from the columns that all of them have: code
+                      that serves each of them alike takes a F<Rec>;
 - "base": true        the change broadcast passes the table's changes on and
                       the login push sends its rows, in list order;
 - "seek_key": false   the record class has no SeekKey;
@@ -29,22 +32,33 @@ departures:
                       texts that a DAO load empties when the result set lacks
                       them, where every other missing column keeps its value.
 
-Written from the list:
+Written from the list, each file with the banner below:
 
 - records/CatalogData.cpp: the catalogue entries with their columns, keys and
   departures, and the index of the entries by code and by name;
 - records/RecordFlags.h: the record classes without SeekKey, for the compiler;
 - records/RecordClasses.h: the headers of all record classes;
-- records/BuiltRecords.cpp: every record class in catalogue order.
+- records/BuiltRecords.cpp: every record class in catalogue order;
+- records/<folder>/<record class>.h: the class, one member per column in
+  column order, named as the column (text std::string, integer int32_t,
+  double double, flag unsigned char);
+- records/<folder>/<family>.h: the shared base of a family;
+- records/<folder>/Layouts.cpp: the binding of every class of the folder
+  to its columns.
 
-Every record class must exist as records/<folder>/<record class>.h; its binding
-list is checked against its catalogue entry when its layout is first built.
---new-record writes the file pair of a record class that does not exist yet
-(members and binding list from the list's columns).
+A table or a column is added by its entry in the list and a run of this
+program. A list that would not give valid classes is refused with a message
+naming the table and the column: an unknown type, a name that is no C++
+identifier or that a record already has from its message header, a width on
+a number. A generated file under records/<folder>/ that the list no longer gives (a
+table taken out) is removed; --check names it.
 """
 import json
+import keyword
 import pathlib
+import re
 import sys
+import textwrap
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE_LIST = ROOT / "records" / "tables.json"
@@ -56,8 +70,19 @@ TYPES = {"text": "ColumnType::Text", "integer": "ColumnType::Long", "double": "C
 MEMBER_TYPES = {"text": ("std::string", ""), "integer": ("int32_t", " = 0"), "double": ("double", " = 0"),
                 "flag": ("unsigned char", " = 0")}
 CACHE_FORMS = {"query": "CacheForm::kQuery", "none": "CacheForm::kNone"}
-TABLE_FIELDS = {"name", "code", "record_class", "folder", "columns", "primary_key", "second_key",
+TABLE_FIELDS = {"name", "code", "record_class", "folder", "doc", "family", "columns", "primary_key", "second_key",
                 "short_name_key", "base", "seek_key", "notice", "emptied_when_missing", "cache"}
+COLUMN_FIELDS = {"name", "type", "width", "note"}
+IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
+FOLDER = re.compile(r"[a-z][a-z0-9_]*$")
+# The fields that every record has from its message header (msg/MsgHeader.h):
+# a column of one of these names would hide it.
+HEADER_FIELDS = {"entdate", "logid", "src", "dest", "sockettype", "msgseqno", "msgtype", "msgcode", "sendto",
+                 "sendroute", "recvfrom", "recvroute", "rexmit", "reject", "logtime", "size", "socketmsg"}
+# Names that the record pattern gives every class.
+PATTERN_NAMES = {"Layout", "CheckLengths", "Pack", "Unpack", "PackText", "LoadValues", "BuildInsertSql",
+                 "BuildUpdateSql", "kHasSeekKey", "CRecord", "CMsgHeader"}
+LAYOUTS_FILE = "Layouts.cpp"
 NOTICE_COLUMNS = {"receivers": ["ReceiverCompCode", "ReceiverDepCode", "ReceiverID"], "department": ["CompCode"]}
 NOTICE_ADDRESSING = {None: "NoticeAddressing::kNone", "receivers": "NoticeAddressing::kReceivers",
                      "department": "NoticeAddressing::kDepartment"}
@@ -67,17 +92,77 @@ def fail(message):
     sys.exit("tables.json: " + message)
 
 
+def is_identifier(text):
+    return isinstance(text, str) and IDENTIFIER.match(text) is not None and not keyword.iskeyword(text) \
+        and text not in CPP_KEYWORDS
+
+
+# C++ keywords that are not Python's (Python's own are refused through keyword).
+CPP_KEYWORDS = {"alignas", "alignof", "asm", "auto", "bool", "case", "catch", "char", "char8_t", "char16_t",
+                "char32_t", "const", "consteval", "constexpr", "constinit", "const_cast", "continue",
+                "co_await", "co_return", "co_yield", "decltype", "default", "delete", "do", "double",
+                "dynamic_cast", "enum", "explicit", "export", "extern", "float", "friend", "goto", "inline", "int",
+                "long", "mutable", "namespace", "new", "noexcept", "operator", "private", "protected", "public",
+                "register", "reinterpret_cast", "requires", "short", "signed", "sizeof", "static",
+                "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local", "throw",
+                "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile",
+                "wchar_t", "bitand", "bitor", "compl", "not_eq", "or_eq", "xor", "xor_eq", "and_eq"}
+
+
+def is_comment_text(text):
+    return isinstance(text, str) and text.strip() != "" and not any(ord(ch) < 0x20 for ch in text)
+
+
+def check_names(table):
+    name = table.get("name", "?")
+    for field in ("name", "record_class"):
+        if not is_identifier(table.get(field)):
+            fail("%s: %s %r is no C++ name" % (name, field, table.get(field)))
+    if not isinstance(table.get("folder"), str) or not FOLDER.match(table["folder"]):
+        fail("%s: folder %r must be a lower-case folder name" % (name, table.get("folder")))
+    if "family" in table and (not is_identifier(table["family"]) or table["family"] == table["record_class"]):
+        fail("%s: family %r is no C++ name of its own" % (name, table["family"]))
+    if not is_comment_text(table.get("doc")):
+        fail("%s: doc must be one line of text saying what a row is" % name)
+    if not isinstance(table.get("code"), str) or not re.match(r"[0-9A-Z]+$", table["code"]):
+        fail("%s: code %r must be digits and capitals" % (name, table.get("code")))
+
+
+def check_column(name, c):
+    column = c.get("name") if isinstance(c, dict) else None
+    where = "%s.%s" % (name, column)
+    if not isinstance(c, dict) or set(c) - COLUMN_FIELDS:
+        fail("%s: a column has the fields name, type, width and note only" % where)
+    if not is_identifier(column) or column in PATTERN_NAMES:
+        fail("%s: the column name is no C++ name that a record member can take" % where)
+    if column in HEADER_FIELDS:
+        fail("%s: the column name is a field of the message header, which every record has" % where)
+    if c.get("type") not in TYPES:
+        fail("%s: unknown type %r (one of %s)" % (where, c.get("type"), ", ".join(sorted(TYPES))))
+    if "width" in c and (c["type"] != "text" or not isinstance(c["width"], int) or isinstance(c["width"], bool)
+                         or c["width"] <= 0):
+        fail("%s: only a text has a width, a whole number above 0" % where)
+    if "note" in c and not is_comment_text(c["note"]):
+        fail("%s: a note is one line of text" % where)
+
+
 def check_table(table):
     name = table.get("name", "?")
     unknown = set(table) - TABLE_FIELDS
     if unknown:
         fail("%s: unknown fields %s" % (name, sorted(unknown)))
-    columns = {c["name"]: c for c in table["columns"]}
-    if len(columns) != len(table["columns"]):
-        fail("%s: a column is listed twice" % name)
+    check_names(table)
+    if not isinstance(table.get("columns"), list) or not table["columns"]:
+        fail("%s: no columns" % name)
     for c in table["columns"]:
-        if c["type"] not in TYPES:
-            fail("%s.%s: unknown type %s" % (name, c["name"], c["type"]))
+        check_column(name, c)
+        if c["name"] in (table["record_class"], table.get("family")):
+            fail("%s.%s: a member cannot take the name of its class" % (name, c["name"]))
+    columns = {}
+    for c in table["columns"]:
+        if c["name"] in columns:
+            fail("%s.%s: the column is listed twice" % (name, c["name"]))
+        columns[c["name"]] = c
     if not table["primary_key"]:
         fail("%s: no primary key" % name)
     for kind in ("primary_key", "second_key", "short_name_key", "emptied_when_missing"):
@@ -209,39 +294,115 @@ def built_source(tables):
     return out
 
 
+def comment_lines(text, indent=""):
+    return [indent + "// " + line for line in textwrap.wrap(text, 110 - len(indent) - 3, break_on_hyphens=False)]
+
+
+def member_line(column):
+    member_type, initial = MEMBER_TYPES[column["type"]]
+    line = "  %s %s%s;" % (member_type, column["name"], initial)
+    return line + ("  // " + column["note"] if "note" in column else "")
+
+
+def families(tables):
+    """Each family's tables and the columns that all of them share, in the first table's order."""
+    found = {}
+    for t in tables:
+        if "family" in t:
+            found.setdefault(t["family"], []).append(t)
+    shared = {}
+    for family, members in found.items():
+        first = members[0]
+        if any(m["folder"] != first["folder"] for m in members):
+            fail("%s: the tables of family %s stand in one folder" % (first["name"], family))
+        types = [{c["name"]: c["type"] for c in m["columns"]} for m in members]
+        columns = [c for c in first["columns"] if all(kind.get(c["name"]) == c["type"] for kind in types)]
+        if not columns:
+            fail("%s: the tables of family %s share no column" % (first["name"], family))
+        shared[family] = (members, columns)
+    return shared
+
+
+def record_header(table, shared):
+    cls = table["record_class"]
+    family = table.get("family")
+    own = table["columns"]
+    if family:
+        names = {c["name"] for c in shared[family][1]}
+        own = [c for c in table["columns"] if c["name"] not in names]
+        include, base = "records/%s/%s.h" % (table["folder"], family), "%s<%s>" % (family, cls)
+    else:
+        include, base = "records/RecordPattern.h", "CRecord<%s>" % cls
+    out = ["#pragma once", HEADER]
+    out += comment_lines(table["doc"]) + ['// Table %s, code "%s".' % (table["name"], table["code"])]
+    out += ["#include <cstdint>", "#include <string>", "", '#include "%s"' % include, "",
+            "class %s : public %s {" % (cls, base), " public:", "  static const RecordLayout& Layout();"]
+    if own:
+        out.append("")
+    return out + [member_line(c) for c in own] + ["};"]
+
+
+def family_header(family, members, columns):
+    names = ", ".join(m["name"] for m in members)
+    out = ["#pragma once", HEADER]
+    out += comment_lines("The columns that the tables %s share, as the base of their record classes, so that "
+                         "code serves all of them through %s<Rec>; each class adds the columns of its own table."
+                         % (names, family))
+    out += ["#include <cstdint>", "#include <string>", "", '#include "records/RecordPattern.h"', "",
+            "template <class Rec>", "class %s : public CRecord<Rec> {" % family, " public:"]
+    out += [member_line(c) for c in columns]
+    return out + ["", " protected:", "  // Only as the base of its record classes.", "  %s() = default;" % family,
+                  "};"]
+
+
+def layouts_source(folder, tables):
+    out = [HEADER, "// The binding of each record class of records/%s/ to its table's columns." % folder, ""]
+    out += ['#include "records/%s/%s.h"' % (folder, t["record_class"]) for t in tables]
+    for t in tables:
+        out += ["", "const RecordLayout& %s::Layout() {" % t["record_class"], "  using R = %s;" % t["record_class"],
+                '  static const RecordLayout layout("%s", {' % t["name"]]
+        out += ['      {&R::%s, "%s"},' % (c["name"], c["name"]) for c in t["columns"]]
+        out += ["  });", "  return layout;", "}"]
+    return out
+
+
+def record_files(tables):
+    files = {}
+    shared = families(tables)
+    for family, (members, columns) in shared.items():
+        files["records/%s/%s.h" % (members[0]["folder"], family)] = family_header(family, members, columns)
+    folders = {}
+    for t in tables:
+        files["records/%s/%s.h" % (t["folder"], t["record_class"])] = record_header(t, shared)
+        folders.setdefault(t["folder"], []).append(t)
+    for folder, members in folders.items():
+        files["records/%s/%s" % (folder, LAYOUTS_FILE)] = layouts_source(folder, members)
+    return files
+
+
 def generated_files(tables):
-    missing = [t["record_class"] for t in tables
-               if not (ROOT / "records" / t["folder"] / (t["record_class"] + ".h")).exists()]
-    if missing:
-        sys.exit("record classes missing (see --new-record): %s" % ", ".join(missing))
     files = {
         "records/CatalogData.cpp": catalog_source(tables),
         "records/RecordFlags.h": flags_header(tables),
         "records/RecordClasses.h": classes_header(tables),
         "records/BuiltRecords.cpp": built_source(tables),
     }
+    files.update(record_files(tables))
     return {path: "\n".join(lines) + "\n" for path, lines in files.items()}
 
 
-def write_new_record(table):
-    folder = ROOT / "records" / table["folder"]
-    cls = table["record_class"]
-    if (folder / (cls + ".h")).exists():
-        sys.exit("%s exists already" % cls)
-    folder.mkdir(parents=True, exist_ok=True)
-    members = ["  %s %s%s;" % (MEMBER_TYPES[c["type"]][0], c["name"], MEMBER_TYPES[c["type"]][1])
-               for c in table["columns"]]
-    header = ["#pragma once", '// One row of table %s (code "%s").' % (table["name"], table["code"]),
-              "#include <cstdint>", "#include <string>", "", '#include "records/RecordPattern.h"', "",
-              "class %s : public CRecord<%s> {" % (cls, cls), " public:",
-              "  static const RecordLayout& Layout();", ""] + members + ["};"]
-    bindings = ['      {&R::%s, "%s"},' % (c["name"], c["name"]) for c in table["columns"]]
-    source = ['#include "records/%s/%s.h"' % (table["folder"], cls), "",
-              "const RecordLayout& %s::Layout() {" % cls, "  using R = %s;" % cls,
-              '  static const RecordLayout layout("%s", {' % table["name"]] + bindings + [
-              "  });", "  return layout;", "}"]
-    (folder / (cls + ".h")).write_text("\n".join(header) + "\n", encoding="utf-8")
-    (folder / (cls + ".cpp")).write_text("\n".join(source) + "\n", encoding="utf-8")
+def leftover_files(files):
+    """Generated files under records/<folder>/ that the list no longer gives."""
+    left = []
+    for path in sorted((ROOT / "records").glob("*/*")):
+        relative = path.relative_to(ROOT).as_posix()
+        if relative not in files and path.suffix in (".h", ".cpp") and is_generated(path):
+            left.append(relative)
+    return left
+
+
+def is_generated(path):
+    return HEADER in path.read_text(encoding="utf-8").split("\n", 3)[:3]
 
 
 def stale_files(files):
@@ -254,26 +415,24 @@ def stale_files(files):
 
 
 def main(args):
-    check = args[:1] == ["--check"]
-    new_records = args[1:] if args[:1] == ["--new-record"] else []
-    if not (args == [] or (check and len(args) == 1) or (args[:1] == ["--new-record"] and new_records)):
+    if args not in ([], ["--check"]):
         sys.exit(__doc__)
     tables = load_tables()
-    by_name = {t["name"]: t for t in tables}
-    for name in new_records:
-        if name not in by_name:
-            sys.exit("no table " + name)
-        write_new_record(by_name[name])
     files = generated_files(tables)
-    if check:
-        stale = stale_files(files)
+    if args == ["--check"]:
+        stale = stale_files(files) + leftover_files(files)
         if stale:
             sys.exit("out of date, run python3 tools/gen_catalog.py: " + ", ".join(stale))
         print("generated files agree with records/tables.json")
         return
+    for path in leftover_files(files):
+        (ROOT / path).unlink()
     for path, text in files.items():
-        (ROOT / path).write_text(text, encoding="utf-8")
-    print("catalogue: %d tables written" % len(tables))
+        target = ROOT / path
+        target.parent.mkdir(parents=True, exist_ok=True)
+        if not target.exists() or target.read_text(encoding="utf-8") != text:
+            target.write_text(text, encoding="utf-8")
+    print("catalogue and record classes: %d tables written" % len(tables))
 
 
 if __name__ == "__main__":

@@ -63,24 +63,6 @@ RuleOutcome BookingBack(const CLedgerCommandCall& call) {
   return RuleOutcome::kAllow;
 }
 
-// Work on another account set than the request's runs in a transaction of
-// that set: a savepoint when the pass already holds one there, else its own.
-// Either is undone when the work throws.
-void InTransactionOf(CAccountSetDb& set, const std::function<void()>& work) {
-  const bool joined = set.InTransaction();
-  if (joined) set.Savepoint();
-  else set.BeginTrans();
-  try {
-    work();
-  } catch (...) {
-    if (joined) set.RollbackToSavepoint();
-    else set.Rollback();
-    throw;
-  }
-  if (joined) set.ReleaseSavepoint();
-  else set.CommitTrans();
-}
-
 RuleOutcome MonthEndStock(const CLedgerCommandCall& call) {
   const int32_t number = ParseInt(call.row.text2);
   CAccountSetDb& own = call.context.AccountSet();
@@ -88,8 +70,10 @@ RuleOutcome MonthEndStock(const CLedgerCommandCall& call) {
   if (target == nullptr && number == call.context.Requester().set) target = &own;
   if (target == nullptr) return RuleOutcome::kAllow;
   const CStockMonth months{call.row.text3, call.row.text4};
+  // Another set's rows are committed, and announced, in a transaction of
+  // that set, whatever then becomes of the request's own write.
   if (target == &own) WriteMonthEndStock(own, months);
-  else InTransactionOf(*target, [&] { WriteMonthEndStock(*target, months); });
+  else InOneTransaction(*target, [&] { WriteMonthEndStock(*target, months); });
   return RuleOutcome::kAllow;
 }
 
@@ -148,7 +132,10 @@ constexpr CLedgerCommandEntry kLedgerCommands[] = {
 
 RuleOutcome RunLedgerCommand(CTableCache& cache, const AccountSetFinder& openSet, const CRuleCall& call) {
   const auto& row = static_cast<const CReport2Rec&>(call.record);
-  if (!record_ops::CheckLengths(row, CReport2Rec::Layout())) return RuleOutcome::kRefuse;
+  // A row that cannot be stored is refused before its command changes
+  // anything; "sum" stores nothing and answers whatever the row's widths.
+  const bool storesRow = row.text1 != "sum";
+  if (storesRow && !record_ops::CheckLengths(row, CReport2Rec::Layout())) return RuleOutcome::kRefuse;
   for (const CLedgerCommandEntry& command : kLedgerCommands) {
     if (row.text1 == command.text1) return command.run({row, call.context, cache, openSet});
   }

@@ -85,29 +85,25 @@ const CMovementTables kReceipts{"RecordIn", "RecordIns", "RICode", &CCurrentStoc
                                 &CCurrentStockMonthRec::InMoney};
 
 // The voucher lines of the window summed per warehouse and item: Qty the
-// quantity, Price the quantity times the unit cost.
+// quantity, Price the quantity times the unit cost. A header without lines
+// would form a group of nulls that moves nothing: it is left out, while
+// lines whose warehouse or item code is empty form a group like any other.
 template <class Line>
 std::vector<Line> MonthMovements(CAccountSetDb& set, const CMovementTables& tables, const CStockMonth& months) {
   const std::string l = tables.lines;
   CBoundSql selection{"select " + l + ".WhCode as WhCode, " + l + ".InvCode as InvCode, Sum(" + l + ".Qty) as Qty, Sum(" +
                           l + ".Qty * " + l + ".UnitCost) as Price from " + tables.header + " left join " + l + " on " +
                           tables.header + "." + tables.code + " = " + l + "." + tables.code + " where " +
-                          tables.header + ".EnterDate > ? and " + tables.header + ".EnterDate < ? group by " + l +
+                          tables.header + ".EnterDate > ? and " + tables.header + ".EnterDate < ? and " + l + "." +
+                          tables.code + " is not null group by " + l +
                           ".WhCode, " + l + ".InvCode order by " + l + ".WhCode, " + l + ".InvCode",
                       {CDbValue::Text(MonthEnd(months.previousMonth)), CDbValue::Text(MonthEnd(months.month))}};
   return ReadStoredRows<Line>(set, selection);
 }
 
-// A header without lines groups under no warehouse and item: it moves nothing.
-template <class Line>
-bool IsStockGroup(const Line& group) {
-  return !TrimWhiteSpace(group.WhCode).empty() && !TrimWhiteSpace(group.InvCode).empty();
-}
-
 template <class Line>
 void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const CStockMonth& months) {
   for (const Line& group : MonthMovements<Line>(set, tables, months)) {
-    if (!IsStockGroup(group)) continue;
     CCurrentStockMonthRec row = MonthRow(set, months.month, group.WhCode, group.InvCode);
     row.*tables.qty = group.Qty;
     row.*tables.money = group.Price;

@@ -48,10 +48,12 @@ bool YearBegin(CAccountSetDb& set, CTableCache& cache, const CYearBegin& years) 
   selection.text += " and ";
   AppendTextEquals(selection, "YEAR", years.oldYear);
   bool everyRowSaved = true;
+  CWriteBatch batch(set.Store());
   for (Rec& row : ReadRowsWhole<Rec>(cache, set, selection)) {
     OpenNewYear(row, years.newYear);
     if (set.Save(row) == 0) everyRowSaved = false;
   }
+  batch.End();
   return everyRowSaved;
 }
 

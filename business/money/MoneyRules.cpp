@@ -14,13 +14,13 @@ void InstallMoneyRules(CTableRules& rules) {
   rules.Add("83", RulePhase::kAfterWrite, LinePosting(&PostPurPayableLine));
   rules.Add("313", RulePhase::kAfterWrite, LinePosting(&PostSalePostLine));
 
-  rules.AddLineRemover("85", VoucherLineRemover(&UndoBankJournalLine));
-  rules.AddLineRemover("92", VoucherLineRemover(&UndoCashJournalLine));
-  rules.AddLineRemover("26", VoucherLineRemover(&UndoSaleBillLine));
-  rules.AddLineRemover("16", VoucherLineRemover(&UndoPurBillLine));
-  rules.AddLineRemover("78", VoucherLineRemover(&UndoSaleMoneyLine));
-  rules.AddLineRemover("74", VoucherLineRemover(&UndoPurMoneyLine));
-  rules.AddLineRemover("80", VoucherLineRemover(&UndoSaleReceivableLine));
-  rules.AddLineRemover("82", VoucherLineRemover(&UndoPurPayableLine));
-  rules.AddLineRemover("312", VoucherLineRemover(&UndoSalePostLine));
+  AddPostedVoucher(rules, &UndoBankJournalLine);
+  AddPostedVoucher(rules, &UndoCashJournalLine);
+  AddPostedVoucher(rules, &UndoSaleBillLine);
+  AddPostedVoucher(rules, &UndoPurBillLine, HeaderNeed::kPostsWithoutHeader);
+  AddPostedVoucher(rules, &UndoSaleMoneyLine, HeaderNeed::kPostsWithoutHeader);
+  AddPostedVoucher(rules, &UndoPurMoneyLine, HeaderNeed::kPostsWithoutHeader);
+  AddPostedVoucher(rules, &UndoSaleReceivableLine, HeaderNeed::kPostsWithoutHeader);
+  AddPostedVoucher(rules, &UndoPurPayableLine, HeaderNeed::kPostsWithoutHeader);
+  AddPostedVoucher(rules, &UndoSalePostLine);
 }

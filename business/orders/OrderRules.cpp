@@ -22,13 +22,13 @@ void InstallOrderRules(CTableRules& rules) {
   rules.Add("09", RulePhase::kAfterWrite, LinePosting(&PostSaleDispatchLine));
   rules.Add("119", RulePhase::kAfterWrite, LinePosting(&PostManuStoreLine));
 
-  rules.AddLineRemover("28", VoucherLineRemover(&UndoSaleOrderLine));
-  rules.AddLineRemover("18", VoucherLineRemover(&UndoPurOrderLine));
-  rules.AddLineRemover("WT1", VoucherLineRemover(&UndoWTOrderLine));
-  rules.AddLineRemover("60", VoucherLineRemover(&UndoManuOrderLine));
-  rules.AddLineRemover("01", VoucherLineRemover(&UndoPurArrivalLine));
-  rules.AddLineRemover("WT3", VoucherLineRemover(&UndoWTArrivalLine));
-  rules.AddLineRemover("08", VoucherLineRemover(&UndoSaleDispatchLine));
-  rules.AddLineRemover("118", VoucherLineRemover(&UndoManuStoreLine));
+  AddPostedVoucher(rules, &UndoSaleOrderLine);
+  AddPostedVoucher(rules, &UndoPurOrderLine);
+  AddPostedVoucher(rules, &UndoWTOrderLine);
+  AddPostedVoucher(rules, &UndoManuOrderLine);
+  AddPostedVoucher(rules, &UndoPurArrivalLine);
+  AddPostedVoucher(rules, &UndoWTArrivalLine);
+  AddPostedVoucher(rules, &UndoSaleDispatchLine);
+  AddPostedVoucher(rules, &UndoManuStoreLine);
   rules.AddLineRemover("12K", VoucherLineRemover(&UndoQualityCheckLine));
 }

@@ -1,6 +1,7 @@
 #include "business/rewrite/RewriteRules.h"
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,8 +16,8 @@
 namespace {
 
 // Header codes of the posted vouchers whose rewrite undoes their lines.
-constexpr std::array<std::string_view, 17> kPostedVoucherHeaders{
-    "01", "WT3", "08", "312", "60", "16", "18", "WT1", "26", "28", "74", "78", "82", "80", "85", "92", "118"};
+constexpr std::array<std::string_view, 18> kPostedVoucherHeaders{
+    "01", "WT3", "08", "312", "60", "16", "18", "WT1", "26", "28", "74", "78", "82", "80", "85", "92", "118", "12K"};
 
 // Header codes of documents whose lines are deleted: in the table named
 // after the header with "s", for some also in the one with "t".
@@ -58,6 +59,26 @@ bool IsUnpostedBill(std::string_view headerCode, const CMsgHeader& sent) {
   return false;
 }
 
+// The lines of a posted voucher are undone with the header that they were
+// posted with: the stored one. A header written while none is stored finds
+// only lines written before it, which posted nothing (unless the type posts
+// without its header: those posted with a header of the code alone), so
+// they are deleted as they are.
+void RemovePostedLines(const CTableRules& rules, CTableCache& cache, const RecordLayout& header,
+                       const TableEntry& lines, const CRuleCall& call) {
+  CAccountSetDb& set = call.context.AccountSet();
+  const LineRemover* remover = rules.FindLineRemover(header.Table());
+  if (call.stored != nullptr) {
+    (*remover)(set, cache, *call.stored);
+  } else if (rules.LinesNeed(header.Table()) == HeaderNeed::kPostsWithoutHeader) {
+    std::unique_ptr<CMsgHeader> codeOnly = FindBuiltRecordByCode(header.Table().code)->make();
+    record_ops::TextOf(*codeOnly, header.Columns().front()) = VoucherCodeOf(call.record, header);
+    (*remover)(set, cache, *codeOnly);
+  } else {
+    set.Execute(DeleteLinesStatement(lines, header, call.record));
+  }
+}
+
 void InstallPostedVoucherRewrites(CTableRules& rules, CTableCache& cache) {
   for (std::string_view code : kPostedVoucherHeaders) {
     const RecordLayout& header = LayoutOfCode(code);
@@ -69,8 +90,7 @@ void InstallPostedVoucherRewrites(CTableRules& rules, CTableCache& cache) {
         set.Execute(DeleteLinesStatement(lines, header, call.record));
         return RuleOutcome::kAllow;
       }
-      const LineRemover* remover = rules.FindLineRemover(header.Table());
-      (*remover)(set, cache, call.stored != nullptr ? *call.stored : call.record);
+      RemovePostedLines(rules, cache, header, lines, call);
       return RuleOutcome::kAllow;
     });
   }

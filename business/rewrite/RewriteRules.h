@@ -5,8 +5,11 @@
 // - posted vouchers (the header codes with a line remover, see
 //   TableRules.h; receipt and issue headers have rules of their own in
 //   business/stock): the old lines are undone and deleted, undone with the
-//   header as stored (its posting's company, order codes and partners), or
-//   with the one sent when none is stored. A point-of-sale header with
+//   header as stored (its posting's company, order codes and partners). A
+//   header written while none is stored deletes the lines written before it
+//   without undoing them, since they posted nothing; for the types whose
+//   lines post without their header they are undone with a header of the
+//   code alone, as they were posted. A point-of-sale header with
 //   RetFlag set removes nothing; a purchase invoice header of VouchType "03"
 //   or "06" has its lines deleted without undo. Both tests read the header
 //   being written;

@@ -1,8 +1,10 @@
 #include "business/stock/StockRules.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "business/VoucherLines.h"
 #include "business/office/NoticePoll.h"
 #include "business/stock/CostLayers.h"
 #include "business/stock/StockPosting.h"
@@ -20,21 +22,18 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The header whose lines are undone: the stored one under the code, its
-// Verifier standing in Changer (the approval that its lines were posted
-// with), else the one sent.
+// The header that the stored lines of the code were posted with: the stored
+// one, its Verifier standing in Changer (the approval that its lines were
+// posted with); nothing when none is stored, and then the lines stored under
+// the code were written before their header and posted nothing.
 template <class Header>
-Header HeaderToUndoWith(CAccountSetDb& set, const Header& sent, std::string Header::*code, const std::string& trimmed) {
+std::optional<Header> HeaderToUndoWith(CAccountSetDb& set, std::string Header::*code, const std::string& trimmed) {
   Header stored;
   stored.*code = trimmed;
-  if (set.FindByKey(stored)) {
-    stored.Changer = stored.Verifier;
-    stored.*code = trimmed;
-    return stored;
-  }
-  Header header = sent;
-  header.*code = trimmed;
-  return header;
+  if (!set.FindByKey(stored)) return std::nullopt;
+  stored.Changer = stored.Verifier;
+  stored.*code = trimmed;
+  return stored;
 }
 
 RuleOutcome RewriteReceipt(CTableCache& cache, const CRuleCall& call) {
@@ -46,7 +45,11 @@ RuleOutcome RewriteReceipt(CTableCache& cache, const CRuleCall& call) {
     return RuleOutcome::kRefuse;
   }
   CRuleBooks books{call.context.AccountSet(), cache};
-  RemoveReceiptLines(books, HeaderToUndoWith(books.set, sent, &CRecordInRec::RICode, code));
+  if (auto header = HeaderToUndoWith(books.set, &CRecordInRec::RICode, code)) {
+    RemoveReceiptLines(books, *header);
+  } else {
+    DropReceiptLinesNeverPosted(books, code);
+  }
   return RuleOutcome::kAllow;
 }
 
@@ -55,7 +58,11 @@ RuleOutcome RewriteIssue(CTableCache& cache, const CRuleCall& call) {
   const std::string code(TrimWhiteSpace(sent.ROCode));
   if (code.size() < kShortestVoucherCode) return RuleOutcome::kRefuse;
   CRuleBooks books{call.context.AccountSet(), cache};
-  RemoveIssueLines(books, HeaderToUndoWith(books.set, sent, &CRecordOutRec::ROCode, code));
+  if (auto header = HeaderToUndoWith(books.set, &CRecordOutRec::ROCode, code)) {
+    RemoveIssueLines(books, *header);
+  } else {
+    DropIssueLinesNeverPosted(books, code);
+  }
   return RuleOutcome::kAllow;
 }
 
@@ -71,12 +78,28 @@ RuleOutcome CostDispatch(CTableCache& cache, const CRuleCall& call) {
   return RuleOutcome::kAllow;
 }
 
+// A receipt (issue) line written again is undone first with its stored
+// header, approved as it was when the line was posted.
+template <class Header, class Line>
+TableRule UndoStockLineWrittenAgain(CTableCache& cache,
+                                    void (*undo)(CRuleBooks& books, const Header& header, const Line& line)) {
+  return UndoLineWrittenAgain<Header, Line>(
+      [&cache, undo](CAccountSetDb& set, Header header, const Line& line) {
+        CRuleBooks books{set, cache};
+        header.Changer = header.Verifier;
+        undo(books, header, line);
+      },
+      HeaderNeed::kPostsOnlyWithHeader);
+}
+
 }  // namespace
 
 void InstallStockRules(CTableRules& rules, CTableCache& cache) {
   rules.Add("23", RulePhase::kBeforeWrite, [&cache](const CRuleCall& call) { return RewriteReceipt(cache, call); });
   rules.Add("2A", RulePhase::kBeforeWrite, [&cache](const CRuleCall& call) { return RewriteIssue(cache, call); });
   rules.Add("09", RulePhase::kBeforeWrite, [&cache](const CRuleCall& call) { return CostDispatch(cache, call); });
+  rules.Add("24", RulePhase::kBeforeWrite, UndoStockLineWrittenAgain(cache, &UndoReceiptLine));
+  rules.Add("2B", RulePhase::kBeforeWrite, UndoStockLineWrittenAgain(cache, &UndoIssueLine));
   rules.Add("24", RulePhase::kAfterWrite, [&cache](const CRuleCall& call) {
     CRuleBooks books{call.context.AccountSet(), cache};
     PostReceiptLine(books, static_cast<CRecordInsRec&>(call.record));

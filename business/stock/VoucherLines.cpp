@@ -17,3 +17,12 @@ void RemoveIssueLines(CRuleBooks& books, const CRecordOutRec& header) {
     UndoIssueLine(books, header, static_cast<const CRecordOutsRec&>(line));
   });
 }
+
+void DropReceiptLinesNeverPosted(CRuleBooks& books, const std::string& code) {
+  books.set.Execute(ByVoucherCode("delete", "RecordIns", "RICode", code));
+  books.set.Execute(ByVoucherCode("delete", "RecordList", "RICode", code));
+}
+
+void DropIssueLinesNeverPosted(CRuleBooks& books, const std::string& code) {
+  books.set.Execute(ByVoucherCode("delete", "RecordOuts", "ROCode", code));
+}

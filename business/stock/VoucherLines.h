@@ -6,9 +6,17 @@
 // written; on a data source they also go into the working copy of their table
 // (db/WorkingCopy.h), and every line read is undone, also one that the copy's
 // width check refused.
+#include <string>
+
 #include "business/stock/StockBooks.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordOutRec.h"
 
 void RemoveReceiptLines(CRuleBooks& books, const CRecordInRec& header);
 void RemoveIssueLines(CRuleBooks& books, const CRecordOutRec& header);
+
+// The lines stored under a code whose header is not stored were written
+// before it and posted nothing: they are deleted without an undo (a
+// receipt's open receipt lines with them).
+void DropReceiptLinesNeverPosted(CRuleBooks& books, const std::string& code);
+void DropIssueLinesNeverPosted(CRuleBooks& books, const std::string& code);

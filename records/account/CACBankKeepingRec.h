@@ -1,5 +1,7 @@
 #pragma once
-// A bank journal; its lines are ACBankKeepings rows. Table ACBankKeeping, code "85".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A bank journal; its lines are ACBankKeepings rows.
+// Table ACBankKeeping, code "85".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a bank journal (same ABKCode). Table ACBankKeepings, code "84".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a bank journal (same ABKCode).
+// Table ACBankKeepings, code "84".
 #include <cstdint>
 #include <string>
 

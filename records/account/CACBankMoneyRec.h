@@ -1,5 +1,7 @@
 #pragma once
-// The balance of a bank account of a company in a currency. Table ACBankMoney, code "100".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The balance of a bank account of a company in a currency.
+// Table ACBankMoney, code "100".
 #include <cstdint>
 #include <string>
 

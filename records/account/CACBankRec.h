@@ -1,5 +1,7 @@
 #pragma once
-// A bank of a company (read also by BankName and CompCode). Table ACBank, code "86".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A bank of a company (read also by BankName and CompCode).
+// Table ACBank, code "86".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A check item of a company (read also by CompCode and CheckName). Table ACCheck, code "94".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A check item of a company (read also by CompCode and CheckName).
+// Table ACCheck, code "94".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A cash journal; its lines are ACLocalKeepings rows. Table ACLocalKeeping, code "92".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A cash journal; its lines are ACLocalKeepings rows.
+// Table ACLocalKeeping, code "92".
 #include <cstdint>
 #include <string>
 

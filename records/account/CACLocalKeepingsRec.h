@@ -1,5 +1,7 @@
 #pragma once
-// A line of a cash journal (same ALKCode). Table ACLocalKeepings, code "91".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a cash journal (same ALKCode).
+// Table ACLocalKeepings, code "91".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The balance of a cash account of a company in a currency. Table ACLocalMoney, code "99".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The balance of a cash account of a company in a currency.
+// Table ACLocalMoney, code "99".
 #include <cstdint>
 #include <string>
 

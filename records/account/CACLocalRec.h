@@ -1,5 +1,7 @@
 #pragma once
-// A cash account of a company (read also by CompCode and LocalName). Table ACLocal, code "93".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A cash account of a company (read also by CompCode and LocalName).
+// Table ACLocal, code "93".
 #include <cstdint>
 #include <string>
 

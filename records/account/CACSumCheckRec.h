@@ -1,20 +1,15 @@
 #pragma once
-// The balances of an account of a company in a year for one check item. Table ACSumCheck, code "301".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The balances of an account of a company in a year for one check item.
+// Table ACSumCheck, code "301".
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "records/account/AccountBalanceRecord.h"
 
 class CACSumCheckRec : public AccountBalanceRecord<CACSumCheckRec> {
  public:
-  static constexpr const char* kTable = "ACSumCheck";
-  // The key column after Year, AccountCode and CompCode.
-  static std::vector<ColumnBinding> OwnKey() {
-    using R = CACSumCheckRec;
-    return {
-        {&R::CheckCode, "CheckCode"},
-    };
-  }
+  static const RecordLayout& Layout();
 
   std::string CheckCode;
 };

@@ -1,20 +1,15 @@
 #pragma once
-// Account balances by customer. Table ACSumCustomer, code "307".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// Account balances by customer.
+// Table ACSumCustomer, code "307".
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "records/account/AccountBalanceRecord.h"
 
 class CACSumCustomerRec : public AccountBalanceRecord<CACSumCustomerRec> {
  public:
-  static constexpr const char* kTable = "ACSumCustomer";
-  // The key columns after Year, AccountCode and CompCode.
-  static std::vector<ColumnBinding> OwnKey() {
-    using R = CACSumCustomerRec;
-    return {
-        {&R::CusCode, "CusCode"},
-    };
-  }
+  static const RecordLayout& Layout();
 
   std::string CusCode;
 };

@@ -1,21 +1,15 @@
 #pragma once
-// Account balances by check item, then department. Table ACSumDeptCheck, code "303".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// Account balances by check item, then department.
+// Table ACSumDeptCheck, code "303".
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "records/account/AccountBalanceRecord.h"
 
 class CACSumDeptCheckRec : public AccountBalanceRecord<CACSumDeptCheckRec> {
  public:
-  static constexpr const char* kTable = "ACSumDeptCheck";
-  // The key columns after Year, AccountCode and CompCode.
-  static std::vector<ColumnBinding> OwnKey() {
-    using R = CACSumDeptCheckRec;
-    return {
-        {&R::CheckCode, "CheckCode"},
-        {&R::DepCode, "DepCode"},
-    };
-  }
+  static const RecordLayout& Layout();
 
   std::string CheckCode;
   std::string DepCode;

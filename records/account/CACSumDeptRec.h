@@ -1,20 +1,15 @@
 #pragma once
-// Account balances by department. Table ACSumDept, code "302".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// Account balances by department.
+// Table ACSumDept, code "302".
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "records/account/AccountBalanceRecord.h"
 
 class CACSumDeptRec : public AccountBalanceRecord<CACSumDeptRec> {
  public:
-  static constexpr const char* kTable = "ACSumDept";
-  // The key columns after Year, AccountCode and CompCode.
-  static std::vector<ColumnBinding> OwnKey() {
-    using R = CACSumDeptRec;
-    return {
-        {&R::DepCode, "DepCode"},
-    };
-  }
+  static const RecordLayout& Layout();
 
   std::string DepCode;
 };

@@ -1,20 +1,15 @@
 #pragma once
-// Account balances by person. Table ACSumPerson, code "308".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// Account balances by person.
+// Table ACSumPerson, code "308".
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "records/account/AccountBalanceRecord.h"
 
 class CACSumPersonRec : public AccountBalanceRecord<CACSumPersonRec> {
  public:
-  static constexpr const char* kTable = "ACSumPerson";
-  // The key columns after Year, AccountCode and CompCode.
-  static std::vector<ColumnBinding> OwnKey() {
-    using R = CACSumPersonRec;
-    return {
-        {&R::PersonCode, "PersonCode"},
-    };
-  }
+  static const RecordLayout& Layout();
 
   std::string PersonCode;
 };

@@ -1,12 +1,13 @@
 #pragma once
-// The balances of an account of a company in a year. Table ACSum, code "102".
-#include <vector>
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The balances of an account of a company in a year.
+// Table ACSum, code "102".
+#include <cstdint>
+#include <string>
 
 #include "records/account/AccountBalanceRecord.h"
 
 class CACSumRec : public AccountBalanceRecord<CACSumRec> {
  public:
-  static constexpr const char* kTable = "ACSum";
-  // No key columns after Year, AccountCode and CompCode.
-  static std::vector<ColumnBinding> OwnKey() { return {}; }
+  static const RecordLayout& Layout();
 };

@@ -1,20 +1,15 @@
 #pragma once
-// Account balances by vendor. Table ACSumVendor, code "306".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// Account balances by vendor.
+// Table ACSumVendor, code "306".
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "records/account/AccountBalanceRecord.h"
 
 class CACSumVendorRec : public AccountBalanceRecord<CACSumVendorRec> {
  public:
-  static constexpr const char* kTable = "ACSumVendor";
-  // The key columns after Year, AccountCode and CompCode.
-  static std::vector<ColumnBinding> OwnKey() {
-    using R = CACSumVendorRec;
-    return {
-        {&R::VenCode, "VenCode"},
-    };
-  }
+  static const RecordLayout& Layout();
 
   std::string VenCode;
 };

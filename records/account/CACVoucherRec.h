@@ -1,5 +1,7 @@
 #pragma once
-// An accounting voucher header; its lines are ACVouchers rows. Table ACVoucher, code "97".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An accounting voucher header; its lines are ACVouchers rows.
+// Table ACVoucher, code "97".
 #include <cstdint>
 #include <string>
 

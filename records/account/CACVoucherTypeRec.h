@@ -1,5 +1,7 @@
 #pragma once
-// A voucher type of a company (read also by ACVName and CompCode). Table ACVoucherType, code "103".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A voucher type of a company (read also by ACVName and CompCode).
+// Table ACVoucherType, code "103".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of an accounting voucher (same ACVCode): accounts, codes, debit and credit. Table ACVouchers, code "98".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of an accounting voucher (same ACVCode): accounts, codes, debit and credit.
+// Table ACVouchers, code "98".
 #include <cstdint>
 #include <string>
 

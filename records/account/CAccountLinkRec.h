@@ -1,5 +1,7 @@
 #pragma once
-// An account code with a name, kept beside the chart of accounts. Table AccountLink, code "89".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An account code with a name, kept beside the chart of accounts.
+// Table AccountLink, code "89".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// An account of the chart of accounts of a company (read also by CompCode and AccountName). Table Account, code "88".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An account of the chart of accounts of a company (read also by CompCode and AccountName).
+// Table Account, code "88".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// An accounting period of a company, by period number and period type. Table Period, code "71".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An accounting period of a company, by period number and period type.
+// Table Period, code "71".
 #include <cstdint>
 #include <string>
 

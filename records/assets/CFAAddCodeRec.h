@@ -1,5 +1,7 @@
 #pragma once
-// A way of adding a fixed asset, keyed by AddCode and CompCode. Table FAAddCode, code "170".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A way of adding a fixed asset, keyed by AddCode and CompCode.
+// Table FAAddCode, code "170".
 #include <cstdint>
 #include <string>
 

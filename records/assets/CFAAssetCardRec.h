@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // The card of one fixed asset, keyed by AssetCode alone (CompCode is an ordinary column).
 // Table FAAssetCard, code "172".
 #include <cstdint>

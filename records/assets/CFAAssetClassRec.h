@@ -1,5 +1,7 @@
 #pragma once
-// A fixed-asset class, keyed by AssetCCode and CompCode. Table FAAssetClass, code "171".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A fixed-asset class, keyed by AssetCCode and CompCode.
+// Table FAAssetClass, code "171".
 #include <cstdint>
 #include <string>
 

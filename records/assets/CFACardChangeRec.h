@@ -1,5 +1,7 @@
 #pragma once
-// A change of an asset code, keyed by IDKey. Table FACardChange, code "173".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A change of an asset code, keyed by IDKey.
+// Table FACardChange, code "173".
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
-// A department of the fixed assets, keyed by DepCode and CompCode; EndFlag stands before Grade
-// here. Table FADepartment, code "179".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A department of the fixed assets, keyed by DepCode and CompCode; EndFlag stands before Grade here.
+// Table FADepartment, code "179".
 #include <cstdint>
 #include <string>
 

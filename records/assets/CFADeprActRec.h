@@ -1,5 +1,7 @@
 #pragma once
-// A depreciation run of one period and company. Table FADeprAct, code "174".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A depreciation run of one period and company.
+// Table FADeprAct, code "174".
 #include <cstdint>
 #include <string>
 

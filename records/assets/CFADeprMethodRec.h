@@ -1,5 +1,7 @@
 #pragma once
-// A depreciation method, keyed by DeprCode and CompCode. Table FADeprMethod, code "175".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A depreciation method, keyed by DeprCode and CompCode.
+// Table FADeprMethod, code "175".
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,8 @@
 #pragma once
-// The depreciation figures of one asset: twelve groups of seven (Count is a whole number,
-// TotalMonth a double like the rest). Table FADeprRecord, code "176".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The depreciation figures of one asset: twelve groups of seven (Count is a whole number, TotalMonth a double
+// like the rest).
+// Table FADeprRecord, code "176".
 #include <cstdint>
 #include <string>
 

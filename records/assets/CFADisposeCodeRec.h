@@ -1,5 +1,7 @@
 #pragma once
-// A way of disposing of a fixed asset, keyed by DisposeCode and CompCode. Table FADisposeCode, code "177".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A way of disposing of a fixed asset, keyed by DisposeCode and CompCode.
+// Table FADisposeCode, code "177".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A fixed-asset status, keyed by StatusCode and CompCode. Table FAStatusCode, code "178".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A fixed-asset status, keyed by StatusCode and CompCode.
+// Table FAStatusCode, code "178".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// A business type (key BusType, CompCode). Table BusType, code "03".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A business type (key BusType, CompCode).
+// Table BusType, code "03".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

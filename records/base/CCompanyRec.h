@@ -1,5 +1,7 @@
 #pragma once
-// A company whose books the account set keeps (key CompCode). Table Company, code "72".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A company whose books the account set keeps (key CompCode).
+// Table Company, code "72".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A class of customers (key CCCode, CompCode). Table CustomerClass, code "06".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A class of customers (key CCCode, CompCode).
+// Table CustomerClass, code "06".
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,8 @@
 #pragma once
-// A customer of a company, with the receivable, points and last-dispatch figures that the posting rules keep (key
-// CusCode, CompCode). Table Customer, code "05".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A customer of a company, with the receivable, points and last-dispatch figures that the posting rules keep
+// (key CusCode, CompCode).
+// Table Customer, code "05".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// A colour defined for an item (key InvCode, CompCode, Color). Table DefineColor, code "DC".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A colour defined for an item (key InvCode, CompCode, Color).
+// Table DefineColor, code "DC".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,8 @@
 #pragma once
-// A size defined for an item (key InvCode, CompCode, Sizes). Table DefineSize, code "DZ".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A size defined for an item (key InvCode, CompCode, Sizes).
+// Table DefineSize, code "DZ".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,8 @@
 #pragma once
-// A strength defined for an item (key InvCode, CompCode, Strength). Table DefineStrength, code "DS".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A strength defined for an item (key InvCode, CompCode, Strength).
+// Table DefineStrength, code "DS".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,7 @@
 #pragma once
-// A department of a company (key DepCode, CompCode). Table Department, code "07".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A department of a company (key DepCode, CompCode).
+// Table Department, code "07".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A district with its postal and telephone codes (key DistCode, CompCode). Table DistrictCode, code "10".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A district with its postal and telephone codes (key DistCode, CompCode).
+// Table DistrictCode, code "10".
 #include <cstdint>
 #include <string>
 

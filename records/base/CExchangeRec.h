@@ -1,5 +1,8 @@
 #pragma once
-// A currency with its exchange rate (key FCurrency, CompCode). Table Exchange, code "76".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A currency with its exchange rate (key FCurrency, CompCode).
+// Table Exchange, code "76".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,8 @@
 #pragma once
-// An expense code (key ExpCode, CompCode). Table Expense, code "11".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An expense code (key ExpCode, CompCode).
+// Table Expense, code "11".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,6 +1,9 @@
 #pragma once
-// A user-defined code (key DefineCode, DefineType, CompCode); the numbering rule is the row "VCode Set"/"rule". Table
-// GenericDefine, code "12N".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A user-defined code (key DefineCode, DefineType, CompCode); the numbering rule is the row "VCode
+// Set"/"rule".
+// Table GenericDefine, code "12N".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,7 @@
 #pragma once
-// An item class (key InvCCode, CompCode). Table InventoryClass, code "12".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An item class (key InvCCode, CompCode).
+// Table InventoryClass, code "12".
 #include <cstdint>
 #include <string>
 

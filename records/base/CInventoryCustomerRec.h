@@ -1,5 +1,7 @@
 #pragma once
-// An item-customer code (key InvCusCode, CompCode). Table InventoryCustomer, code "12B".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An item-customer code (key InvCusCode, CompCode).
+// Table InventoryCustomer, code "12B".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The prices, costs and stock limits of an item (key InvCode, CompCode). Table InventoryProp, code "101".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The prices, costs and stock limits of an item (key InvCode, CompCode).
+// Table InventoryProp, code "101".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// An item of a company: names, units, quantities, attributes (key InvCode, CompCode). Table Inventory, code "13".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An item of a company: names, units, quantities, attributes (key InvCode, CompCode).
+// Table Inventory, code "13".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// A unit defined for an item (key InvCode, CompCode, Unit). Table InventoryUnit, code "12R".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A unit defined for an item (key InvCode, CompCode, Unit).
+// Table InventoryUnit, code "12R".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

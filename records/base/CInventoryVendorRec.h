@@ -1,5 +1,7 @@
 #pragma once
-// An item-vendor code (key InvVenCode, CompCode). Table InventoryVendor, code "12C".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An item-vendor code (key InvVenCode, CompCode).
+// Table InventoryVendor, code "12C".
 #include <cstdint>
 #include <string>
 

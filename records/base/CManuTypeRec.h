@@ -1,6 +1,8 @@
 #pragma once
-// A manufacturing type, keyed by its code alone: CompCode is an ordinary column that an update overwrites. Table
-// ManuType, code "314".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A manufacturing type, keyed by its code alone: CompCode is an ordinary column that an update overwrites.
+// Table ManuType, code "314".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,6 +1,8 @@
 #pragma once
-// A payment condition: credit days and four steps of days and rate, all whole numbers (key PayCode, CompCode). Table
-// PayCondition, code "14".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A payment condition: credit days and four steps of days and rate, all whole numbers (key PayCode,
+// CompCode).
+// Table PayCondition, code "14".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// A person of a company (key PersonCode, CompCode). Table Person, code "15".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A person of a company (key PersonCode, CompCode).
+// Table Person, code "15".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,7 @@
 #pragma once
-// A class of producers (key PCCode, CompCode). Table ProducerClass, code "12E".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A class of producers (key PCCode, CompCode).
+// Table ProducerClass, code "12E".
 #include <cstdint>
 #include <string>
 

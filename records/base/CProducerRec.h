@@ -1,5 +1,7 @@
 #pragma once
-// A producer of a company (key ProducerCode, CompCode). Table Producer, code "12D".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A producer of a company (key ProducerCode, CompCode).
+// Table Producer, code "12D".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// A purchase type (key PurType, CompCode). Table PurType, code "22".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A purchase type (key PurType, CompCode).
+// Table PurType, code "22".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

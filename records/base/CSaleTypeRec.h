@@ -1,5 +1,8 @@
 #pragma once
-// A sale type (key SaleType, CompCode). Table SaleType, code "33".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A sale type (key SaleType, CompCode).
+// Table SaleType, code "33".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

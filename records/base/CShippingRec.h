@@ -1,5 +1,8 @@
 #pragma once
-// A shipping method (key ShipCode, CompCode). Table Shipping, code "34".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A shipping method (key ShipCode, CompCode).
+// Table Shipping, code "34".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

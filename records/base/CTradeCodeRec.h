@@ -1,5 +1,8 @@
 #pragma once
-// A trade code (key TradeCode, CompCode). Table TradeCode, code "TC".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A trade code (key TradeCode, CompCode).
+// Table TradeCode, code "TC".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,7 @@
 #pragma once
-// A class of vendors (key VCCode, CompCode). Table VendorClass, code "37".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A class of vendors (key VCCode, CompCode).
+// Table VendorClass, code "37".
 #include <cstdint>
 #include <string>
 

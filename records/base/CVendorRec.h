@@ -1,6 +1,7 @@
 #pragma once
-// A vendor of a company, with the payable balance that the posting rules keep (key VenCode, CompCode). Table Vendor,
-// code "39".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A vendor of a company, with the payable balance that the posting rules keep (key VenCode, CompCode).
+// Table Vendor, code "39".
 #include <cstdint>
 #include <string>
 

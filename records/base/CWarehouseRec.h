@@ -1,5 +1,8 @@
 #pragma once
-// A warehouse of a company (key WhCode, CompCode). Table Warehouse, code "41".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A warehouse of a company (key WhCode, CompCode).
+// Table Warehouse, code "41".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

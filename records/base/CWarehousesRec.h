@@ -1,5 +1,8 @@
 #pragma once
-// A position inside a warehouse (key WhCode, CompCode, Position). Table Warehouses, code "120".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A position inside a warehouse (key WhCode, CompCode, Position).
+// Table Warehouses, code "120".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,24 +1,43 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A contact with a customer, keyed by ContCode; its log lines carry the same ContCode.
 // Table CRMContact, code "63".
+#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "records/crm/CustomerDocumentRecord.h"
+#include "records/RecordPattern.h"
 
-class CCRMContactRec : public CustomerDocumentRecord<CCRMContactRec> {
+class CCRMContactRec : public CRecord<CCRMContactRec> {
  public:
-  static constexpr const char* kTable = "CRMContact";
-  static std::vector<ColumnBinding> OwnKey() { return {{&CCRMContactRec::ContCode, "ContCode"}}; }
-  static std::vector<ColumnBinding> OwnSubject() {
-    using R = CCRMContactRec;
-    return {
-        {&R::ContSubject, "ContSubject"},
-        {&R::RelatedDoc, "RelatedDoc"},
-    };
-  }
+  static const RecordLayout& Layout();
 
   std::string ContCode;
+  std::string CusCode;
+  std::string CusName;
+  std::string CusShort;
+  std::string Address;
+  std::string PostCode;
+  std::string ContPerson;
+  std::string Phone;
+  std::string Fax;
+  std::string BP;
+  std::string CellPhone;
+  std::string Email;
+  std::string Web;
+  std::string PersonCode;
+  std::string CompCode;
+  std::string DepCode;
   std::string ContSubject;
   std::string RelatedDoc;
+  std::string Memo;
+  std::string BusType;
+  std::string EnterDate;
+  std::string ChangeDate;
+  std::string Maker;
+  std::string Verifier;
+  std::string Changer;
+  int32_t Status = 0;
+  std::string Tmp1;
+  std::string Tmp2;
+  std::string updatetime;
 };

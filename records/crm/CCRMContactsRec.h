@@ -1,6 +1,8 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A log line of a customer contact (CRMContact by ContCode); ContLog has no width.
 // Table CRMContacts, code "107".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

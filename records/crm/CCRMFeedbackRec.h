@@ -1,24 +1,43 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A customer feedback, keyed by FeedCode; its two line tables carry the same FeedCode.
 // Table CRMFeedback, code "64".
+#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "records/crm/CustomerDocumentRecord.h"
+#include "records/RecordPattern.h"
 
-class CCRMFeedbackRec : public CustomerDocumentRecord<CCRMFeedbackRec> {
+class CCRMFeedbackRec : public CRecord<CCRMFeedbackRec> {
  public:
-  static constexpr const char* kTable = "CRMFeedback";
-  static std::vector<ColumnBinding> OwnKey() { return {{&CCRMFeedbackRec::FeedCode, "FeedCode"}}; }
-  static std::vector<ColumnBinding> OwnSubject() {
-    using R = CCRMFeedbackRec;
-    return {
-        {&R::FeedSubject, "FeedSubject"},
-        {&R::RelatedDoc, "RelatedDoc"},
-    };
-  }
+  static const RecordLayout& Layout();
 
   std::string FeedCode;
+  std::string CusCode;
+  std::string CusName;
+  std::string CusShort;
+  std::string Address;
+  std::string PostCode;
+  std::string ContPerson;
+  std::string Phone;
+  std::string Fax;
+  std::string BP;
+  std::string CellPhone;
+  std::string Email;
+  std::string Web;
+  std::string PersonCode;
+  std::string CompCode;
+  std::string DepCode;
   std::string FeedSubject;
   std::string RelatedDoc;
+  std::string Memo;
+  std::string BusType;
+  std::string EnterDate;
+  std::string ChangeDate;
+  std::string Maker;
+  std::string Verifier;
+  std::string Changer;
+  int32_t Status = 0;
+  std::string Tmp1;
+  std::string Tmp2;
+  std::string updatetime;
 };

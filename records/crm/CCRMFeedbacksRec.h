@@ -1,6 +1,8 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A feedback log line of a customer feedback (CRMFeedback by FeedCode); FeedLog has no width.
 // Table CRMFeedbacks, code "108".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

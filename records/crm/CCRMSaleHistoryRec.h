@@ -1,24 +1,46 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A sales history document, keyed by HistCode; its lines carry the same HistCode.
 // Table CRMSaleHistory, code "110".
+#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "records/crm/CustomerDocumentRecord.h"
+#include "records/RecordPattern.h"
 
-class CCRMSaleHistoryRec : public CustomerAmountsRecord<CCRMSaleHistoryRec> {
+class CCRMSaleHistoryRec : public CRecord<CCRMSaleHistoryRec> {
  public:
-  static constexpr const char* kTable = "CRMSaleHistory";
-  static std::vector<ColumnBinding> OwnKey() { return {{&CCRMSaleHistoryRec::HistCode, "HistCode"}}; }
-  static std::vector<ColumnBinding> OwnSubject() {
-    using R = CCRMSaleHistoryRec;
-    return {
-        {&R::SaleSubject, "SaleSubject"},
-        {&R::RelatedDoc, "RelatedDoc"},
-    };
-  }
+  static const RecordLayout& Layout();
 
   std::string HistCode;
+  std::string CusCode;
+  std::string CusName;
+  std::string CusShort;
+  std::string Address;
+  std::string PostCode;
+  std::string ContPerson;
+  std::string Phone;
+  std::string Fax;
+  std::string BP;
+  std::string CellPhone;
+  std::string Email;
+  std::string Web;
+  std::string PersonCode;
+  std::string CompCode;
+  std::string DepCode;
   std::string SaleSubject;
   std::string RelatedDoc;
+  std::string Memo;
+  std::string BusType;
+  std::string EnterDate;
+  std::string ChangeDate;
+  std::string Maker;
+  std::string Verifier;
+  std::string Changer;
+  int32_t Status = 0;
+  double Total = 0;
+  double Executed = 0;
+  double Discount = 0;
+  std::string Tmp1;
+  std::string Tmp2;
+  std::string updatetime;
 };

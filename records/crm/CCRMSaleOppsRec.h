@@ -1,14 +1,23 @@
 #pragma once
-// An item line of a sales opportunity (CRMSaleOpp by OppCode). Table CRMSaleOpps, code "65".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An item line of a sales opportunity (CRMSaleOpp by OppCode).
+// Table CRMSaleOpps, code "65".
+#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "records/crm/CustomerItemLineRecord.h"
+#include "records/RecordPattern.h"
 
-class CCRMSaleOppsRec : public CustomerItemLineRecord<CCRMSaleOppsRec> {
+class CCRMSaleOppsRec : public CRecord<CCRMSaleOppsRec> {
  public:
-  static constexpr const char* kTable = "CRMSaleOpps";
-  static std::vector<ColumnBinding> OwnParent() { return {{&CCRMSaleOppsRec::OppCode, "OppCode"}}; }
+  static const RecordLayout& Layout();
 
+  std::string IDKey;
   std::string OppCode;
+  std::string InvCode;
+  std::string ProducerCode;
+  double Qty = 0;
+  double Price = 0;
+  double Money = 0;
+  std::string Memo1;
+  std::string updatetime;
 };

@@ -1,26 +1,47 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A service opportunity, keyed by OppCode; its two log tables carry the same OppCode.
 // Table CRMServiceOpp, code "67".
+#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "records/crm/CustomerDocumentRecord.h"
+#include "records/RecordPattern.h"
 
-class CCRMServiceOppRec : public CustomerAmountsRecord<CCRMServiceOppRec> {
+class CCRMServiceOppRec : public CRecord<CCRMServiceOppRec> {
  public:
-  static constexpr const char* kTable = "CRMServiceOpp";
-  static std::vector<ColumnBinding> OwnKey() { return {{&CCRMServiceOppRec::OppCode, "OppCode"}}; }
-  static std::vector<ColumnBinding> OwnSubject() {
-    using R = CCRMServiceOppRec;
-    return {
-        {&R::ServiceSubject, "ServiceSubject"},
-        {&R::RelatedDoc, "RelatedDoc"},
-        {&R::Urgent, "Urgent"},
-    };
-  }
+  static const RecordLayout& Layout();
 
   std::string OppCode;
+  std::string CusCode;
+  std::string CusName;
+  std::string CusShort;
+  std::string Address;
+  std::string PostCode;
+  std::string ContPerson;
+  std::string Phone;
+  std::string Fax;
+  std::string BP;
+  std::string CellPhone;
+  std::string Email;
+  std::string Web;
+  std::string PersonCode;
+  std::string CompCode;
+  std::string DepCode;
   std::string ServiceSubject;
   std::string RelatedDoc;
   std::string Urgent;
+  std::string Memo;
+  std::string BusType;
+  std::string EnterDate;
+  std::string ChangeDate;
+  std::string Maker;
+  std::string Verifier;
+  std::string Changer;
+  int32_t Status = 0;
+  double Total = 0;
+  double Executed = 0;
+  double Discount = 0;
+  std::string Tmp1;
+  std::string Tmp2;
+  std::string updatetime;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// A service log line of a service opportunity (CRMServiceOpp by OppCode); ServiceLog has no
-// width. Table CRMServiceOpps, code "112".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A service log line of a service opportunity (CRMServiceOpp by OppCode); ServiceLog has no width.
+// Table CRMServiceOpps, code "112".
 #include <cstdint>
 #include <string>
 

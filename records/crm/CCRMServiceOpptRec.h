@@ -1,6 +1,7 @@
 #pragma once
-// An execution log line of a service opportunity (CRMServiceOpp by OppCode); ExecuteLog has
-// no width. Table CRMServiceOppt, code "113".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An execution log line of a service opportunity (CRMServiceOpp by OppCode); ExecuteLog has no width.
+// Table CRMServiceOppt, code "113".
 #include <cstdint>
 #include <string>
 

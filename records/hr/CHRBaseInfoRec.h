@@ -1,5 +1,7 @@
 #pragma once
-// An entry of the personnel module's base information. Table HRBaseInfo, code "236".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An entry of the personnel module's base information.
+// Table HRBaseInfo, code "236".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A training taken by a person. Table HREmplyTrain, code "227".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A training taken by a person.
+// Table HREmplyTrain, code "227".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// An evaluation of a person. Table HREvaluate, code "228".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An evaluation of a person.
+// Table HREvaluate, code "228".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// The ten custom fields of a person, each a name and a value. Table HRPersonDefine, code "229".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The ten custom fields of a person, each a name and a value.
+// Table HRPersonDefine, code "229".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,7 @@
 #pragma once
-// The details of a person of a company. Table HRPersonDetail, code "230".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The details of a person of a company.
+// Table HRPersonDetail, code "230".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// A change of a person's post. Table HRPostChange, code "231".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A change of a person's post.
+// Table HRPostChange, code "231".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,8 @@
 #pragma once
-// A related person of a person. Table HRRelationShip, code "232".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A related person of a person.
+// Table HRRelationShip, code "232".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,8 @@
 #pragma once
-// The scores of a person in one month. Table HRResult, code "234".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The scores of a person in one month.
+// Table HRResult, code "234".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

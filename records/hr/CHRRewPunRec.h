@@ -1,5 +1,7 @@
 #pragma once
-// A reward or punishment of a person. Table HRRewPun, code "233".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A reward or punishment of a person.
+// Table HRRewPun, code "233".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A training course. Table HRTrain, code "246".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A training course.
+// Table HRTrain, code "246".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// A stretch of a person's working life. Table HRWorkExp, code "235".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A stretch of a person's working life.
+// Table HRWorkExp, code "235".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

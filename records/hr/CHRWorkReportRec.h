@@ -1,5 +1,7 @@
 #pragma once
-// A work report of a person. Table HRWorkReport, code "247".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A work report of a person.
+// Table HRWorkReport, code "247".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// An absence of a person on a date. Table HRsAbsense, code "237".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An absence of a person on a date.
+// Table HRsAbsense, code "237".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

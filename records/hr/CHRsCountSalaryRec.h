@@ -1,5 +1,8 @@
 #pragma once
-// A piece-pay entry of a person. Table HRsCountSalary, code "238".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A piece-pay entry of a person.
+// Table HRsCountSalary, code "238".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,7 @@
 #pragma once
-// The salary suit of a person. Table HRsEmplySuit, code "239".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The salary suit of a person.
+// Table HRsEmplySuit, code "239".
 #include <cstdint>
 #include <string>
 

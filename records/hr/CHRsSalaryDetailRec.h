@@ -1,5 +1,7 @@
 #pragma once
-// A person's salary of one date, with twenty item names and values. Table HRsSalaryDetail, code "241".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A person's salary of one date, with twenty item names and values.
+// Table HRsSalaryDetail, code "241".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// A salary payout to a person. Table HRsSalaryPayOut, code "242".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A salary payout to a person.
+// Table HRsSalaryPayOut, code "242".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,7 @@
 #pragma once
-// An item of a salary suit (HRsSuit by CompCode and sSuitNo). Table HRsSuitItem, code "245".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An item of a salary suit (HRsSuit by CompCode and sSuitNo).
+// Table HRsSuitItem, code "245".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A salary suit of a company. Table HRsSuit, code "243".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A salary suit of a company.
+// Table HRsSuit, code "243".
 #include <cstdint>
 #include <string>
 

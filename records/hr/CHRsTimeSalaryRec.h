@@ -1,5 +1,8 @@
 #pragma once
-// A time-pay entry of a person. Table HRsTimeSalary, code "244".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A time-pay entry of a person.
+// Table HRsTimeSalary, code "244".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

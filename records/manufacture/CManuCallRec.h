@@ -1,5 +1,7 @@
 #pragma once
-// A manufacturing call document, keyed by MCCode; its lines are ManuCalls rows. Table ManuCall, code "320".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A manufacturing call document, keyed by MCCode; its lines are ManuCalls rows.
+// Table ManuCall, code "320".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a ManuCall document (same MCCode), keyed by its own IDKey. Table ManuCalls, code "321".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a ManuCall document (same MCCode), keyed by its own IDKey.
+// Table ManuCalls, code "321".
 #include <cstdint>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A computed requirement of an item at a level; the key starts with the whole number Levela.
 // Table ManuCompute, code "62".
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
-// A document of a company, period and department (read also by CompCode and Period); its lines are ManuIMRs rows.
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A document of a company, period and department (read also by CompCode and Period); its lines are ManuIMRs
+// rows.
 // Table ManuIMR, code "48".
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A line of a ManuIMR document (same MICode): item, project, unit, quantity and required date.
 // Table ManuIMRs, code "49".
 #include <cstdint>

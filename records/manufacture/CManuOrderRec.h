@@ -1,5 +1,7 @@
 #pragma once
-// The header of a manufacturing order, keyed by MOCode; its lines are ManuOrders. Table ManuOrder, code "60".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a manufacturing order, keyed by MOCode; its lines are ManuOrders.
+// Table ManuOrder, code "60".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a manufacturing order (ManuOrder by MOCode); Qty less RecvQty is still open. Table ManuOrders, code "61".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a manufacturing order (ManuOrder by MOCode); Qty less RecvQty is still open.
+// Table ManuOrders, code "61".
 #include <cstdint>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A manufacturing plan, keyed by MPCode (read also by CompCode and Period); its lines are ManuPlans rows.
 // Table ManuPlan, code "46".
 #include <cstdint>

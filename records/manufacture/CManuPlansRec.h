@@ -1,5 +1,7 @@
 #pragma once
-// A line of a ManuPlan (same MPCode; read also by MPCode and InvCode). Table ManuPlans, code "47".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a ManuPlan (same MPCode; read also by MPCode and InvCode).
+// Table ManuPlans, code "47".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A document of a company, period and department (read also by CompCode and Period); its lines are ManuRMRs rows.
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A document of a company, period and department (read also by CompCode and Period); its lines are ManuRMRs
+// rows.
 // Table ManuRMR, code "50".
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A line of a ManuRMR document (same MRCode): item, project, unit, quantity and required date.
 // Table ManuRMRs, code "51".
 #include <cstdint>

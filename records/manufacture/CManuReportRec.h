@@ -1,5 +1,7 @@
 #pragma once
-// The header of a production report, keyed by MRCode; its lines are ManuReports. Table ManuReport, code "318".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a production report, keyed by MRCode; its lines are ManuReports.
+// Table ManuReport, code "318".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a production report (ManuReport by MRCode). Table ManuReports, code "319".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a production report (ManuReport by MRCode).
+// Table ManuReports, code "319".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a store of finished products, keyed by MSCode, for the order MOCode. Table ManuStore, code "118".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a store of finished products, keyed by MSCode, for the order MOCode.
+// Table ManuStore, code "118".
 #include <cstdint>
 #include <string>
 

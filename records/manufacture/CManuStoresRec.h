@@ -1,5 +1,7 @@
 #pragma once
-// A line of a store of finished products (ManuStore by MSCode). Table ManuStores, code "119".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a store of finished products (ManuStore by MSCode).
+// Table ManuStores, code "119".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A manufacturing total document, keyed by MTCode; its lines are ManuTotals rows. Table ManuTotal, code "12S".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A manufacturing total document, keyed by MTCode; its lines are ManuTotals rows.
+// Table ManuTotal, code "12S".
 #include <cstdint>
 #include <string>
 

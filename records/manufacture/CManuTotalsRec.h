@@ -1,5 +1,7 @@
 #pragma once
-// A line of a ManuTotal document (same MTCode), keyed by its own IDKey. Table ManuTotals, code "12T".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a ManuTotal document (same MTCode), keyed by its own IDKey.
+// Table ManuTotals, code "12T".
 #include <cstdint>
 #include <string>
 

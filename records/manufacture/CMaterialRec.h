@@ -1,5 +1,7 @@
 #pragma once
-// A material document, keyed by MatCode; its lines are Materials rows. Table Material, code "116".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A material document, keyed by MatCode; its lines are Materials rows.
+// Table Material, code "116".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a Material document (same MatCode), keyed by its own IDKey. Table Materials, code "117".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a Material document (same MatCode), keyed by its own IDKey.
+// Table Materials, code "117".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A procedure of a company (read also by CompCode and ProcedureName). Table ProcedureDef, code "316".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A procedure of a company (read also by CompCode and ProcedureName).
+// Table ProcedureDef, code "316".
 #include <cstdint>
 #include <string>
 

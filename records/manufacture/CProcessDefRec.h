@@ -1,5 +1,7 @@
 #pragma once
-// A process of a company (read also by CompCode and ProcessName). Table ProcessDef, code "115".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A process of a company (read also by CompCode and ProcessName).
+// Table ProcessDef, code "115".
 #include <cstdint>
 #include <string>
 

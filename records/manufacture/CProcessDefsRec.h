@@ -1,5 +1,7 @@
 #pragma once
-// A procedure of a process: the key of ProcessDef extended by ProcedureCode. Table ProcessDefs, code "317".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A procedure of a process: the key of ProcessDef extended by ProcedureCode.
+// Table ProcessDefs, code "317".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A product structure of a company; its lines are ProductStructures rows. Table ProductStructure, code "42".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A product structure of a company; its lines are ProductStructures rows.
+// Table ProductStructure, code "42".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a product structure: the key of ProductStructure extended by PSCode. Table ProductStructures, code "43".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a product structure: the key of ProductStructure extended by PSCode.
+// Table ProductStructures, code "43".
 #include <cstdint>
 #include <string>
 

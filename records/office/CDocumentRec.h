@@ -1,6 +1,9 @@
 #pragma once
-// A document of the office work, keyed by DocCode; the user column is "userid" in small
-// letters, 15 bytes like the user ids. Table Document, code "DO".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A document of the office work, keyed by DocCode; the user column is "userid" in small letters, 15 bytes
+// like the user ids.
+// Table Document, code "DO".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

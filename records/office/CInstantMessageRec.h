@@ -1,6 +1,8 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // An instant message from a sender to a receiver; Content has no width.
 // Table InstantMessage, code "IM".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

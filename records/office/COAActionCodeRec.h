@@ -1,5 +1,8 @@
 #pragma once
-// An office action code of a company. Table OAActionCode, code "137".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An office action code of a company.
+// Table OAActionCode, code "137".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,7 @@
 #pragma once
-// A reader's opinion on a circulated item at one step. Table OAActionOpinion, code "139".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A reader's opinion on a circulated item at one step.
+// Table OAActionOpinion, code "139".
 #include <cstdint>
 #include <string>
 

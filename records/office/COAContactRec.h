@@ -1,5 +1,8 @@
 #pragma once
-// An entry of the contact book. Table OAContact, code "133".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An entry of the contact book.
+// Table OAContact, code "133".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

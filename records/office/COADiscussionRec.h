@@ -1,5 +1,8 @@
 #pragma once
-// A discussion, keyed by DiscussCode. Table OADiscussion, code "149".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A discussion, keyed by DiscussCode.
+// Table OADiscussion, code "149".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,8 @@
 #pragma once
-// A message of a discussion (OADiscussion by DiscussCode). Table OADiscussions, code "150".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A message of a discussion (OADiscussion by DiscussCode).
+// Table OADiscussions, code "150".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

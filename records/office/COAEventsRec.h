@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // An office event: a notice about an office item to one receiver at one step of its course.
 // Table OAEvents, code "148".
 #include <cstdint>
@@ -9,10 +10,6 @@
 class COAEventsRec : public CRecord<COAEventsRec> {
  public:
   static const RecordLayout& Layout();
-
-  // Sets every non-key column to " " (one blank); the key and the header keep
-  // their values. The table cache clears an event before it seeks and loads one.
-  void ClearValues();
 
   std::string EveryCode;
   std::string ReceiverID;

@@ -1,6 +1,8 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A circulated item done by one reader (ReaderID 16 bytes here, 20 in the reader tables).
 // Table OAEverythingDone, code "127".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,7 @@
 #pragma once
-// A reader of a circulated item at one step. Table OAEverythingReader, code "132".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A reader of a circulated item at one step.
+// Table OAEverythingReader, code "132".
 #include <cstdint>
 #include <string>
 

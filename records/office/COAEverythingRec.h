@@ -1,5 +1,7 @@
 #pragma once
-// A circulated item, keyed by EveryCode. Table OAEverything, code "125".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A circulated item, keyed by EveryCode.
+// Table OAEverything, code "125".
 #include <cstdint>
 #include <string>
 

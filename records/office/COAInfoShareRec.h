@@ -1,5 +1,8 @@
 #pragma once
-// An item of shared information. Table OAInfoShare, code "153".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An item of shared information.
+// Table OAInfoShare, code "153".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,7 @@
 #pragma once
-// A done-list entry: one office item at one step for one reader. Table OAListDone, code "129".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A done-list entry: one office item at one step for one reader.
+// Table OAListDone, code "129".
 #include <cstdint>
 #include <string>
 

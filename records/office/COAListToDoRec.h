@@ -1,5 +1,7 @@
 #pragma once
-// An item waiting at one step for one reader. Table OAListToDo, code "130".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An item waiting at one step for one reader.
+// Table OAListToDo, code "130".
 #include <cstdint>
 #include <string>
 

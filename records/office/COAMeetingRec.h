@@ -1,5 +1,7 @@
 #pragma once
-// A meeting, keyed by MeetingCode; Content has no width. Table OAMeeting, code "151".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A meeting, keyed by MeetingCode; Content has no width.
+// Table OAMeeting, code "151".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// The minutes of a meeting (OAMeeting by MeetingCode). Table OAMeetings, code "152".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The minutes of a meeting (OAMeeting by MeetingCode).
+// Table OAMeetings, code "152".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

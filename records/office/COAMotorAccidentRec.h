@@ -1,5 +1,8 @@
 #pragma once
-// An accident of a vehicle. Table OAMotorAccident, code "142".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An accident of a vehicle.
+// Table OAMotorAccident, code "142".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

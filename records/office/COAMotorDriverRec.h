@@ -1,5 +1,8 @@
 #pragma once
-// A driver of a company. Table OAMotorDriver, code "143".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A driver of a company.
+// Table OAMotorDriver, code "143".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

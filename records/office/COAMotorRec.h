@@ -1,5 +1,8 @@
 #pragma once
-// A vehicle of a company. Table OAMotor, code "140".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A vehicle of a company.
+// Table OAMotor, code "140".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

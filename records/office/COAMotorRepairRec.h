@@ -1,5 +1,8 @@
 #pragma once
-// A repair of a vehicle. Table OAMotorRepair, code "144".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A repair of a vehicle.
+// Table OAMotorRepair, code "144".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,8 @@
 #pragma once
-// A scheduled use of a vehicle. Table OAMotorSchedule, code "141".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A scheduled use of a vehicle.
+// Table OAMotorSchedule, code "141".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

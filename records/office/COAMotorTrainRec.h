@@ -1,5 +1,8 @@
 #pragma once
-// A driver training of a vehicle unit. Table OAMotorTrain, code "145".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A driver training of a vehicle unit.
+// Table OAMotorTrain, code "145".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

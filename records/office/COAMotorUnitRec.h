@@ -1,5 +1,8 @@
 #pragma once
-// A vehicle unit of a company. Table OAMotorUnit, code "146".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A vehicle unit of a company.
+// Table OAMotorUnit, code "146".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

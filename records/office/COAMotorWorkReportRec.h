@@ -1,5 +1,8 @@
 #pragma once
-// The header of a vehicle work report. Table OAMotorWorkReport, code "147".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a vehicle work report.
+// Table OAMotorWorkReport, code "147".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,8 @@
 #pragma once
-// A line of a vehicle work report (OAMotorWorkReport by MWRCode). Table OAMotorWorkReports, code "154".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a vehicle work report (OAMotorWorkReport by MWRCode).
+// Table OAMotorWorkReports, code "154".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,5 +1,8 @@
 #pragma once
-// An entry of a user's personal schedule. Table OASchedule, code "134".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An entry of a user's personal schedule.
+// Table OASchedule, code "134".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

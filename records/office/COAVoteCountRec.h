@@ -1,5 +1,7 @@
 #pragma once
-// A vote with its yes, no and absent counts. Table OAVoteCount, code "135".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A vote with its yes, no and absent counts.
+// Table OAVoteCount, code "135".
 #include <cstdint>
 #include <string>
 

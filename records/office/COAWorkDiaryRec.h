@@ -1,5 +1,8 @@
 #pragma once
-// An entry of the office work diary. Table OAWorkDiary, code "136".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// An entry of the office work diary.
+// Table OAWorkDiary, code "136".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The header of an arrival against outsourcing orders, keyed by WACode; ReferFlag is a text. Table WTArrival, code
-// "WT3".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of an arrival against outsourcing orders, keyed by WACode; ReferFlag is a text.
+// Table WTArrival, code "WT3".
 #include <cstdint>
 #include <string>
 

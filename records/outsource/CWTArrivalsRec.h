@@ -1,5 +1,7 @@
 #pragma once
-// A line of an outsourcing arrival (WTArrival by WACode). Table WTArrivals, code "WT4".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of an outsourcing arrival (WTArrival by WACode).
+// Table WTArrivals, code "WT4".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a material document of outsourcing, keyed by WMCode. Table WTMaterial, code "WT5".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a material document of outsourcing, keyed by WMCode.
+// Table WTMaterial, code "WT5".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a material document of outsourcing (WTMaterial by WMCode). Table WTMaterials, code "WT6".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a material document of outsourcing (WTMaterial by WMCode).
+// Table WTMaterials, code "WT6".
 #include <cstdint>
 #include <string>
 

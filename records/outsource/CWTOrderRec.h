@@ -1,5 +1,7 @@
 #pragma once
-// The header of an outsourcing order, keyed by WOCode; its lines are WTOrders. Table WTOrder, code "WT1".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of an outsourcing order, keyed by WOCode; its lines are WTOrders.
+// Table WTOrder, code "WT1".
 #include <cstdint>
 #include <string>
 

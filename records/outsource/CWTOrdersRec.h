@@ -1,5 +1,7 @@
 #pragma once
-// A line of an outsourcing order (WTOrder by WOCode); arrivals raise RecvQty and RecvMoney. Table WTOrders, code "WT2".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of an outsourcing order (WTOrder by WOCode); arrivals raise RecvQty and RecvMoney.
+// Table WTOrders, code "WT2".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a purchase arrival voucher (lines in PurArrivals by PACode). Table PurArrival, code "01".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a purchase arrival voucher (lines in PurArrivals by PACode).
+// Table PurArrival, code "01".
 #include <cstdint>
 #include <string>
 

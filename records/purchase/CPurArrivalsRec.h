@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A line of a purchase arrival voucher (PurArrival by PACode); FreeA names the order line received against.
 // Table PurArrivals, code "02".
 #include <cstdint>

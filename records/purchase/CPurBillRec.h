@@ -1,5 +1,7 @@
 #pragma once
-// The header of a purchase bill, keyed by PBCode; its lines are PurBills. Table PurBill, code "16".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a purchase bill, keyed by PBCode; its lines are PurBills.
+// Table PurBill, code "16".
 #include <cstdint>
 #include <string>
 

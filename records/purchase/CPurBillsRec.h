@@ -1,6 +1,7 @@
 #pragma once
-// A line of a purchase bill (PurBill by PBCode); Color names the payable (PPCode) that the line raises. Table PurBills,
-// code "17".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a purchase bill (PurBill by PBCode); Color names the payable (PPCode) that the line raises.
+// Table PurBills, code "17".
 #include <cstdint>
 #include <string>
 

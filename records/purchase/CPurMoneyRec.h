@@ -1,5 +1,7 @@
 #pragma once
-// The header of a payment to a vendor, keyed by PMCode; TaxRate is a whole number here. Table PurMoney, code "74".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a payment to a vendor, keyed by PMCode; TaxRate is a whole number here.
+// Table PurMoney, code "74".
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
-// A line of a payment to a vendor (PurMoney by PMCode), paying the payable that PPCode names. Table PurMoneys, code
-// "75".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a payment to a vendor (PurMoney by PMCode), paying the payable that PPCode names.
+// Table PurMoneys, code "75".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a purchase order (lines in PurOrders by POCode). Table PurOrder, code "18".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a purchase order (lines in PurOrders by POCode).
+// Table PurOrder, code "18".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a purchase order (PurOrder by POCode), with what arrivals have received. Table PurOrders, code "19".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a purchase order (PurOrder by POCode), with what arrivals have received.
+// Table PurOrders, code "19".
 #include <cstdint>
 #include <string>
 

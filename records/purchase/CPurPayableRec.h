@@ -1,5 +1,7 @@
 #pragma once
-// The header of a purchase payable, keyed by PPCode; its lines are PurPayables. Table PurPayable, code "82".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a purchase payable, keyed by PPCode; its lines are PurPayables.
+// Table PurPayable, code "82".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a purchase payable (PurPayable by PPCode). Table PurPayables, code "83".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a purchase payable (PurPayable by PPCode).
+// Table PurPayables, code "83".
 #include <cstdint>
 #include <string>
 

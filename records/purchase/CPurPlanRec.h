@@ -1,5 +1,7 @@
 #pragma once
-// The header of a purchase plan, keyed by PPCode; also found by company and period. Table PurPlan, code "44".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a purchase plan, keyed by PPCode; also found by company and period.
+// Table PurPlan, code "44".
 #include <cstdint>
 #include <string>
 

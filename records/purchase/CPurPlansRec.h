@@ -1,5 +1,7 @@
 #pragma once
-// A line of a purchase plan (PurPlan by PPCode). Table PurPlans, code "45".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a purchase plan (PurPlan by PPCode).
+// Table PurPlans, code "45".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a purchase quotation, keyed by PQCode; its lines are PurQuotes. Table PurQuote, code "20".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a purchase quotation, keyed by PQCode; its lines are PurQuotes.
+// Table PurQuote, code "20".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a purchase quotation (PurQuote by PQCode). Table PurQuotes, code "21".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a purchase quotation (PurQuote by PQCode).
+// Table PurQuotes, code "21".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a quality check, keyed by QCCode; its lines are QualityChecks. Table QualityCheck, code "12K".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a quality check, keyed by QCCode; its lines are QualityChecks.
+// Table QualityCheck, code "12K".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a quality check (QualityCheck by QCCode). Table QualityChecks, code "12M".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a quality check (QualityCheck by QCCode).
+// Table QualityChecks, code "12M".
 #include <cstdint>
 #include <string>
 

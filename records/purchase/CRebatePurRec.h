@@ -1,5 +1,7 @@
 #pragma once
-// The header of a purchase rebate, keyed by RPCode; its lines are RebatePurs. Table RebatePur, code "326".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a purchase rebate, keyed by RPCode; its lines are RebatePurs.
+// Table RebatePur, code "326".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a purchase rebate (RebatePur by RPCode). Table RebatePurs, code "327".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a purchase rebate (RebatePur by RPCode).
+// Table RebatePurs, code "327".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// What one vendor supplies of one item, keyed by VenCode and InvCode together. Table VendorProducts, code "38".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// What one vendor supplies of one item, keyed by VenCode and InvCode together.
+// Table VendorProducts, code "38".
 #include <cstdint>
 #include <string>
 

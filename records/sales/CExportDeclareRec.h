@@ -1,5 +1,7 @@
 #pragma once
-// The header of an export declaration (lines in ExportDeclares by EDCode). Table ExportDeclare, code "309".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of an export declaration (lines in ExportDeclares by EDCode).
+// Table ExportDeclare, code "309".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of an export declaration (ExportDeclare by EDCode). Table ExportDeclares, code "310".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of an export declaration (ExportDeclare by EDCode).
+// Table ExportDeclares, code "310".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a moving-fee voucher (lines in MovingFees by MFCode). Table MovingFee, code "322".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a moving-fee voucher (lines in MovingFees by MFCode).
+// Table MovingFee, code "322".
 #include <cstdint>
 #include <string>
 

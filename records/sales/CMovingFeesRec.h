@@ -1,5 +1,7 @@
 #pragma once
-// A line of a moving-fee voucher (MovingFee by MFCode); Batch is a whole number here. Table MovingFees, code "323".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a moving-fee voucher (MovingFee by MFCode); Batch is a whole number here.
+// Table MovingFees, code "323".
 #include <cstdint>
 #include <string>
 

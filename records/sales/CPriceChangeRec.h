@@ -1,5 +1,7 @@
 #pragma once
-// The header of a price change voucher (lines in PriceChanges by PCCode). Table PriceChange, code "12I".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a price change voucher (lines in PriceChanges by PCCode).
+// Table PriceChange, code "12I".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a price change voucher (PriceChange by PCCode). Table PriceChanges, code "12H".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a price change voucher (PriceChange by PCCode).
+// Table PriceChanges, code "12H".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a sales rebate voucher (lines in RebateSales by RSCode). Table RebateSale, code "324".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a sales rebate voucher (lines in RebateSales by RSCode).
+// Table RebateSale, code "324".
 #include <cstdint>
 #include <string>
 

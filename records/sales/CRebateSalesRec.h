@@ -1,5 +1,7 @@
 #pragma once
-// A line of a sales rebate voucher (RebateSale by RSCode). Table RebateSales, code "325".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a sales rebate voucher (RebateSale by RSCode).
+// Table RebateSales, code "325".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a sales invoice (lines in SaleBills by SBCode). Table SaleBill, code "26".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a sales invoice (lines in SaleBills by SBCode).
+// Table SaleBill, code "26".
 #include <cstdint>
 #include <string>
 

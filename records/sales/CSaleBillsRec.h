@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A line of a sales invoice (SaleBill by SBCode); Batch2 names the receivable that it bills.
 // Table SaleBills, code "27".
 #include <cstdint>

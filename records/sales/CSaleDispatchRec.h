@@ -1,6 +1,7 @@
 #pragma once
-// A sales dispatch header (key SDCode); its lines are SaleDispatchs rows with its SDCode. Table SaleDispatch, code
-// "08".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A sales dispatch header (key SDCode); its lines are SaleDispatchs rows with its SDCode.
+// Table SaleDispatch, code "08".
 #include <cstdint>
 #include <string>
 

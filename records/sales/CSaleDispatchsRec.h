@@ -1,6 +1,8 @@
 #pragma once
-// A sales dispatch line (key IDKey), tied to its header by SDCode; FreeA names the order line it fills. Table
-// SaleDispatchs, code "09".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A sales dispatch line (key IDKey), tied to its header by SDCode; FreeA names the order line it fills.
+// Table SaleDispatchs, code "09".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

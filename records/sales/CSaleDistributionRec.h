@@ -1,5 +1,7 @@
 #pragma once
-// The header of a sales distribution (lines in SaleDistributions by SDCode). Table SaleDistribution, code "12F".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a sales distribution (lines in SaleDistributions by SDCode).
+// Table SaleDistribution, code "12F".
 #include <cstdint>
 #include <string>
 

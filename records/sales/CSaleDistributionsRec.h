@@ -1,5 +1,7 @@
 #pragma once
-// A line of a sales distribution (SaleDistribution by SDCode). Table SaleDistributions, code "12G".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a sales distribution (SaleDistribution by SDCode).
+// Table SaleDistributions, code "12G".
 #include <cstdint>
 #include <string>
 

@@ -1,8 +1,23 @@
 #pragma once
-// A line of a sales forecast (SaleForecast by SPCode). Table SaleForecasts, code "96".
-#include "records/sales/SalesPlanRecord.h"
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a sales forecast (SaleForecast by SPCode).
+// Table SaleForecasts, code "96".
+#include <cstdint>
+#include <string>
 
-class CSaleForecastsRec : public SalesPlanLineRecord<CSaleForecastsRec> {
+#include "records/RecordPattern.h"
+
+class CSaleForecastsRec : public CRecord<CSaleForecastsRec> {
  public:
-  static constexpr const char* kTable = "SaleForecasts";
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string SPCode;
+  std::string InvCode;
+  std::string Unit;
+  double Qty = 0;
+  double Price = 0;
+  double Money1 = 0;
+  std::string ProducerCode;
+  std::string updatetime;
 };

@@ -1,5 +1,7 @@
 #pragma once
-// The header of money received from a customer (lines in SaleMoneys by SMCode). Table SaleMoney, code "78".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of money received from a customer (lines in SaleMoneys by SMCode).
+// Table SaleMoney, code "78".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of money received (SaleMoney by SMCode), paying the receivable named by SRCode. Table SaleMoneys, code "79".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of money received (SaleMoney by SMCode), paying the receivable named by SRCode.
+// Table SaleMoneys, code "79".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A sales order header (key SOCode); its lines are SaleOrders rows with its SOCode. Table SaleOrder, code "28".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A sales order header (key SOCode); its lines are SaleOrders rows with its SOCode.
+// Table SaleOrder, code "28".
 #include <cstdint>
 #include <string>
 

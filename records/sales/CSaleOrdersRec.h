@@ -1,5 +1,8 @@
 #pragma once
-// A sales order line (key IDKey), tied to its header by SOCode. Table SaleOrders, code "29".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A sales order line (key IDKey), tied to its header by SOCode.
+// Table SaleOrders, code "29".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

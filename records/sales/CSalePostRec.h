@@ -1,5 +1,7 @@
 #pragma once
-// The header of a point-of-sale voucher (lines in SalePosts by SPCode). Table SalePost, code "312".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a point-of-sale voucher (lines in SalePosts by SPCode).
+// Table SalePost, code "312".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,8 @@
 #pragma once
-// A sales post line (key IDKey), tied to its SalePost header by SPCode. Table SalePosts, code "313".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A sales post line (key IDKey), tied to its SalePost header by SPCode.
+// Table SalePosts, code "313".
+#include <cstdint>
 #include <string>
 
 #include "records/RecordPattern.h"

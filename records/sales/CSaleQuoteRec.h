@@ -1,5 +1,7 @@
 #pragma once
-// The header of a sales quotation (lines in SaleQuotes by SQCode). Table SaleQuote, code "31".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a sales quotation (lines in SaleQuotes by SQCode).
+// Table SaleQuote, code "31".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a sales quotation (SaleQuote by SQCode). Table SaleQuotes, code "32".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a sales quotation (SaleQuote by SQCode).
+// Table SaleQuotes, code "32".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a sales receivable (lines in SaleReceivables by SRCode). Table SaleReceivable, code "80".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a sales receivable (lines in SaleReceivables by SRCode).
+// Table SaleReceivable, code "80".
 #include <cstdint>
 #include <string>
 

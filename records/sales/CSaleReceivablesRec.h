@@ -1,5 +1,7 @@
 #pragma once
-// A line of a sales receivable (SaleReceivable by SRCode). Table SaleReceivables, code "81".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a sales receivable (SaleReceivable by SRCode).
+// Table SaleReceivables, code "81".
 #include <cstdint>
 #include <string>
 

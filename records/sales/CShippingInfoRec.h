@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // The header of a shipment record (lines in ShippingInfos by ShipInfoCode); Status is a text here.
 // Table ShippingInfo, code "105".
 #include <cstdint>

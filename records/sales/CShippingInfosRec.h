@@ -1,5 +1,7 @@
 #pragma once
-// A line of a shipment record (ShippingInfo by ShipInfoCode). Table ShippingInfos, code "106".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a shipment record (ShippingInfo by ShipInfoCode).
+// Table ShippingInfos, code "106".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of an assembly voucher; its lines carry its ASVCode. Table AssemVouch, code "56".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of an assembly voucher; its lines carry its ASVCode.
+// Table AssemVouch, code "56".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of an assembly voucher (AssemVouch by ASVCode). Table AssemVouchs, code "57".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of an assembly voucher (AssemVouch by ASVCode).
+// Table AssemVouchs, code "57".
 #include <cstdint>
 #include <string>
 

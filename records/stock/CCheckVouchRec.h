@@ -1,5 +1,7 @@
 #pragma once
-// The header of a stock count voucher, naming its receipt and issue vouchers. Table CheckVouch, code "54".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a stock count voucher, naming its receipt and issue vouchers.
+// Table CheckVouch, code "54".
 #include <cstdint>
 #include <string>
 

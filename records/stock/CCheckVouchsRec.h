@@ -1,5 +1,7 @@
 #pragma once
-// A line of a stock count voucher (CheckVouch by CVCode). Table CheckVouchs, code "55".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a stock count voucher (CheckVouch by CVCode).
+// Table CheckVouchs, code "55".
 #include <cstdint>
 #include <string>
 

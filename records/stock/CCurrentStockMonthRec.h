@@ -1,5 +1,7 @@
 #pragma once
-// The stock of an item in a warehouse at the end of a month. Table CurrentStockMonth, code "328".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The stock of an item in a warehouse at the end of a month.
+// Table CurrentStockMonth, code "328".
 #include <cstdint>
 #include <string>
 

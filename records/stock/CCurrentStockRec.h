@@ -1,6 +1,8 @@
 #pragma once
-// The stock of an item in a warehouse of a company; the warehouses "SaleOrder",
-// "PurOrder" and "ManuOrder" hold quantities still open on orders. Table CurrentStock, code "04".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The stock of an item in a warehouse of a company; the warehouses "SaleOrder", "PurOrder" and "ManuOrder"
+// hold quantities still open on orders.
+// Table CurrentStock, code "04".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The stock of an item per colour, strength and size. Table CurrentStocks, code "0A".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The stock of an item per colour, strength and size.
+// Table CurrentStocks, code "0A".
 #include <cstdint>
 #include <string>
 

@@ -1,8 +1,23 @@
 #pragma once
-// A last-in first-out cost layer, opened by a receipt line (same IDKey). Table FILOCost, code "12Q".
-#include "records/stock/CostLayerRecord.h"
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A last-in first-out cost layer, opened by a receipt line (same IDKey).
+// Table FILOCost, code "12Q".
+#include <cstdint>
+#include <string>
 
-class CFILOCostRec : public CostLayerRecord<CFILOCostRec> {
+#include "records/RecordPattern.h"
+
+class CFILOCostRec : public CRecord<CFILOCostRec> {
  public:
-  static constexpr const char* kTable = "FILOCost";
+  static const RecordLayout& Layout();
+
+  std::string IDKey;
+  std::string RICode;
+  std::string CompCode;  // "done" once the layer is used up
+  std::string WhCode;
+  std::string InvCode;
+  std::string EnterTime;  // orders the use of the layers
+  double Qty = 0;  // left in the layer
+  double Cost = 0;  // unit cost
+  std::string updatetime;
 };

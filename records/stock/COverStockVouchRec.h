@@ -1,5 +1,7 @@
 #pragma once
-// The header of an overstock voucher; its lines carry its OSVCode. Table OverStockVouch, code "58".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of an overstock voucher; its lines carry its OSVCode.
+// Table OverStockVouch, code "58".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of an overstock voucher (OverStockVouch by OSVCode). Table OverStockVouchs, code "59".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of an overstock voucher (OverStockVouch by OSVCode).
+// Table OverStockVouchs, code "59".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a receipt voucher; its lines carry its RICode. Table RecordIn, code "23".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a receipt voucher; its lines carry its RICode.
+// Table RecordIn, code "23".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a receipt voucher (RecordIn by RICode). Table RecordIns, code "24".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a receipt voucher (RecordIn by RICode).
+// Table RecordIns, code "24".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A receipt line from which stock can still be issued (same IDKey). Table RecordList, code "2C".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A receipt line from which stock can still be issued (same IDKey).
+// Table RecordList, code "2C".
 #include <cstdint>
 #include <string>
 

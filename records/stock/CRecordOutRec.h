@@ -1,5 +1,7 @@
 #pragma once
-// The header of an issue voucher; its lines carry its ROCode. Table RecordOut, code "2A".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of an issue voucher; its lines carry its ROCode.
+// Table RecordOut, code "2A".
 #include <cstdint>
 #include <string>
 

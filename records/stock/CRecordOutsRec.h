@@ -1,5 +1,7 @@
 #pragma once
-// A line of an issue voucher (RecordOut by ROCode), drawing on a receipt line (RIKey). Table RecordOuts, code "2B".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of an issue voucher (RecordOut by ROCode), drawing on a receipt line (RIKey).
+// Table RecordOuts, code "2B".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The header of a transfer voucher, naming its issue and receipt vouchers. Table TransVouch, code "35".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The header of a transfer voucher, naming its issue and receipt vouchers.
+// Table TransVouch, code "35".
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
-// A line of a transfer voucher (TransVouch by TVCode). Table TransVouchs, code "36".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A line of a transfer voucher (TransVouch by TVCode).
+// Table TransVouchs, code "36".
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
-// The layout of one field of one table in one layout of that table, as the
-// clients show it. Table FieldConfig, code "FC".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// The layout of one field of one table in one layout of that table, as the clients show it.
+// Table FieldConfig, code "FC".
 #include <cstdint>
 #include <string>
 

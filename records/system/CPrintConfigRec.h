@@ -1,6 +1,8 @@
 #pragma once
-// One setting of a client print layout (printname), identified by mainid and
-// subid; found by its second key printname, mainid, text. Table PrintConfig, code "PC".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// One setting of a client print layout (printname), identified by mainid and subid; found by its second key
+// printname, mainid, text.
+// Table PrintConfig, code "PC".
 #include <cstdint>
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
 // A process registry entry of a server: route name, firm list, type and code.
 // Table ProcessReg, code "PR".
 #include <cstdint>

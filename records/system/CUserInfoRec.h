@@ -1,7 +1,8 @@
 #pragma once
-// A user of the client programs within one company of an account set: the
-// login finds it by userid and CompCode, admits it by status and userpassword,
-// and hands its rights data to the client. Table UserInfo, code "UR".
+// Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
+// A user of the client programs within one company of an account set: the login finds it by userid and
+// CompCode, admits it by status and userpassword, and hands its rights data to the client.
+// Table UserInfo, code "UR".
 #include <cstdint>
 #include <string>
 

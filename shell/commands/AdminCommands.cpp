@@ -98,7 +98,6 @@ void OnRestartAccounting(CServerApp& app, CConsole& console) {
     return;
   }
   if (!Confirmed(console, "警告： " + setText + " 的财务数据将全部丢失！ 你确定要重新开始财务系统？")) return;
-  app.MainFrame().m_strCompCode = kInitCompany;
   RestartAccounting(*set, year, period);
   console.MessageBox("完成", BoxButtons::kOk);
 }

@@ -50,6 +50,10 @@ void ImportCommand(CServerApp& app, CConsole& console, ImportKind kind) {
     columns[i] = texts.columns[i];
     fields.push_back(Shown(kHeadings[i], &columns[i]));
   }
+  std::string commaSample = "000001，联想电脑，台式机，台,GREAT      （ 逗号分隔的文本格式 ）";
+  std::string tabSample = "000001\t联想电脑\t台式机\t台\tGREAT      （ 制表符分隔的文本格式 ）";
+  fields.push_back(Shown("", &commaSample));
+  fields.push_back(Shown("", &tabSample));
   CAccountSetDb* set = nullptr;
   if (!RunDialog(console, texts.title, fields, [&] {
         set = ChooseOpenSet(app, console, setText, "请选择正确的导入套账", kListedSets);

@@ -1,6 +1,7 @@
 #include "shell/commands/CommandHandlers.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/AccountSetDb.h"
@@ -22,17 +23,25 @@ DialogField Password(std::string label, std::string* value) {
 
 DialogField CheckBox(std::string label, std::string* value) { return {std::move(label), value, {}, true}; }
 
+// What the wizard carries from step to step: the set being initialised, its
+// company's name and the length of its second-level account codes.
+struct InitWizardState {
+  int32_t set = 0;
+  std::string companyName;
+  int32_t accountLength2 = 0;
+};
+
 // The connection of the set that step 1 chose; it stays open for the run.
-CAccountSetDb& InitSet(CServerApp& app) {
-  CAccountSetDb* set = app.AccountSets().Open(app.MainFrame().m_nInitSet);
-  if (!set) throw CDbError("套账" + FormatInt(app.MainFrame().m_nInitSet) + " is not open");
+CAccountSetDb& InitSet(CServerApp& app, const InitWizardState& wizard) {
+  CAccountSetDb* set = app.AccountSets().Open(wizard.set);
+  if (!set) throw CDbError("套账" + FormatInt(wizard.set) + " is not open");
   return *set;
 }
 
 // Step 1: the set, the company and the administrator; after the
 // administrator's Yes the set is emptied and gets its first three rows.
 // False when the dialog is cancelled or the question answered No.
-bool InitStep1(CServerApp& app, CConsole& console) {
+bool InitStep1(CServerApp& app, CConsole& console, InitWizardState& wizard) {
   std::string setText;
   InitStep1Entries entries;
   CAccountSetDb* set = nullptr;
@@ -51,11 +60,9 @@ bool InitStep1(CServerApp& app, CConsole& console) {
     return set && !Refused(console, CheckStep1(entries));
   };
   if (!RunDialog(console, "套账初始化第一步", fields, onOk, kNext)) return false;
-  CMainFrame& frame = app.MainFrame();
-  frame.m_strCompCode = kInitCompany;
-  frame.m_strCompName = entries.companyName;
-  frame.m_nInitSet = set->m_nSetNumber;
-  const std::string question = "警告： 套账" + FormatInt(frame.m_nInitSet) + " 的数据将全部丢失！ 你确定要做套帐初始化？";
+  wizard.companyName = entries.companyName;
+  wizard.set = set->m_nSetNumber;
+  const std::string question = "警告： 套账" + FormatInt(wizard.set) + " 的数据将全部丢失！ 你确定要做套帐初始化？";
   if (console.MessageBox(question, BoxButtons::kYesNo) != kIdYes) return false;
   WriteStep1(*set, entries);
   return true;
@@ -63,16 +70,15 @@ bool InitStep1(CServerApp& app, CConsole& console) {
 
 // Step 2: the accounting year and start period, the code structure and the
 // voucher-number rule. False when the dialog is cancelled.
-bool InitStep2(CServerApp& app, CConsole& console) {
-  CMainFrame& frame = app.MainFrame();
-  std::string target = "套账" + FormatInt(frame.m_nInitSet);
+bool InitStep2(CServerApp& app, CConsole& console, InitWizardState& wizard) {
+  std::string target = "套账" + FormatInt(wizard.set);
   std::string levelTitle, ruleTitle;
   std::string example = "例如：有编号 \"SXDD\" + \"05\" + \"12\" + \"31\" + \"000001\"  ";
   std::string fullExample = "完整表示为  \"XSDD051231000001\"";
   InitStep2Entries entries = Step2Defaults();
   std::vector<DialogField> fields = {
       Shown("目标套账：", &target),
-      Shown("公司名称：", &frame.m_strCompName),
+      Shown("公司名称：", &wizard.companyName),
       {"会计年份：", &entries.year, {}},
       {"会计期间：", &entries.period, {}},
       Shown("会计科目结构", &levelTitle),
@@ -85,24 +91,39 @@ bool InitStep2(CServerApp& app, CConsole& console) {
     fields.push_back({kLengthLabels[level - 1], &entries.lengths[level], {}});
   }
   fields.push_back(Shown("单据编号规则", &ruleTitle));
-  fields.push_back(CheckBox("年份", &entries.yearInNumber));
-  fields.push_back(CheckBox("月份", &entries.monthInNumber));
-  fields.push_back(CheckBox("日份", &entries.dayInNumber));
+  // A box answered with a new value is a click: the examples are redrawn and shown at once.
+  std::string clickedBoxes = entries.yearInNumber + entries.monthInNumber + entries.dayInNumber;
+  auto redrawExamples = [&] {
+    const std::string answered = entries.yearInNumber + entries.monthInNumber + entries.dayInNumber;
+    if (answered == clickedBoxes) return;
+    clickedBoxes = answered;
+    const auto [shortExample, longExample] = NumberRuleExamples(entries);
+    example = shortExample;
+    fullExample = longExample;
+    console.Print(example + "\n" + fullExample + "\n");
+  };
+  const std::pair<const char*, std::string*> boxes[] = {
+      {"年份", &entries.yearInNumber}, {"月份", &entries.monthInNumber}, {"日份", &entries.dayInNumber}};
+  for (const auto& [label, box] : boxes) {
+    DialogField field = CheckBox(label, box);
+    field.afterAnswer = redrawExamples;
+    fields.push_back(std::move(field));
+  }
   fields.push_back({"附加码", &entries.extraCode, {}});
   fields.push_back(Shown("", &example));
   fields.push_back(Shown("", &fullExample));
   if (!RunDialog(console, "套账初始化第二步", fields, [&] { return !Refused(console, CheckStep2(entries)); }, kNext)) {
     return false;
   }
-  WriteStep2(InitSet(app), entries);
-  frame.m_nAccountLen2 = SecondLevelLength(entries);
+  WriteStep2(InitSet(app, wizard), entries);
+  wizard.accountLength2 = SecondLevelLength(entries);
   return true;
 }
 
 // Step 3 asks nothing: the chart of accounts, the voucher types and the
 // check items from the template, then the closing message.
-void InitStep3(CServerApp& app, CConsole& console) {
-  WriteStep3(InitSet(app), app.TemplateDb(), app.MainFrame().m_nAccountLen2);
+void InitStep3(CServerApp& app, CConsole& console, const InitWizardState& wizard) {
+  WriteStep3(InitSet(app, wizard), app.TemplateDb(), wizard.accountLength2);
   console.MessageBox("套账初始化完成", BoxButtons::kOk);
 }
 
@@ -111,9 +132,10 @@ void InitStep3(CServerApp& app, CConsole& console) {
 namespace commands {
 
 void OnInitAccountSet(CServerApp& app, CConsole& console) {
-  if (!InitStep1(app, console)) return;
-  if (!InitStep2(app, console)) return;
-  InitStep3(app, console);
+  InitWizardState wizard;
+  if (!InitStep1(app, console, wizard)) return;
+  if (!InitStep2(app, console, wizard)) return;
+  InitStep3(app, console, wizard);
 }
 
 }  // namespace commands

@@ -1,102 +1,140 @@
-// The period close over 10,000 balance rows of one company and year, run as a
-// request runs it (one transaction on the set): on a database file, where the
-// rows are changed directly, and on a SQLite and a PostgreSQL data source,
-// where they pass through the working copy in the template. Items per second
-// are balance rows closed per second.
+// The ledger commands that walk every balance row of a company and year (the
+// period close and its undo, un-posting, year begin), run as a request runs
+// them (one transaction on the set), over 10,000 ACSum rows on a database
+// file, where the rows are changed directly, and on a SQLite and a PostgreSQL
+// data source, where they pass through the working copy in the template; and
+// over ten times as many on the file and on PostgreSQL, to show how the cost
+// grows. Items per second are balance rows per second; x_raw is the command's
+// rate over that of the raw baseline measured in the same run (the same rows
+// written by one statement prepared once, in one transaction, through the
+// same driver or SQLite).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "bench/BenchClock.h"
+#include "bench/BenchSets.h"
 #include "business/ledger/PeriodCommands.h"
-#include "db/AccountSetDb.h"
+#include "business/ledger/YearBegin.h"
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "db/TableCache.h"
-#include "platform/Dao.h"
-#include "platform/Odbc.h"
-#include "platform/OdbcTestEnv.h"
-#include "platform/Schema.h"
-#include "records/BuiltRecords.h"
+#include "db/WorkingCopy.h"
 #include "records/account/CACSumRec.h"
 
 namespace {
 
-constexpr int kBalanceRows = 10000;
+using bench_sets::Layer;
 
-enum Layer { kFile, kSqliteOdbc, kPostgres };
-
-std::string FreshFile(const std::string& name) {
-  const std::string path = OdbcTestEnv::Get().Dir() + "/" + name;
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
-  return path;
-}
-
-// An account set of the layer with kBalanceRows ACSum rows of company 001 in 2024, and a template.
+// An account set of the layer with rows ACSum rows of company 001 in 2024, and a template.
 struct LedgerBooksUnderTest {
   CAccountSetDb set{1};
   CChangeNotices cacheNotices;
   CTableCache cache{cacheNotices};
+  int rows;
+  int yearsBegun = 0;
   bool open = false;
 
-  explicit LedgerBooksUnderTest(Layer layer) {
-    OdbcTestEnv& env = OdbcTestEnv::Get();
-    cache.Open(FreshFile("ledger-bench-template-" + std::to_string(layer) + ".mdb"));
-    if (layer == kFile) {
-      const std::string path = FreshFile("ledger-bench.mdb");
-      CDaoDatabase file;
-      file.Create(path);
-      CreateMissingTables(file, RecordSchemas());
-      file.Close();
-      set.OpenDao(path);
-    } else {
-      OdbcTestEnv::Login login = env.FreshSource(layer == kPostgres);
-      if (login.dsn.empty()) return;
-      CDatabase source;
-      source.Open(login.dsn, login.user, login.password);
-      CreateMissingTables(source, RecordSchemas());
-      source.Close();
-      set.OpenOdbc(login.dsn, login.user, login.password);
+  LedgerBooksUnderTest(Layer layer, int rowCount) : rows(rowCount) {
+    const std::string name = "ledger" + std::to_string(layer) + "_" + std::to_string(rows);
+    cache.Open(bench_sets::FreshFile(name + "-template.mdb"));
+    if (!bench_sets::OpenFreshSet(set, layer, name)) return;
+    std::vector<std::unique_ptr<CMsgHeader>> seed;
+    for (int n = 0; n < rows; ++n) {
+      auto row = std::make_unique<CACSumRec>();
+      row->Year = "2024";
+      row->AccountCode = "A" + std::to_string(n);
+      row->CompCode = "001";
+      row->DrBegin3 = n % 50;
+      row->Dr3 = n % 7;
+      row->Cr3 = n % 11;
+      seed.push_back(std::move(row));
     }
-    InOneTransaction(set, [this] {
-      for (int n = 0; n < kBalanceRows; ++n) {
-        CACSumRec row;
-        row.Year = "2024";
-        row.AccountCode = "A" + std::to_string(n);
-        row.CompCode = "001";
-        row.DrBegin3 = n % 50;
-        row.Dr3 = n % 7;
-        row.Cr3 = n % 11;
-        set.Save(row);
-      }
-    });
+    bench_sets::RawWrites(set, CACSumRec::Layout(), seed, true, true);
     open = true;
+  }
+
+  CBoundSql YearSelection(const std::string& year) const {
+    CBoundSql selection{"select * from ACSum where ", {}};
+    AppendTextEquals(selection, "CompCode", "001");
+    selection.text += " and ";
+    AppendTextEquals(selection, "Year", year);
+    return selection;
+  }
+  std::vector<std::unique_ptr<CMsgHeader>> StoredRows() {
+    return ReadStoredRows(set, CACSumRec::Layout(), YearSelection("2024"));
   }
 };
 
-LedgerBooksUnderTest* Books(Layer layer) {
-  static std::unique_ptr<LedgerBooksUnderTest> books[3];
-  if (!books[layer]) books[layer] = std::make_unique<LedgerBooksUnderTest>(layer);
-  return books[layer]->open ? books[layer].get() : nullptr;
+LedgerBooksUnderTest* Books(const benchmark::State& state) {
+  static std::map<std::pair<int64_t, int64_t>, std::unique_ptr<LedgerBooksUnderTest>> books;
+  auto& kept = books[{state.range(0), state.range(1)}];
+  if (!kept) kept = std::make_unique<LedgerBooksUnderTest>(static_cast<Layer>(state.range(0)), static_cast<int>(state.range(1)));
+  return kept->open ? kept.get() : nullptr;
+}
+
+// Runs command in a transaction per iteration; the raw baseline writes the
+// 2024 rows again (UPDATE), or inserts them (INSERT) for a command that inserts.
+template <class Command>
+void RunLedgerBenchmark(benchmark::State& state, bool rawInserts, const Command& command) {
+  LedgerBooksUnderTest* books = Books(state);
+  if (books == nullptr) return state.SkipWithError("no PostgreSQL server (TALLY_PG_PORT)");
+  CRuleBooks ledger{books->set, books->cache};
+  double commandSeconds = 0;
+  for (auto _ : state) {
+    const double start = bench_clock::Now();
+    InOneTransaction(books->set, [&] { command(*books, ledger); });
+    commandSeconds += bench_clock::Now() - start;
+  }
+  std::vector<std::unique_ptr<CMsgHeader>> rows = books->StoredRows();
+  if (rawInserts) {
+    for (auto& row : rows) static_cast<CACSumRec&>(*row).Year = "raw";
+  }
+  const double rawSeconds = bench_sets::RawWriteSeconds(books->set, CACSumRec::Layout(), rows, rawInserts);
+  state.SetItemsProcessed(state.iterations() * books->rows);
+  state.counters["x_raw"] = rawSeconds / (commandSeconds / static_cast<double>(state.iterations()));
 }
 
 void BM_PeriodClose(benchmark::State& state) {
-  LedgerBooksUnderTest* books = Books(static_cast<Layer>(state.range(0)));
-  if (books == nullptr) return state.SkipWithError("no PostgreSQL server (TALLY_PG_PORT)");
-  CRuleBooks ledger{books->set, books->cache};
-  for (auto _ : state) {
-    InOneTransaction(books->set, [&] { ClosePeriod<CACSumRec>(ledger, {"2024", "3", "4", "001"}); });
-  }
-  state.SetItemsProcessed(state.iterations() * kBalanceRows);
+  RunLedgerBenchmark(state, false, [](LedgerBooksUnderTest&, CRuleBooks& ledger) {
+    ClosePeriod<CACSumRec>(ledger, {"2024", "3", "4", "001"});
+  });
 }
 
-BENCHMARK(BM_PeriodClose)
-    ->ArgName("layer")
-    ->Arg(kFile)
-    ->Arg(kSqliteOdbc)
-    ->Arg(kPostgres)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
+void BM_UndoPeriodClose(benchmark::State& state) {
+  RunLedgerBenchmark(state, false, [](LedgerBooksUnderTest&, CRuleBooks& ledger) {
+    UndoPeriodClose<CACSumRec>(ledger, {"2024", "3", "001"});
+  });
+}
+
+void BM_UnpostPeriod(benchmark::State& state) {
+  RunLedgerBenchmark(state, false, [](LedgerBooksUnderTest&, CRuleBooks& ledger) {
+    UnpostPeriod(ledger, {"2024", "3", "001"});
+  });
+}
+
+// Each iteration opens a year of its own: every row is a new one.
+void BM_YearBegin(benchmark::State& state) {
+  RunLedgerBenchmark(state, true, [](LedgerBooksUnderTest& books, CRuleBooks& ledger) {
+    const std::string newYear = std::to_string(2100 + books.yearsBegun++);
+    YearBegin<CACSumRec>(ledger.set, ledger.cache, {"2024", newYear, "001"});
+  });
+}
+
+// Layer and rows: 10,000 on every layer, 100,000 on the file and on PostgreSQL.
+void LedgerSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"layer", "rows"});
+  for (int layer : {bench_sets::kFile, bench_sets::kSqliteOdbc, bench_sets::kPostgres}) benchmark->Args({layer, 10000});
+  for (int layer : {bench_sets::kFile, bench_sets::kPostgres}) benchmark->Args({layer, 100000});
+  benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+}
+
+BENCHMARK(BM_PeriodClose)->Apply(LedgerSizes);
+BENCHMARK(BM_UndoPeriodClose)->Apply(LedgerSizes);
+BENCHMARK(BM_UnpostPeriod)->Apply(LedgerSizes);
+BENCHMARK(BM_YearBegin)->Apply(LedgerSizes);
 
 }  // namespace

@@ -1,22 +1,20 @@
 // Receipt lines written by a client over the network into an account set on
-// a database file: with their stock posting (balances, snapshot, cost
-// layers), and the same write with every rule skipped (rexmit "0"). Items per
-// second are lines written and answered per second; the posting should cost
-// at most twice the plain write.
+// a database file, and on PostgreSQL: with their stock posting (balances,
+// snapshot, cost layers), and the same write with every rule skipped (rexmit
+// "0"). Items per second are lines written and answered per second; the
+// posting should cost at most twice the plain write, and on PostgreSQL at
+// most twice what it costs on a file.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "bench/BenchSets.h"
 #include "business/TableRules.h"
 #include "db/AccountSetDb.h"
 #include "db/TableCache.h"
-#include "platform/Dao.h"
-#include "platform/OdbcTestEnv.h"
-#include "platform/Schema.h"
-#include "records/BuiltRecords.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "support/LoginRows.h"
@@ -28,20 +26,13 @@ namespace {
 constexpr int kReceipts = 50;
 constexpr int kLinesPerReceipt = 40;
 
-// A server on an account-set file with the business rules, its receipts'
-// headers stored; built on first use and kept for the run.
+// A server on an account set of the layer with the business rules, its
+// receipts' headers stored; built on first use and kept for the run.
 struct PostingServer {
-  PostingServer() {
-    const std::string dir = OdbcTestEnv::Get().Dir();
-    for (const char* name : {"/posting-bench.mdb", "/posting-bench-template.mdb"}) {
-      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dir + name + suffix);
-    }
-    CDaoDatabase file;
-    file.Create(dir + "/posting-bench.mdb");
-    CreateMissingTables(file, RecordSchemas());
-    file.Close();
-    set.OpenDao(dir + "/posting-bench.mdb");
-    cache.Open(dir + "/posting-bench-template.mdb");
+  explicit PostingServer(bench_sets::Layer layer) {
+    const std::string name = "posting" + std::to_string(layer);
+    cache.Open(bench_sets::FreshFile(name + "-template.mdb"));
+    if (!bench_sets::OpenFreshSet(set, layer, name)) return;
     testnet::SeedLoginRows(set);
     for (int n = 0; n < kReceipts; ++n) {
       CRecordInRec header;
@@ -63,9 +54,11 @@ struct PostingServer {
   std::optional<testnet::CTestServer> server;
 };
 
-PostingServer& Server() {
-  static PostingServer server;
-  return server;
+PostingServer* Server(int64_t layer) {
+  static std::map<int64_t, std::unique_ptr<PostingServer>> servers;
+  auto& kept = servers[layer];
+  if (!kept) kept = std::make_unique<PostingServer>(static_cast<bench_sets::Layer>(layer));
+  return kept->server ? kept.get() : nullptr;
 }
 
 CMsgPacket LineWrite(int n, const char* rexmit) {
@@ -85,11 +78,13 @@ CMsgPacket LineWrite(int n, const char* rexmit) {
   return packet;
 }
 
-// Arg 1: with the posting; arg 0: rules skipped.
+// Layer: a file or PostgreSQL; posting 1: with the posting, 0: rules skipped.
 void BM_ReceiptLineWrite(benchmark::State& state) {
-  const char* rexmit = state.range(0) == 1 ? "1" : "0";
+  PostingServer* server = Server(state.range(0));
+  if (server == nullptr) return state.SkipWithError("no PostgreSQL server (TALLY_PG_PORT)");
+  const char* rexmit = state.range(1) == 1 ? "1" : "0";
   testnet::CNetClient client;
-  if (!client.Connect(Server().server->Port()) || !testnet::LogInAsSeeded(client)) {
+  if (!client.Connect(server->server->Port()) || !testnet::LogInAsSeeded(client)) {
     state.SkipWithError("cannot log in");
     return;
   }
@@ -107,6 +102,12 @@ void BM_ReceiptLineWrite(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_ReceiptLineWrite)->ArgName("posting")->Arg(1)->Arg(0)->UseRealTime();
+BENCHMARK(BM_ReceiptLineWrite)
+    ->ArgNames({"layer", "posting"})
+    ->Args({bench_sets::kFile, 1})
+    ->Args({bench_sets::kFile, 0})
+    ->Args({bench_sets::kPostgres, 1})
+    ->Args({bench_sets::kPostgres, 0})
+    ->UseRealTime();
 
 }  // namespace

@@ -42,7 +42,7 @@ std::unique_ptr<CAccountSetDb> OpenSet(Layer layer) {
     file.Close();
     set->OpenDao(path);
   } else {
-    OdbcTestEnv::Login login = env.FreshSource(layer == kPostgres);
+    OdbcTestEnv::Login login = env.FreshNamedSource(layer == kPostgres, "rowaccess");
     if (login.dsn.empty()) return nullptr;
     CDatabase source;
     source.Open(login.dsn, login.user, login.password);

@@ -4,11 +4,16 @@
 // file and on ODBC sources alike, with the same results.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "business/ledger/BalanceMatrix.h"
 #include "msg/TextHelpers.h"
+#include "platform/Dao.h"
+#include "platform/OdbcTestEnv.h"
+#include "platform/Schema.h"
+#include "records/system/CReport2Rec.h"
 #include "records/account/CACSumCheckRec.h"
 #include "records/account/CACSumCustomerRec.h"
 #include "records/account/CACSumDeptCheckRec.h"
@@ -80,6 +85,10 @@ TEST_P(Ledger, SumAnswersTheOrderDiscountTotalInRejectAndStoresNothing) {
     EXPECT_EQ(reply.reject, c.reject);
     EXPECT_FALSE(LastCommandRowStored());
   }
+  // A row too wide to be stored still gets its total: "sum" stores nothing.
+  const CMsgPacket wide = Command({"sum", "SaleOrders", "OrigDiscount", "SOCode", "SO1"}, "1", std::string(51, 'k'));
+  EXPECT_EQ(wide.dest, "N");
+  EXPECT_EQ(wide.reject, "125.5000");
   EXPECT_EQ(Rows("SaleOrders"), 4);
 }
 
@@ -318,10 +327,7 @@ class LedgerMonthEnd : public Ledger {
     Receipt("RK1", "2008-03-31", "I1", 5, 10);
     Receipt("RK0", "2008-02-29", "I1", 100, 1);
     Receipt("RK9", "2008-04-01", "I1", 100, 1);
-    CRecordInRec empty;
-    empty.RICode = "RK5";
-    empty.EnterDate = "2008-03-05";
-    Seed(empty);
+    ReceiptWithoutLines();
     // An issue of an item that is not in stock of company 001.
     CRecordOutRec issue;
     issue.ROCode = "CK1";
@@ -348,7 +354,8 @@ class LedgerMonthEnd : public Ledger {
     return stock;
   }
 
-  void Receipt(const std::string& code, const std::string& date, const std::string& item, double qty, double cost) {
+  void Receipt(const std::string& code, const std::string& date, const std::string& item, double qty, double cost,
+               const std::string& warehouse = "W1") {
     CRecordInRec header;
     header.RICode = code;
     header.CompCode = "001";
@@ -357,17 +364,26 @@ class LedgerMonthEnd : public Ledger {
     CRecordInsRec line;
     line.IDKey = code + "-1";
     line.RICode = code;
-    line.WhCode = "W1";
+    line.WhCode = warehouse;
     line.InvCode = item;
     line.Qty = qty;
     line.UnitCost = cost;
     Seed(line);
   }
 
-  std::optional<CCurrentStockMonthRec> MonthRow(const std::string& item, const std::string& month = "2008-03") {
+  // A receipt header inside the window that has no lines.
+  void ReceiptWithoutLines() {
+    CRecordInRec empty;
+    empty.RICode = "RK5";
+    empty.EnterDate = "2008-03-05";
+    Seed(empty);
+  }
+
+  std::optional<CCurrentStockMonthRec> MonthRow(const std::string& item, const std::string& month = "2008-03",
+                                               const std::string& warehouse = "W1") {
     CCurrentStockMonthRec key;
     key.Month = month;
-    key.WhCode = "W1";
+    key.WhCode = warehouse;
     key.InvCode = item;
     return Stored(key);
   }
@@ -418,6 +434,26 @@ TEST_P(LedgerMonthEnd, WritesOpeningMovementsAndClosingPerWarehouseAndItem) {
   EXPECT_EQ(Rows("CurrentStockMonth"), 4);
 }
 
+TEST_P(LedgerMonthEnd, LinesWithAnEmptyWarehouseOrItemCodeMoveStockLikeAnyOther) {
+  CCurrentStockRec stock = Stock("I4", 6, 2);
+  stock.WhCode = "";
+  Seed(stock);
+  Receipt("RK2", "2008-03-10", "I4", 3, 2, "");
+  Receipt("RK3", "2008-03-11", "", 1, 5);
+  ReceiptWithoutLines();
+  EXPECT_EQ(Command({"DoCurrentStockMonth", "1", "2008-02", "2008-03", ""}).dest, "Y");
+
+  const CCurrentStockMonthRec noWarehouse = *MonthRow("I4", "2008-03", "");
+  EXPECT_EQ(noWarehouse.InQty, 3);
+  EXPECT_EQ(noWarehouse.InMoney, 6);
+  EXPECT_EQ(noWarehouse.EndQty, 6);
+  EXPECT_EQ(noWarehouse.EndMoney, 12);
+  const CCurrentStockMonthRec noItem = *MonthRow("");
+  EXPECT_EQ(noItem.InQty, 1);
+  EXPECT_EQ(noItem.InMoney, 5);
+  EXPECT_EQ(Rows("CurrentStockMonth"), 2) << "none for the header without lines";
+}
+
 TEST_P(LedgerMonthEnd, TheSpecifiedCostValuesTheClosingStockAtTheItemsReferenceCost) {
   Seed(Stock("I1", 4, 10));
   Seed(Stock("I2", 2, 3));
@@ -450,6 +486,53 @@ TEST_P(LedgerMonthEnd, ASetNumberThatNamesNoOpenSetRunsNothing) {
     EXPECT_TRUE(LastCommandRowStored());
     EXPECT_EQ(MonthRow("I1"), std::nullopt);
   }
+}
+
+// Set 2, a database file beside the backend's set 1, is worked on by a
+// client of set 1. A rule after the command refuses the request's own
+// write: the rows of set 2 stay, and its clients hear of the done mark.
+TEST_P(LedgerMonthEnd, AnotherOpenSetKeepsAndAnnouncesItsRowsWhateverBecomesOfTheRequest) {
+  const std::string path = OdbcTestEnv::Get().Dir() + "/other-set.db";
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  {
+    CDaoDatabase file;
+    file.Create(path);
+    CreateMissingTables(file, row_test::EveryTableSchema());
+  }
+  CAccountSetDb other(2);
+  other.OpenDao(path);
+  other.ShareChangeNotices(m_db.ChangeNotices());
+  m_server->OnMainThread([&] {
+    CCurrentStockRec stock = Stock("I1", 4, 10);
+    ASSERT_EQ(other.Save(stock), 1);
+    m_pOtherSet = &other;
+    m_server->Services().Rules().Add("RB", RulePhase::kBeforeWrite, [](const CRuleCall& call) {
+      const bool fails = static_cast<const CReport2Rec&>(call.record).text5 == "fail";
+      return fails ? RuleOutcome::kRefuse : RuleOutcome::kAllow;
+    });
+  });
+  ASSERT_TRUE(m_colleague.Connect(m_server->Port()));
+  ASSERT_TRUE(LogInAsSeeded(m_colleague, "u03.pw.2..001"));
+
+  EXPECT_EQ(Command({"DoCurrentStockMonth", "2", "2008-02", "2008-03", "fail"}).dest, "N");
+  EXPECT_FALSE(LastCommandRowStored());
+  EXPECT_EQ(Rows("CurrentStockMonth"), 0) << "set 1 is not worked on";
+  CCurrentStockMonthRec row;
+  row.Month = "2008-03";
+  row.WhCode = "W1";
+  row.InvCode = "I1";
+  bool stored = false;
+  m_server->OnMainThread([&] { stored = other.FindByKey(row) != 0; });
+  EXPECT_TRUE(stored);
+  EXPECT_EQ(row.EndMoney, 40);
+  bool announced = false;
+  while (std::optional<CMsgPacket> message = m_colleague.ReadMessage()) {
+    announced = message->msgcode == "TS" && message->msgtype == CGlobalConfigRec::Layout().Table().code &&
+                message->socketmsg.find("MonthDone") != std::string::npos;
+    if (announced) break;
+  }
+  EXPECT_TRUE(announced) << "the done mark of set 2 reaches its client";
+  m_server->OnMainThread([&] { m_pOtherSet = nullptr; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Ledger,

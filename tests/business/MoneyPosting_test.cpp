@@ -28,6 +28,8 @@
 #include "records/purchase/CPurMoneysRec.h"
 #include "records/purchase/CPurPayableRec.h"
 #include "records/purchase/CPurPayablesRec.h"
+#include "records/purchase/CQualityCheckRec.h"
+#include "records/purchase/CQualityChecksRec.h"
 #include "records/sales/CSaleBillRec.h"
 #include "records/sales/CSaleBillsRec.h"
 #include "records/sales/CSaleMoneyRec.h"
@@ -354,6 +356,12 @@ TEST_P(MoneyPosting, OtherDocumentsAndMasterRowsWrittenAgain) {
   ASSERT_EQ(Write(VoucherLine("TV10-1", &CTransVouchsRec::TVCode, "TV10")), "Y");
   ASSERT_EQ(Write(Voucher(&CTransVouchRec::TVCode, "TV1")), "Y");
   EXPECT_EQ(Rows("TransVouchs"), 1) << "only the lines of the other voucher stay";
+  ASSERT_EQ(Write(Voucher(&CQualityCheckRec::QCCode, "QC1")), "Y");
+  for (const char* key : {"QC1-1", "QC1-2"}) {
+    ASSERT_EQ(Write(VoucherLine(key, &CQualityChecksRec::QCCode, "QC1")), "Y");
+  }
+  ASSERT_EQ(Write(Voucher(&CQualityCheckRec::QCCode, "QC1")), "Y");
+  EXPECT_EQ(Rows("QualityChecks"), 0) << "a quality check written again drops the lines it had";
   CCRMSaleOppRec opportunity;
   opportunity.OppCode = "OP\"1";
   ASSERT_EQ(Write(opportunity), "Y");
@@ -441,6 +449,28 @@ TEST(LineRemovers, EveryPostedVoucherHeaderHasOne) {
   for (const char* code : {"28", "18", "WT1", "60", "23", "2A", "01", "WT3", "08", "312", "92", "85", "74", "78",
                            "82", "80", "118", "12K", "26", "16"}) {
     EXPECT_NE(rules.FindLineRemover(*FindTableByCode(code)), nullptr) << code;
+  }
+}
+
+// Every table that has a rule before or after its write has it registered:
+// a code missing from a domain's list would write the table without its rule.
+TEST(WriteRules, EveryRuledTableHasItsRuleRegistered) {
+  CChangeNotices notices;
+  CTableCache cache{notices};
+  CTableRules rules;
+  InstallBusinessRules(rules, cache);
+  const char* const beforeWrite[] = {
+      "23",  "RB",  "2A",  "35",  "54",  "01",  "WT3", "56", "08", "09",  "312", "48",  "320", "326", "324", "322",
+      "318", "60",  "46",  "58",  "42",  "16",  "18",  "WT1", "44", "20", "50",  "26",  "28",  "52",  "31",  "12I",
+      "66",  "67",  "64",  "63",  "110", "105", "116", "WT5", "12S", "118", "12K", "78", "74",  "82",  "80",  "100",
+      "99",  "85",  "92",  "88",  "89",  "94",  "103", "97",  "86",  "93",  "132", "125", "151", "130"};
+  const char* const afterWrite[] = {"24", "2B", "02", "WT4", "17", "09", "313", "27", "79", "75",
+                                    "81", "83", "119", "29", "19", "WT2", "61", "84", "91"};
+  for (const char* code : beforeWrite) {
+    EXPECT_TRUE(rules.HasRules(*FindTableByCode(code), RulePhase::kBeforeWrite)) << code;
+  }
+  for (const char* code : afterWrite) {
+    EXPECT_TRUE(rules.HasRules(*FindTableByCode(code), RulePhase::kAfterWrite)) << code;
   }
 }
 

@@ -1,3 +1,4 @@
+// Sanitizer runs: address
 // Stock posting over the network, as a client writes vouchers: receipt and
 // issue lines move the balances and the cost layers, dispatch lines are
 // costed from the layers, a voucher header written again takes its old lines

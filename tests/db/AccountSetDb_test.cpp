@@ -7,6 +7,7 @@
 
 #include "db/AccountSets.h"
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "db/WritePass.h"
 #include "msg/LogView.h"
 #include "platform/JetSql.h"
@@ -439,7 +440,8 @@ TEST(AccountSets, OpenGivesOnlyAnOpenSetNumberedOneToNineteen) {
 }
 
 // The saves of every set of a registry announce through the notices it was
-// given, and a request transaction on one set holds them until its commit.
+// given, and a request transaction on one set holds them until its commit;
+// one begun on another set meanwhile holds its own until its own commit.
 TEST(AccountSets, SetsAnnounceThroughTheSharedChangeNotices) {
   const std::string dir = OdbcTestEnv::Get().Dir();
   CChangeNotices shared;
@@ -463,10 +465,17 @@ TEST(AccountSets, SetsAnnounceThroughTheSharedChangeNotices) {
     sets.Connection(2).SaveUserInfo(user);
     sets.Connection(5).SaveUserInfo(user);
     EXPECT_TRUE(announced.empty()) << "held by the open transaction";
-    EXPECT_THROW(CRequestTransaction second(sets.Connection(5)), CDbError) << "one transaction at a time";
+    EXPECT_THROW(CRequestTransaction second(sets.Connection(2)), CDbError) << "one transaction at a time per set";
+    {
+      // Work on another set in a transaction of its own announces at that one's commit.
+      CRequestTransaction other(sets.Connection(5));
+      sets.Connection(5).SaveUserInfo(user);
+      other.Commit();
+    }
+    EXPECT_EQ(announced, (std::vector<int32_t>{5}));
     transaction.Commit();
   }
-  EXPECT_EQ(announced, (std::vector<int32_t>{2, 5}));
+  EXPECT_EQ(announced, (std::vector<int32_t>{5, 2, 5}));
   CAccountSets apart;
   EXPECT_NE(&apart.Connection(2).ChangeNotices(), &sets.Connection(2).ChangeNotices());
   for (int32_t set : {2, 5}) sets.Connection(set).Close();

@@ -1,3 +1,4 @@
+// Sanitizer runs: address
 // Finding, saving and deleting rows of every table whose record class exists,
 // on a database file and on ODBC sources (SQLite driver and PostgreSQL), and
 // the statements that the row access builds.
@@ -9,9 +10,11 @@
 #include <filesystem>
 #include <random>
 
+#include "db/AccountSetDb.h"
 #include "db/FileStore.h"
 #include "db/OdbcStore.h"
 #include "db/RecordIo.h"
+#include "db/RequestTransaction.h"
 #include "db/RowTestUtil.h"
 #include "platform/Schema.h"
 #include "msg/TextHelpers.h"
@@ -358,6 +361,21 @@ class KeptFinds : public RowAccess {
     return true;
   }
 
+  // A statement on the set's own connection: on a file below the store.
+  void Run(const std::string& sql) {
+    if (Odbc()) m_db.Execute(sql);
+    else static_cast<CFileStore&>(m_db.Store()).Database().Execute(CBoundSql{sql, {}});
+  }
+
+  // RecordIn made again, empty, with its columns in reverse order.
+  void RecreateRecordInReversed() {
+    TableSchema reversed = MakeTableSchema(CRecordInRec::Layout().Table());
+    std::reverse(reversed.columns.begin(), reversed.columns.end());
+    const SchemaDialect dialect = Odbc() ? SchemaDialect::Odbc : SchemaDialect::Sqlite;
+    Run("DROP TABLE RecordIn");
+    for (const std::string& sql : CreateTableStatements(reversed, dialect)) Run(sql);
+  }
+
   // Receipt R1 saved with its maker, then found once: its statement kept.
   CRecordInRec SavedAndFound(const std::string& maker) {
     CRecordInRec receipt;
@@ -453,19 +471,11 @@ TEST_P(KeptFinds, ATableMadeAgainWithOtherColumnsIsReadByItsNewColumns) {
   CRecordInRec receipt = SavedAndFound("first");
   ASSERT_EQ(Kept(), 1u);
 
-  TableSchema reversed = MakeTableSchema(CRecordInRec::Layout().Table());
-  std::reverse(reversed.columns.begin(), reversed.columns.end());
-  const SchemaDialect dialect = Odbc() ? SchemaDialect::Odbc : SchemaDialect::Sqlite;
-  auto run = [&](const std::string& sql) {
-    if (Odbc()) m_db.Execute(sql);
-    else static_cast<CFileStore&>(m_db.Store()).Database().Execute(CBoundSql{sql, {}});  // below the store
-  };
-  run("DROP TABLE RecordIn");
-  for (const std::string& sql : CreateTableStatements(reversed, dialect)) run(sql);
+  RecreateRecordInReversed();
   if (Odbc()) {
     EXPECT_EQ(Kept(), 0u) << "dropped with the statements that changed the tables";
   }
-  // Written by column names: a save through ODBC writes its values in the table's order.
+  // Written by column names, below the kept statements of the saves.
   receipt.Maker = "second";
   CBoundSql insert{"INSERT INTO RecordIn (", {}};
   std::string marks;
@@ -482,8 +492,26 @@ TEST_P(KeptFinds, ATableMadeAgainWithOtherColumnsIsReadByItsNewColumns) {
   ASSERT_EQ(m_db.FindByKey(again), 1);
   EXPECT_EQ(BodyOf(again, CRecordInRec::Layout()), BodyOf(receipt, CRecordInRec::Layout()));
 
-  run("DROP TABLE RecordIn");
+  Run("DROP TABLE RecordIn");
   EXPECT_THROW(m_db.FindByKey(again), CDbError) << "a table gone is a database error, not a stale row";
+}
+
+// A table that another tool created with its columns in another order: a
+// save names its columns, so that each value lands in its own column.
+TEST_P(KeptFinds, ASaveWritesEachValueIntoItsOwnColumnOfATableInAnotherOrder) {
+  RecreateRecordInReversed();
+
+  for (const char* seed : {"A", "BB"}) {  // inserted, then updated
+    CRecordInRec receipt;
+    Fill(receipt, CRecordInRec::Layout(), seed);
+    receipt.RICode = "R1";
+    ASSERT_EQ(m_db.Save(receipt), 1) << seed;
+    CRecordInRec found;
+    found.RICode = "R1";
+    ASSERT_EQ(m_db.FindByKey(found), 1) << seed;
+    EXPECT_EQ(BodyOf(found, CRecordInRec::Layout()), BodyOf(receipt, CRecordInRec::Layout())) << seed;
+  }
+  EXPECT_EQ(CountRows("RecordIn"), 1);
 }
 
 TEST_P(KeptFinds, AReplacedFileOrAReconnectedSourceGetsStatementsOfItsOwn) {

@@ -1,3 +1,4 @@
+// Sanitizer runs: address
 #include <gtest/gtest.h>
 
 #include "msg/MsgHeader.h"

@@ -1,3 +1,4 @@
+// Sanitizer runs: address thread
 #include <gtest/gtest.h>
 
 #include "msg/LogView.h"

@@ -1,3 +1,4 @@
+// Sanitizer runs: address thread
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>

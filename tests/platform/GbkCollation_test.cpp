@@ -1,3 +1,4 @@
+// Sanitizer runs: address
 // The text collation of the database files: ASCII letters without regard to
 // case, every double-byte character exactly; and the loadable module that
 // lets other SQLite tools write to the files.

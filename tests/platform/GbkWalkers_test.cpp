@@ -1,3 +1,4 @@
+// Sanitizer runs: address
 // The GBK walkers pair a lead byte only with a valid trail byte, so that a
 // quote, a field end or any other byte after a stray lead byte stays what it
 // is for the database and for the message body. Random texts check that the

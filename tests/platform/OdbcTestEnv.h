@@ -118,6 +118,30 @@ class OdbcTestEnv {
     return {FreshPostgresDsn(), PgUser(), PgPassword()};
   }
 
+  // A fresh, empty source of either kind under a DSN of its own ("TallySl_"
+  // or "TallyPg_" and name: a file, or a database of the test server), for
+  // benchmarks that keep several sources open for the whole run and so must not
+  // share the one that FreshSource empties (a short name: the driver manager
+  // takes data source names of at most 32 bytes). An empty data source when
+  // PostgreSQL was asked for and no server runs.
+  Login FreshNamedSource(bool postgres, const std::string& name) {
+    if (postgres && !HasPostgres()) return {};
+    const std::string dsn = (postgres ? "TallyPg_" : "TallySl_") + name;
+    std::ofstream dsns(m_dir + "/odbc.ini", std::ios::app);
+    if (!postgres) {
+      const std::string file = m_dir + "/" + name + ".db";
+      for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file + suffix);
+      dsns << "[" << dsn << "]\nDriver=TallySQLite3\nDatabase=" << file << "\n\n";
+      return {dsn, "", ""};
+    }
+    const std::string database = m_pgDatabase + "_" + name;
+    RunAsAdmin("DROP DATABASE IF EXISTS " + database);
+    RunAsAdmin("CREATE DATABASE " + database + " ENCODING 'SQL_ASCII' TEMPLATE template0");
+    dsns << "[" << dsn << "]\nDriver=TallyPostgreSQL\nServername=127.0.0.1\nPort=" << m_pgPort
+         << "\nDatabase=" << database << "\n\n";
+    return {dsn, PgUser(), PgPassword()};
+  }
+
   // Drops the database of FreshPostgresDsn once no connection uses it. Tests
   // call it from their TearDown: the drivers are gone at static destruction.
   void DropPostgresDatabase() {

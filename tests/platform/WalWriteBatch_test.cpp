@@ -1,3 +1,4 @@
+// Sanitizer runs: address
 #include "platform/WalWriteBatch.h"
 
 #include <gtest/gtest.h>

@@ -63,23 +63,6 @@ TEST(BalanceRecords, KeysAndWidthsOfEachTable) {
   ExpectWidth({WithText<CACSumDeptRec>(&CACSumDeptRec::AccountCode), 70});
 }
 
-TEST(BalanceRecords, JoinedRunsMustGiveTheCataloguesColumns) {
-  using R = CACSumDeptCheckRec;
-  const std::vector<ColumnBinding> head = {{&R::Year, "Year"}, {&R::AccountCode, "AccountCode"},
-                                           {&R::CompCode, "CompCode"}};
-  EXPECT_THROW(RecordLayout("ACSumDeptCheck", JoinBindings({head, R::OwnKey()})), std::logic_error);
-  const std::vector<ColumnBinding> swapped = {R::OwnKey()[1], R::OwnKey()[0]};
-  std::vector<ColumnBinding> rest;
-  for (const RecordColumn& c : R::Layout().Columns()) {
-    if (c.column->keyPart == 0) {
-      std::visit([&](auto member) { rest.push_back(ColumnBinding(member, c.column->name)); }, c.member);
-    }
-  }
-  EXPECT_NO_THROW(RecordLayout("ACSumDeptCheck", JoinBindings({head, R::OwnKey(), rest})));
-  EXPECT_THROW(RecordLayout("ACSumDeptCheck", JoinBindings({head, swapped, rest})), std::logic_error)
-      << "DepCode before CheckCode";
-}
-
 TEST(BalanceRecords, UpdateAssignsTheBalanceColumnsAndSelectsByEveryKeyPart) {
   CACSumDeptCheckRec record;
   record.Year = "2026";

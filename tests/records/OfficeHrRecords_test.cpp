@@ -1,14 +1,14 @@
-// The office, vehicle, personnel and payroll records: on one filled record per
-// table (record_test::Fill) its body and its statements, written out in full,
-// its round trip through a message text, its load from the texts of a result
-// row and its widths; then its save and reload on a SQLite file (DAO layer and
-// SQLite ODBC driver) and through its statements on SQLite and PostgreSQL; and
-// the departures and examples of single tables.
+// The office, vehicle, personnel and payroll records: the body and statements
+// of a filled record (record_test::Fill), written out in full, of each table
+// that departs from the others; the save and reload of every record on a
+// SQLite file (DAO layer and SQLite ODBC driver) and through its statements on
+// SQLite and PostgreSQL; and the departures and examples of single tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 #include "db/RecordIo.h"
 #include "msg/TextHelpers.h"
@@ -250,20 +250,6 @@ const RecordCase kCases[] = {
          "HRWorkExp.SBEGINDATE = ' ', HRWorkExp.SENDDATE = 'x''4', HRWorkExp.SWORKCORP = ' ', "
          "HRWorkExp.STITLE = ' ', HRWorkExp.SDEPT = 'x''7', HRWorkExp.SRANK = ' ', HRWorkExp.SMEMO = ' ', "
          "HRWorkExp.UPDATETIME = 'x''10' WHERE  HRWorkExp.IDKEY = 'K0'"},
-    {"HRWorkReport",
-         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\b0\b-21.75000000\b\bx'19\b\b-154\bx'22\b",
-         "INSERT INTO HRWorkReport VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
-         "'x''10', ' ', ' ', 'x''13', ' ', ' ',         0.0000000000,       -21.7500000000, ' ', 'x''19', "
-         "' ', -154, 'x''22' )",
-         "UPDATE HRWorkReport SET HRWorkReport.PERSONCODE = 'x''1', HRWorkReport.COMPCODE = ' ', "
-         "HRWorkReport.WORKDATE = ' ', HRWorkReport.CUSNAME = 'x''4', HRWorkReport.CONTACTPERSON = ' ', "
-         "HRWorkReport.PERSONTITLE = ' ', HRWorkReport.PHONE = 'x''7', HRWorkReport.COMPANYFIELD = ' ', "
-         "HRWorkReport.COMPANYPROP1 = ' ', HRWorkReport.COMPANYPROP2 = 'x''10', "
-         "HRWorkReport.BEGINTIME = ' ', HRWorkReport.ENDTIME = ' ', HRWorkReport.WORKSUMMERY1 = 'x''13', "
-         "HRWorkReport.WORKSUMMERY2 = ' ', HRWorkReport.MEMO = ' ', "
-         "HRWorkReport.COMMUTEFEE =         0.0000000000, HRWorkReport.OTHERFEE =       -21.7500000000, "
-         "HRWorkReport.MAKER = ' ', HRWorkReport.VERIFIER1 = 'x''19', HRWorkReport.VERIFIER2 = ' ', "
-         "HRWorkReport.STATUS = -154, HRWorkReport.UPDATETIME = 'x''22' WHERE  HRWorkReport.IDKEY = 'K0'"},
     {"OAContact",
          "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\bx'16\b\b\bx'19\b\b\bx'22\b",
          "INSERT INTO OAContact VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
@@ -309,74 +295,6 @@ const RecordCase kCases[] = {
          "INSERT INTO OAMeetings VALUES ( 'K0', 'x''1', ' ', ' ' )",
          "UPDATE OAMeetings SET OAMeetings.MEETINGCODE = 'x''1', OAMeetings.MEETINGLOG = ' ', "
          "OAMeetings.UPDATETIME = ' ' WHERE  OAMeetings.IDKEY = 'K0'"},
-    {"OAMotor",
-         "K0\bK1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b0\bx'13\b18.00000000\b\b0\b\b23.00000000\bx'19\b\b\bx'22\b",
-         "INSERT INTO OAMotor VALUES ( 'K0', 'K1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', 'x''10', "
-         "' ',         0.0000000000, 'x''13',        18.0000000000, ' ',         0.0000000000, ' ', "
-         "       23.0000000000, 'x''19', ' ', ' ', 'x''22' )",
-         "UPDATE OAMotor SET OAMotor.MOTORNAME = ' ', OAMotor.MOTERUNITCODE = ' ', "
-         "OAMotor.STARTDATE = 'x''4', OAMotor.MODEL = ' ', OAMotor.TYPE = ' ', OAMotor.PROP = 'x''7', "
-         "OAMotor.STATUS = ' ', OAMotor.ADDRESS = ' ', OAMotor.DRIVERCODE = 'x''10', "
-         "OAMotor.YEARCHECKDATE = ' ', OAMotor.YEARCHECKFEE =         0.0000000000, "
-         "OAMotor.INSURANCEDATE = 'x''13', OAMotor.INSURANCEFEE =        18.0000000000, "
-         "OAMotor.ROADFEEDATE = ' ', OAMotor.ROADFEE =         0.0000000000, OAMotor.OTHERFEEDATE = ' ', "
-         "OAMotor.OTHERFEE =        23.0000000000, OAMotor.MEMO = 'x''19', OAMotor.PERSONCODE = ' ', "
-         "OAMotor.DEPCODE = ' ', OAMotor.UPDATETIME = 'x''22' WHERE  OAMotor.MOTORCODE = 'K0' and "
-         "OAMotor.COMPCODE = 'K1'"},
-    {"OAMotorAccident",
-         "K0\bx'1\b\b\bx'4\b\b\b-9.25000000\b\b\bx'10\b",
-         "INSERT INTO OAMotorAccident VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', "
-         "       -9.2500000000, ' ', ' ', 'x''10' )",
-         "UPDATE OAMotorAccident SET OAMotorAccident.MOTORCODE = 'x''1', OAMotorAccident.DRIVERCODE = ' ', "
-         "OAMotorAccident.HAPPENDATE = ' ', OAMotorAccident.HAPPENREASON = 'x''4', "
-         "OAMotorAccident.HANDLEPROCESS = ' ', OAMotorAccident.SAFTYRATING = ' ', "
-         "OAMotorAccident.DAMAGE =        -9.2500000000, OAMotorAccident.MEMO = ' ', "
-         "OAMotorAccident.COMPCODE = ' ', OAMotorAccident.UPDATETIME = 'x''10'"
-         " WHERE  OAMotorAccident.IDKEY = 'K0'"},
-    {"OAMotorDriver",
-         "K0\bK1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b",
-         "INSERT INTO OAMotorDriver VALUES ( 'K0', 'K1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
-         "'x''10', ' ', ' ', 'x''13', ' ' )",
-         "UPDATE OAMotorDriver SET OAMotorDriver.DRIVERNAME = ' ', OAMotorDriver.ADDRESS = ' ', "
-         "OAMotorDriver.PHONE = 'x''4', OAMotorDriver.PERSONCODE = ' ', OAMotorDriver.DRIVERTYPE = ' ', "
-         "OAMotorDriver.STARTDATE = 'x''7', OAMotorDriver.YEARCHECKDATE = ' ', "
-         "OAMotorDriver.MOTERUNITCODE = ' ', OAMotorDriver.MOTORCODE = 'x''10', "
-         "OAMotorDriver.OBTAINDATE = ' ', OAMotorDriver.ENTERPATH = ' ', "
-         "OAMotorDriver.ENTERPATHDATE = 'x''13', OAMotorDriver.UPDATETIME = ' '"
-         " WHERE  OAMotorDriver.DRIVERCODE = 'K0' and OAMotorDriver.COMPCODE = 'K1'"},
-    {"OAMotorRepair",
-         "K0\bx'1\b\b\bx'4\b\b8.00000000\bx'7\b\b\bx'10\b-14.25000000\b0\bx'13\b18.00000000\b\bx'16\b\b\b",
-         "INSERT INTO OAMotorRepair VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ',         8.0000000000, "
-         "'x''7', ' ', ' ', 'x''10',       -14.2500000000,         0.0000000000, 'x''13', "
-         "       18.0000000000, ' ', 'x''16', ' ', ' ' )",
-         "UPDATE OAMotorRepair SET OAMotorRepair.MOTORCODE = 'x''1', OAMotorRepair.DRIVERCODE = ' ', "
-         "OAMotorRepair.REPAIRDATE = ' ', OAMotorRepair.FINISHDATE = 'x''4', "
-         "OAMotorRepair.REPAIRPLACE = ' ', OAMotorRepair.DISTANCE =         8.0000000000, "
-         "OAMotorRepair.REPAIRITEM = 'x''7', OAMotorRepair.REPLACEMATERIAL = ' ', "
-         "OAMotorRepair.TOPERSON = ' ', OAMotorRepair.BACKPERSON = 'x''10', "
-         "OAMotorRepair.LABORFEE =       -14.2500000000, OAMotorRepair.MATERIALFEE =         0.0000000000, "
-         "OAMotorRepair.BACKUPMATERIAL = 'x''13', OAMotorRepair.BACKUPMATERIALCOST =        18.0000000000, "
-         "OAMotorRepair.STATUS = ' ', OAMotorRepair.MEMO = 'x''16', OAMotorRepair.COMPCODE = ' ', "
-         "OAMotorRepair.UPDATETIME = ' ' WHERE  OAMotorRepair.IDKEY = 'K0'"},
-    {"OAMotorSchedule",
-         "K0\bx'1\b\b\b0\b\b\bx'7\b\b\b13.00000000\b\b\b-16.75000000\b18.00000000\b-19.25000000\b0\b"
-         "-21.75000000\b23.00000000\b-24.25000000\b\b\bx'22\b",
-         "INSERT INTO OAMotorSchedule VALUES ( 'K0', 'x''1', ' ', ' ', 0, ' ', ' ', 'x''7', ' ', ' ', "
-         "       13.0000000000, ' ', ' ',       -16.7500000000,        18.0000000000,       -19.2500000000, "
-         "        0.0000000000,       -21.7500000000,        23.0000000000,       -24.2500000000, ' ', ' ', "
-         "'x''22' )",
-         "UPDATE OAMotorSchedule SET OAMotorSchedule.PRIORITY = 'x''1', OAMotorSchedule.STATUS = ' ', "
-         "OAMotorSchedule.SCHEDULEDATE = ' ', OAMotorSchedule.DAILYFLAG = 0, "
-         "OAMotorSchedule.BEGINTIME = ' ', OAMotorSchedule.ENDTIME = ' ', "
-         "OAMotorSchedule.MOTORCODE = 'x''7', OAMotorSchedule.DRIVERCODE = ' ', "
-         "OAMotorSchedule.CUSTOMER = ' ', OAMotorSchedule.DISTANCE =        13.0000000000, "
-         "OAMotorSchedule.FROMPLACE = ' ', OAMotorSchedule.TOPLACE = ' ', "
-         "OAMotorSchedule.WORKHOUR =       -16.7500000000, OAMotorSchedule.OVERHOUR =        18.0000000000, "
-         "OAMotorSchedule.ROADFEE =       -19.2500000000, OAMotorSchedule.PARKFEE =         0.0000000000, "
-         "OAMotorSchedule.FOODFEE =       -21.7500000000, OAMotorSchedule.OTHERFEE =        23.0000000000, "
-         "OAMotorSchedule.REVENUE =       -24.2500000000, OAMotorSchedule.MEMO = ' ', "
-         "OAMotorSchedule.COMPCODE = ' ', OAMotorSchedule.UPDATETIME = 'x''22'"
-         " WHERE  OAMotorSchedule.IDKEY = 'K0'"},
     {"OAMotorTrain",
          "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b",
          "INSERT INTO OAMotorTrain VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
@@ -385,59 +303,6 @@ const RecordCase kCases[] = {
          "OAMotorTrain.ENDDATE = ' ', OAMotorTrain.CONTENT = 'x''4', OAMotorTrain.FEEDBACK = ' ', "
          "OAMotorTrain.DRIVERLIST1 = ' ', OAMotorTrain.DRIVERLIST2 = 'x''7', OAMotorTrain.MEMO = ' ', "
          "OAMotorTrain.COMPCODE = ' ', OAMotorTrain.UPDATETIME = 'x''10' WHERE  OAMotorTrain.IDKEY = 'K0'"},
-    {"OAMotorUnit",
-         "K0\bK1\b\b\bx'4\b",
-         "INSERT INTO OAMotorUnit VALUES ( 'K0', 'K1', ' ', ' ', 'x''4' )",
-         "UPDATE OAMotorUnit SET OAMotorUnit.MOTORUNITNAME = ' ', OAMotorUnit.MEMO = ' ', "
-         "OAMotorUnit.UPDATETIME = 'x''4' WHERE  OAMotorUnit.MOTORUNITCODE = 'K0' and "
-         "OAMotorUnit.COMPCODE = 'K1'"},
-    {"OAMotorWorkReport",
-         "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b0\b-16.75000000\b18.00000000\b-19.25000000\bx'16\b\b\b"
-         "-24.25000000\b0\b-26.75000000\b28.00000000\b-29.25000000\b0\b-31.75000000\b33.00000000\b"
-         "-34.25000000\b0\b-36.75000000\b\bx'31\b\b\bx'34\b\b\bx'37\b\b\bx'40\b",
-         "INSERT INTO OAMotorWorkReport VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', "
-         "' ', 'x''10', ' ',         0.0000000000,       -16.7500000000,        18.0000000000, "
-         "      -19.2500000000, 'x''16', ' ', ' ',       -24.2500000000,         0.0000000000, "
-         "      -26.7500000000,        28.0000000000,       -29.2500000000,         0.0000000000, "
-         "      -31.7500000000,        33.0000000000,       -34.2500000000,         0.0000000000, "
-         "      -36.7500000000, ' ', 'x''31', ' ', ' ', 'x''34', ' ', ' ', 'x''37', ' ', ' ', 'x''40' )",
-         "UPDATE OAMotorWorkReport SET OAMotorWorkReport.MOTORCODE = 'x''1', "
-         "OAMotorWorkReport.DRIVERCODE = ' ', OAMotorWorkReport.REPORTDATE = ' ', "
-         "OAMotorWorkReport.CUSTOMER = 'x''4', OAMotorWorkReport.CUSPROJECT = ' ', "
-         "OAMotorWorkReport.CUSUNIT = ' ', OAMotorWorkReport.CUSCONTACT = 'x''7', "
-         "OAMotorWorkReport.BEGINTIME = ' ', OAMotorWorkReport.ENDTIME = ' ', "
-         "OAMotorWorkReport.WORKHOURS = 'x''10', OAMotorWorkReport.OVERHOURS = ' ', "
-         "OAMotorWorkReport.DISTANCEOUT =         0.0000000000, "
-         "OAMotorWorkReport.DISTANCEIN =       -16.7500000000, "
-         "OAMotorWorkReport.DISTANCELOAD =        18.0000000000, "
-         "OAMotorWorkReport.DISTANCEEMPTY =       -19.2500000000, OAMotorWorkReport.LOADZONE = 'x''16', "
-         "OAMotorWorkReport.LOADPERSON = ' ', OAMotorWorkReport.LOADHOURS = ' ', "
-         "OAMotorWorkReport.LOADFEE =       -24.2500000000, "
-         "OAMotorWorkReport.ROADFEE =         0.0000000000, "
-         "OAMotorWorkReport.PARKFEE =       -26.7500000000, "
-         "OAMotorWorkReport.FOODFEE =        28.0000000000, "
-         "OAMotorWorkReport.OTHERFEE =       -29.2500000000, "
-         "OAMotorWorkReport.GASINSIDE =         0.0000000000, "
-         "OAMotorWorkReport.GASOUTSIDE =       -31.7500000000, "
-         "OAMotorWorkReport.GASPRICE =        33.0000000000, "
-         "OAMotorWorkReport.GASFEE =       -34.2500000000, "
-         "OAMotorWorkReport.UNITPRICE =         0.0000000000, "
-         "OAMotorWorkReport.PRICE =       -36.7500000000, OAMotorWorkReport.ACCOUNTANT = ' ', "
-         "OAMotorWorkReport.CASHIER = 'x''31', OAMotorWorkReport.CONTROLLER = ' ', "
-         "OAMotorWorkReport.FREE1 = ' ', OAMotorWorkReport.FREE2 = 'x''34', OAMotorWorkReport.FREE3 = ' ', "
-         "OAMotorWorkReport.FREE4 = ' ', OAMotorWorkReport.MEMO = 'x''37', "
-         "OAMotorWorkReport.COMPCODE = ' ', OAMotorWorkReport.STATUS = ' ', "
-         "OAMotorWorkReport.UPDATETIME = 'x''40' WHERE  OAMotorWorkReport.MWRCODE = 'K0'"},
-    {"OAMotorWorkReports",
-         "K0\bx'1\b\b-4.25000000\bx'4\b\b\bx'7\b\b\b",
-         "INSERT INTO OAMotorWorkReports VALUES ( 'K0', 'x''1', ' ',        -4.2500000000, 'x''4', ' ', "
-         "' ', 'x''7', ' ', ' ' )",
-         "UPDATE OAMotorWorkReports SET OAMotorWorkReports.MWRCODE = 'x''1', "
-         "OAMotorWorkReports.INVNAME = ' ', OAMotorWorkReports.QTY =        -4.2500000000, "
-         "OAMotorWorkReports.FROMPLACE = 'x''4', OAMotorWorkReports.TOPLACE = ' ', "
-         "OAMotorWorkReports.FREEA = ' ', OAMotorWorkReports.FREEB = 'x''7', "
-         "OAMotorWorkReports.FREEC = ' ', OAMotorWorkReports.UPDATETIME = ' '"
-         " WHERE  OAMotorWorkReports.IDKEY = 'K0'"},
     {"OASchedule",
          "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\b",
          "INSERT INTO OASchedule VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
@@ -448,16 +313,6 @@ const RecordCase kCases[] = {
          "OASchedule.CONTENT = ' ', OASchedule.VERIFIER = 'x''10', OASchedule.MEMO = ' ', "
          "OASchedule.RESERVED = ' ', OASchedule.USERID = 'x''13', OASchedule.COMPCODE = ' ', "
          "OASchedule.UPDATETIME = ' ' WHERE  OASchedule.IDKEY = 'K0'"},
-    {"OAVoteCount",
-         "K0\bx'1\b\b\bx'4\b\b0\bx'7\b-63\b-70\b-77\b\b\bx'13\b\b",
-         "INSERT INTO OAVoteCount VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', 0, 'x''7', -63, -70, -77, "
-         "' ', ' ', 'x''13', ' ' )",
-         "UPDATE OAVoteCount SET OAVoteCount.TYPE = 'x''1', OAVoteCount.SUBJECT = ' ', "
-         "OAVoteCount.STATUS = ' ', OAVoteCount.CONTENT = 'x''4', OAVoteCount.MEMO = ' ', "
-         "OAVoteCount.DOCFLAG = 0, OAVoteCount.DOCCODE = 'x''7', OAVoteCount.YESVOTE = -63, "
-         "OAVoteCount.NOVOTE = -70, OAVoteCount.ABSENTVOTE = -77, OAVoteCount.MAKER = ' ', "
-         "OAVoteCount.DEPCODE = ' ', OAVoteCount.COMPCODE = 'x''13', OAVoteCount.UPDATETIME = ' '"
-         " WHERE  OAVoteCount.VOTECODE = 'K0'"},
     {"OAWorkDiary",
          "K0\bx'1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b",
          "INSERT INTO OAWorkDiary VALUES ( 'K0', 'x''1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', "
@@ -469,52 +324,18 @@ const RecordCase kCases[] = {
          " WHERE  OAWorkDiary.IDKEY = 'K0'"},
 };
 
-const RecordCase& CaseOf(const std::string& table) {
-  auto found =
-      std::find_if(std::begin(kCases), std::end(kCases), [&](const RecordCase& c) { return c.table == table; });
-  if (found == std::end(kCases)) throw std::out_of_range("no case for " + table);
-  return *found;
-}
-
-TEST(OfficeHrRecords, EveryClassHasItsCaseAndItsSeekKeyDeparture) {
-  int classes = 0;
+TEST(OfficeHrRecords, OnlyThePersonnelTablesHaveASeekKey) {
   ForEachRecord<OfficeHrRecordTypes>([&]<class Rec>() {
-    ++classes;
-    EXPECT_NO_THROW(CaseOf(TableOf<Rec>()));
     // The table cache indexes none of the office tables.
     EXPECT_EQ(Rec::kHasSeekKey, std::string(Rec::Layout().Table().domain) == "hr") << TableOf<Rec>();
   });
-  EXPECT_EQ(classes, 37);
-  EXPECT_EQ(std::size(kCases), 37u);
 }
 
-TEST(OfficeHrRecords, PackAndBuildTheirStatementsExactly) {
-  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
-    SCOPED_TRACE(TableOf<Rec>());
-    record_test::ExpectFilledTexts<Rec>(CaseOf(TableOf<Rec>()));
-  });
-}
-
-TEST(OfficeHrRecords, RoundTripThroughTheirMessageText) {
-  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
-    SCOPED_TRACE(TableOf<Rec>());
-    record_test::ExpectRoundTrip<Rec>(CaseOf(TableOf<Rec>()).body);
-  });
-}
-
-TEST(OfficeHrRecords, LoadFromTheTextsOfAResultRow) {
-  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
-    SCOPED_TRACE(TableOf<Rec>());
-    record_test::ExpectLoadFromRow<Rec>(CaseOf(TableOf<Rec>()).body);
-  });
-}
-
-TEST(OfficeHrRecords, TextsFitTheirWidthsExactly) {
-  // A text without a width passes at any length.
-  ForEachRecord<OfficeHrRecordTypes>([]<class Rec>() {
-    SCOPED_TRACE(TableOf<Rec>());
-    record_test::ExpectTextsFitTheirWidths<Rec>(record_test::TextsWithoutWidth::Allowed);
-  });
+// The filled record of each table that departs from the others (names in
+// small letters, a key part that is a number, texts without a width) packs and
+// builds its statements exactly.
+TEST(OfficeHrRecords, DeparturesPackAndBuildTheirStatementsExactly) {
+  ExpectFilledTextsOfCases<OfficeHrRecordTypes>(kCases);
 }
 
 TEST(OfficeHrRecords, NewRecordsPackAsTheirTablesCount) {

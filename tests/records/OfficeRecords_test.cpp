@@ -169,27 +169,15 @@ COAEventsRec FullEvent(const std::string& receiver, int32_t steps) {
   return event;
 }
 
-TEST(OfficeRecords, ClearedEventKeepsOnlyItsKeyAndHeader) {
-  COAEventsRec event = FullEvent("R'1", -1);
-  event.msgtype = "148";
-  event.ClearValues();
-  EXPECT_EQ(event.msgtype, "148");
-  EXPECT_EQ(event.Title, " ");
-  EXPECT_EQ(BodyOf(event), "E1" + F + "R'1" + F + "-1" + F + Repeat(15, ""));
-  EXPECT_EQ(event.CheckLengths(), 1);
-  EXPECT_EQ(event.BuildInsertSql("OAEvents"),
-            "INSERT INTO OAEvents VALUES ( 'E1', 'R''1', -1, " + RepeatValues(15, "' '") + " )");
-  EXPECT_TRUE(event.BuildUpdateSql("OAEvents")
-                  .ends_with("OAEvents.UPDATETIME = ' ' WHERE  OAEvents.EVERYCODE = 'E1' and "
-                             "OAEvents.RECEIVERID = 'R''1' and OAEvents.STEPS = -1"));
-}
-
 TEST(OfficeRecords, EventsAreSoughtByCodeReceiverAndStep) {
   DaoFile set;
   set.Save(FullEvent("R1", 2));
   set.Save(FullEvent("R1", 3));
+  // An event whose other columns are all " ".
   COAEventsRec cleared = FullEvent("R2", 2);
-  cleared.ClearValues();
+  for (const RecordColumn& c : COAEventsRec::Layout().Columns()) {
+    if (c.column->keyPart == 0) record_ops::TextOf(cleared, c) = " ";
+  }
   set.Save(cleared);
   CDaoRecordset rows(&set.Dao());
   rows.Open(DaoOpenType::Table, "OAEvents");
@@ -197,7 +185,6 @@ TEST(OfficeRecords, EventsAreSoughtByCodeReceiverAndStep) {
   EXPECT_EQ(SeekKey<COAEventsRec>(rows, "E1", "R1", 4), 0) << "code and receiver match, the step does not";
   ASSERT_EQ(SeekKey<COAEventsRec>(rows, "E1", "R1", 3), 1);
   COAEventsRec found;
-  found.ClearValues();
   Load(found, rows);
   EXPECT_EQ(BodyOf(found), BodyOf(FullEvent("R1", 3)));
   // PutFields wrote " " into each column of the cleared event.

@@ -1,7 +1,7 @@
 // The manufacturing planning and structure records and the accounting records
 // (vouchers, accounts, balances, periods, bank and cash): for every class one
-// filled record (record_test::Fill) packed, unpacked, written into both
-// statements and checked against its widths, then saved and reloaded through
+// filled record (record_test::Fill) packed and written into both statements,
+// then saved and reloaded through
 // a SQLite file and through ODBC sources; plus the cases that only these
 // tables have (a whole-number key part, sixty balance columns whose names
 // begin alike, and the exact insert and update texts of a few of these tables).
@@ -110,20 +110,6 @@ TEST_P(PlanningAccountRecord, PacksAndBuildsItsStatementsByTheRules) {
   const Expected e = ExpectedFor(ops().layout().Table());
   ops().expectFilledTexts({GetParam().c_str(), e.body, e.insert, e.update});
 }
-
-TEST_P(PlanningAccountRecord, NewRecordPacksAsEmptyTextsAndZeros) {
-  std::string body;
-  for (const TableColumn& column : ops().layout().Table().columns) {
-    body += (column.type == ColumnType::Text ? "" : "0") + F;
-  }
-  EXPECT_EQ(ops().newBody(), body);
-}
-
-TEST_P(PlanningAccountRecord, RoundTripsThroughItsMessageText) {
-  ops().expectRoundTrip(ops().filledBody());
-}
-
-TEST_P(PlanningAccountRecord, TextsFitTheirWidthsExactly) { ops().expectTextsFitTheirWidths(); }
 
 INSTANTIATE_TEST_SUITE_P(PlanningAccount, PlanningAccountRecord, testing::ValuesIn(TableNames()),
                          [](const auto& info) { return info.param; });

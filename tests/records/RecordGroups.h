@@ -3,7 +3,11 @@
 // group (ForEachRecord<Group>) or instantiate a typed suite with one.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string_view>
+
 #include "records/RecordClasses.h"
+#include "records/RecordTexts.h"
 
 template <class Visitor, class... Rec>
 void ForEachRecordOf(testing::Types<Rec...>*, Visitor&& visit) {
@@ -15,6 +19,21 @@ void ForEachRecordOf(testing::Types<Rec...>*, Visitor&& visit) {
 template <class Group, class Visitor>
 void ForEachRecord(Visitor&& visit) {
   ForEachRecordOf(static_cast<Group*>(nullptr), visit);
+}
+
+// The filled texts of each case (record_test::ExpectFilledTexts), each checked
+// on the class of the group whose table it names; every case must name one.
+template <class Group>
+void ExpectFilledTextsOfCases(std::span<const record_test::RecordCase> cases) {
+  std::size_t checked = 0;
+  ForEachRecord<Group>([&]<class Rec>() {
+    for (const record_test::RecordCase& c : cases) {
+      if (std::string_view(Rec::Layout().Table().name) != c.table) continue;
+      ++checked;
+      record_test::ExpectFilledTexts<Rec>(c);
+    }
+  });
+  EXPECT_EQ(checked, cases.size());
 }
 
 // The record classes of the base data (items, partners, organisation, codes,

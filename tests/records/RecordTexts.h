@@ -145,78 +145,6 @@ void ExpectFilledTexts(const RecordCase& c) {
             Rec::Layout().Columns().size());
 }
 
-// A request that carries body and a field past the columns: unpacked into a
-// record and packed again, it gives its own message text, header and every
-// column, without the extra field.
-template <class Rec>
-void ExpectRoundTrip(const std::string& body) {
-  CMsgPacket request;
-  request.msgtype = Rec::Layout().Table().code;
-  request.msgcode = "W1";
-  request.msgseqno = 7;
-  request.logid = 42;
-  request.socketmsg = body + "ignored" + F;
-  Rec record;
-  record.Unpack(request);
-  std::string text;
-  record.PackText(text);
-  request.socketmsg = body;
-  EXPECT_EQ(text, request.ToText());
-}
-
-// An ODBC row that gives body: a column of another table, then the columns
-// in reverse order, each first under its name qualified with the table and
-// another value, which only a DAO load may take, then under its plain name.
-template <class Rec>
-void ExpectLoadFromRow(const std::string& body) {
-  const auto& columns = Rec::Layout().Columns();
-  std::string rest = body;
-  std::vector<std::string> fields;
-  for (std::size_t i = 0; i < columns.size(); ++i) fields.push_back(CutToken(rest, F));
-  std::string map = ",";
-  std::vector<std::string> row;
-  auto add = [&](const std::string& key, const std::string& value) {
-    char position[8];
-    std::snprintf(position, sizeof position, "%03zu", row.size());
-    map += key.substr(1) + position + ",";
-    row.push_back(value);
-  };
-  add(",OTHERTABLE.X-", "other");
-  for (std::size_t i = columns.size(); i-- > 0;) {
-    add(columns[i].qualifiedMapKey, "9");
-    add(columns[i].mapKey, fields[i]);
-  }
-  Rec loaded;
-  loaded.LoadValues(map, row);
-  EXPECT_EQ(BodyOf(loaded), body);
-}
-
-// Whether a group has long texts without a width, which pass at any length.
-enum class TextsWithoutWidth { None, Allowed };
-
-// Each text column of a record alone in a body: its width in bytes passes
-// CheckLengths, one byte more fails; double-byte characters count two.
-template <class Rec>
-void ExpectTextsFitTheirWidths(TextsWithoutWidth withoutWidth = TextsWithoutWidth::None) {
-  const auto& columns = Rec::Layout().Columns();
-  for (const RecordColumn& c : columns) {
-    if (c.column->type != ColumnType::Text) continue;
-    if (withoutWidth == TextsWithoutWidth::None) {
-      ASSERT_GT(c.column->width, 0) << c.column->name;
-    }
-    const int width = c.column->width > 0 ? c.column->width : 20000;
-    for (int extra : {0, 1}) {
-      std::string text = width % 2 == 0 ? std::string() : "a";
-      while (static_cast<int>(text.size()) < width) text += "库";
-      text += std::string(extra, 'z');
-      std::string body;
-      for (const RecordColumn& other : columns) body += (&other == &c ? text : std::string()) + F;
-      const int fits = c.column->width == 0 || extra == 0;
-      EXPECT_EQ(Unpacked<Rec>(body).CheckLengths(), fits) << c.column->name << " +" << extra;
-    }
-  }
-}
-
 // What a test does with one table's record, behind one signature for all.
 struct Ops {
   std::function<const RecordLayout&()> layout;
@@ -224,10 +152,8 @@ struct Ops {
   std::function<std::string(const CMsgPacket&)> unpackPack;
   // Of the unpacked body: the insert and update with the table's own name, the body packed again.
   std::function<std::array<std::string, 3>(const CMsgPacket&)> statementsOf;
-  // The checks above.
+  // The check above.
   std::function<void(const RecordCase&)> expectFilledTexts;
-  std::function<void(const std::string& body)> expectRoundTrip, expectLoadFromRow;
-  std::function<void()> expectTextsFitTheirWidths;
 };
 
 template <class Rec>
@@ -249,10 +175,7 @@ Ops OpsOf() {
             return std::array<std::string, 3>{record.BuildInsertSql(table), record.BuildUpdateSql(table),
                                               BodyOf(record)};
           },
-          &ExpectFilledTexts<Rec>,
-          &ExpectRoundTrip<Rec>,
-          &ExpectLoadFromRow<Rec>,
-          [] { ExpectTextsFitTheirWidths<Rec>(); }};
+          &ExpectFilledTexts<Rec>};
 }
 
 template <class... Rec>

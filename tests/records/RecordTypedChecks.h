@@ -3,10 +3,10 @@
 // suite: a test file lists its record classes and instantiates the suite
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Group, RecordClass, testing::Types<CARec, CBRec>);
 // Each class is filled through its layout (record_test::Fill), so that one
-// check serves every table: a round trip through a message, the width of each
-// text, a save, seek and reload through a SQLite file (DAO layer) read back
-// through the SQLite ODBC driver, and the insert and update statements run on
-// SQLite and PostgreSQL through ODBC.
+// check serves every table: a save, seek and reload through a SQLite file (DAO
+// layer) read back through the SQLite ODBC driver, and the insert and update
+// statements run on SQLite and PostgreSQL through ODBC. What needs no database
+// is checked for every built record at once (EveryRecord_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,32 +53,6 @@ class RecordClass : public testing::Test {};
 
 TYPED_TEST_SUITE_P(RecordClass);
 
-TYPED_TEST_P(RecordClass, RoundTripsThroughAMessage) {
-  using Rec = TypeParam;
-  Rec filled = FilledRecord<Rec>();
-  filled.msgtype = Rec::Layout().Table().code;
-  filled.msgcode = "TS";
-  filled.logid = 42;
-  ASSERT_EQ(filled.CheckLengths(), 1) << "the filled record is one that a save accepts";
-  CMsgPacket packet;
-  ASSERT_EQ(filled.Pack(packet), 1);
-  EXPECT_EQ(std::count(packet.socketmsg.begin(), packet.socketmsg.end(), '\x08'),
-            static_cast<long>(Rec::Layout().Columns().size()));
-  Rec unpacked;
-  ASSERT_EQ(unpacked.Unpack(packet), 1);
-  std::string sent, echoed;
-  filled.PackText(sent);
-  unpacked.PackText(echoed);
-  EXPECT_EQ(echoed, sent);
-  EXPECT_EQ(sent, packet.ToText());
-}
-
-TYPED_TEST_P(RecordClass, TextsFitTheirWidthsExactly) {
-  // Each text at its width in bytes passes and one byte more fails, double-
-  // byte characters counting two; a text without a width passes at any length.
-  ExpectTextsFitTheirWidths<TypeParam>(TextsWithoutWidth::Allowed);
-}
-
 TYPED_TEST_P(RecordClass, IsSavedSoughtAndReloadedThroughASqliteFile) {
   DaoFile set;
   set.SaveSeekAndLoad<TypeParam>();
@@ -93,7 +67,7 @@ TYPED_TEST_P(RecordClass, IsInsertedAndUpdatedByItsStatementsOverOdbc) {
   }
 }
 
-REGISTER_TYPED_TEST_SUITE_P(RecordClass, RoundTripsThroughAMessage, TextsFitTheirWidthsExactly,
-                            IsSavedSoughtAndReloadedThroughASqliteFile, IsInsertedAndUpdatedByItsStatementsOverOdbc);
+REGISTER_TYPED_TEST_SUITE_P(RecordClass, IsSavedSoughtAndReloadedThroughASqliteFile,
+                            IsInsertedAndUpdatedByItsStatementsOverOdbc);
 
 }  // namespace record_test

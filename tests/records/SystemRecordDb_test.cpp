@@ -5,6 +5,7 @@
 // (SortBy), keys of two parts, names in small letters, and no seek (Admin).
 #include <gtest/gtest.h>
 
+#include "db/InitialisedMark.h"
 #include "db/RecordIo.h"
 #include "records/RecordDb.h"
 #include "records/RecordGroups.h"
@@ -73,11 +74,7 @@ TEST_F(SystemRecordDb, UsersAndSettingsAreSoughtByTheirKeys) {
   user.status = "正常";
   user.ListFlag = 1;
   Save(user);
-  CGlobalConfigRec mark;
-  mark.mainid = CGlobalConfigRec::kInitMarkMainId;
-  mark.subid = CGlobalConfigRec::kInitMarkSubId;
-  mark.CompCode = CGlobalConfigRec::kInitMarkCompCode;
-  mark.content = CGlobalConfigRec::kInitMarkContent;
+  CGlobalConfigRec mark = InitialisedMark();
   Save(mark);
 
   CDaoRecordset users(&m_dao);

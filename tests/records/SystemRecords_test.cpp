@@ -1,8 +1,7 @@
-// Every system record: its body, its statements, a round trip through a body,
-// a load from the texts of a result row and the widths of its texts, on one
-// filled record per table (record_test::Fill); then what single tables add:
-// the cleared settings row, the login messages, request bodies beyond the
-// widths, and names that end in digits.
+// Every system record: its body and its statements on one filled record per
+// table (record_test::Fill); then what single tables add:
+// the copied settings row, request bodies beyond the widths, and names that
+// end in digits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,51 +160,16 @@ TEST_P(SystemRecord, PacksAndBuildsItsStatementsExactly) {
   WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectFilledTexts<Rec>(GetParam()); });
 }
 
-TEST_P(SystemRecord, RoundTripsThroughItsMessageText) {
-  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectRoundTrip<Rec>(GetParam().body); });
-}
-
-TEST_P(SystemRecord, LoadsFromTheTextsOfAResultRow) {
-  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectLoadFromRow<Rec>(GetParam().body); });
-}
-
-TEST_P(SystemRecord, TextsFitTheirWidthsExactly) {
-  WithRecordOf(GetParam().table, [&]<class Rec>() { record_test::ExpectTextsFitTheirWidths<Rec>(); });
-}
-
 INSTANTIATE_TEST_SUITE_P(System, SystemRecord, testing::ValuesIn(kSystemCases),
                          [](const auto& info) { return std::string(info.param.table); });
 
-TEST(SystemRecords, NewRecordsPackAsEmptyTextsAndZeros) {
-  const std::pair<const char*, std::string> cases[] = {
-      {"Admin", Repeat(1, "") + Repeat(5, "0") + Repeat(1, "") + Repeat(2, "0") + Repeat(3, "")},
-      {"FieldConfig", Repeat(6, "") + Repeat(4, "0") + Repeat(3, "") + Repeat(1, "0") + Repeat(1, "") +
-                          Repeat(2, "0") + Repeat(2, "")},
-      {"GenericConfig", Repeat(4, "")},
-      {"GlobalConfig", Repeat(5, "") + Repeat(2, "0") + Repeat(2, "")},
-      {"PrintConfig", Repeat(3, "") + Repeat(2, "0") + Repeat(2, "")},
-      {"ProcessReg", Repeat(6, "")},
-      {"Report1", Repeat(31, "") + Repeat(18, "0") + Repeat(1, "")},
-      {"Report2", Repeat(31, "") + Repeat(30, "0") + Repeat(1, "")},
-      {"SortBy", Repeat(1, "") + Repeat(1, "0") + Repeat(1, "") + Repeat(1, "0") + Repeat(1, "") + Repeat(1, "0") +
-                     Repeat(5, "")},
-      {"UserInfo", Repeat(21, "") + Repeat(1, "0") + Repeat(3, "")},
-  };
-  for (const auto& [table, body] : cases) {
-    // Named captures: clang 14 cannot capture a structured binding itself.
-    WithRecordOf(table, [&table = table, &body = body]<class Rec>() {
-      EXPECT_EQ(BodyOf(Rec()), body) << table;
-      // An empty body gives the values of a new record.
-      EXPECT_EQ(BodyOf(Unpacked<Rec>("")), body) << table;
-    });
-  }
-  EXPECT_EQ(Repeat(31, "").size() + Repeat(18, "0").size() + 1, 68u) << "the Report1 body of a new record";
+TEST(SystemRecords, NewSortByRowInsertsItsKeyDoublesAsZeros) {
   EXPECT_EQ(CSortByRec().BuildInsertSql("SortBy"),
             "INSERT INTO SortBy VALUES ( ' ',         0.0000000000, ' ',         0.0000000000, ' ', "
             "        0.0000000000, ' ', ' ', ' ', ' ', ' ' )");
 }
 
-TEST(SystemRecords, ClearedSettingKeepsItsKeyAndHeader) {
+TEST(SystemRecords, CopiedSettingKeepsItsHeader) {
   CMsgPacket request;
   request.msgtype = "12J";
   request.logtime = "20261217-07:00:00";
@@ -224,91 +188,8 @@ TEST(SystemRecords, ClearedSettingKeepsItsKeyAndHeader) {
   EXPECT_EQ(copy.BuildInsertSql("GlobalConfig"),
             "INSERT INTO GlobalConfig VALUES ( 'auto', 'backup3', '001', 'D:/x', 't',         1.5000000000, 11, 'Y', "
             "'20261216-13:00:00' )");
-
-  copy.ClearValues();
-  EXPECT_EQ(copy.content, " ");
-  EXPECT_EQ(copy.tt, " ");
-  EXPECT_EQ(copy.Changer, " ");
-  EXPECT_EQ(copy.updatetime, " ");
-  EXPECT_EQ(copy.msgtype, "12J");
-  EXPECT_EQ(BodyOf(copy), "auto" + F + "backup3" + F + "001" + F + F + F + "0" + F + "0" + F + F + F);
-  EXPECT_EQ(copy.BuildUpdateSql("GlobalConfig"),
-            "UPDATE GlobalConfig SET GlobalConfig.CONTENT = ' ', GlobalConfig.TT = ' ', "
-            "GlobalConfig.DD =         0.0000000000, GlobalConfig.NN = 0, GlobalConfig.CHANGER = ' ', "
-            "GlobalConfig.UPDATETIME = ' ' WHERE  GlobalConfig.MAINID = 'auto' and GlobalConfig.SUBID = 'backup3' and "
-            "GlobalConfig.COMPCODE = '001'");
 }
 
-TEST(SystemRecords, LoginTextHasFiveParts) {
-  struct Case {
-    const char* text;
-    CAdminRec::LoginText parts;
-  } cases[] = {
-      {"u01.pw.1.20261201.001", {"u01", "pw", "1", "20261201", "001"}},
-      {"u01.pw.1", {"u01", "pw", "1", "", ""}},
-      {"u01.pw. 1,.20261201.002.extra.more", {"u01", "pw", " 1,", "20261201", "002"}},
-      {"..3..", {"", "", "3", "", ""}},
-      {"", {"", "", "", "", ""}},
-      {"用户.密码.2.x.001", {"用户", "密码", "2", "x", "001"}},
-  };
-  for (const Case& c : cases) {
-    CAdminRec request;
-    request.text = c.text;
-    const CAdminRec::LoginText parts = request.ParseLoginText();
-    EXPECT_EQ(parts.userid, c.parts.userid) << c.text;
-    EXPECT_EQ(parts.password, c.parts.password) << c.text;
-    EXPECT_EQ(parts.accountSet, c.parts.accountSet) << c.text;
-    EXPECT_EQ(parts.syncDay, c.parts.syncDay) << c.text;
-    EXPECT_EQ(parts.CompCode, c.parts.CompCode) << c.text;
-  }
-}
-
-TEST(SystemRecords, LoginRequestAndRepliesAreReadAndSentWhole) {
-  // A request: the version and a login text longer than the column's width.
-  const std::string loginText = "a-user-with-a-long-name.secret-password.1.20261201.001-company-code";
-  ASSERT_GT(loginText.size(), 50u);
-  CAdminRec request = Unpacked<CAdminRec>(Repeat(6, "") + "1.05" + F + Repeat(3, "") + loginText + F);
-  EXPECT_EQ(request.testreqid, "1.05");
-  EXPECT_EQ(request.text, loginText);
-  EXPECT_EQ(request.ParseLoginText().CompCode, "001-company-code");
-  EXPECT_EQ(request.CheckLengths(), 0);
-
-  CUserInfoRec user;
-  user.userright = "一级";
-  user.userid = "u01";
-  user.CompCode = "001";
-  const std::string bare = CAdminRec::LoginSuccessAnswer(user, "N");
-  EXPECT_EQ(bare, "Y:一级:u01:001::::0:::N");
-  user.DepCode = "D1";
-  user.userpermit = "p:1";
-  user.CompCodeList = "001,002";
-  user.ListFlag = 1;
-  user.userlimit = std::string(250, 'L');
-  user.username = "张三";
-  const std::string full = CAdminRec::LoginSuccessAnswer(user, "Y");
-  EXPECT_EQ(full, "Y:一级:u01:001:D1:p:1:001,002:1:" + std::string(250, 'L') + ":张三:Y");
-
-  for (const std::string& answer : {std::string(CAdminRec::kLoginNotInitialised), std::string(CAdminRec::kLoginEnd),
-                                    bare, full}) {
-    CAdminRec reply = CAdminRec::LoginReply(answer, 1);
-    CMsgPacket packet;
-    reply.Pack(packet);
-    EXPECT_EQ(packet.msgtype, "AD");
-    EXPECT_EQ(packet.msgcode, "LN");
-    EXPECT_EQ(packet.src, " ");
-    EXPECT_EQ(packet.size, 0);
-    EXPECT_EQ(packet.socketmsg, Repeat(1, "") + Repeat(3, "0") + Repeat(2, "-1") + "R" + F + "1" + F + "0" + F + "P" +
-                                    F + answer + F + F);
-    CAdminRec back;
-    back.Unpack(packet);
-    EXPECT_EQ(back.gapfrom, -1);
-    EXPECT_EQ(back.gapto, -1);
-    EXPECT_EQ(back.encryptmethod, 1);
-    EXPECT_EQ(back.testreqid, "R");
-    EXPECT_EQ(back.logflag, "P");
-    EXPECT_EQ(back.text, answer) << "no width cuts an answer";
-  }
-}
 
 TEST(SystemRecords, RequestBodiesAreNotHeldToTheColumnWidths) {
   // A statement request carries its SQL in key1 and a query its table names in

@@ -1,3 +1,4 @@
+// Sanitizer runs: address thread
 // The per-client change filter, case by case, on connection sockets that
 // carry a login.
 #include <gtest/gtest.h>

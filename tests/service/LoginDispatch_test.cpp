@@ -1,3 +1,4 @@
+// Sanitizer runs: address thread
 // The login, the request dispatch, the change broadcast and the instant
 // messages over real sockets: clients of the test client library against the
 // server with its account sets on a database file and on ODBC sources.

@@ -1,3 +1,4 @@
+// Sanitizer runs: address
 // The query requests over real sockets, on a SQLite file through the DAO
 // layer and on ODBC sources (the SQLite ODBC driver and PostgreSQL): "Select"
 // into result slots, the cursor operations, the batch fetch, and the client's

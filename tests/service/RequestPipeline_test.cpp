@@ -1,3 +1,4 @@
+// Sanitizer runs: address thread
 // The request pipeline over real sockets: the table rules around writes and
 // deletes (skip, refusal, rollback, commit-and-refuse, notices after the
 // commit), commands added to the command table, the last-resort catch around
@@ -18,6 +19,7 @@
 #include "db/AccountSetDb.h"
 #include "db/AccountSets.h"
 #include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
 #include "db/RowTestUtil.h"
 #include "records/base/CCustomerRec.h"
 #include "records/system/CAdminRec.h"
@@ -375,7 +377,7 @@ TEST_F(RequestPipelineTest, RefusalsRollBackUnlessTheRuleKeepsItsWrites) {
 TEST_F(RequestPipelineTest, ChangeMessagesWaitForTheCommit) {
   std::vector<std::string> heldAtTheRule, sentAtTheRule;
   AddRule("05", RulePhase::kAfterWrite, [&](const CRuleCall& call) {
-    for (const CRequestTransaction::HeldChange& held : call.context.HeldChanges())
+    for (const HeldChange& held : call.context.HeldChanges())
       heldAtTheRule.push_back(held.change.msgtype);
     sentAtTheRule = m_sent;
     return RuleOutcome::kAllow;

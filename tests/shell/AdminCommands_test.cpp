@@ -1,7 +1,8 @@
 // The administrator's commands on one account set, typed at the console of a
 // running server whose set 1 is a database file or a PostgreSQL data source:
 // voucher numbers, company name, accounting restart, pending stock and the
-// text import; and the base-data copy between a file set and a PostgreSQL set.
+// text import; and the base-data copy between two file sets and between a file
+// set and a PostgreSQL set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,7 +144,10 @@ TEST_P(AdminCommands, TextImportTakesHundredsOfCustomers) {
   }
   testshell::WriteFile(m_dir + "/full.txt", fullWidth);
   testshell::WriteFile(m_dir + "/tabs.txt", tabs);
-  Typed({"客户档案", "套账1", "full.txt", "1"}, "导入完成");
+  // The dialog shows its two sample lines.
+  Typed({"客户档案", "套账1", "full.txt", "1"}, "000001，联想电脑，台式机，台,GREAT      （ 逗号分隔的文本格式 ）");
+  Typed({}, "000001\t联想电脑\t台式机\t台\tGREAT      （ 制表符分隔的文本格式 ）");
+  Typed({}, "导入完成");
   Typed({"客户档案", "套账1", "tabs.txt", "1"}, "导入完成");
   EXPECT_EQ(Rows("select * from Customer where CusShort like 'BJKH%' and ContactPerson = '张三' and CCCode = '99'"), 300);
   EXPECT_EQ(Rows("select * from Customer where CusCode = '000300' and CusName = '北京客户300' and CusShort = 'BJKH300' and Phone = '010-300'"), 1);
@@ -189,6 +193,64 @@ std::map<std::string, std::vector<std::string>> CopiedRows(CAccountSetDb& set) {
   return rows;
 }
 
+// Rows of set 1 before a copy: base rows of each kind, one too wide for a
+// PostgreSQL column, and rows of tables that the copy leaves alone.
+void SeedBaseRows(const std::string& file) {
+  CDaoDatabase set1;
+  set1.Open(file);
+  for (const char* sql : {
+           "insert into Customer (CusCode, CompCode, CusName, ARMoney, DisRate, CreLine, Phone) "
+           "values ('C1', '001', '北京客户', 5, 0.1, 1000, '010')",
+           "insert into Customer (CusCode, CompCode, CusName) values ('WIDE', '001', "
+           "'wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww')",
+           "insert into Vendor (VenCode, CompCode, VenName, APMoney, LRMoney) values ('V1', '001', '供应商', 3, 4)",
+           "insert into Warehouse (WhCode, CompCode, WhName, FundQuota) values ('W1', '001', '仓库', 9)",
+           "insert into Inventory (InvCode, CompCode, InvName, MQty) values ('I1', '001', '螺丝', 1.5)",
+           "insert into GlobalConfig (mainid, subid, CompCode, content) values ('account', 'status', '001', '3')",
+           "insert into HRPersonDetail (PersonCode, CompCode, sSex) values ('P1', '001', '男')",
+           "insert into CurrentStock (CompCode, WhCode, InvCode, Qty) values ('001', 'W1', 'I1', 4)",
+           "insert into SaleOrders (IDKey, SOCode, InvCode, Qty) values ('1', 'S1', 'I1', 2)",
+       }) {
+    set1.Execute(sql);
+  }
+}
+
+// The copy from source to target at the server's console, confirmed; the console's next text is awaited.
+void CopyAtConsole(CServerProcess& server, const std::string& source, const std::string& target,
+                   const std::string& awaited) {
+  for (const std::string& line : {std::string("基础数据复制"), source, target, std::string("1")}) server.Type(line);
+  ASSERT_TRUE(server.WaitFor("您确定要将基础数据复制到 “" + target + "” 吗？（建议您先备份 “" + target + "” ）"))
+      << server.Output();
+  server.Type("Y");
+  ASSERT_TRUE(server.WaitFor(awaited)) << server.Output();
+}
+
+TEST(BaseDataCopy, BetweenTwoFileSets) {
+  const std::string dir = testshell::MakeProgramDir("basecopyfiles");
+  testshell::WriteFile(dir + "/Tallyhost.cfg", "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\n");
+  auto server = std::make_unique<CServerProcess>(dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
+                                                 true);
+  ASSERT_TRUE(server->WaitFor("输入命令号或名称")) << server->Output();
+  const std::string file1 = dir + "/Data/data1.mdb", file2 = dir + "/Data/data2.mdb";
+  ASSERT_TRUE(testnet::WaitUntil([&] { return testshell::CountRows(file1, "select * from GlobalConfig") == 11; }));
+  SeedBaseRows(file1);
+  CopyAtConsole(*server, "套账1", "套账2", "未能复制：Customer (CusCode=WIDE, CompCode=001)");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(server->WaitFor("警告：有 1 行数据")) << server->Output();
+  server.reset();
+
+  EXPECT_EQ(testshell::CountRows(file2, "select * from Customer where CusCode = 'C1' and CusName = '北京客户' and "
+                                        "ARMoney = 0 and DisRate = 0 and CreLine = 0 and Phone = '010'"),
+            1);
+  EXPECT_EQ(testshell::CountRows(file2, "select * from Customer"), 1);
+  EXPECT_EQ(testshell::CountRows(file2, "select * from GlobalConfig where subid = 'status' and content = '1'"), 1);
+  EXPECT_EQ(testshell::CountRows(file2, "select * from Inventory where InvName = '螺丝' and MQty = 1.5"), 1);
+  EXPECT_EQ(testshell::CountRows(file2, "select * from HRPersonDetail where sSex = '男'"), 1);
+  EXPECT_EQ(testshell::CountRows(file2, "select * from CurrentStock"), 0);
+  EXPECT_EQ(testshell::CountRows(file2, "select * from SaleOrders"), 0);
+  EXPECT_EQ(testshell::CountRows(file1, "select * from CurrentStock"), 1) << "the source stays as it was";
+}
+
 TEST(BaseDataCopy, BetweenAFileSetAndAPostgresSetInBothDirections) {
   OdbcTestEnv::Login login = OdbcTestEnv::Get().FreshSource(true);
   if (login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
@@ -201,32 +263,9 @@ TEST(BaseDataCopy, BetweenAFileSetAndAPostgresSetInBothDirections) {
   ASSERT_TRUE(server->WaitFor("输入命令号或名称")) << server->Output();
   const std::string file = dir + "/Data/data1.mdb";
   ASSERT_TRUE(testnet::WaitUntil([&] { return testshell::CountRows(file, "select * from GlobalConfig") == 11; }));
-  {
-    CDaoDatabase set1;
-    set1.Open(file);
-    for (const char* sql : {
-             "insert into Customer (CusCode, CompCode, CusName, ARMoney, DisRate, CreLine, Phone) "
-             "values ('C1', '001', '北京客户', 5, 0.1, 1000, '010')",
-             "insert into Customer (CusCode, CompCode, CusName) values ('WIDE', '001', "
-             "'wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww')",
-             "insert into Vendor (VenCode, CompCode, VenName, APMoney, LRMoney) values ('V1', '001', '供应商', 3, 4)",
-             "insert into Warehouse (WhCode, CompCode, WhName, FundQuota) values ('W1', '001', '仓库', 9)",
-             "insert into Inventory (InvCode, CompCode, InvName, MQty) values ('I1', '001', '螺丝', 1.5)",
-             "insert into GlobalConfig (mainid, subid, CompCode, content) values ('account', 'status', '001', '3')",
-             "insert into HRPersonDetail (PersonCode, CompCode, sSex) values ('P1', '001', '男')",
-             "insert into CurrentStock (CompCode, WhCode, InvCode, Qty) values ('001', 'W1', 'I1', 4)",
-             "insert into SaleOrders (IDKey, SOCode, InvCode, Qty) values ('1', 'S1', 'I1', 2)",
-         }) {
-      set1.Execute(sql);
-    }
-  }
-  // The copy from source to target, confirmed; the console's next text is awaited.
+  SeedBaseRows(file);
   auto copy = [&](const std::string& source, const std::string& target, const std::string& awaited) {
-    for (const std::string& line : {std::string("基础数据复制"), source, target, std::string("1")}) server->Type(line);
-    ASSERT_TRUE(server->WaitFor("您确定要将基础数据复制到 “" + target + "” 吗？（建议您先备份 “" + target + "” ）"))
-        << server->Output();
-    server->Type("Y");
-    ASSERT_TRUE(server->WaitFor(awaited)) << server->Output();
+    CopyAtConsole(*server, source, target, awaited);
   };
   copy("套账1", "套账2", "未能复制：Customer (CusCode=WIDE, CompCode=001)");
   if (HasFatalFailure()) return;

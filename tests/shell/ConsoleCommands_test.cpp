@@ -174,6 +174,7 @@ TEST_F(ConsoleCommands, ClearingEmptiesEveryTableOfTheSet) {
 }
 
 TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
+  Execute(Set(1), "update GlobalConfig set nn = 5 where mainid = 'auto2'");
   std::vector<std::string> answers = {"7"};
   for (int set = 1; set <= 10; ++set) {
     answers.push_back(set == 2 ? "/backups/two" : "");
@@ -184,7 +185,9 @@ TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
   ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)"));
   ASSERT_TRUE(testnet::WaitUntil(
       [&] { return CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '07'") == 1; }));
-  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto2' and content = '/backups/two'"), 1);
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto2' and content = '/backups/two' and nn = 5"),
+            1)
+      << "the ring number stays";
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto3' and Changer = 'N'"), 1);
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where Changer = 'Y'"), 10);
 }

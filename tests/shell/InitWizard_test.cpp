@@ -79,7 +79,15 @@ TEST_P(InitWizard, ANewSetGetsItsRowsAndItsAdministratorLogsIn) {
   m_server->Type("Y");
   ASSERT_TRUE(m_server->WaitFor("-- 套账初始化第二步 --")) << m_server->Output();
   // Year, period, five level lengths (the second 3 kept), three boxes, the additional code.
-  Type({"2100", "2", "", "", "", "", "", "N", "", "", "X", "1"});
+  Type({"2100", "2", "", "", "", "", "", "N"});
+  // The examples are redrawn once the year box is cleared, before the month box is asked.
+  ASSERT_TRUE(m_server->WaitFor("月份 (Y/N) [Y]")) << m_server->Output();
+  const std::string shown = m_server->Output();
+  const std::size_t redrawn = shown.find("例如：有编号 'SXDD' + '12' + '31' + '000001'");
+  EXPECT_LT(redrawn, shown.find("完整表示为  'SXDD1231000001'"));
+  EXPECT_LT(shown.find("完整表示为  'SXDD1231000001'"), shown.find("月份 (Y/N) [Y]"));
+  EXPECT_GT(redrawn, shown.find("年份 (Y/N) [Y]"));
+  Type({"", "", "X", "1"});
   ASSERT_TRUE(m_server->WaitFor("套账初始化完成")) << m_server->Output();
 
   EXPECT_EQ(FilledTables(), InitialisedRows());

@@ -145,6 +145,27 @@ TEST(ServerStartup, ShowsTheTitleWithThePortAndWritesTheDefaultBackupRows) {
             1);
 }
 
+TEST(ServerStartup, KeepsTheBackupSettingsOfASetThatHasABackupHour) {
+  std::string dir = MakeProgramDir("keptbackup");
+  WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
+  std::filesystem::create_directories(dir + "/Data");
+  const std::string file = dir + "/Data/data1.mdb";
+  {
+    CDaoDatabase set;
+    set.Create(file);
+    CreateMissingTables(set, RecordSchemas());
+    set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content, Changer) "
+                "values ('auto', 'backuptime', '001', '09', 'Y')");
+    set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content, Changer, nn) "
+                "values ('auto4', 'backup4', '001', '/b/four', 'N', 4)");
+  }
+  CServerProcess server(dir, PortArgs(FreePort(), false), true);
+  ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
+  EXPECT_EQ(CountRows(file, "select * from GlobalConfig"), 2) << "no default rows";
+  EXPECT_EQ(CountRows(file, "select * from GlobalConfig where mainid = 'auto' and content = '09'"), 1);
+  EXPECT_EQ(CountRows(file, "select * from GlobalConfig where mainid = 'auto4' and content = '/b/four' and nn = 4"), 1);
+}
+
 TEST(ServerStartup, ASecondServerInTheSameDirectoryEnds) {
   std::string dir = MakeProgramDir("second");
   WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
@@ -263,6 +284,8 @@ TEST(ServerSession, LoginsAndLogoutsReachTheLogViewAndTheLogFile) {
     set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')");
     set.Execute("insert into UserInfo (userid, CompCode, username, status, userpassword) "
                 "values ('admin', '001', 'Admin', '正常', 'secret')");
+    set.Execute("insert into UserInfo (userid, CompCode, username, status, userpassword) "
+                "values ('admin', '002', 'Admin', '正常', 'secret')");
   }
   int port = FreePort();
   CServerProcess server(dir, PortArgs(port, false), true);
@@ -289,8 +312,21 @@ TEST(ServerSession, LoginsAndLogoutsReachTheLogViewAndTheLogFile) {
   }
   EXPECT_EQ(answer, "END");
   EXPECT_TRUE(server.WaitFor("   admin  1   1.03  登录  -- 127.0.0.1")) << server.Output();
+  // The same user id of company "002", logged in elsewhere meanwhile.
+  const std::string file = dir + "/Data/data1.mdb";
+  {
+    CDaoDatabase set;
+    set.Open(file);
+    set.Execute("update UserInfo set active = 'Y' where CompCode = '002'");
+  }
   client.Close();
   EXPECT_TRUE(server.WaitFor("    admin    离线"));
+  // The logout marks the user of company "001" only.
+  EXPECT_EQ(CountRows(file, "select * from UserInfo where CompCode = '001' and active = 'N' and exittime > '2000'"),
+            1);
+  EXPECT_EQ(
+      CountRows(file, "select * from UserInfo where CompCode = '002' and active = 'Y' and coalesce(exittime, '') = ''"),
+      1);
   server.Type("log");
   EXPECT_TRUE(server.WaitFor("    admin    离线\r")) << "the newest line comes first";
   EXPECT_TRUE(server.WaitFor("   admin  1   1.03  登录  -- 127.0.0.1"));

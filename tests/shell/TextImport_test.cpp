@@ -25,7 +25,11 @@ TEST(Pinyin, InitialsFollowTheRangesOfTheFirstLevelCharacters) {
     const char* abbrev;
   } cases[] = {
       {"螺丝M8", "LSM8"},
-      {"螺丝 M8", "LSM8"},       // a blank gives nothing and swallows nothing
+      {"螺丝 M8", "LS8"},        // a blank takes the byte after it along
+      {"螺丝-M8/A", "LS8"},      // so does any other one-byte sign
+      {"螺 丝", "LS"},           // but not the lead byte of a character
+      {"螺丝 ", "LS"},           // nor a byte beyond the end
+      {"a °" "1", "A1"},      // a lone lead byte goes along like any byte
       {"北京abc", "BJABC"},      // letters become capitals
       {"\xB0\xA1\xB0\xC4", "AA"},  // the first and last codes of A
       {"\xD1\x88\xD1\x89", "XY"},  // X ends at D188, Y starts at D189

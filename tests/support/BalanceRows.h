@@ -2,7 +2,8 @@
 // The key of a row of any of the seven balance tables (ACSum and its sisters),
 // for the ledger tests that seed such rows and look them up again.
 #include <string>
-#include <variant>
+#include <cstddef>
+#include <vector>
 
 #include "records/RecordPattern.h"
 
@@ -16,7 +17,8 @@ Rec BalanceRow(const std::string& year, const std::string& account, const std::s
   row.Year = year;
   row.AccountCode = account;
   row.CompCode = company;
-  for (const ColumnBinding& own : Rec::OwnKey()) row.*std::get<std::string CMsgHeader::*>(own.member) = "K1";
+  const std::vector<const RecordColumn*>& key = Rec::Layout().Key();
+  for (std::size_t part = 3; part < key.size(); ++part) record_ops::TextOf(row, *key[part]) = "K1";
   return row;
 }
 

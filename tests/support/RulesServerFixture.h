@@ -63,8 +63,10 @@ class RulesServerFixture : public row_test::AccountSetFixture {
     options.serviceSettings.dataCount = 1;
     m_server.emplace(std::move(options));
     m_server->OnMainThread([this] {
-      InstallBusinessRules(m_server->Services().Rules(), m_cache,
-                           [this](int32_t set) { return set == kLoginSet ? &m_db : nullptr; });
+      InstallBusinessRules(m_server->Services().Rules(), m_cache, [this](int32_t set) -> CAccountSetDb* {
+        if (set == kLoginSet) return &m_db;
+        return m_pOtherSet != nullptr && m_pOtherSet->m_nSetNumber == set ? m_pOtherSet : nullptr;
+      });
     });
     ASSERT_TRUE(m_client.Connect(m_server->Port()));
     ASSERT_TRUE(LogInAsSeeded(m_client));
@@ -160,6 +162,8 @@ class RulesServerFixture : public row_test::AccountSetFixture {
   CNetClient m_colleague;
   int m_nCommands = 0;
   std::string m_lastCommandKey;
+  // A second open set that a test adds under its own number (main thread).
+  CAccountSetDb* m_pOtherSet = nullptr;
 };
 
 }  // namespace testnet

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "net/ServerSettings.h"
+#include "shell/ServerApp.h"
 
 namespace testnet {
 
