@@ -11,7 +11,8 @@ namespace {
 
 const TableEntry& TableOfRule(std::string_view tableCode) {
   const TableEntry* table = FindTableByCode(tableCode);
-  if (table == nullptr) throw std::invalid_argument("a rule for table code " + std::string(tableCode) + ", which no table has");
+  if (table == nullptr)
+    throw std::invalid_argument("a rule for table code " + std::string(tableCode) + ", which no table has");
   return *table;
 }
 

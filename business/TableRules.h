@@ -23,9 +23,9 @@ class CAccountSetDb;
 class CTableCache;
 
 enum class RuleOutcome {
-  kAllow,             // the request goes on
-  kRefuse,            // the request is answered "N" and everything it wrote is rolled back
-  kCommitAndRefuse,   // the request is answered "N", but what it wrote so far is committed
+  kAllow,            // the request goes on
+  kRefuse,           // the request is answered "N" and everything it wrote is rolled back
+  kCommitAndRefuse,  // the request is answered "N", but what it wrote so far is committed
 };
 
 // Who sent the request: the connection's login data.

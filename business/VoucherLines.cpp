@@ -18,8 +18,8 @@ const std::string& VoucherCodeOf(const CMsgHeader& header, const RecordLayout& h
   return record_ops::TextOf(header, headerLayout.Columns().front());
 }
 
-void RemoveVoucherLines(CAccountSetDb& set, CTableCache& cache, const RecordLayout& lineLayout,
-                        const std::string& code, const LineUndo& undo) {
+void RemoveVoucherLines(CAccountSetDb& set, CTableCache& cache, const RecordLayout& lineLayout, const std::string& code,
+                        const LineUndo& undo) {
   const char* table = lineLayout.Table().name;
   const char* codeColumn = lineLayout.Columns().at(1).column->name;
   for (const std::unique_ptr<CMsgHeader>& line :

@@ -28,8 +28,8 @@ const std::string& VoucherCodeOf(const CMsgHeader& header, const RecordLayout& h
 using LineUndo = std::function<void(const CMsgHeader& line)>;
 
 // Undoes and deletes the lines of lineLayout's table stored under code.
-void RemoveVoucherLines(CAccountSetDb& set, CTableCache& cache, const RecordLayout& lineLayout,
-                        const std::string& code, const LineUndo& undo);
+void RemoveVoucherLines(CAccountSetDb& set, CTableCache& cache, const RecordLayout& lineLayout, const std::string& code,
+                        const LineUndo& undo);
 
 // The line remover of a voucher type whose per-line undo is
 // undo(set, cache, header, line), with the record classes of its header and lines.

@@ -12,21 +12,21 @@ namespace {
 
 // The base-data tables, in the order in which they are copied.
 const char* const kBaseTables[] = {
-    "ACBank",       "ACCheck",        "Account",           "AccountLink",     "ACLocal",      "BusType",
-    "Company",      "CurrentStock",   "Customer",          "CustomerClass",   "DefineColor",  "DefineSize",
-    "DefineStrength", "Department",   "DistrictCode",      "Exchange",        "Expense",      "FAAddCode",
-    "FAAssetClass", "FADepartment",   "FADeprMethod",      "FADisposeCode",   "FAStatusCode", "GenericConfig",
-    "GenericDefine", "GlobalConfig",  "HRBaseInfo",        "Inventory",       "InventoryClass", "InventoryCustomer",
-    "InventoryProp", "InventoryUnit", "InventoryVendor",   "ManuType",        "OAActionCode", "OAMotor",
-    "OAMotorDriver", "OAMotorUnit",   "PayCondition",      "Period",          "Person",       "ProcedureDef",
-    "ProcessDef",   "ProcessDefs",    "Producer",          "ProducerClass",   "ProductStructure", "ProductStructures",
-    "PurType",      "SaleType",       "Shipping",          "TradeCode",       "UserInfo",     "Vendor",
-    "VendorClass",  "Warehouse",      "Warehouses",
+    "ACBank",         "ACCheck",       "Account",         "AccountLink",   "ACLocal",          "BusType",
+    "Company",        "CurrentStock",  "Customer",        "CustomerClass", "DefineColor",      "DefineSize",
+    "DefineStrength", "Department",    "DistrictCode",    "Exchange",      "Expense",          "FAAddCode",
+    "FAAssetClass",   "FADepartment",  "FADeprMethod",    "FADisposeCode", "FAStatusCode",     "GenericConfig",
+    "GenericDefine",  "GlobalConfig",  "HRBaseInfo",      "Inventory",     "InventoryClass",   "InventoryCustomer",
+    "InventoryProp",  "InventoryUnit", "InventoryVendor", "ManuType",      "OAActionCode",     "OAMotor",
+    "OAMotorDriver",  "OAMotorUnit",   "PayCondition",    "Period",        "Person",           "ProcedureDef",
+    "ProcessDef",     "ProcessDefs",   "Producer",        "ProducerClass", "ProductStructure", "ProductStructures",
+    "PurType",        "SaleType",      "Shipping",        "TradeCode",     "UserInfo",         "Vendor",
+    "VendorClass",    "Warehouse",     "Warehouses",
 };
 
 // The personnel tables that a base-data copy takes as well.
-const char* const kPersonnelTables[] = {"HRPersonDetail", "HRBaseInfo", "HRPersonDefine",
-                                        "HREmplyTrain",   "HREvaluate", "HRWorkExp",
+const char* const kPersonnelTables[] = {"HRPersonDetail", "HRBaseInfo",     "HRPersonDefine",
+                                        "HREmplyTrain",   "HREvaluate",     "HRWorkExp",
                                         "HRPostChange",   "HRRelationShip", "HRRewPun"};
 
 std::string ColumnText(const CMsgHeader& record, const RecordColumn& c) {

@@ -69,19 +69,29 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // are these. 1 when a row was found and loaded into the record, else 0
   // with the record unchanged; a table without such a key finds nothing.
   template <class Rec>
-  int FindByKey(Rec& record) { return FindRow(record, Rec::Layout(), RowKey::Primary); }
+  int FindByKey(Rec& record) {
+    return FindRow(record, Rec::Layout(), RowKey::Primary);
+  }
   template <class Rec>
-  int FindBySecondKey(Rec& record) { return FindRow(record, Rec::Layout(), RowKey::Second); }
+  int FindBySecondKey(Rec& record) {
+    return FindRow(record, Rec::Layout(), RowKey::Second);
+  }
   template <class Rec>
-  int FindByShortName(Rec& record) { return FindRow(record, Rec::Layout(), RowKey::ShortName); }
+  int FindByShortName(Rec& record) {
+    return FindRow(record, Rec::Layout(), RowKey::ShortName);
+  }
   // 0 when a text is longer than its column (nothing written or announced);
   // else stamps updatetime, inserts or updates the row with the record's key,
   // announces the row (db/ChangeNotice.h) and gives 1.
   template <class Rec>
-  int Save(Rec& record) { return SaveRow(record, Rec::Layout()); }
+  int Save(Rec& record) {
+    return SaveRow(record, Rec::Layout());
+  }
   // Deletes every row with the record's primary key; 1.
   template <class Rec>
-  int DeleteByKey(const Rec& record) { return DeleteRows(record, Rec::Layout()); }
+  int DeleteByKey(const Rec& record) {
+    return DeleteRows(record, Rec::Layout());
+  }
 
   int FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key);
   int SaveRow(CMsgHeader& record, const RecordLayout& layout);

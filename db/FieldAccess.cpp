@@ -78,9 +78,7 @@ std::string GetFieldString(CDaoRecordset& recordset, int position) {
 
 int32_t GetFieldLong(CDaoRecordset& recordset, int position) { return FieldLong(recordset.GetFieldValue(position)); }
 
-double GetFieldDouble(CDaoRecordset& recordset, int position) {
-  return FieldDouble(recordset.GetFieldValue(position));
-}
+double GetFieldDouble(CDaoRecordset& recordset, int position) { return FieldDouble(recordset.GetFieldValue(position)); }
 
 bool GetFieldBool(CDaoRecordset& recordset, int position) { return FieldBool(recordset.GetFieldValue(position)); }
 

@@ -14,17 +14,29 @@ template <class Db>
 class CNamedTableAccess {
  public:
   template <std::same_as<CGenericConfigRec> Rec>
-  int FindGenericConfigByKey(Rec& record) { return Self().FindByKey(record); }
+  int FindGenericConfigByKey(Rec& record) {
+    return Self().FindByKey(record);
+  }
   template <std::same_as<CGenericConfigRec> Rec>
-  int SaveGenericConfig(Rec& record) { return Self().Save(record); }
+  int SaveGenericConfig(Rec& record) {
+    return Self().Save(record);
+  }
   template <std::same_as<CGlobalConfigRec> Rec>
-  int FindGlobalConfigByKey(Rec& record) { return Self().FindByKey(record); }
+  int FindGlobalConfigByKey(Rec& record) {
+    return Self().FindByKey(record);
+  }
   template <std::same_as<CGlobalConfigRec> Rec>
-  int SaveGlobalConfig(Rec& record) { return Self().Save(record); }
+  int SaveGlobalConfig(Rec& record) {
+    return Self().Save(record);
+  }
   template <std::same_as<CUserInfoRec> Rec>
-  int FindUserInfoByKey(Rec& record) { return Self().FindByKey(record); }
+  int FindUserInfoByKey(Rec& record) {
+    return Self().FindByKey(record);
+  }
   template <std::same_as<CUserInfoRec> Rec>
-  int SaveUserInfo(Rec& record) { return Self().Save(record); }
+  int SaveUserInfo(Rec& record) {
+    return Self().Save(record);
+  }
 
  private:
   Db& Self() { return static_cast<Db&>(*this); }

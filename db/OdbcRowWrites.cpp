@@ -79,16 +79,14 @@ struct COdbcRowWrites::Entry {
   // Elsewhere: the UPDATE, then the INSERT when it changed no row.
   std::unique_ptr<COdbcPreparedWrite> update, insert;
 
-  bool BelongsTo(const CDatabase& database) const {
-    return (upsert ? upsert : update)->BelongsTo(database);
-  }
+  bool BelongsTo(const CDatabase& database) const { return (upsert ? upsert : update)->BelongsTo(database); }
 };
 
 COdbcRowWrites::COdbcRowWrites(CDatabase& database) : m_database(database) {}
 COdbcRowWrites::~COdbcRowWrites() = default;
 
 COdbcRowWrites::Entry& COdbcRowWrites::Prepared(const KeySelectValues& select, const CMsgHeader& record,
-                                                 const RecordLayout& layout) {
+                                                const RecordLayout& layout) {
   Entry* entry = m_cache.Find(select.shape);
   if (entry != nullptr && !entry->BelongsTo(m_database)) {
     m_cache.Clear();  // the connection was opened again: none of them is its own
@@ -109,7 +107,8 @@ COdbcRowWrites::Entry& COdbcRowWrites::Prepared(const KeySelectValues& select, c
     made->update = std::make_unique<COdbcPreparedWrite>(&m_database, update);
   } else {
     made->update = std::make_unique<COdbcPreparedWrite>(&m_database, update);
-    made->insert = std::make_unique<COdbcPreparedWrite>(&m_database, record_ops::BindInsertSql(record, layout, table).text);
+    made->insert =
+        std::make_unique<COdbcPreparedWrite>(&m_database, record_ops::BindInsertSql(record, layout, table).text);
   }
   return m_cache.Keep(select.shape, std::move(made));
 }

@@ -47,8 +47,8 @@ class COdbcCursor final : public CRowCursor {
 // statement runs in: on a source they would commit or undo the writes of
 // other requests of the same pass.
 bool IsTransactionControl(std::string_view sql) {
-  static constexpr std::string_view kWords[] = {"BEGIN", "START", "COMMIT", "END", "ROLLBACK", "ABORT", "SAVEPOINT",
-                                                "RELEASE"};
+  static constexpr std::string_view kWords[] = {"BEGIN",    "START", "COMMIT",    "END",
+                                                "ROLLBACK", "ABORT", "SAVEPOINT", "RELEASE"};
   const std::size_t start = sql.find_first_not_of(" \t\r\n(");
   if (start == std::string_view::npos) return false;
   std::size_t end = start;
@@ -188,5 +188,6 @@ void COdbcStore::Reconnect(Clock::time_point now) {
 
 // The errors of a failed connect name the data source, never the password.
 void COdbcStore::WriteConnectionNotice(const std::string& text) const {
-  if (m_writeLog) m_writeLog(CleanLogText("套账" + FormatInt(m_nSetNumber) + " 数据源 " + m_strDataSource + " " + text));
+  if (m_writeLog)
+    m_writeLog(CleanLogText("套账" + FormatInt(m_nSetNumber) + " 数据源 " + m_strDataSource + " " + text));
 }

@@ -53,7 +53,6 @@ int PutNonKeyFields(const Rec& record, CDaoRecordset& recordset) {
 // Seeks the record class's key: the parts as texts, whole numbers (int32_t)
 // or doubles, in key order. Only for the tables with a seek key.
 template <class Rec, class... KeyParts>
-  requires(Rec::kHasSeekKey)
-int SeekKey(CDaoRecordset& recordset, const KeyParts&... keyParts) {
+requires(Rec::kHasSeekKey) int SeekKey(CDaoRecordset& recordset, const KeyParts&... keyParts) {
   return record_io::SeekKey(Rec::Layout(), recordset, {record_ops::KeyValue(keyParts)...});
 }

@@ -48,8 +48,8 @@ CBoundSql BuildKeyDelete(const CMsgHeader& record, const RecordLayout& layout) {
   for (const RecordColumn* c : layout.Key()) {
     sql.text += first ? " " : " and  ";
     first = false;
-    record_ops::AppendKeyCondition(sql.text, &sql.values, gbk::UpperAscii(c->column->name),
-                                   IsText(*c) ? " = " : " =  ", record_ops::StatementValue(record, *c, true));
+    record_ops::AppendKeyCondition(sql.text, &sql.values, gbk::UpperAscii(c->column->name), IsText(*c) ? " = " : " =  ",
+                                   record_ops::StatementValue(record, *c, true));
   }
   return sql;
 }

@@ -39,9 +39,7 @@ const SlotTable& Slots() {
 
 int SlotCountOf(const TableEntry& table) { return Slots().count[CatalogPosition(table)]; }
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return gbk::UpperAscii(a) == gbk::UpperAscii(b);
-}
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return gbk::UpperAscii(a) == gbk::UpperAscii(b); }
 
 // A column's value as it stands in the record, for a seek or a bound key:
 // exact, so that a double finds the row that was written with it.

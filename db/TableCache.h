@@ -71,12 +71,16 @@ class CTableCache {
   // column (nothing written), else the row of its key is updated (key columns
   // left as stored) or added, and 1. The record keeps its updatetime.
   template <class Rec>
-  int Save(const Rec& record) { return SaveRow(record, Rec::Layout()); }
+  int Save(const Rec& record) {
+    return SaveRow(record, Rec::Layout());
+  }
   // The same, then one change message of the row ("TS", the table's code,
   // sendto " ", sendroute "FIRM") with kAccountSetNumber. A table found by a
   // query (FIFOCost, FILOCost) first stamps the record's updatetime.
   template <class Rec>
-  int SaveAndNotify(Rec& record) { return SaveRowAndNotify(record, Rec::Layout()); }
+  int SaveAndNotify(Rec& record) {
+    return SaveRowAndNotify(record, Rec::Layout());
+  }
 
   int SaveRow(const CMsgHeader& record, const RecordLayout& layout);
   int SaveRowAndNotify(CMsgHeader& record, const RecordLayout& layout);

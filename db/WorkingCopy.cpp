@@ -48,7 +48,8 @@ void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& l
 std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set,
                                                              const RecordLayout& layout, const CBoundSql& selection) {
   std::vector<std::unique_ptr<CMsgHeader>> read;
-  CopySelection(cache, set, layout, selection, [&read](std::unique_ptr<CMsgHeader> row) { read.push_back(std::move(row)); });
+  CopySelection(cache, set, layout, selection,
+                [&read](std::unique_ptr<CMsgHeader> row) { read.push_back(std::move(row)); });
   return read;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kDaysBefore = "\"QX推前";  // opening quote and keyword: seven bytes
 constexpr std::string_view kDaysAfter = "\"QX推后";
-constexpr std::string_view kDayMark = "天\"";          // "天" and the closing quote
+constexpr std::string_view kDayMark = "天\"";  // "天" and the closing quote
 
 // Position of the macro's opening quote, or npos; a quote at the very
 // start of the statement does not count.

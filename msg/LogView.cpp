@@ -7,9 +7,7 @@ void CLogView::SetText(std::string text) {
   if (m_onChange) m_onChange(m_strText);
 }
 
-void CLogView::SetChangeListener(std::function<void(const std::string&)> listener) {
-  m_onChange = std::move(listener);
-}
+void CLogView::SetChangeListener(std::function<void(const std::string&)> listener) { m_onChange = std::move(listener); }
 
 void CLogView::AppendLine(std::string_view line) { SetText(PrependLogLine(m_strText, NowStamp(), line)); }
 

@@ -77,8 +77,8 @@ int32_t ParseInt(std::string_view text) {
   bool negative = false;
   if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) negative = s[pos++] == '-';
   int64_t value = 0;
-  const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min())
-                                 : int64_t(std::numeric_limits<int32_t>::max());
+  const int64_t limit =
+      negative ? -int64_t(std::numeric_limits<int32_t>::min()) : int64_t(std::numeric_limits<int32_t>::max());
   for (; pos < s.size() && IsDigit(s[pos]); ++pos) {
     value = value * 10 + (s[pos] - '0');
     if (value > limit) value = limit;  // clamp, keep consuming digits
@@ -192,7 +192,7 @@ std::string AddDaysApprox(std::string_view date, int days) {
     }
   }
   char buf[80];
-  std::snprintf(buf, sizeof buf, "%lld-%02lld-%02lld", static_cast<long long>(year),
-                static_cast<long long>(month), static_cast<long long>(day));
+  std::snprintf(buf, sizeof buf, "%lld-%02lld-%02lld", static_cast<long long>(year), static_cast<long long>(month),
+                static_cast<long long>(day));
   return buf;
 }

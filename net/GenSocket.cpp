@@ -40,8 +40,7 @@ std::string EncipherText(std::string_view text, const unsigned char key[kFrameKe
   return padded;
 }
 
-CGenSocket::CGenSocket()
-    : m_sendBuf(NewFrameBuffer()), m_accBuf(NewFrameBuffer()), m_bodyBuf(NewFrameBuffer()) {
+CGenSocket::CGenSocket() : m_sendBuf(NewFrameBuffer()), m_accBuf(NewFrameBuffer()), m_bodyBuf(NewFrameBuffer()) {
   SetFrameKey(kDefaultFrameKey);
 }
 

@@ -130,11 +130,11 @@ class CMainLoop {
   std::deque<Event> m_events;
   std::atomic<std::size_t> m_nQueued{0};  // the events' count, read without the lock
 
-  std::vector<Timer> m_timers;  // main thread only
+  std::vector<Timer> m_timers;                         // main thread only
   std::chrono::steady_clock::time_point m_awakeUntil;  // main thread only
   std::atomic<int64_t> m_nSpinForExpectedRequestsUs{kSpinForExpectedRequests.count()};
   std::atomic<uint64_t> m_nSleeps{0};
-  bool m_bQuitting = false;     // main thread only
+  bool m_bQuitting = false;  // main thread only
   OfflineRecorder m_markOffline;
   LogFileWriter m_writeLogFile;
   TimerHandler m_onTimer;

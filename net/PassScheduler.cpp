@@ -68,8 +68,7 @@ bool CPassScheduler::ProcessAllRequests(const CRequestHandlers& handlers) {
   m_bEndingPassThatTookMore = takesMore;
   m_bLastPassTookMore = takesMore;
   if (begun) {
-    const bool awakePollsPay =
-        takesMore && count.served <= static_cast<std::size_t>(m_settings.maxAwakePollingThreads);
+    const bool awakePollsPay = takesMore && count.served <= static_cast<std::size_t>(m_settings.maxAwakePollingThreads);
     m_nAwakePollPass.store(awakePollsPay ? m_nPassNumber : 0, std::memory_order_relaxed);
   }
   if (begun && handlers.passEnded) handlers.passEnded();

@@ -23,8 +23,7 @@ struct CRequestHandlers;
 class CPassScheduler {
  public:
   // Posts its wake-ups to that main loop, under those settings.
-  CPassScheduler(CListedConnections& list, CReplyWakers& wakers, CMainLoop& mainLoop,
-                 const CServerSettings& settings);
+  CPassScheduler(CListedConnections& list, CReplyWakers& wakers, CMainLoop& mainLoop, const CServerSettings& settings);
   CPassScheduler(const CPassScheduler&) = delete;
   CPassScheduler& operator=(const CPassScheduler&) = delete;
 

@@ -50,10 +50,12 @@ int64_t RaiseOpenFileLimit() {
 }
 
 CServerEngine::CServerEngine(CMainLoop& mainLoop, CServerSettings settings)
-    : m_mainLoop(mainLoop),
-      m_settings(std::move(settings)),
-      m_threads(mainLoop, m_settings),
-      m_context{m_settings, m_strFrameKey, m_handlers, m_threads, m_connectionLog, mainLoop} {
+    : m_mainLoop(mainLoop), m_settings(std::move(settings)), m_threads(mainLoop, m_settings), m_context{m_settings,
+                                                                                                        m_strFrameKey,
+                                                                                                        m_handlers,
+                                                                                                        m_threads,
+                                                                                                        m_connectionLog,
+                                                                                                        mainLoop} {
   m_mainLoop.SetRequestPass([this] {
     CPassScheduler& scheduler = m_threads.Scheduler();
     const bool more = scheduler.ProcessAllRequests(m_handlers);

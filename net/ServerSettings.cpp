@@ -1,5 +1,3 @@
 #include "net/ServerSettings.h"
 
-int32_t MessageBlockFromSetting(int32_t configured) {
-  return configured <= 1 ? kDefaultMessageBlock : configured;
-}
+int32_t MessageBlockFromSetting(int32_t configured) { return configured <= 1 ? kDefaultMessageBlock : configured; }

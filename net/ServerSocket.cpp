@@ -61,9 +61,7 @@ void CServerSocket::RouteFrame() {
       UnscrambleBytes(reinterpret_cast<unsigned char*>(BodyBuffer()), BodyLength());
       m_pOwner->QueueRequest(MessageText());
       break;
-    case 'S':
-      m_pOwner->QueueRequest(MessageText());
-      break;
+    case 'S': m_pOwner->QueueRequest(MessageText()); break;
     case 'B': OnFileBegin(); break;
     case 'M': OnFileData(); break;
     case 'N': OnFileEnd(); break;
@@ -74,9 +72,7 @@ void CServerSocket::RouteFrame() {
   }
 }
 
-const CRequestHandlers* CServerSocket::Handlers() const {
-  return m_pOwner ? &m_pOwner->Context().handlers : nullptr;
-}
+const CRequestHandlers* CServerSocket::Handlers() const { return m_pOwner ? &m_pOwner->Context().handlers : nullptr; }
 
 int CServerSocket::OnLogin(CMsgPacket& packet) {
   const CRequestHandlers* handlers = Handlers();

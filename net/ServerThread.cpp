@@ -188,7 +188,7 @@ bool CServerThread::TakesOthersMessages() {
     unsent = m_nUnsentReplyBytes;
   }
   m_context.log.Report("connection from " + m_socket.PeerAddress() + " closed: its client left " +
-                                  std::to_string(unsent) + " bytes unread");
+                       std::to_string(unsent) + " bytes unread");
   // The connection thread may be waiting for the client to take a send: the
   // shut socket fails that send, and the thread takes the command.
   ::shutdown(m_socket.Handle(), SHUT_RDWR);

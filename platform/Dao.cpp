@@ -24,7 +24,6 @@ using sqlite_value::ColumnValue;
 // per table, so the cache is simply emptied when it grows past this.
 constexpr std::size_t kMaxCachedStatements = 512;
 
-
 [[noreturn]] void Raise(sqlite3* db, std::string_view what) {
   std::string message(what);
   if (db != nullptr) message += std::string(": ") + sqlite3_errmsg(db);
@@ -159,8 +158,8 @@ namespace {
 
 // Pragmas that only read; their argument, when given, names a table or an index.
 constexpr std::string_view kReadingPragmas[] = {
-    "table_info",   "table_xinfo",      "table_list",        "index_info",      "index_xinfo",
-    "index_list",   "foreign_key_list", "foreign_key_check", "integrity_check", "quick_check"};
+    "table_info", "table_xinfo",      "table_list",        "index_info",      "index_xinfo",
+    "index_list", "foreign_key_list", "foreign_key_check", "integrity_check", "quick_check"};
 // Pragmas that read without an argument and change a setting with one.
 constexpr std::string_view kQueryOnlyPragmas[] = {
     "collation_list", "compile_options", "data_version", "encoding",    "freelist_count", "function_list",
@@ -182,8 +181,8 @@ bool IsReadingPragma(const char* name, const char* argument) {
 // control (the request's transaction frames the statement, and one left open
 // would stop every later write of the set), pragmas other than reading ones,
 // and the functions that load code. The program's own statements pass.
-int AuthorizeClientStatement(void* clientStatement, int action, const char* detail1, const char* detail2,
-                             const char*, const char*) {
+int AuthorizeClientStatement(void* clientStatement, int action, const char* detail1, const char* detail2, const char*,
+                             const char*) {
   if (!*static_cast<const bool*>(clientStatement)) return SQLITE_OK;
   switch (action) {
     case SQLITE_ATTACH:
@@ -412,9 +411,10 @@ bool CDaoDatabase::InTransaction() const { return m_pImpl->db != nullptr && !sql
 
 std::vector<std::string> CDaoDatabase::TableNames() const {
   sqlite3* db = Handle();
-  StatementGuard guard{PrepareOne(
-      db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-          "ORDER BY rowid")};
+  StatementGuard guard{
+      PrepareOne(db,
+                 "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                 "ORDER BY rowid")};
   std::vector<std::string> names;
   while (sqlite3_step(guard.statement) == SQLITE_ROW) names.push_back(ColumnValue(guard.statement, 0).text);
   return names;
@@ -429,9 +429,10 @@ bool CDaoDatabase::HasTable(std::string_view name) const {
 
 std::vector<CDaoDatabase::IndexInfo> CDaoDatabase::Indexes(std::string_view table) const {
   sqlite3* db = Handle();
-  StatementGuard list{PrepareOne(
-      db, "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = ?1 "
-          "COLLATE NOCASE ORDER BY rowid")};
+  StatementGuard list{
+      PrepareOne(db,
+                 "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = ?1 "
+                 "COLLATE NOCASE ORDER BY rowid")};
   BindValue(db, list.statement, 1, CDbValue::Text(std::string(table)));
   std::vector<IndexInfo> indexes;
   while (sqlite3_step(list.statement) == SQLITE_ROW) {
@@ -495,7 +496,7 @@ struct CDaoRecordset::Impl {
   std::string baseTable;                 // the table that writes go to; empty when read-only
   std::vector<std::vector<CDbValue>> rows;
   std::vector<sqlite3_int64> rowids;
-  long position = 0;  // -1 before the first row, rows.size() after the last
+  long position = 0;   // -1 before the first row, rows.size() after the last
   bool loaded = true;  // a table recordset reads its rows only when moved over
 
   std::vector<CDaoDatabase::IndexInfo> indexes;
@@ -532,7 +533,8 @@ struct CDaoRecordset::Impl {
     std::string sql = "SELECT rowid, * FROM " + QuotedSqlName(baseTable);
     if (currentIndex >= 0) {
       const auto& columns = indexes[currentIndex].columns;
-      for (std::size_t i = 0; i < columns.size(); ++i) sql += (i == 0 ? " ORDER BY " : ", ") + QuotedSqlName(columns[i]);
+      for (std::size_t i = 0; i < columns.size(); ++i)
+        sql += (i == 0 ? " ORDER BY " : ", ") + QuotedSqlName(columns[i]);
     }
     ReadRows(database->CachedStatement(sql), true);
     position = 0;
@@ -820,7 +822,8 @@ void CDaoRecordset::MovePrev() {
 long CDaoRecordset::GetRecordCount() const {
   m_pImpl->RequireOpen();
   if (m_pImpl->type != DaoOpenType::Table) return static_cast<long>(m_pImpl->rows.size());
-  sqlite3_stmt* statement = m_pImpl->database->CachedStatement("SELECT count(*) FROM " + QuotedSqlName(m_pImpl->baseTable));
+  sqlite3_stmt* statement =
+      m_pImpl->database->CachedStatement("SELECT count(*) FROM " + QuotedSqlName(m_pImpl->baseTable));
   ResetGuard reset{statement};
   if (sqlite3_step(statement) != SQLITE_ROW) Raise(m_pImpl->Db(), "counting rows failed");
   return static_cast<long>(sqlite3_column_int64(statement, 0));

@@ -59,7 +59,7 @@ void ReplaceDatabaseFromFile(CDaoDatabase& target, const std::string& sourcePath
   SqliteFile source;
   RaiseIf(sqlite3_open_v2(sourcePath.c_str(), &source.handle, SQLITE_OPEN_READONLY, nullptr), source.handle, what);
   // Reading the schema proves the file is a database before anything changes.
-  RaiseIf(sqlite3_exec(source.handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr),
-          source.handle, what);
+  RaiseIf(sqlite3_exec(source.handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), source.handle,
+          what);
   Backup(target.Handle(), source.handle, what);
 }

@@ -25,10 +25,30 @@ struct CDbValue {
   bool flag = false;
 
   static CDbValue Null() { return {}; }
-  static CDbValue Text(std::string value) { CDbValue v; v.kind = Kind::Text; v.text = std::move(value); return v; }
-  static CDbValue Long(int32_t value) { CDbValue v; v.kind = Kind::Long; v.whole = value; return v; }
-  static CDbValue Double(double value) { CDbValue v; v.kind = Kind::Double; v.real = value; return v; }
-  static CDbValue Bool(bool value) { CDbValue v; v.kind = Kind::Bool; v.flag = value; return v; }
+  static CDbValue Text(std::string value) {
+    CDbValue v;
+    v.kind = Kind::Text;
+    v.text = std::move(value);
+    return v;
+  }
+  static CDbValue Long(int32_t value) {
+    CDbValue v;
+    v.kind = Kind::Long;
+    v.whole = value;
+    return v;
+  }
+  static CDbValue Double(double value) {
+    CDbValue v;
+    v.kind = Kind::Double;
+    v.real = value;
+    return v;
+  }
+  static CDbValue Bool(bool value) {
+    CDbValue v;
+    v.kind = Kind::Bool;
+    v.flag = value;
+    return v;
+  }
   bool IsNull() const { return kind == Kind::Null; }
 };
 

@@ -9,9 +9,7 @@
 // Blank, tab, line feed, carriage return, vertical tab or form feed. These are
 // single bytes below every GBK lead and trail byte, so a byte test is safe on
 // GBK text.
-inline bool IsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+inline bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 namespace gbk {
 

@@ -7,9 +7,7 @@
 
 namespace {
 
-bool IsLetterOrDigit(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+bool IsLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 // The word at the start of text: its letters followed by no letter or digit.
 bool StartsWithWord(std::string_view text, std::string_view word) {

@@ -31,8 +31,7 @@ std::string Diagnostics(SQLSMALLINT handleType, SQLHANDLE handle, bool* connecti
   SQLINTEGER nativeError = 0;
   SQLSMALLINT length = 0;
   for (SQLSMALLINT record = 1;
-       SQLGetDiagRec(handleType, handle, record, state, &nativeError, message, sizeof message, &length) ==
-           SQL_SUCCESS;
+       SQLGetDiagRec(handleType, handle, record, state, &nativeError, message, sizeof message, &length) == SQL_SUCCESS;
        ++record) {
     if (!text.empty()) text += "; ";
     text += std::string(reinterpret_cast<char*>(state)) + " " + reinterpret_cast<char*>(message);
@@ -65,8 +64,8 @@ std::string BraceQuoted(const std::string& value) {
 // The user id goes between braces only when it needs them: the PostgreSQL
 // driver takes braces around a user id as part of the name.
 std::string UserValue(const std::string& user) {
-  bool plain = user.find_first_of(";{}=") == std::string::npos &&
-               (user.empty() || (user.front() != ' ' && user.back() != ' '));
+  bool plain =
+      user.find_first_of(";{}=") == std::string::npos && (user.empty() || (user.front() != ' ' && user.back() != ' '));
   return plain ? user : BraceQuoted(user);
 }
 
@@ -88,7 +87,10 @@ void BindValues(SQLHSTMT statement, const std::vector<CDbValue>& values, std::ve
     SQLPOINTER data = nullptr;
     SQLLEN bufferLength = 0;
     switch (value.kind) {
-      case CDbValue::Kind::Null: lengths[i] = SQL_NULL_DATA; size = 1; break;
+      case CDbValue::Kind::Null:
+        lengths[i] = SQL_NULL_DATA;
+        size = 1;
+        break;
       case CDbValue::Kind::Text:
         data = (SQLPOINTER)value.text.data();
         lengths[i] = bufferLength = static_cast<SQLLEN>(value.text.size());
@@ -107,8 +109,8 @@ void BindValues(SQLHSTMT statement, const std::vector<CDbValue>& values, std::ve
         data = (SQLPOINTER)&value.real;
         break;
     }
-    Check(SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, cType, sqlType, size, 0,
-                           data, bufferLength, &lengths[i]),
+    Check(SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, cType, sqlType, size, 0, data,
+                           bufferLength, &lengths[i]),
           SQL_HANDLE_STMT, statement, "value refused");
   }
 }
@@ -656,7 +658,8 @@ void COdbcPreparedWrite::Impl::ExecuteArray(const std::vector<std::vector<CDbVal
   std::vector<ParameterColumn> columns(rows.front().size());
   std::vector<SQLUSMALLINT> status(rows.size(), SQL_PARAM_UNUSED);
   try {
-    Check(SQLSetStmtAttr(statement, SQL_ATTR_PARAM_BIND_TYPE, (SQLPOINTER)SQL_PARAM_BIND_BY_COLUMN, 0), "array binding");
+    Check(SQLSetStmtAttr(statement, SQL_ATTR_PARAM_BIND_TYPE, (SQLPOINTER)SQL_PARAM_BIND_BY_COLUMN, 0),
+          "array binding");
     Check(SQLSetStmtAttr(statement, SQL_ATTR_PARAMSET_SIZE, (SQLPOINTER)(SQLULEN)rows.size(), 0), "array size");
     Check(SQLSetStmtAttr(statement, SQL_ATTR_PARAM_STATUS_PTR, status.data(), 0), "array status");
     for (std::size_t i = 0; i < columns.size(); ++i) {

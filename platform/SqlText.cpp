@@ -70,8 +70,8 @@ bool SameSqlName(std::string_view a, std::string_view b) {
 }
 
 bool IsSqlNameByte(unsigned char byte) {
-  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-         byte == '_' || byte >= 0x80;
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '_' ||
+         byte >= 0x80;
 }
 
 std::vector<SqlLiteral> FindSqlLiterals(std::string_view sql) {
@@ -213,8 +213,7 @@ std::string StripSetQualifiers(std::string_view sql) {
     if (atTarget) {
       std::size_t name = SkipSpaces(sql, pos);
       std::size_t nameEnd = NameEnd(sql, name);
-      if (nameEnd > name && nameEnd < listEnd && sql[nameEnd] == '.' &&
-          NameEnd(sql, nameEnd + 1) > nameEnd + 1) {
+      if (nameEnd > name && nameEnd < listEnd && sql[nameEnd] == '.' && NameEnd(sql, nameEnd + 1) > nameEnd + 1) {
         out.append(sql.substr(pos, name - pos));
         pos = nameEnd + 1;  // the qualifier and its dot are dropped
       }

@@ -10,14 +10,12 @@ namespace sqlite_value {
 
 CDbValue ColumnValue(sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
-      return CDbValue::Null();
+    case SQLITE_NULL: return CDbValue::Null();
     case SQLITE_INTEGER: {
       sqlite3_int64 value = sqlite3_column_int64(statement, column);
       return CDbValue::Long(static_cast<int32_t>(std::clamp<sqlite3_int64>(value, INT32_MIN, INT32_MAX)));
     }
-    case SQLITE_FLOAT:
-      return CDbValue::Double(sqlite3_column_double(statement, column));
+    case SQLITE_FLOAT: return CDbValue::Double(sqlite3_column_double(statement, column));
     default: {
       const void* bytes = sqlite3_column_blob(statement, column);
       int size = sqlite3_column_bytes(statement, column);
@@ -31,8 +29,8 @@ void BindValue(sqlite3* db, sqlite3_stmt* statement, int index, const CDbValue& 
   switch (value.kind) {
     case CDbValue::Kind::Null: rc = sqlite3_bind_null(statement, index); break;
     case CDbValue::Kind::Text:
-      rc = sqlite3_bind_text(statement, index, value.text.data(), static_cast<int>(value.text.size()),
-                             SQLITE_TRANSIENT);
+      rc =
+          sqlite3_bind_text(statement, index, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
       break;
     case CDbValue::Kind::Long: rc = sqlite3_bind_int(statement, index, value.whole); break;
     case CDbValue::Kind::Double: rc = sqlite3_bind_double(statement, index, value.real); break;

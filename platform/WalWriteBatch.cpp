@@ -110,9 +110,7 @@ int FileSize(sqlite3_file* file, sqlite3_int64* size) {
 
 int Lock(sqlite3_file* file, int level) { return Real(Log(file)).xLock(Log(file)->real, level); }
 int Unlock(sqlite3_file* file, int level) { return Real(Log(file)).xUnlock(Log(file)->real, level); }
-int CheckReservedLock(sqlite3_file* file, int* out) {
-  return Real(Log(file)).xCheckReservedLock(Log(file)->real, out);
-}
+int CheckReservedLock(sqlite3_file* file, int* out) { return Real(Log(file)).xCheckReservedLock(Log(file)->real, out); }
 
 int FileControl(sqlite3_file* file, int op, void* arg) {
   LogFile* log = Log(file);
@@ -124,9 +122,25 @@ int SectorSize(sqlite3_file* file) { return Real(Log(file)).xSectorSize(Log(file
 int DeviceCharacteristics(sqlite3_file* file) { return Real(Log(file)).xDeviceCharacteristics(Log(file)->real); }
 
 // A log has no shared memory and no memory map of its own; SQLite never asks.
-const sqlite3_io_methods kLogMethods = {
-    1,     Close,    Read,          Write,      Truncate,   Sync, FileSize, Lock, Unlock, CheckReservedLock,
-    FileControl, SectorSize, DeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const sqlite3_io_methods kLogMethods = {1,
+                                        Close,
+                                        Read,
+                                        Write,
+                                        Truncate,
+                                        Sync,
+                                        FileSize,
+                                        Lock,
+                                        Unlock,
+                                        CheckReservedLock,
+                                        FileControl,
+                                        SectorSize,
+                                        DeviceCharacteristics,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   sqlite3_vfs* system = const_cast<sqlite3_vfs*>(g_pSystemVfs);

@@ -16,8 +16,8 @@
 struct TableColumn {
   const char* name;  // with its own capitals, as the recordset fields are named
   ColumnType type;
-  int width;         // bytes of GBK text that a save accepts; 0: not tested
-  int keyPart;       // 1.. its place in the primary key; 0: not a key column
+  int width;    // bytes of GBK text that a save accepts; 0: not tested
+  int keyPart;  // 1.. its place in the primary key; 0: not a key column
   // A text that a DAO load empties when the result set lacks the column, where
   // every other missing column keeps its value (the ODBC loads keep it too).
   bool emptiedByDaoLoadWhenMissing;
@@ -25,9 +25,9 @@ struct TableColumn {
 
 // Whom the change broadcast passes an office notice on to.
 enum class NoticeAddressing {
-  kNone,       // not a notice
-  kReceivers,  // the clients its ReceiverCompCode, ReceiverDepCode or ReceiverID names
-  kDepartment, // the department of its department column; "all" there: every client of its CompCode
+  kNone,        // not a notice
+  kReceivers,   // the clients its ReceiverCompCode, ReceiverDepCode or ReceiverID names
+  kDepartment,  // the department of its department column; "all" there: every client of its CompCode
 };
 
 // How the table cache over the template holds a table's rows.

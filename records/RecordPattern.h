@@ -31,8 +31,8 @@
 
 // A record member seen from the header base, so that one implementation
 // serves every record class: text, 32-bit whole number, double, one-byte flag.
-using RecordMember = std::variant<std::string CMsgHeader::*, int32_t CMsgHeader::*, double CMsgHeader::*,
-                                  unsigned char CMsgHeader::*>;
+using RecordMember =
+    std::variant<std::string CMsgHeader::*, int32_t CMsgHeader::*, double CMsgHeader::*, unsigned char CMsgHeader::*>;
 
 // One entry of a record class's binding list: a member and the name of the
 // catalogue column that it holds.
@@ -46,7 +46,7 @@ struct ColumnBinding {
 };
 
 struct RecordColumn {
-  const TableColumn* column;    // name, type, width, key place, departures
+  const TableColumn* column;  // name, type, width, key place, departures
   RecordMember member;
   std::string mapKey;           // ",NAME-"
   std::string qualifiedMapKey;  // ",TABLE.NAME-", taken by LoadDao when the plain key is missing
@@ -90,13 +90,21 @@ auto& MemberOf(Record& record, const RecordColumn& c) {
   return record.*std::get<Value CMsgHeader::*>(c.member);
 }
 template <class Record>
-auto& TextOf(Record& record, const RecordColumn& c) { return MemberOf<std::string>(record, c); }
+auto& TextOf(Record& record, const RecordColumn& c) {
+  return MemberOf<std::string>(record, c);
+}
 template <class Record>
-auto& LongOf(Record& record, const RecordColumn& c) { return MemberOf<int32_t>(record, c); }
+auto& LongOf(Record& record, const RecordColumn& c) {
+  return MemberOf<int32_t>(record, c);
+}
 template <class Record>
-auto& DoubleOf(Record& record, const RecordColumn& c) { return MemberOf<double>(record, c); }
+auto& DoubleOf(Record& record, const RecordColumn& c) {
+  return MemberOf<double>(record, c);
+}
 template <class Record>
-auto& FlagOf(Record& record, const RecordColumn& c) { return MemberOf<unsigned char>(record, c); }
+auto& FlagOf(Record& record, const RecordColumn& c) {
+  return MemberOf<unsigned char>(record, c);
+}
 
 int CheckLengths(const CMsgHeader& record, const RecordLayout& layout);
 int Pack(const CMsgHeader& record, const RecordLayout& layout, CMsgPacket& packet);

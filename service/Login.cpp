@@ -111,9 +111,9 @@ CAdminRec LoginReply(std::string_view answer, int32_t encryptMethod) {
 
 std::string LoginSuccessAnswer(const CUserInfoRec& user, std::string_view webFlag) {
   std::string answer = "Y";
-  for (std::string_view value : {std::string_view(user.userright), std::string_view(user.userid),
-                                 std::string_view(user.CompCode), std::string_view(user.DepCode),
-                                 std::string_view(user.userpermit), std::string_view(user.CompCodeList)}) {
+  for (std::string_view value :
+       {std::string_view(user.userright), std::string_view(user.userid), std::string_view(user.CompCode),
+        std::string_view(user.DepCode), std::string_view(user.userpermit), std::string_view(user.CompCodeList)}) {
     (answer += ':') += value;
   }
   (answer += ':') += FormatInt(user.ListFlag);
@@ -125,8 +125,7 @@ std::string LoginSuccessAnswer(const CUserInfoRec& user, std::string_view webFla
 
 bool IsOlderClientVersion(std::string_view version) { return version < kOldestClientVersion; }
 
-std::string LoginLogLine(std::string_view userId, int32_t set, std::string_view version,
-                         std::string_view address) {
+std::string LoginLogLine(std::string_view userId, int32_t set, std::string_view version, std::string_view address) {
   return "   " + CleanLogText(userId) + "  " + FormatInt(set) + "   " + CleanLogText(version) + "  登录  -- " +
          std::string(address);
 }
@@ -162,8 +161,9 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   }
   socket.SetState('O');
   const bool refused = !accepted || IsOlderClientVersion(record.testreqid);
-  SendLoginReply(m_outbox, socket, LoginAnswer(m_host.accountSet(ParseInt(login.accountSet)),
-                                     refused ? nullptr : &accepted->user, m_settings.webFlag));
+  SendLoginReply(m_outbox, socket,
+                 LoginAnswer(m_host.accountSet(ParseInt(login.accountSet)), refused ? nullptr : &accepted->user,
+                             m_settings.webFlag));
   if (refused) return 0;
   socket.SetLoggedIn(true);
   const int32_t set = LoginOf(socket).set;

@@ -51,5 +51,4 @@ bool IsOlderClientVersion(std::string_view version);
 // The line that logs a login: the user id as the client typed it, the
 // account set, the version and the client's address, control bytes of the
 // client's texts replaced. Never the login text or the password.
-std::string LoginLogLine(std::string_view userId, int32_t set, std::string_view version,
-                         std::string_view address);
+std::string LoginLogLine(std::string_view userId, int32_t set, std::string_view version, std::string_view address);

@@ -93,8 +93,8 @@ void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
     }
   } empty{*this};
   for (const Held& message : m_held) {
-    const bool failed =
-        message.kind != Kind::kPlain && std::find(failedSets.begin(), failedSets.end(), message.set) != failedSets.end();
+    const bool failed = message.kind != Kind::kPlain &&
+                        std::find(failedSets.begin(), failedSets.end(), message.set) != failedSets.end();
     Deliver(message, failed);
   }
   SendBatch();

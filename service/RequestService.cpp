@@ -22,7 +22,6 @@ namespace {
 // A failure's own text is logged up to this many bytes.
 constexpr std::size_t kMaxLoggedReason = 300;
 
-
 CMsgPacket CounterReply(const CGenericConfigRec& counter, bool saved) {
   CMsgPacket reply;
   counter.Pack(reply);
@@ -54,7 +53,10 @@ std::optional<CMsgPacket> CounterFailure(const CMsgPacket& request) {
 using ReadDispatch = bool (CTableService::*)(const CMsgPacket&, CAccountSetDb*, CMsgPacket&);
 
 CRequestCommand ReadCommand(CommandMatch match, const char* src, ReadDispatch read) {
-  return {match, "R1", src, kNeedsLogin | kReadsInPass,
+  return {match,
+          "R1",
+          src,
+          kNeedsLogin | kReadsInPass,
           [read](CRequestCall& call) {
             CTableService service;
             CMsgPacket reply;
@@ -120,9 +122,8 @@ void CRequestService::EndPass() { m_outbox.Close(m_writePass.End()); }
 
 CCommandResult CRequestService::AnswerQuery(CRequestCall& call) {
   CServerSocket& socket = call.socket;
-  AnswerQueryRequest(ResultSlotsOf(socket), call.request, call.accountSet, [&](CMsgPacket& answer) {
-    SendReply(*call.command, socket, call.request, answer);
-  });
+  AnswerQueryRequest(ResultSlotsOf(socket), call.request, call.accountSet,
+                     [&](CMsgPacket& answer) { SendReply(*call.command, socket, call.request, answer); });
   return {};
 }
 
@@ -152,7 +153,11 @@ void CRequestService::AddStandardCommands() {
   using enum CommandMatch;
   auto QueryCommand = [this](const char* msgcode, const char* src, CommandFailureReply failureReply,
                              unsigned flags = kNeedsLogin) {
-    return CRequestCommand{kCodeAndSrc, msgcode, src, flags, [this](CRequestCall& call) { return AnswerQuery(call); },
+    return CRequestCommand{kCodeAndSrc,
+                           msgcode,
+                           src,
+                           flags,
+                           [this](CRequestCall& call) { return AnswerQuery(call); },
                            std::move(failureReply)};
   };
   m_commands.Add({kCodeAndType, "R1", "GC", kNeedsLogin | kWrites, AnswerCounter, CounterFailure});
@@ -180,7 +185,10 @@ void CRequestService::AddStandardCommands() {
   // A batch that fails part way has sent part of its sequence; nothing is added to it.
   m_commands.Add(QueryCommand("S1", "SetMsgNum", {}));
   m_commands.Add({kCode, "S1", "", kNeedsLogin, NoAnswer, {}});
-  m_commands.Add({kEveryCode, "", "", kNeedsLogin,
+  m_commands.Add({kEveryCode,
+                  "",
+                  "",
+                  kNeedsLogin,
                   [this](CRequestCall& call) {
                     UpdateUser(call.socket, call.request);
                     return CCommandResult{};

@@ -139,7 +139,7 @@ bool CTableService::DispatchDelete(const CMsgPacket& request, CAccountSetDb* acc
 }
 
 bool CTableService::Read(const BuiltRecord& table, RowKey key, const CMsgPacket& request, CAccountSetDb& accountSet,
-                        CMsgPacket& reply) {
+                         CMsgPacket& reply) {
   const RecordLayout& layout = table.layout();
   std::unique_ptr<CMsgHeader> unlisted;
   CMsgHeader& record = RecordForRead(table, unlisted);
@@ -208,7 +208,7 @@ CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, bool 
 }
 
 bool AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccountSetDb& accountSet,
-                       CMsgPacket& reply) {
+                        CMsgPacket& reply) {
   bool result = false;
   if (request.msgcode == "R1") {
     reply = CMsgPacket();

@@ -85,4 +85,4 @@ CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, bool 
 // rules around a write in the same transaction calls DispatchWrite inside its
 // own RunInTransaction instead.
 bool AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccountSetDb& accountSet,
-                       CMsgPacket& reply);
+                        CMsgPacket& reply);

@@ -128,10 +128,10 @@ std::string CheckStep1(InitStep1Entries& entries) {
   if (entries.password.empty()) return "管理员密码必填";
   if (entries.confirmation != entries.password) return "管理员密码确认失败";
   const RecordLayout& user = CUserInfoRec::Layout();
-  for (std::string refusal : {CompanyNameRefusal(entries.companyName),
-                              WidthRefusal(entries.adminId, user, "userid", "管理员用户名"),
-                              WidthRefusal(entries.adminName, user, "username", "管理员姓名"),
-                              WidthRefusal(entries.password, user, "userpassword", "管理员密码")}) {
+  for (std::string refusal :
+       {CompanyNameRefusal(entries.companyName), WidthRefusal(entries.adminId, user, "userid", "管理员用户名"),
+        WidthRefusal(entries.adminName, user, "username", "管理员姓名"),
+        WidthRefusal(entries.password, user, "userpassword", "管理员密码")}) {
     if (!refusal.empty()) return refusal;
   }
   return "";
@@ -195,9 +195,9 @@ int32_t SecondLevelLength(const InitStep2Entries& entries) { return ParseLeading
 void WriteAccountingStart(CAccountSetDb& set, const std::string& yearText, const std::string& periodText) {
   const int32_t year = ParseLeadingInt(yearText);
   const int32_t startPeriod = ParseLeadingInt(periodText);
-  for (CGlobalConfigRec row : {Setting("account", "status", "1"),
-                               Setting("account", "initial", yearText + TwoDigits(startPeriod)),
-                               Setting("account", "year", yearText), Setting("account", "period", periodText)}) {
+  for (CGlobalConfigRec row :
+       {Setting("account", "status", "1"), Setting("account", "initial", yearText + TwoDigits(startPeriod)),
+        Setting("account", "year", yearText), Setting("account", "period", periodText)}) {
     SaveIfItFits(set, row);
   }
   for (int32_t month = 1; month <= 12; ++month) {
@@ -225,8 +225,17 @@ void WriteStep2(CAccountSetDb& set, const InitStep2Entries& entries) {
 
 int32_t DaysInMonth(int32_t year, int32_t month) {
   switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 4: case 6: case 9: case 11: return 30;
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12: return 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
     case 2: return year % 4 == 0 ? 29 : 28;
     default: return 0;
   }

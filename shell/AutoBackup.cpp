@@ -63,6 +63,7 @@ void CMainFrame::BackUpForTheDay(int32_t set) {
     m_app.Print("自动备份 套账" + FormatInt(set) + " " + RefusedRowLine(table, key));
   });
   if (refused > 0) {
-    m_app.Print("警告：自动备份 套账" + FormatInt(set) + " 有 " + FormatInt(refused) + " 行数据未能复制到 " + file + "\n");
+    m_app.Print("警告：自动备份 套账" + FormatInt(set) + " 有 " + FormatInt(refused) + " 行数据未能复制到 " + file +
+                "\n");
   }
 }

@@ -45,9 +45,7 @@ std::string RefusedRowLine(std::string_view table, std::string_view key) {
 
 CGlobalConfigRec BackupHourKey() { return SettingKey("auto", "backuptime"); }
 
-CGlobalConfigRec BackupTargetKey(int32_t set) {
-  return SettingKey("auto" + FormatInt(set), "backup" + FormatInt(set));
-}
+CGlobalConfigRec BackupTargetKey(int32_t set) { return SettingKey("auto" + FormatInt(set), "backup" + FormatInt(set)); }
 
 bool FindBackupSetting(CServerApp& app, CGlobalConfigRec& row) {
   CAccountSetDb* settings = app.AccountSets().Open(1);

@@ -144,8 +144,7 @@ int CServerApp::StartServer() {
   // logged off, which a server that cannot serve must not do. Clients that
   // connect meanwhile wait in the listening queue until every set is open.
   std::string frameKey = m_config.Get("FrameKey");
-  std::string problem =
-      m_pEngine->Listen(m_settings.server.listenPort, frameKey.empty() ? kDefaultFrameKey : frameKey);
+  std::string problem = m_pEngine->Listen(m_settings.server.listenPort, frameKey.empty() ? kDefaultFrameKey : frameKey);
   if (!problem.empty()) {
     MessageBox(problem, BoxButtons::kOk);
     return 0;

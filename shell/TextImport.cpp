@@ -106,8 +106,8 @@ struct PartnerColumns {
 const PartnerColumns<CCustomerRec> kCustomerColumns = {&CCustomerRec::CusCode, &CCustomerRec::CusName,
                                                        &CCustomerRec::CusShort, &CCustomerRec::CCCode, "Customer"};
 // The vendors' counter has always been kept under this spelling.
-const PartnerColumns<CVendorRec> kVendorColumns = {&CVendorRec::VenCode, &CVendorRec::VenName,
-                                                   &CVendorRec::VenShort, &CVendorRec::VCCode, "Verndor"};
+const PartnerColumns<CVendorRec> kVendorColumns = {&CVendorRec::VenCode, &CVendorRec::VenName, &CVendorRec::VenShort,
+                                                   &CVendorRec::VCCode, "Verndor"};
 
 template <class Rec>
 bool CodeTaken(CAccountSetDb& set, const PartnerColumns<Rec>& columns, const std::string& code) {
@@ -201,8 +201,8 @@ std::vector<std::string> CutFields(std::string_view line, std::string_view separ
   std::size_t start = 0;
   for (std::size_t i = 0; i < count && start <= line.size(); ++i) {
     std::size_t end = gbk::Find(line, separator, start);
-    std::string field(TrimWhiteSpace(line.substr(start, end == std::string_view::npos ? std::string_view::npos
-                                                                                       : end - start)));
+    std::string field(
+        TrimWhiteSpace(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
     fields[i] = i < 5 ? WithoutQuotes(std::move(field)) : std::move(field);
     if (end == std::string_view::npos) break;
     start = end + separator.size();

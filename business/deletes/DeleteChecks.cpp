@@ -249,7 +249,8 @@ RuleOutcome DeleteMeetingRows(const CRuleCall& call) {
 
 const TableEntry& CheckedTable(std::string_view code) {
   const TableEntry* table = FindTableByCode(code);
-  if (table == nullptr) throw std::invalid_argument("a delete check for table code " + std::string(code) + ", which no table has");
+  if (table == nullptr)
+    throw std::invalid_argument("a delete check for table code " + std::string(code) + ", which no table has");
   return *table;
 }
 
@@ -257,7 +258,8 @@ const TableEntry& CheckedTable(std::string_view code) {
 
 void InstallDeleteChecks(CTableRules& rules, CTableCache& cache) {
   for (const DeleteCheck& check : DeleteChecks()) {
-    rules.Add(check.tableCode, RulePhase::kBeforeDelete, CDeleteCheckRun(check, CheckedTable(check.tableCode), rules, cache));
+    rules.Add(check.tableCode, RulePhase::kBeforeDelete,
+              CDeleteCheckRun(check, CheckedTable(check.tableCode), rules, cache));
   }
   rules.Add("125", RulePhase::kBeforeDelete, DeleteOfficeItemRows);
   rules.Add("151", RulePhase::kBeforeDelete, DeleteMeetingRows);

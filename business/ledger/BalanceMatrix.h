@@ -44,10 +44,16 @@ template <class Rec>
 struct BalancePeriodColumns {
   using B = AccountBalanceRecord<Rec>;
   using Columns = std::array<double B::*, 12>;
-  static constexpr Columns kCr{&B::Cr1, &B::Cr2, &B::Cr3, &B::Cr4, &B::Cr5, &B::Cr6, &B::Cr7, &B::Cr8, &B::Cr9, &B::Cr10, &B::Cr11, &B::Cr12};
-  static constexpr Columns kDr{&B::Dr1, &B::Dr2, &B::Dr3, &B::Dr4, &B::Dr5, &B::Dr6, &B::Dr7, &B::Dr8, &B::Dr9, &B::Dr10, &B::Dr11, &B::Dr12};
-  static constexpr Columns kCrBegin{&B::CrBegin1, &B::CrBegin2, &B::CrBegin3, &B::CrBegin4, &B::CrBegin5, &B::CrBegin6, &B::CrBegin7, &B::CrBegin8, &B::CrBegin9, &B::CrBegin10, &B::CrBegin11, &B::CrBegin12};
-  static constexpr Columns kDrBegin{&B::DrBegin1, &B::DrBegin2, &B::DrBegin3, &B::DrBegin4, &B::DrBegin5, &B::DrBegin6, &B::DrBegin7, &B::DrBegin8, &B::DrBegin9, &B::DrBegin10, &B::DrBegin11, &B::DrBegin12};
+  static constexpr Columns kCr{&B::Cr1, &B::Cr2, &B::Cr3, &B::Cr4,  &B::Cr5,  &B::Cr6,
+                               &B::Cr7, &B::Cr8, &B::Cr9, &B::Cr10, &B::Cr11, &B::Cr12};
+  static constexpr Columns kDr{&B::Dr1, &B::Dr2, &B::Dr3, &B::Dr4,  &B::Dr5,  &B::Dr6,
+                               &B::Dr7, &B::Dr8, &B::Dr9, &B::Dr10, &B::Dr11, &B::Dr12};
+  static constexpr Columns kCrBegin{&B::CrBegin1, &B::CrBegin2,  &B::CrBegin3,  &B::CrBegin4,
+                                    &B::CrBegin5, &B::CrBegin6,  &B::CrBegin7,  &B::CrBegin8,
+                                    &B::CrBegin9, &B::CrBegin10, &B::CrBegin11, &B::CrBegin12};
+  static constexpr Columns kDrBegin{&B::DrBegin1, &B::DrBegin2,  &B::DrBegin3,  &B::DrBegin4,
+                                    &B::DrBegin5, &B::DrBegin6,  &B::DrBegin7,  &B::DrBegin8,
+                                    &B::DrBegin9, &B::DrBegin10, &B::DrBegin11, &B::DrBegin12};
 };
 
 template <class Rec>

@@ -27,8 +27,8 @@ CBoundSql BalanceSelection(const RecordLayout& layout, const std::string& compCo
 
 }  // namespace
 
-int RunBalancePass(CRuleBooks& books, const RecordLayout& layout, const std::string& compCode,
-                   const std::string& year, const BalanceRowStep& step) {
+int RunBalancePass(CRuleBooks& books, const RecordLayout& layout, const std::string& compCode, const std::string& year,
+                   const BalanceRowStep& step) {
   const std::string order = OrderColumns(layout);
   CBoundSql selection = BalanceSelection(layout, compCode, year);
   int saved = 0;

@@ -16,8 +16,8 @@
 using BalanceRowStep = std::function<void(CMsgHeader& row)>;
 
 // Returns the number of rows saved back.
-int RunBalancePass(CRuleBooks& books, const RecordLayout& layout, const std::string& compCode,
-                   const std::string& year, const BalanceRowStep& step);
+int RunBalancePass(CRuleBooks& books, const RecordLayout& layout, const std::string& compCode, const std::string& year,
+                   const BalanceRowStep& step);
 
 template <class Rec>
 int RunBalancePass(CRuleBooks& books, const std::string& compCode, const std::string& year,

@@ -91,12 +91,12 @@ const CMovementTables kReceipts{"RecordIn", "RecordIns", "RICode", &CCurrentStoc
 template <class Line>
 std::vector<Line> MonthMovements(CAccountSetDb& set, const CMovementTables& tables, const CStockMonth& months) {
   const std::string l = tables.lines;
-  CBoundSql selection{"select " + l + ".WhCode as WhCode, " + l + ".InvCode as InvCode, Sum(" + l + ".Qty) as Qty, Sum(" +
-                          l + ".Qty * " + l + ".UnitCost) as Price from " + tables.header + " left join " + l + " on " +
-                          tables.header + "." + tables.code + " = " + l + "." + tables.code + " where " +
-                          tables.header + ".EnterDate > ? and " + tables.header + ".EnterDate < ? and " + l + "." +
-                          tables.code + " is not null group by " + l +
-                          ".WhCode, " + l + ".InvCode order by " + l + ".WhCode, " + l + ".InvCode",
+  CBoundSql selection{"select " + l + ".WhCode as WhCode, " + l + ".InvCode as InvCode, Sum(" + l +
+                          ".Qty) as Qty, Sum(" + l + ".Qty * " + l + ".UnitCost) as Price from " + tables.header +
+                          " left join " + l + " on " + tables.header + "." + tables.code + " = " + l + "." +
+                          tables.code + " where " + tables.header + ".EnterDate > ? and " + tables.header +
+                          ".EnterDate < ? and " + l + "." + tables.code + " is not null group by " + l + ".WhCode, " +
+                          l + ".InvCode order by " + l + ".WhCode, " + l + ".InvCode",
                       {CDbValue::Text(MonthEnd(months.previousMonth)), CDbValue::Text(MonthEnd(months.month))}};
   return ReadStoredRows<Line>(set, selection);
 }

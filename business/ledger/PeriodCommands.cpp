@@ -82,8 +82,8 @@ void UnpostPeriod(CRuleBooks& books, const CPeriodOfYear& unpost) {
   ClearPeriodAmounts<CACSumVendorRec>(books, unpost);
 }
 
-#define TALLY_PERIOD_COMMANDS_OF(Rec)                                      \
-  template void ClosePeriod<Rec>(CRuleBooks&, const CPeriodClose&);     \
+#define TALLY_PERIOD_COMMANDS_OF(Rec)                               \
+  template void ClosePeriod<Rec>(CRuleBooks&, const CPeriodClose&); \
   template void UndoPeriodClose<Rec>(CRuleBooks&, const CPeriodOfYear&);
 TALLY_PERIOD_COMMANDS_OF(CACSumRec)
 TALLY_PERIOD_COMMANDS_OF(CACSumCheckRec)

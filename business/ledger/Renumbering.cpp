@@ -53,7 +53,8 @@ std::string SequenceNumber(int n) {
 // either kind is walked alike; codes that the collation holds equal (they can
 // both exist on a source that compares case-sensitively) by their bytes.
 bool SortsBefore(const std::string& a, const std::string& b) {
-  const int order = CompareGbkNoCase(nullptr, static_cast<int>(a.size()), a.data(), static_cast<int>(b.size()), b.data());
+  const int order =
+      CompareGbkNoCase(nullptr, static_cast<int>(a.size()), a.data(), static_cast<int>(b.size()), b.data());
   return order != 0 ? order < 0 : a < b;
 }
 
@@ -89,8 +90,9 @@ using NewCodeOf = std::function<std::string(const std::string& oldCode, int sequ
 template <class Entry, class Line>
 bool RenumberEntries(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
                      std::vector<Entry> entries, const NewCodeOf& newCodeOf, const std::string& counterName) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [&tables](const Entry& a, const Entry& b) { return SortsBefore(a.*tables.entryCode, b.*tables.entryCode); });
+  std::stable_sort(entries.begin(), entries.end(), [&tables](const Entry& a, const Entry& b) {
+    return SortsBefore(a.*tables.entryCode, b.*tables.entryCode);
+  });
   const std::string table = TableOf(Entry::Layout());
   int numbered = 0;
   for (const Entry& entry : entries) {
@@ -166,8 +168,8 @@ bool ReorderACVCode(CAccountSetDb& set, CTableCache& cache, const std::string& y
   AppendTextEquals(selection, "COMPCODE", compCode);
   selection.text += " order by ACVCODE";
   const NewCodeOf newCodeOf = [&](const std::string&, int n) { return year + period + SequenceNumber(n); };
-  return RenumberEntries(set, cache, kVouchers, ReadIntoWorkingCopy<CACVoucherRec>(cache, set, selection),
-                         newCodeOf, "ACVoucher" + year + period);
+  return RenumberEntries(set, cache, kVouchers, ReadIntoWorkingCopy<CACVoucherRec>(cache, set, selection), newCodeOf,
+                         "ACVoucher" + year + period);
 }
 
 bool ReorderALKCode(CAccountSetDb& set, CTableCache& cache, const std::string& datePrefix) {

@@ -67,8 +67,8 @@ bool NamesDocument(const Document& document, const DocumentColumns<Document>& co
 // An invoice line's amount into (out of) the invoiced amount of its
 // document; false when the document is not stored.
 template <class Document>
-bool ChangeBilled(CAccountSetDb& set, const DocumentColumns<Document>& columns, const std::string& code,
-                  double amount, bool saveOnlyNamedDocument) {
+bool ChangeBilled(CAccountSetDb& set, const DocumentColumns<Document>& columns, const std::string& code, double amount,
+                  bool saveOnlyNamedDocument) {
   Document document;
   document.*columns.code = code;
   if (!set.FindByKey(document)) return false;
@@ -79,8 +79,7 @@ bool ChangeBilled(CAccountSetDb& set, const DocumentColumns<Document>& columns, 
 
 // Money received or paid onto the document's sum, settling it.
 template <class Document>
-void PostSettled(CAccountSetDb& set, const DocumentColumns<Document>& columns, const std::string& code,
-                 double amount) {
+void PostSettled(CAccountSetDb& set, const DocumentColumns<Document>& columns, const std::string& code, double amount) {
   Document document;
   document.*columns.code = code;
   if (set.FindByKey(document)) document.*columns.sum += amount;
@@ -90,16 +89,14 @@ void PostSettled(CAccountSetDb& set, const DocumentColumns<Document>& columns, c
 
 // The undo leaves Status and a sum that is 0 as they are.
 template <class Document>
-void UndoSettled(CAccountSetDb& set, const DocumentColumns<Document>& columns, const std::string& code,
-                 double amount) {
+void UndoSettled(CAccountSetDb& set, const DocumentColumns<Document>& columns, const std::string& code, double amount) {
   Document document;
   document.*columns.code = code;
   if (set.FindByKey(document) && document.*columns.sum != 0) document.*columns.sum -= amount;
   if (NamesDocument(document, columns)) set.Save(document);
 }
 
-bool FindCustomer(CAccountSetDb& set, const std::string& cusCode, const std::string& compCode,
-                  CCustomerRec& customer) {
+bool FindCustomer(CAccountSetDb& set, const std::string& cusCode, const std::string& compCode, CCustomerRec& customer) {
   customer.CusCode = cusCode;
   customer.CompCode = compCode;
   return set.FindByKey(customer) != 0;
@@ -128,8 +125,7 @@ void ChangeCustomerPoints(CAccountSetDb& set, const CSalePostRec& header, double
 
 }  // namespace
 
-void ChangePayableToVendor(CAccountSetDb& set, const std::string& venCode, const std::string& compCode,
-                           double change) {
+void ChangePayableToVendor(CAccountSetDb& set, const std::string& venCode, const std::string& compCode, double change) {
   CVendorRec vendor;
   vendor.VenCode = venCode;
   vendor.CompCode = compCode;

@@ -64,5 +64,4 @@ void UndoSalePostLine(CAccountSetDb& set, const CSalePostRec& header, const CSal
 
 // Adds change to what the company owes the vendor (APMoney); nothing when the
 // vendor is not stored. Outsourcing arrivals (business/orders) owe through it too.
-void ChangePayableToVendor(CAccountSetDb& set, const std::string& venCode, const std::string& compCode,
-                           double change);
+void ChangePayableToVendor(CAccountSetDb& set, const std::string& venCode, const std::string& compCode, double change);

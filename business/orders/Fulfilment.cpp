@@ -56,8 +56,8 @@ void MoveVendorPayable(CAccountSetDb& set, const CWTArrivalRec& header, const CW
 void MoveDispatch(CAccountSetDb& set, const CSaleDispatchRec& header, const CSaleDispatchsRec& line, bool undo) {
   const bool isReturn = header.RetFlag != 0;
   const double direction = Direction(undo, isReturn);
-  std::optional<CSaleOrdersRec> order = LocateOrderLine(set, &line.FreeA, &CSaleOrdersRec::SOCode,
-                                                        isReturn ? header.SBCode : header.SOCode, line);
+  std::optional<CSaleOrdersRec> order =
+      LocateOrderLine(set, &line.FreeA, &CSaleOrdersRec::SOCode, isReturn ? header.SBCode : header.SOCode, line);
   if (!order) return;
   order->DispQty += direction * line.Qty;
   order->DispMoney += direction * line.OrigDiscount;

@@ -21,9 +21,9 @@ constexpr std::array<std::string_view, 18> kPostedVoucherHeaders{
 
 // Header codes of documents whose lines are deleted: in the table named
 // after the header with "s", for some also in the one with "t".
-constexpr std::array<std::string_view, 24> kDocumentsWithLines{
-    "35",  "54",  "56",  "58", "318", "320", "48", "46", "50",  "116", "WT5", "12S",
-    "324", "326", "322", "44", "20",  "52",  "12I", "31", "105", "63",  "110", "97"};
+constexpr std::array<std::string_view, 24> kDocumentsWithLines{"35", "54",  "56",  "58",  "318", "320", "48",  "46",
+                                                               "50", "116", "WT5", "12S", "324", "326", "322", "44",
+                                                               "20", "52",  "12I", "31",  "105", "63",  "110", "97"};
 constexpr std::array<std::string_view, 3> kDocumentsWithTwoLineTables{"66", "67", "64"};
 
 // Master and balance rows deleted by their whole key before they are written.

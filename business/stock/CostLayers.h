@@ -16,8 +16,7 @@
 // The receipt line's layer in both tables (a layer of the same IDKey is
 // renewed), with the stock row's FIFOCost set while it is not above zero and
 // its FILOCost set every time; stock is saved whole when it changes.
-void AddCostLayers(CAccountSetDb& set, const std::string& compCode, const CRecordInsRec& line,
-                   CCurrentStockRec& stock);
+void AddCostLayers(CAccountSetDb& set, const std::string& compCode, const CRecordInsRec& line, CCurrentStockRec& stock);
 
 // The issue line's Qty taken out of both tables' layers of its stock key. The
 // layer that the issue ends inside gives the stock row its current cost;

@@ -30,4 +30,3 @@ bool SameStoredText(std::string_view a, std::string_view b) {
   auto plain = [](std::string_view text) { return text == " " ? std::string_view() : text; };
   return plain(a) == plain(b);
 }
-

@@ -85,9 +85,10 @@ void OnSetCompanyName(CServerApp& app, CConsole& console) {
 void OnRestartAccounting(CServerApp& app, CConsole& console) {
   const std::string today = TodayIso();
   std::string setText, period = SafeMid(today, 5, 2), year = SafeMid(today, 0, 4);
-  if (!RunDialog(console, "重新开始财务系统",
-                 {{"目标套账：", &setText, SetChoices()}, {"开始会计期间：", &period, {}}, {"开始会计年份：", &year, {}}},
-                 [] { return true; })) {
+  if (!RunDialog(
+          console, "重新开始财务系统",
+          {{"目标套账：", &setText, SetChoices()}, {"开始会计期间：", &period, {}}, {"开始会计年份：", &year, {}}},
+          [] { return true; })) {
     return;
   }
   CAccountSetDb* set = ChooseOpenSet(app, console, setText, "请选择正确套账", kListedSets);

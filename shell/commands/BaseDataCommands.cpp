@@ -43,8 +43,8 @@ void ImportCommand(CServerApp& app, CConsole& console, ImportKind kind) {
   const ImportDialogTexts texts = TextsOf(kind);
   std::string setText, path, format = "系统只支持以逗号分隔， 或以制表符分隔的文本格式。 格式如下： ";
   std::array<std::string, 6> columns;
-  std::vector<DialogField> fields = {{"导入套账：", &setText, SetChoices()}, {"导入文件：", &path, {}},
-                                     Shown("", &format)};
+  std::vector<DialogField> fields = {
+      {"导入套账：", &setText, SetChoices()}, {"导入文件：", &path, {}}, Shown("", &format)};
   const char* const kHeadings[] = {"第一列：", "第二列：", "第三列：", "第四列：", "第五列：", "第六列："};
   for (std::size_t i = 0; i < columns.size(); ++i) {
     columns[i] = texts.columns[i];

@@ -13,8 +13,8 @@ CWaitingTitle::CWaitingTitle(CServerApp& app, std::string_view waiting) : m_app(
 
 CWaitingTitle::~CWaitingTitle() { m_app.SetTitle(m_strSaved); }
 
-void RunUnderWaitingTitle(CServerApp& app, CConsole& console, std::string_view waitingTitle,
-                          std::string_view success, const std::function<int()>& work) {
+void RunUnderWaitingTitle(CServerApp& app, CConsole& console, std::string_view waitingTitle, std::string_view success,
+                          const std::function<int()>& work) {
   int refused = 0;
   {
     CWaitingTitle title(app, waitingTitle);
@@ -29,9 +29,7 @@ void RunUnderWaitingTitle(CServerApp& app, CConsole& console, std::string_view w
 }
 
 RefusedRowNotice PrintRefusedRows(CConsole& console) {
-  return [&console](std::string_view table, std::string_view key) {
-    console.Print(RefusedRowLine(table, key));
-  };
+  return [&console](std::string_view table, std::string_view key) { console.Print(RefusedRowLine(table, key)); };
 }
 
 std::string ChosenPath(const CServerApp& app, const std::string& typed) {
@@ -39,8 +37,8 @@ std::string ChosenPath(const CServerApp& app, const std::string& typed) {
   return app.ProgramPath(typed);
 }
 
-CAccountSetDb* ChooseOpenSet(CServerApp& app, CConsole& console, const std::string& setText,
-                             std::string_view refusal, int32_t highest) {
+CAccountSetDb* ChooseOpenSet(CServerApp& app, CConsole& console, const std::string& setText, std::string_view refusal,
+                             int32_t highest) {
   CAccountSetDb* set = app.AccountSets().Open(ReadSetChoice(setText, highest));
   if (!set) console.MessageBox(refusal, BoxButtons::kOk);
   return set;

@@ -31,8 +31,8 @@ class CWaitingTitle {
 // message, or, when the work returns a number of rows that could not be
 // copied, a warning with that number instead. A failure propagates to the
 // command table, which reports it with the command's failure message.
-void RunUnderWaitingTitle(CServerApp& app, CConsole& console, std::string_view waitingTitle,
-                          std::string_view success, const std::function<int()>& work);
+void RunUnderWaitingTitle(CServerApp& app, CConsole& console, std::string_view waitingTitle, std::string_view success,
+                          const std::function<int()>& work);
 
 // Names each row that a copy could not write on the console.
 RefusedRowNotice PrintRefusedRows(CConsole& console);
@@ -42,8 +42,8 @@ std::string ChosenPath(const CServerApp& app, const std::string& typed);
 
 // The open account set that a dialog's text names ("套账" and 1 to highest),
 // or nullptr (after the refusal in a message box) when it names none.
-CAccountSetDb* ChooseOpenSet(CServerApp& app, CConsole& console, const std::string& setText,
-                             std::string_view refusal, int32_t highest);
+CAccountSetDb* ChooseOpenSet(CServerApp& app, CConsole& console, const std::string& setText, std::string_view refusal,
+                             int32_t highest);
 
 // Shows a check's refusal in a message box; false, showing nothing, when the
 // refusal is "" (the entries passed).

@@ -46,12 +46,9 @@ bool InitStep1(CServerApp& app, CConsole& console, InitWizardState& wizard) {
   InitStep1Entries entries;
   CAccountSetDb* set = nullptr;
   const std::vector<DialogField> fields = {
-      {"目标套账：", &setText, SetChoices()},
-      {"公司名称：", &entries.companyName, {}},
-      {"管理员用户名：", &entries.adminId, {}},
-      {"管理员姓名：", &entries.adminName, {}},
-      Password("管理员密码：", &entries.password),
-      Password("密码确认：", &entries.confirmation),
+      {"目标套账：", &setText, SetChoices()},      {"公司名称：", &entries.companyName, {}},
+      {"管理员用户名：", &entries.adminId, {}},    {"管理员姓名：", &entries.adminName, {}},
+      Password("管理员密码：", &entries.password), Password("密码确认：", &entries.confirmation),
   };
   auto onOk = [&] {
     // Only an open set can be initialised: a set that is not open has no
@@ -112,7 +109,8 @@ bool InitStep2(CServerApp& app, CConsole& console, InitWizardState& wizard) {
   fields.push_back({"附加码", &entries.extraCode, {}});
   fields.push_back(Shown("", &example));
   fields.push_back(Shown("", &fullExample));
-  if (!RunDialog(console, "套账初始化第二步", fields, [&] { return !Refused(console, CheckStep2(entries)); }, kNext)) {
+  if (!RunDialog(
+          console, "套账初始化第二步", fields, [&] { return !Refused(console, CheckStep2(entries)); }, kNext)) {
     return false;
   }
   WriteStep2(InitSet(app, wizard), entries);

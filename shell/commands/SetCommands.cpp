@@ -51,9 +51,8 @@ void OnBackup(CServerApp& app, CConsole& console) {
     return Confirmed(console, "您确定要将“" + setText + "” 中的数据备份到您指定目标文件吗？");
   });
   if (!ok) return;
-  RunUnderWaitingTitle(app, console, "正在备份套账，这可能需要几分钟，请稍侯 ... ", "套账备份成功", [&] {
-    return BackupAccountSet(app, set, ChosenPath(app, target), PrintRefusedRows(console));
-  });
+  RunUnderWaitingTitle(app, console, "正在备份套账，这可能需要几分钟，请稍侯 ... ", "套账备份成功",
+                       [&] { return BackupAccountSet(app, set, ChosenPath(app, target), PrintRefusedRows(console)); });
 }
 
 // Whole import: a file set takes the backup file's content in one step; an
@@ -63,15 +62,16 @@ void OnImport(CServerApp& app, CConsole& console) {
   std::string setText, source;
   CAccountSetDb* set = nullptr;
   console.Print(kDataLossWarning);
-  bool ok = RunDialog(console, "数据整体导入", {{"备份文件：", &source, {}}, {"目标套账：", &setText, SetChoices()}}, [&] {
-    set = ChooseOpenSet(app, console, setText, "请选择正确的导入目标套账", kMaxAccountSets);
-    if (!set) return false;
-    if (source.empty()) {
-      console.MessageBox("请选择正确的导入数据源文件", BoxButtons::kOk);
-      return false;
-    }
-    return Confirmed(console, "您确定要将数据源导入到 “" + setText + "” 吗？（建议您先备份 “" + setText + "” ）");
-  });
+  bool ok =
+      RunDialog(console, "数据整体导入", {{"备份文件：", &source, {}}, {"目标套账：", &setText, SetChoices()}}, [&] {
+        set = ChooseOpenSet(app, console, setText, "请选择正确的导入目标套账", kMaxAccountSets);
+        if (!set) return false;
+        if (source.empty()) {
+          console.MessageBox("请选择正确的导入数据源文件", BoxButtons::kOk);
+          return false;
+        }
+        return Confirmed(console, "您确定要将数据源导入到 “" + setText + "” 吗？（建议您先备份 “" + setText + "” ）");
+      });
   if (!ok) return;
   RunUnderWaitingTitle(app, console, "正在导入套账，这可能需要几分钟，请稍侯 ... ", "套账导入成功", [&] {
     return ImportFromFile(*set, ChosenPath(app, source), app.WorkSet(), PrintRefusedRows(console));
@@ -87,11 +87,10 @@ void OnClearData(CServerApp& app, CConsole& console) {
     return set && Confirmed(console, "您确定要清除“" + setText + "” 中的数据吗？（建议您先备份 “" + setText + "” ）");
   });
   if (!ok) return;
-  RunUnderWaitingTitle(app, console, "正在清除数据，这可能需要几分钟，请稍侯 ... ", "数据清除成功",
-                       [&] {
-                         ClearAllTables(*set);
-                         return 0;
-                       });
+  RunUnderWaitingTitle(app, console, "正在清除数据，这可能需要几分钟，请稍侯 ... ", "数据清除成功", [&] {
+    ClearAllTables(*set);
+    return 0;
+  });
 }
 
 }  // namespace commands

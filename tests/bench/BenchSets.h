@@ -72,7 +72,8 @@ inline std::string RawStatementText(const RecordLayout& layout, bool insert) {
   }
   if (insert) return std::string("INSERT INTO ") + layout.Table().name + " (" + names + ") VALUES (" + markers + ")";
   std::string where;
-  for (const RecordColumn* c : layout.Key()) where += std::string(where.empty() ? "" : " AND ") + c->column->name + " = ?";
+  for (const RecordColumn* c : layout.Key())
+    where += std::string(where.empty() ? "" : " AND ") + c->column->name + " = ?";
   return std::string("UPDATE ") + layout.Table().name + " SET " + sql + " WHERE " + where;
 }
 
@@ -94,7 +95,8 @@ inline void RawSqliteWrites(sqlite3* db, const std::string& sql, const std::vect
     for (std::size_t i = 0; i < values.size(); ++i) {
       const CDbValue& v = values[i];
       const int at = static_cast<int>(i + 1);
-      if (v.kind == CDbValue::Kind::Text) sqlite3_bind_text(statement, at, v.text.data(), static_cast<int>(v.text.size()), SQLITE_STATIC);
+      if (v.kind == CDbValue::Kind::Text)
+        sqlite3_bind_text(statement, at, v.text.data(), static_cast<int>(v.text.size()), SQLITE_STATIC);
       else if (v.kind == CDbValue::Kind::Double) sqlite3_bind_double(statement, at, v.real);
       else if (v.kind == CDbValue::Kind::Long) sqlite3_bind_int64(statement, at, v.whole);
       else sqlite3_bind_null(statement, at);
@@ -126,12 +128,15 @@ inline void RawOdbcWrites(SQLHDBC connection, const std::string& sql, const std:
       const auto at = static_cast<SQLUSMALLINT>(i + 1);
       if (v.kind == CDbValue::Kind::Text) {
         lengths[i] = static_cast<SQLLEN>(v.text.size());
-        check(SQLBindParameter(statement, at, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, v.text.empty() ? 1 : v.text.size(), 0,
-                               (SQLPOINTER)v.text.data(), lengths[i], &lengths[i]));
+        check(SQLBindParameter(statement, at, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                               v.text.empty() ? 1 : v.text.size(), 0, (SQLPOINTER)v.text.data(), lengths[i],
+                               &lengths[i]));
       } else if (v.kind == CDbValue::Kind::Double) {
-        check(SQLBindParameter(statement, at, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, (SQLPOINTER)&v.real, 0, &lengths[i]));
+        check(SQLBindParameter(statement, at, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, (SQLPOINTER)&v.real, 0,
+                               &lengths[i]));
       } else {
-        check(SQLBindParameter(statement, at, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, (SQLPOINTER)&v.whole, 0, &lengths[i]));
+        check(SQLBindParameter(statement, at, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, (SQLPOINTER)&v.whole, 0,
+                               &lengths[i]));
       }
     }
     check(SQLExecute(statement));

@@ -74,13 +74,12 @@ long QueuedInAll() {
 }
 
 CRequestService& Service() {
-  static CRequestService service(
-      CServiceHost{nullptr,
-                   [](const std::function<void(CServerSocket&)>& visit) {
-                     for (CountingSocket& client : Clients()) visit(client);
-                   },
-                   nullptr, nullptr},
-      CServiceSettings{"N", 1});
+  static CRequestService service(CServiceHost{nullptr,
+                                              [](const std::function<void(CServerSocket&)>& visit) {
+                                                for (CountingSocket& client : Clients()) visit(client);
+                                              },
+                                              nullptr, nullptr},
+                                 CServiceSettings{"N", 1});
   return service;
 }
 

@@ -72,7 +72,8 @@ struct LedgerBooksUnderTest {
 LedgerBooksUnderTest* Books(const benchmark::State& state) {
   static std::map<std::pair<int64_t, int64_t>, std::unique_ptr<LedgerBooksUnderTest>> books;
   auto& kept = books[{state.range(0), state.range(1)}];
-  if (!kept) kept = std::make_unique<LedgerBooksUnderTest>(static_cast<Layer>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!kept)
+    kept = std::make_unique<LedgerBooksUnderTest>(static_cast<Layer>(state.range(0)), static_cast<int>(state.range(1)));
   return kept->open ? kept.get() : nullptr;
 }
 

@@ -45,10 +45,10 @@ BENCHMARK(BM_RecordInUnpack);
 
 void BM_RecordInLoadValues(benchmark::State& state) {
   // The column map and texts of an ODBC row, columns in table order.
-  const char* names[] = {"RICODE",   "VOUCHTYPE", "BUSTYPE",  "RDTYPE",     "EXTCODE",   "ORDERCODE", "BILLCODE",
-                         "COMPCODE", "DEPCODE",   "PERSONCODE", "CUSCODE",  "VENCODE",   "PURTYPE",   "SALETYPE",
-                         "SOURCE",   "BATCH",     "HANDLER",  "MEMO",       "ENTERDATE", "CHANGEDATE", "MAKER",
-                         "VERIFIER", "CHANGER",   "ACCOUNTER", "QUALIFIER", "STATUS",    "UPDATETIME"};
+  const char* names[] = {"RICODE",   "VOUCHTYPE", "BUSTYPE",    "RDTYPE",    "EXTCODE",   "ORDERCODE",  "BILLCODE",
+                         "COMPCODE", "DEPCODE",   "PERSONCODE", "CUSCODE",   "VENCODE",   "PURTYPE",    "SALETYPE",
+                         "SOURCE",   "BATCH",     "HANDLER",    "MEMO",      "ENTERDATE", "CHANGEDATE", "MAKER",
+                         "VERIFIER", "CHANGER",   "ACCOUNTER",  "QUALIFIER", "STATUS",    "UPDATETIME"};
   std::string map = ",";
   std::vector<std::string> row;
   char entry[32];

@@ -65,8 +65,13 @@ CTestRow Receipt(const std::string& code, const std::string& verifier) {
 }
 
 CTestRow ReceiptLine(const std::string& key, const std::string& code, const std::string& item) {
-  return Row("RecordIns", {{"IDKey", key}, {"RICode", code}, {"WhCode", "W1"}, {"InvCode", item}, {"Qty", "10"},
-                           {"UnitCost", "5"}, {"Color", "red"}});
+  return Row("RecordIns", {{"IDKey", key},
+                           {"RICode", code},
+                           {"WhCode", "W1"},
+                           {"InvCode", item},
+                           {"Qty", "10"},
+                           {"UnitCost", "5"},
+                           {"Color", "red"}});
 }
 
 class DeleteChecks : public testnet::RulesServerFixture {
@@ -129,17 +134,18 @@ TEST_P(DeleteChecks, ARowThatIsNotStoredIsRefusedAndNothingIsDeleted) {
   };
   const Case cases[] = {
       {"receipt whose lines remain", {ReceiptLine("RK9-1", "RK9", "I1")}, Receipt("RK9", "")},
-      {"sale order whose lines remain", {Row("SaleOrders", {{"IDKey", "SO9-1"}, {"SOCode", "SO9"}})},
+      {"sale order whose lines remain",
+       {Row("SaleOrders", {{"IDKey", "SO9-1"}, {"SOCode", "SO9"}})},
        CodedRow("SaleOrder", "SO9")},
       {"vendor of another company", {CodedRow("Vendor", "V1", "002")}, CodedRow("Vendor", "V1")},
       {"item properties without their item", {CodedRow("InventoryProp", "I1")}, CodedRow("Inventory", "I1")},
-      {"structure of another company", {CodedRow("ProductStructure", "P1", "002"), CodedRow("ProductStructures", "P1")},
+      {"structure of another company",
+       {CodedRow("ProductStructure", "P1", "002"), CodedRow("ProductStructures", "P1")},
        CodedRow("ProductStructure", "P1")},
       {"period of another type",
        {CodedRow("Period", "01").Set("PeriodType", "A")},
        CodedRow("Period", "01").Set("PeriodType", "B")},
-      {"account with a balance row", {CodedRow("ACSum", "2020").Set("AccountCode", "A1")},
-       CodedRow("Account", "A1")},
+      {"account with a balance row", {CodedRow("ACSum", "2020").Set("AccountCode", "A1")}, CodedRow("Account", "A1")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,10 +218,10 @@ TEST_P(DeleteChecks, AReceiptDeleteTakesItsLinesOutOfStockByTheApprovalStoredWit
 
 TEST_P(DeleteChecks, ASalesOrderDeleteLowersItsOpenOrderRow) {
   LogInColleague("u04");
-  StoreAll({CodedRow("CurrentStock", "001").Set("WhCode", "SaleOrder").Set("InvCode", "I1").Set("Qty", "10"),
-            CodedRow("SaleOrder", "SO1"),
-            Row("SaleOrders", {{"IDKey", "SO1-1"}, {"SOCode", "SO1"}, {"InvCode", "I1"}, {"Qty", "10"},
-                               {"DispQty", "4"}})});
+  StoreAll(
+      {CodedRow("CurrentStock", "001").Set("WhCode", "SaleOrder").Set("InvCode", "I1").Set("Qty", "10"),
+       CodedRow("SaleOrder", "SO1"),
+       Row("SaleOrders", {{"IDKey", "SO1-1"}, {"SOCode", "SO1"}, {"InvCode", "I1"}, {"Qty", "10"}, {"DispQty", "4"}})});
   ColleagueSawChangeOf("04");
   const CMsgPacket reply = Delete(CodedRow("SaleOrder", "SO1"));
   EXPECT_EQ(reply.dest, "Y");
@@ -301,10 +307,10 @@ TEST_P(DeleteChecks, AStoredMasterRowIsDeletedWithTheRejectItsClientsExpect) {
     bool emptiesReject;
   };
   const Case cases[] = {
-      {CodedRow("Vendor", "V1"), true},       {CodedRow("Customer", "C1"), true},
-      {CodedRow("Company", "003"), true},      {CodedRow("ACBank", "B1"), true},
-      {CodedRow("Expense", "E1"), false},      {CodedRow("Period", "01").Set("PeriodType", "A"), false},
-      {CodedRow("PurMoney", "PM1"), false},    {CodedRow("ManuStore", "MS1"), false},
+      {CodedRow("Vendor", "V1"), true},     {CodedRow("Customer", "C1"), true},
+      {CodedRow("Company", "003"), true},   {CodedRow("ACBank", "B1"), true},
+      {CodedRow("Expense", "E1"), false},   {CodedRow("Period", "01").Set("PeriodType", "A"), false},
+      {CodedRow("PurMoney", "PM1"), false}, {CodedRow("ManuStore", "MS1"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row.Layout().Table().name);
@@ -322,7 +328,8 @@ TEST_P(DeleteChecks, AnAccountInUseByItsCompanyStays) {
     return CodedRow("ACSum", "2019", compCode).Set("AccountCode", account);
   };
   auto voucherLine = [](const char* key, const char* voucher, const char* account, const char* contra) {
-    return Row("ACVouchers", {{"IDKey", key}, {"ACVCode", voucher}, {"AccountCode", account}, {"AccountContra", contra}});
+    return Row("ACVouchers",
+               {{"IDKey", key}, {"ACVCode", voucher}, {"AccountCode", account}, {"AccountContra", contra}});
   };
   struct Case {
     const char* name;

@@ -93,7 +93,13 @@ TEST_P(Ledger, SumAnswersTheOrderDiscountTotalInRejectAndStoresNothing) {
 }
 
 TEST_P(Ledger, OnlyTheExactCommandWordRunsACommand) {
-  Seed(CSaleOrdersRec{[] { CSaleOrdersRec r; r.IDKey = "L1"; r.SOCode = "SO1"; r.OrigDiscount = 7; return r; }()});
+  Seed(CSaleOrdersRec{[] {
+    CSaleOrdersRec r;
+    r.IDKey = "L1";
+    r.SOCode = "SO1";
+    r.OrigDiscount = 7;
+    return r;
+  }()});
   for (const char* word : {"Sum", "sum ", " sum", "SUM", "", "whatever"}) {
     SCOPED_TRACE(word);
     const CMsgPacket reply = Command({word, "SaleOrders", "OrigDiscount", "SOCode", "SO1"});
@@ -380,7 +386,7 @@ class LedgerMonthEnd : public Ledger {
   }
 
   std::optional<CCurrentStockMonthRec> MonthRow(const std::string& item, const std::string& month = "2008-03",
-                                               const std::string& warehouse = "W1") {
+                                                const std::string& warehouse = "W1") {
     CCurrentStockMonthRec key;
     key.Month = month;
     key.WhCode = warehouse;
@@ -535,8 +541,7 @@ TEST_P(LedgerMonthEnd, AnotherOpenSetKeepsAndAnnouncesItsRowsWhateverBecomesOfTh
   m_server->OnMainThread([&] { m_pOtherSet = nullptr; });
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Ledger,
-                         testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
+INSTANTIATE_TEST_SUITE_P(Backends, Ledger, testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
 INSTANTIATE_TEST_SUITE_P(Backends, LedgerMonthEnd,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),

@@ -328,8 +328,7 @@ TEST_P(OddPostingInput, NumbersBeyondTheBooksRangeAreRefusedAndMoveNothing) {
       {"Qty 1e400, read as the largest double", WithField(plainLine, CRecordInsRec::Layout(), "Qty", "1e400")},
       {"a value of 1e16 in stock", Request("W1", ReceiptLine("R3-1", "R3", 1e9, 1e7))},
       {"an issue of 1e20", Request("W1", IssueLine("C3-1", "C3", 1e20))},
-      {"an issue driving the stock past the bound",
-       Request("W1", IssueLine("C3-1", "C3", -kLargestBookNumber))},
+      {"an issue driving the stock past the bound", Request("W1", IssueLine("C3-1", "C3", -kLargestBookNumber))},
   };
   for (const auto& [name, request] : refused) {
     SCOPED_TRACE(name);

@@ -146,7 +146,7 @@ TEST_P(OfficeRouting, ThePollAnswersInRejectAndStoresNothing) {
       {"  Find_Doc  ", "u03", "", "", "have new documents"},
       {"Find_Doc", "u05", "", "", "no document"},
       {"Find_Bul", "u03", "\x01", "", "have new bulletins"},  // three against two read marks
-      {"Find_Bul", "u05", "\x01", "", "no bulletin"},  // three against three
+      {"Find_Bul", "u05", "\x01", "", "no bulletin"},         // three against three
       {"Find_Bul", "u03", "\x02", "D7", "have new bulletins"},
       {"Find_Bul", "u05", "\x02", "D7", "no bulletin"},
       {"Find_Bul", "u03", "\x02", "D8", "no bulletin"},
@@ -181,7 +181,8 @@ TEST_P(OfficeRouting, MailReachesEachReadersListAndOnlyTheirClients) {
   const Written written = Write(ReaderRow("M1", "Email", "0", "u03,C3,张三;u04,C4,李四;"));
   EXPECT_EQ(written.reply.dest, "N") << "the routing is answered N with what it wrote kept";
 
-  EXPECT_EQ(Stored(Keyed<COAEverythingReaderRec>("M1", "sender", 1)), std::nullopt) << "the request row is never stored";
+  EXPECT_EQ(Stored(Keyed<COAEverythingReaderRec>("M1", "sender", 1)), std::nullopt)
+      << "the request row is never stored";
   for (const auto& [reader, code, name] : {std::tuple{"u03", "C3", "张三"}, std::tuple{"u04", "C4", "李四"}}) {
     const auto readerRow = Stored(Keyed<COAEverythingReaderRec>("M1", reader, 1));
     ASSERT_TRUE(readerRow.has_value()) << reader;

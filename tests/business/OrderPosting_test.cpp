@@ -192,7 +192,7 @@ TEST_P(OrderPosting, OutsourcingArrivalsOweTheVendorAndReturnsMoveBack) {
     const char* item;
     double recvQty;
     double price;
-    double orderRecvQty;    // the order line's afterwards
+    double orderRecvQty;  // the order line's afterwards
     double openQty;
     double apMoney;
   };

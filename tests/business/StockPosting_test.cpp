@@ -146,7 +146,6 @@ class StockPosting : public testnet::RulesServerFixture {
     ASSERT_EQ(Write(Receipt("RK2")), "Y");
     ASSERT_EQ(Write(ReceiptLine("RK2-1", "RK2", "I1", 10, 8)), "Y");
   }
-
 };
 
 TEST_P(StockPosting, WorkedExampleOfReceiptsDispatchCostIssueAndRewrites) {
@@ -184,7 +183,12 @@ TEST_P(StockPosting, WorkedExampleOfReceiptsDispatchCostIssueAndRewrites) {
   EXPECT_EQ(StoredLayer<CFILOCostRec>("RK2-1")->CompCode, "done");
   EXPECT_EQ(StoredLayer<CFILOCostRec>("RK1-1")->Qty, 5);
   EXPECT_EQ(Stored(ReceiptLine("RK1-1", "", "", 0, 0))->SumQty, 15);
-  EXPECT_EQ(Stored(CRecordListRec{[] { CRecordListRec r; r.IDKey = "RK1-1"; return r; }()}), std::nullopt)
+  EXPECT_EQ(Stored(CRecordListRec{[] {
+              CRecordListRec r;
+              r.IDKey = "RK1-1";
+              return r;
+            }()}),
+            std::nullopt)
       << "a receipt line issued in full is not listed as open";
   const CRecordOutsRec issued = *Stored(IssueLine("CK1-1", "", "", 0));
   EXPECT_DOUBLE_EQ(issued.PlanUnitCost, 6.5);
@@ -223,8 +227,8 @@ TEST_P(StockPosting, TheHoldOptionKeepsUnverifiedVouchersOutOfTheBalances) {
     bool moves;
   };
   const Case cases[] = {
-      {"EF", "QTRK1", "", false},  {"EF", "QTRK2", " ", false}, {"EF", "QTRK3", "AB", true},
-      {"F", "QTRK4", "", true},    {"EF", "qtrk5", "", true},   {"EF", "RK6", "", true},
+      {"EF", "QTRK1", "", false}, {"EF", "QTRK2", " ", false}, {"EF", "QTRK3", "AB", true},
+      {"F", "QTRK4", "", true},   {"EF", "qtrk5", "", true},   {"EF", "RK6", "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.receiptCode);
@@ -399,9 +403,8 @@ TEST_P(StockPosting, DispatchCostTakesEveryCompanysLayersAndOnlyWholeQuantities)
     const char* cost;
   };
   const Case cases[] = {
-      {"FIFO", 7, "10.57142857"}, {"FILO", 7, "11.42857143"}, {"FIFO", 5, "10.00000000"},
-      {"FILO", 10, "11.00000000"}, {"FIFO", 11, "99.00000000"}, {"FIFO", 0, "99.00000000"},
-      {"fifo", 7, "99.00000000"},  {"FIFO ", 7, "99.00000000"},
+      {"FIFO", 7, "10.57142857"},  {"FILO", 7, "11.42857143"}, {"FIFO", 5, "10.00000000"}, {"FILO", 10, "11.00000000"},
+      {"FIFO", 11, "99.00000000"}, {"FIFO", 0, "99.00000000"}, {"fifo", 7, "99.00000000"}, {"FIFO ", 7, "99.00000000"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -482,8 +485,8 @@ TEST_P(StockPosting, ReceiptsAndIssuesMarkTheirWarehouseOnce) {
     std::optional<double> after;  // nullopt: still no row
   };
   const Case cases[] = {
-      {"WA", std::nullopt, "01", 4.0}, {"WB", 0.5, "01", 4.0},           {"WC", 1.0, "01", 1.0},
-      {"WD", 2.5, "01", 2.5},          {"WE", std::nullopt, "99", std::nullopt}, {"WF", 0.0, "99", 0.0},
+      {"WA", std::nullopt, "01", 4.0},          {"WB", 0.5, "01", 4.0}, {"WC", 1.0, "01", 1.0}, {"WD", 2.5, "01", 2.5},
+      {"WE", std::nullopt, "99", std::nullopt}, {"WF", 0.0, "99", 0.0},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -529,8 +532,8 @@ TEST_P(StockPosting, IssuesDrainTheLayersOfTheirCompanyInTheMethodsOrder) {
   };
   // Layers of 5 at 10 (older) and 5 at 12 (newer).
   const Case cases[] = {
-      {7, {-1, 3}, 12, {3, -1}, 10},  {5, {-1, 5}, 12, {5, -1}, 10}, {12, {-1, -1}, 10, {-1, -1}, 12},
-      {0, {5, 5}, 10, {5, 5}, 12},    {-2, {7, 5}, 10, {5, 7}, 12},
+      {7, {-1, 3}, 12, {3, -1}, 10}, {5, {-1, 5}, 12, {5, -1}, 10}, {12, {-1, -1}, 10, {-1, -1}, 12},
+      {0, {5, 5}, 10, {5, 5}, 12},   {-2, {7, 5}, 10, {5, 7}, 12},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -578,7 +581,13 @@ TEST_P(StockPosting, UndoingAReceiptAfterPartOfItWasIssued) {
   ASSERT_EQ(Write(ReceiptLine("RK2-1", "RK2", "I1", 10, 8)), "Y");
   ASSERT_EQ(Write(Issue("CK1")), "Y");
   ASSERT_EQ(Write(IssueLine("CK1-1", "CK1", "I1", 4, "RK2-1")), "Y");
-  EXPECT_EQ(Stored(CRecordListRec{[] { CRecordListRec r; r.IDKey = "RK2-1"; return r; }()})->SumQty, 4)
+  EXPECT_EQ(Stored(CRecordListRec{[] {
+              CRecordListRec r;
+              r.IDKey = "RK2-1";
+              return r;
+            }()})
+                ->SumQty,
+            4)
       << "the receipt line is listed as open";
 
   ASSERT_EQ(Write(Receipt("RK2")), "Y");
@@ -586,7 +595,12 @@ TEST_P(StockPosting, UndoingAReceiptAfterPartOfItWasIssued) {
   EXPECT_EQ(stock.Qty, 6);
   EXPECT_DOUBLE_EQ(stock.RefCost, 4);
   EXPECT_EQ(stock.FIFOCost, 5) << "the current layer costs stay";
-  EXPECT_EQ(Stored(CRecordListRec{[] { CRecordListRec r; r.IDKey = "RK2-1"; return r; }()}), std::nullopt)
+  EXPECT_EQ(Stored(CRecordListRec{[] {
+              CRecordListRec r;
+              r.IDKey = "RK2-1";
+              return r;
+            }()}),
+            std::nullopt)
       << "the receipt's open lines go with it";
   EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK1-1")->Qty, 6) << "the other receipt's layer keeps what the issue took";
 }

@@ -143,9 +143,9 @@ class LedgerCommands : public testnet::RulesServerFixture {
       row.*lineCode = code;
       return row;
     };
-    for (Entry row : {entry(prefix + "0401000004", "2004-01-05"), entry(prefix + "0401000009", "2004-01-20", "002"),
-                      entry("ABC000007", "2004-01-10"), entry("12345", "2004-01-31"),
-                      entry(prefix + "0402000001", "2004-02-01")}) {
+    for (Entry row :
+         {entry(prefix + "0401000004", "2004-01-05"), entry(prefix + "0401000009", "2004-01-20", "002"),
+          entry("ABC000007", "2004-01-10"), entry("12345", "2004-01-31"), entry(prefix + "0402000001", "2004-02-01")}) {
       Seed(row);
     }
     for (Line row : {line(prefix + "0401000004-1", prefix + "0401000004"),
@@ -223,10 +223,9 @@ TEST_P(LedgerCommands, VouchersOfThePeriodAreNumberedInOrderWithTheirLines) {
                                 Voucher("200401000004", "01", "002"), Voucher("200402000001", "02")}) {
     Seed(voucher);
   }
-  for (CACVouchersRec line : {VoucherLine("200401000007-01", "200401000007"),
-                              VoucherLine("200401000003-01", "200401000003"),
-                              VoucherLine("200401000009", "200401000009"),
-                              VoucherLine("200401000004-01", "200401000004")}) {
+  for (CACVouchersRec line :
+       {VoucherLine("200401000007-01", "200401000007"), VoucherLine("200401000003-01", "200401000003"),
+        VoucherLine("200401000009", "200401000009"), VoucherLine("200401000004-01", "200401000004")}) {
     Seed(line);
   }
 

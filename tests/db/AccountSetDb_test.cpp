@@ -79,9 +79,7 @@ class AccountSetTest : public ::testing::TestWithParam<Backend> {
         m_set.OpenDao(m_path);
         return;
       }
-      case Backend::SqliteOdbc:
-        m_dsn = env.FreshSqliteDsn();
-        break;
+      case Backend::SqliteOdbc: m_dsn = env.FreshSqliteDsn(); break;
       case Backend::Postgres:
         if (!env.HasPostgres()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
         m_dsn = env.FreshPostgresDsn();
@@ -272,10 +270,11 @@ TEST_P(WritePassTest, RequestsShareOneCommitAndAFailedOneIsUndoneAlone) {
   EXPECT_EQ(Write("B", true), 0) << "its failing statement rolls back its own insert";
   // Failed client statements and queries leave the pass's transaction usable
   // (PostgreSQL refuses every later statement of a transaction after an error).
-  EXPECT_EQ(RunInTransaction(m_set, [&] {
-              m_set.Store().ExecuteClient("UPDATE NoSuchTable SET A = 1");
-              return 1;
-            }),
+  EXPECT_EQ(RunInTransaction(m_set,
+                             [&] {
+                               m_set.Store().ExecuteClient("UPDATE NoSuchTable SET A = 1");
+                               return 1;
+                             }),
             0);
   EXPECT_THROW(m_set.Store().OpenClientRows("SELECT * FROM NoSuchTable"), CDbError);
   EXPECT_EQ(Write("C"), 1);
@@ -289,10 +288,11 @@ TEST_P(WritePassTest, AClientStatementCannotEndThePassTransaction) {
   m_pass.Begin();
   EXPECT_EQ(Write("A"), 1);
   for (const char* statement : {"COMMIT", "rollback", "  Release SAVEPOINT tally_request", "BEGIN", "END"}) {
-    EXPECT_EQ(RunInTransaction(m_set, [&] {
-                m_set.Store().ExecuteClient(statement);
-                return 1;
-              }),
+    EXPECT_EQ(RunInTransaction(m_set,
+                               [&] {
+                                 m_set.Store().ExecuteClient(statement);
+                                 return 1;
+                               }),
               0)
         << statement;
   }

@@ -403,8 +403,8 @@ class KeptFinds : public RowAccess {
     CCurrentStocksRec fresh = kept;
     const int found = m_db.FindByKey(kept);
     EXPECT_EQ(found, FindAfresh(fresh, CCurrentStocksRec::Layout(), RowKey::Primary) ? 1 : 0) << "[" << color << "]";
-    EXPECT_EQ(BodyOf(kept, CCurrentStocksRec::Layout()), BodyOf(fresh, CCurrentStocksRec::Layout())) << "[" << color
-                                                                                                      << "]";
+    EXPECT_EQ(BodyOf(kept, CCurrentStocksRec::Layout()), BodyOf(fresh, CCurrentStocksRec::Layout()))
+        << "[" << color << "]";
     if (found == 0) {
       EXPECT_EQ(kept.ProducerCode, "unchanged") << "a miss leaves the record as it was";
     }
@@ -416,7 +416,10 @@ class KeptFinds : public RowAccess {
 // (letters of either case; GBK characters whose second byte is a letter of
 // the other case), and the empty key part of D8.
 TEST_P(KeptFinds, EveryKeyLoadsWhatAFreshSelectLoads) {
-  const std::string saved[] = {"red", "", "O'Brien", "\x81" "A", "blue"};
+  const std::string saved[] = {"red", "", "O'Brien",
+                               "\x81"
+                               "A",
+                               "blue"};
   int qty = 0;
   for (const std::string& color : saved) {
     CCurrentStocksRec stock = StockOf(color);
@@ -424,8 +427,20 @@ TEST_P(KeptFinds, EveryKeyLoadsWhatAFreshSelectLoads) {
     stock.ProducerCode = "m" + color;
     ASSERT_EQ(m_db.Save(stock), 1);
   }
-  const std::string probes[] = {"red", "RED", "Red", "", " ", "O'Brien", "o'brien", "\x81" "A", "\x81" "a",
-                                "blue", "missing", "re"};
+  const std::string probes[] = {"red",
+                                "RED",
+                                "Red",
+                                "",
+                                " ",
+                                "O'Brien",
+                                "o'brien",
+                                "\x81"
+                                "A",
+                                "\x81"
+                                "a",
+                                "blue",
+                                "missing",
+                                "re"};
   for (int round = 0; round < 2; ++round) {
     for (const std::string& color : probes) ExpectFoundAsAfresh(color);
     for (auto color = std::rbegin(probes); color != std::rend(probes); ++color) ExpectFoundAsAfresh(*color);

@@ -121,8 +121,9 @@ class AccountSetFixture : public testing::TestWithParam<Backend> {
       source.Close();
       m_db.OpenOdbc(login.dsn, login.user, login.password);
     }
-    m_db.ChangeNotices().SetBroadcaster(
-        [this](const CMsgPacket& change, int32_t set) { m_announced.push_back({change, set}); });
+    m_db.ChangeNotices().SetBroadcaster([this](const CMsgPacket& change, int32_t set) {
+      m_announced.push_back({change, set});
+    });
   }
 
   void TearDown() override {

@@ -45,7 +45,8 @@ std::string TemplateWith(const std::vector<std::pair<std::string, const char*>>&
   for (const auto& [templateName, catalogName] : tables) {
     TableSchema schema = MakeTableSchema(Table(catalogName));
     schema.name = templateName.c_str();
-    for (const std::string& statement : CreateTableStatements(schema, SchemaDialect::Sqlite)) database.Execute(statement);
+    for (const std::string& statement : CreateTableStatements(schema, SchemaDialect::Sqlite))
+      database.Execute(statement);
   }
   return path;
 }
@@ -134,7 +135,7 @@ TEST(TableCacheNames, TemplateTablesFillTheSlotsOfTheirComparedName) {
       {{{"ACBank", "ACBank"}, {"Old_ACBank", "ACBank"}}, "ACBank", "Old_ACBank"},
       {{{"Old_ACBank", "ACBank"}, {"ACBank", "ACBank"}}, "ACBank", "ACBank"},
       {{{"A_B_ACBank", "ACBank"}}, "ACBank", "ACBank"},  // matches nothing: ACBank is made
-      {{{"ACBank", "ACBank"}}, "Period", "Period"},        // a missing table is made
+      {{{"ACBank", "ACBank"}}, "Period", "Period"},      // a missing table is made
   };
   for (const Case& c : cases) {
     CChangeNotices notices;

@@ -130,7 +130,8 @@ TEST_P(WriteBatch, AnEmptyKeyPartUpdatesTheRowThatItsBlankWasStoredAs) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, WriteBatch, testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
+INSTANTIATE_TEST_SUITE_P(Backends, WriteBatch,
+                         testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
 
 }  // namespace

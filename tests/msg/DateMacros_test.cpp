@@ -34,8 +34,6 @@ TEST(DateMacros, ReplaceTheFirstMacroOfEachKeyword) {
   for (const auto& c : cases) EXPECT_EQ(ExpandDateMacros(c.sql, kToday), c.expanded) << c.sql;
 }
 
-TEST(DateMacros, UseTodayByDefault) {
-  EXPECT_EQ(ExpandDateMacros(R"(d = "QX推后0天")"), "d = \"" + TodayIso() + "\"");
-}
+TEST(DateMacros, UseTodayByDefault) { EXPECT_EQ(ExpandDateMacros(R"(d = "QX推后0天")"), "d = \"" + TodayIso() + "\""); }
 
 }  // namespace

@@ -19,8 +19,8 @@ TEST(MsgPacket, WritesHeaderFieldsThenTheBody) {
   packet.msgtype = "WT2";
   packet.msgcode = "R2";
   packet.socketmsg = "B";
-  std::string expected = Bytes({F, "0", F, F, "Y", F, F, "0", F, "WT2", F, "R2", F,
-                                std::string(7, '\x08'), "0", F, "\n", "B"});
+  std::string expected =
+      Bytes({F, "0", F, F, "Y", F, F, "0", F, "WT2", F, "R2", F, std::string(7, '\x08'), "0", F, "\n", "B"});
   EXPECT_EQ(packet.ToText(), expected);
 
   CMsgPacket fresh;
@@ -54,8 +54,8 @@ TEST(MsgPacket, RoundTripKeepsFieldsAndTurnsEmptyIntoBlank) {
   back.FromText(packet.ToText());
   EXPECT_EQ(back.entdate, "20240101");
   EXPECT_EQ(back.logid, -7);
-  EXPECT_EQ(back.src, " ");       // empty comes back as one blank
-  EXPECT_EQ(back.dest, "  ");     // two blanks stay two blanks
+  EXPECT_EQ(back.src, " ");    // empty comes back as one blank
+  EXPECT_EQ(back.dest, "  ");  // two blanks stay two blanks
   EXPECT_EQ(back.msgtype, "12J");
   EXPECT_EQ(back.size, -100);
   EXPECT_EQ(back.logtime, "服务器");
@@ -93,8 +93,9 @@ TEST(MsgPacket, NumberTokensReadLeniently) {
   struct Case {
     std::string token;
     int32_t value;
-  } cases[] = {{"  42", 42}, {"+17", 17}, {"12a34", 12}, {"a12", 0}, {"", 0}, {"-100", -100},
-               {"99999999999", INT32_MAX}, {"1 2", 1}};
+  } cases[] = {
+      {"  42", 42}, {"+17", 17}, {"12a34", 12}, {"a12", 0}, {"", 0}, {"-100", -100}, {"99999999999", INT32_MAX},
+      {"1 2", 1}};
   for (const auto& c : cases) {
     CMsgPacket packet;
     packet.FromText(F + c.token + F);

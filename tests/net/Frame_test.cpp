@@ -22,7 +22,8 @@ std::vector<testnet::Frame> Cut(CGenSocket& socket, std::string_view bytes) {
   std::vector<testnet::Frame> frames;
   do {
     bytes.remove_prefix(socket.AcceptBytes(bytes.data(), static_cast<int32_t>(bytes.size())));
-    while (socket.ExtractFrame() == 1) frames.push_back({socket.FrameType(), std::string(socket.Body(), socket.BodyLength())});
+    while (socket.ExtractFrame() == 1)
+      frames.push_back({socket.FrameType(), std::string(socket.Body(), socket.BodyLength())});
   } while (!bytes.empty());
   return frames;
 }
@@ -32,8 +33,16 @@ TEST(FrameCutter, LengthFieldIsReadLeniently) {
     std::string field;
     int32_t length;
   };
-  for (const Case& c : std::vector<Case>{{"00012", 12}, {"   12", 12}, {"00,12", 12}, {"+0012", 12}, {"12ab3", 12},
-                                         {std::string("12\0" "34", 5), 12}, {"abcde", 0}}) {
+  for (const Case& c : std::vector<Case>{{"00012", 12},
+                                         {"   12", 12},
+                                         {"00,12", 12},
+                                         {"+0012", 12},
+                                         {"12ab3", 12},
+                                         {std::string("12\0"
+                                                      "34",
+                                                      5),
+                                          12},
+                                         {"abcde", 0}}) {
     CGenSocket socket;
     std::string body(c.length, 'b');
     std::string bytes = "++S" + c.field + body + FrameBytes('S', "next");
@@ -45,8 +54,8 @@ TEST(FrameCutter, LengthFieldIsReadLeniently) {
 }
 
 TEST(FrameCutter, BadHeaderDropsEverythingHeld) {
-  for (std::string bad : {std::string("++S20001"), std::string("++S-0001"), std::string("+-S00001x"),
-                          std::string("hello world")}) {
+  for (std::string bad :
+       {std::string("++S20001"), std::string("++S-0001"), std::string("+-S00001x"), std::string("hello world")}) {
     CGenSocket socket;
     auto frames = Cut(socket, bad + FrameBytes('S', "lost"));
     EXPECT_TRUE(frames.empty()) << bad;

@@ -29,14 +29,18 @@ class MainLoopTest : public ::testing::Test {
 TEST_F(MainLoopTest, OneNoticeTakesEveryWaitingLogoutInOrder) {
   m_mainLoop.PostUiText(" ");  // a wake-up only
   m_mainLoop.PostUiText("22u1,2");
-  m_mainLoop.PostUiText("22,0");   // a connection that never logged in
+  m_mainLoop.PostUiText("22,0");    // a connection that never logged in
   m_mainLoop.PostUiText("22x,20");  // outside 1 to 19
   m_mainLoop.PostUiText("22u2,7");  // a set that is not open
   m_mainLoop.PostUiText("22,3");    // a refused login: empty user id
   m_mainLoop.PostUiText("33ignored");
-  m_mainLoop.PostUiText("22u\x01" "3, 4,junk");
+  m_mainLoop.PostUiText(
+      "22u\x01"
+      "3, 4,junk");
   RunPosted();
-  EXPECT_EQ(m_marked, (std::vector<std::string>{"u1,2", "u2,7", ",3", "u\x01" "3,4"}));
+  EXPECT_EQ(m_marked, (std::vector<std::string>{"u1,2", "u2,7", ",3",
+                                                "u\x01"
+                                                "3,4"}));
   ASSERT_EQ(m_logFile.size(), 3u);
   EXPECT_EQ(m_logFile[0].substr(0, 2), "\r\n");
   EXPECT_EQ(m_logFile[0].substr(2 + 17), "   " + std::string("    u1    离线"));

@@ -146,7 +146,8 @@ struct PassTrace {
     if (holdAtEnd && !served.empty()) {
       endGate.Hold();
       std::lock_guard guard(lock);
-      for (CServerSocket* socket : served) namesAtEnd.push_back(TestLoginOf(*socket).name + (socket->Handle() >= 0 ? ":open" : ":closed"));
+      for (CServerSocket* socket : served)
+        namesAtEnd.push_back(TestLoginOf(*socket).name + (socket->Handle() >= 0 ? ":open" : ":closed"));
     }
     if (answerAtEnd) {
       for (CServerSocket* socket : served) {
@@ -204,7 +205,8 @@ int TestDispatch(CServerSocket& socket, CMsgPacket& request) {
     CMsgPacket reply = Message("T", "R", std::string(16000, 'f'));
     socket.QueueMessage(reply);
   } else if (request.msgcode == "SEQ") {
-    CMsgPacket reply = Message("T", "R", FormatInt(g_nSequence++) + "," + std::string(ParseInt(request.socketmsg), 's'));
+    CMsgPacket reply =
+        Message("T", "R", FormatInt(g_nSequence++) + "," + std::string(ParseInt(request.socketmsg), 's'));
     socket.QueueMessage(reply);
   } else if (request.msgcode == "EC") {
     socket.QueueMessage(request);
@@ -1217,12 +1219,9 @@ TEST(NetConnectionLog, WritesAtMostOneLineASecondAndCountsTheRest) {
     const char* line;
     const char* written;
   } reports[] = {
-      {0, "a", "a"},
-      {500, "b", ""},
-      {999, "c", ""},
-      {1000, "d", "d (and 2 more since the last report)"},
-      {1500, "e", ""},
-      {2600, "f", "f (and 1 more since the last report)"},
+      {0, "a", "a"},    {500, "b", ""},
+      {999, "c", ""},   {1000, "d", "d (and 2 more since the last report)"},
+      {1500, "e", ""},  {2600, "f", "f (and 1 more since the last report)"},
       {4000, "g", "g"},
   };
   CThrottledLog log;
@@ -1348,7 +1347,8 @@ TEST_F(FileTransferTest, RefusesNamesOutsideTheFolderAndClientsNotLoggedIn) {
 }
 
 TEST(FileName, PlainNamesOnly) {
-  for (std::string name : {"report.txt", "数据.mdb", "a..b", "...", "\x95\x5c"}) EXPECT_TRUE(IsPlainFileName(name)) << name;
+  for (std::string name : {"report.txt", "数据.mdb", "a..b", "...", "\x95\x5c"})
+    EXPECT_TRUE(IsPlainFileName(name)) << name;
   for (std::string name : {"", ".", "..", "a\\b", "a/b", "C:x", "\x81/x"}) EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 

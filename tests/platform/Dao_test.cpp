@@ -40,7 +40,7 @@ class DaoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_dir = std::filesystem::temp_directory_path() / ("tally-dao-" + std::to_string(getpid()) + "-" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
     m_path = (m_dir / "data1.mdb").string();
@@ -258,13 +258,16 @@ TEST_F(DaoTest, SeekFindsByOneToSixKeyValuesAndWritesTheRow) {
       {{CDbValue::Text("a"), CDbValue::Long(2), CDbValue::Double(2.5)}, true, "second"},
       {{CDbValue::Text("a"), CDbValue::Long(1), CDbValue::Double(1.5), CDbValue::Text("b")}, true, "first"},
       {{CDbValue::Text("a"), CDbValue::Long(2), CDbValue::Double(2.5), CDbValue::Text("c"), CDbValue::Text("d")},
-       true, "second"},
+       true,
+       "second"},
       {{CDbValue::Text("a"), CDbValue::Long(1), CDbValue::Double(1.5), CDbValue::Text("b"), CDbValue::Text(""),
         CDbValue::Long(7)},
-       true, "first"},
+       true,
+       "first"},
       {{CDbValue::Text("a"), CDbValue::Long(1), CDbValue::Double(1.5), CDbValue::Text("b"), CDbValue::Text(""),
         CDbValue::Long(8)},
-       false, ""},
+       false,
+       ""},
       {{CDbValue::Text("z")}, false, ""},
   };
   for (const Case& c : cases) {
@@ -446,7 +449,7 @@ TEST_F(DaoTest, ClientQueriesHoldNoMoreThanTheirLimits) {
     long rows;  // -1: refused
   } cases[] = {
       {10, SIZE_MAX, 10},
-      {10, 20000, 10},        // ten rows of about 1000 bytes fit
+      {10, 20000, 10},  // ten rows of about 1000 bytes fit
       {100, 20000, -1},
       {SIZE_MAX, 1u << 20, -1},
   };

@@ -18,7 +18,8 @@
 namespace {
 
 int Compare(std::string_view a, std::string_view b) {
-  const int result = CompareGbkNoCase(nullptr, static_cast<int>(a.size()), a.data(), static_cast<int>(b.size()), b.data());
+  const int result =
+      CompareGbkNoCase(nullptr, static_cast<int>(a.size()), a.data(), static_cast<int>(b.size()), b.data());
   return (result > 0) - (result < 0);
 }
 
@@ -28,12 +29,21 @@ TEST(GbkCollation, FoldsSingleByteLettersOnly) {
     const char* b;
     int order;
   } cases[] = {
-      {"abc", "ABC", 0},           {"u01", "U01", 0},          {"a", "b", -1},
+      {"abc", "ABC", 0},
+      {"u01", "U01", 0},
+      {"a", "b", -1},
       {"\xD5\x41", "\xD5\x61", -1},  // 誂 and 誥: two characters
-      {"\xD5\x61", "\xD5\x41", 1},   {"x\xD5\x41", "X\xD5\x41", 0},
-      {"\xD5" "A", "\xD5" "a", -1},  // a pair, not a lead byte and a letter
-      {"\xD5'A", "\xD5'a", 0},       // a stray lead byte, then single characters
-      {"", "", 0},                   {"", "a", -1},              {"ab", "a", 1},
+      {"\xD5\x61", "\xD5\x41", 1},
+      {"x\xD5\x41", "X\xD5\x41", 0},
+      {"\xD5"
+       "A",
+       "\xD5"
+       "a",
+       -1},                     // a pair, not a lead byte and a letter
+      {"\xD5'A", "\xD5'a", 0},  // a stray lead byte, then single characters
+      {"", "", 0},
+      {"", "a", -1},
+      {"ab", "a", 1},
       {"_", "a", -1},  // small letters sort as NOCASE sorted them: after "_"
   };
   for (const auto& c : cases) {

@@ -99,8 +99,8 @@ std::size_t FindAnyOfByCharacters(std::string_view text, std::string_view charSe
 // byte by byte; the others character by character. Both find what the walk
 // by characters finds, and the cut of a view gives the cut of a string.
 TEST(GbkWalkersFuzz, SearchesFindWhatTheWalkByCharactersFinds) {
-  const std::string sets[] = {std::string(1, kFieldEnd), ",", "\n", ";\n", "\x08,", "[", "|@", "\\", "\x08\\",
-                              "\xB0\xA1"};
+  const std::string sets[] = {
+      std::string(1, kFieldEnd), ",", "\n", ";\n", "\x08,", "[", "|@", "\\", "\x08\\", "\xB0\xA1"};
   std::mt19937 random(1218);
   for (int round = 0; round < 20000; ++round) {
     const std::string text = RandomText(random, 24);

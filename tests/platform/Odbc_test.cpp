@@ -11,7 +11,9 @@
 namespace {
 
 const TableSchema kNote{"Note",
-                        {{"Code", ColumnType::Text, 10}, {"Body", ColumnType::Text, 0}, {"Qty", ColumnType::Double, 0},
+                        {{"Code", ColumnType::Text, 10},
+                         {"Body", ColumnType::Text, 0},
+                         {"Qty", ColumnType::Double, 0},
                          {"N", ColumnType::Long, 0}},
                         {"Code"},
                         {{"N"}}};
@@ -291,8 +293,8 @@ TEST_F(PostgresEncoding, Utf8DatabaseRefusesTheGbkCodesWithoutUnicodeMapping) {
     const char* code;
     bool stored;
   } cases[] = {
-      {"\xB0\xA1", true},   {"\x95\x5C", true},   {"\x81\x40", true},  {"\xA2\xE3", false},
-      {"\xAA\xA1", false},  {"\xF8\xA1", false},  {"\xA1\x40", false},  // the user-defined areas
+      {"\xB0\xA1", true},  {"\x95\x5C", true},  {"\x81\x40", true},  {"\xA2\xE3", false},
+      {"\xAA\xA1", false}, {"\xF8\xA1", false}, {"\xA1\x40", false},  // the user-defined areas
   };
   int lead = 0;
   for (const auto& c : cases) {

@@ -27,28 +27,28 @@ using FilledCase = record_test::RecordCase;
 
 const FilledCase kFilledCases[] = {
     {"Customer",
-         "K0\bK1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\bx'16\b\b\bx'19\b\b\bx'22\b-29.25000000\b\b"
-         "-31.75000000\b\b\bx'28\b\b\bx'31\b\b-41.75000000\bx'34\b-44.25000000\b\b-46.75000000\b\b\bx'40\b"
-         "-294\b\bx'43\b\b\b",
-         "INSERT INTO Customer VALUES ( 'K0', 'K1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', 'x''10', ' ', "
-         "' ', 'x''13', ' ', ' ', 'x''16', ' ', ' ', 'x''19', ' ', ' ', 'x''22',       -29.2500000000, ' ', "
-         "      -31.7500000000, ' ', ' ', 'x''28', ' ', ' ', 'x''31', ' ',       -41.7500000000, 'x''34', "
-         "      -44.2500000000, ' ',       -46.7500000000, ' ', ' ', 'x''40', -294, ' ', 'x''43', ' ', ' ' )",
-         "UPDATE Customer SET Customer.CUSNAME = ' ', Customer.CUSSHORT = ' ', Customer.CCCODE = 'x''4', "
-         "Customer.DISTCODE = ' ', Customer.TRADECODE = ' ', Customer.ADDRESS = 'x''7', "
-         "Customer.POSTCODE = ' ', Customer.REGCODE = ' ', Customer.BANK = 'x''10', Customer.ACCOUNT = ' ', "
-         "Customer.DEVDATE = ' ', Customer.LEGELPERSON = 'x''13', Customer.CUSPASSWORD = ' ', "
-         "Customer.EMAIL = ' ', Customer.WEB = 'x''16', Customer.CONTACTPERSON = ' ', Customer.PHONE = ' ', "
-         "Customer.FAX = 'x''19', Customer.BP = ' ', Customer.BUSPERSON = ' ', Customer.CELLPHONE = 'x''22', "
-         "Customer.DISRATE =       -29.2500000000, Customer.CREGRADE = ' ', "
-         "Customer.CRELINE =       -31.7500000000, Customer.CREDATE = ' ', Customer.PAYCODE = ' ', "
-         "Customer.OUTADDRESS = 'x''28', Customer.OUTTYPE = ' ', Customer.HEADCODE = ' ', "
-         "Customer.WHCODE = 'x''31', Customer.DEPCODE = ' ', Customer.ARMONEY =       -41.7500000000, "
-         "Customer.LASTDATE = 'x''34', Customer.LASTMONEY =       -44.2500000000, Customer.LRDATE = ' ', "
-         "Customer.LRMONEY =       -46.7500000000, Customer.PRODUCTS = ' ', Customer.STARTDATE = ' ', "
-         "Customer.ENDDATE = 'x''40', Customer.FREQUENCY = -294, Customer.MAKER = ' ', "
-         "Customer.CHANGER = 'x''43', Customer.MEMO = ' ', Customer.UPDATETIME = ' '"
-         " WHERE  Customer.CUSCODE = 'K0' and Customer.COMPCODE = 'K1'"},
+     "K0\bK1\b\b\bx'4\b\b\bx'7\b\b\bx'10\b\b\bx'13\b\b\bx'16\b\b\bx'19\b\b\bx'22\b-29.25000000\b\b"
+     "-31.75000000\b\b\bx'28\b\b\bx'31\b\b-41.75000000\bx'34\b-44.25000000\b\b-46.75000000\b\b\bx'40\b"
+     "-294\b\bx'43\b\b\b",
+     "INSERT INTO Customer VALUES ( 'K0', 'K1', ' ', ' ', 'x''4', ' ', ' ', 'x''7', ' ', ' ', 'x''10', ' ', "
+     "' ', 'x''13', ' ', ' ', 'x''16', ' ', ' ', 'x''19', ' ', ' ', 'x''22',       -29.2500000000, ' ', "
+     "      -31.7500000000, ' ', ' ', 'x''28', ' ', ' ', 'x''31', ' ',       -41.7500000000, 'x''34', "
+     "      -44.2500000000, ' ',       -46.7500000000, ' ', ' ', 'x''40', -294, ' ', 'x''43', ' ', ' ' )",
+     "UPDATE Customer SET Customer.CUSNAME = ' ', Customer.CUSSHORT = ' ', Customer.CCCODE = 'x''4', "
+     "Customer.DISTCODE = ' ', Customer.TRADECODE = ' ', Customer.ADDRESS = 'x''7', "
+     "Customer.POSTCODE = ' ', Customer.REGCODE = ' ', Customer.BANK = 'x''10', Customer.ACCOUNT = ' ', "
+     "Customer.DEVDATE = ' ', Customer.LEGELPERSON = 'x''13', Customer.CUSPASSWORD = ' ', "
+     "Customer.EMAIL = ' ', Customer.WEB = 'x''16', Customer.CONTACTPERSON = ' ', Customer.PHONE = ' ', "
+     "Customer.FAX = 'x''19', Customer.BP = ' ', Customer.BUSPERSON = ' ', Customer.CELLPHONE = 'x''22', "
+     "Customer.DISRATE =       -29.2500000000, Customer.CREGRADE = ' ', "
+     "Customer.CRELINE =       -31.7500000000, Customer.CREDATE = ' ', Customer.PAYCODE = ' ', "
+     "Customer.OUTADDRESS = 'x''28', Customer.OUTTYPE = ' ', Customer.HEADCODE = ' ', "
+     "Customer.WHCODE = 'x''31', Customer.DEPCODE = ' ', Customer.ARMONEY =       -41.7500000000, "
+     "Customer.LASTDATE = 'x''34', Customer.LASTMONEY =       -44.2500000000, Customer.LRDATE = ' ', "
+     "Customer.LRMONEY =       -46.7500000000, Customer.PRODUCTS = ' ', Customer.STARTDATE = ' ', "
+     "Customer.ENDDATE = 'x''40', Customer.FREQUENCY = -294, Customer.MAKER = ' ', "
+     "Customer.CHANGER = 'x''43', Customer.MEMO = ' ', Customer.UPDATETIME = ' '"
+     " WHERE  Customer.CUSCODE = 'K0' and Customer.COMPCODE = 'K1'"},
 };
 
 // The filled record of each table that departs from the others (a text that a
@@ -90,12 +90,18 @@ TEST(BaseAndSalesRecords, OnlyATextCanBeEmptiedByADaoLoad) {
   ASSERT_NE(pos->type, ColumnType::Text);
   pos->emptiedByDaoLoadWhenMissing = true;
   warehouse.columns = columns;
-  const ColumnBinding bindings[] = {{&R::WhCode, "WhCode"},         {&R::CompCode, "CompCode"},
-                                    {&R::WhName, "WhName"},         {&R::DepCode, "DepCode"},
-                                    {&R::Address, "Address"},       {&R::Phone, "Phone"},
-                                    {&R::PersonCode, "PersonCode"}, {&R::ValueStyle, "ValueStyle"},
-                                    {&R::Pos, "Pos"},               {&R::FundQuota, "FundQuota"},
-                                    {&R::Memo, "Memo"},             {&R::updatetime, "updatetime"}};
+  const ColumnBinding bindings[] = {{&R::WhCode, "WhCode"},
+                                    {&R::CompCode, "CompCode"},
+                                    {&R::WhName, "WhName"},
+                                    {&R::DepCode, "DepCode"},
+                                    {&R::Address, "Address"},
+                                    {&R::Phone, "Phone"},
+                                    {&R::PersonCode, "PersonCode"},
+                                    {&R::ValueStyle, "ValueStyle"},
+                                    {&R::Pos, "Pos"},
+                                    {&R::FundQuota, "FundQuota"},
+                                    {&R::Memo, "Memo"},
+                                    {&R::updatetime, "updatetime"}};
   EXPECT_NO_THROW(RecordLayout(*FindTableByName("Warehouse"), bindings));
   EXPECT_THROW(RecordLayout(warehouse, bindings), std::logic_error);
 }

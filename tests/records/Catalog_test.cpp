@@ -61,9 +61,10 @@ TEST(Catalog, CodesMatchWholeAndExactly) {
   struct Case {
     const char* code;
     const char* table;  // nullptr: no table
-  } cases[] = {{"12", "InventoryClass"}, {"12J", "GlobalConfig"}, {"0A", "CurrentStocks"}, {"04", "CurrentStock"},
-               {"WT2", "WTOrders"},      {"wt2", nullptr},         {" 04", nullptr},        {"04 ", nullptr},
-               {"", nullptr},            {" ", nullptr},           {"1", nullptr}};
+  } cases[] = {{"12", "InventoryClass"}, {"12J", "GlobalConfig"}, {"0A", "CurrentStocks"},
+               {"04", "CurrentStock"},   {"WT2", "WTOrders"},     {"wt2", nullptr},
+               {" 04", nullptr},         {"04 ", nullptr},        {"", nullptr},
+               {" ", nullptr},           {"1", nullptr}};
   for (const Case& c : cases) {
     const TableEntry* table = FindTableByCode(c.code);
     EXPECT_STREQ(table ? table->name : nullptr, c.table) << "'" << c.code << "'";
@@ -74,9 +75,9 @@ TEST(Catalog, NamesMatchWholeAndExactly) {
   struct Case {
     const char* name;
     const char* table;  // nullptr: no table
-  } cases[] = {{"ACBank", "ACBank"},     {"WTOrders", "WTOrders"}, {"Customer", "Customer"},
-               {"ACLocal", "ACLocal"},   {"customer", nullptr},    {"Customers", nullptr},
-               {"Custome", nullptr},     {" Customer", nullptr},   {"", nullptr}};
+  } cases[] = {{"ACBank", "ACBank"},   {"WTOrders", "WTOrders"}, {"Customer", "Customer"},
+               {"ACLocal", "ACLocal"}, {"customer", nullptr},    {"Customers", nullptr},
+               {"Custome", nullptr},   {" Customer", nullptr},   {"", nullptr}};
   for (const Case& c : cases) {
     const TableEntry* table = FindTableByName(c.name);
     EXPECT_STREQ(table ? table->name : nullptr, c.table) << "'" << c.name << "'";
@@ -114,8 +115,8 @@ TEST(Catalog, DeparturesStandOnTheirTables) {
   EXPECT_EQ(base.back(), "Warehouses");
   EXPECT_EQ(withoutSeekKey.size(), 45u);
   EXPECT_EQ(emptied, (std::vector<std::string>{"Customer.cuspassword"}));
-  EXPECT_EQ(notices, (std::vector<std::string>{"OADiscussion.DiscussDepCode", "OADiscussions.MessageDepCode",
-                                               "OAEvents"}));
+  EXPECT_EQ(notices,
+            (std::vector<std::string>{"OADiscussion.DiscussDepCode", "OADiscussions.MessageDepCode", "OAEvents"}));
   EXPECT_EQ(FindTableByCode("148")->flags.notice, NoticeAddressing::kReceivers);
   EXPECT_EQ(FindTableByCode("149")->flags.notice, NoticeAddressing::kDepartment);
   // The record classes read the same list at compile time.
@@ -157,14 +158,24 @@ TEST(Catalog, KeysNameColumnsOfTheirTable) {
 TEST(Catalog, EveryBuiltRecordClassIsListedWithItsKey) {
   // The keys as the stock tables' descriptions give them.
   const std::map<std::string, std::vector<std::string>> stockKeys = {
-      {"RecordIn", {"RICode"}},        {"RecordIns", {"IDKey"}},      {"RecordOut", {"ROCode"}},
-      {"RecordOuts", {"IDKey"}},       {"CurrentStock", {"CompCode", "WhCode", "InvCode"}},
+      {"RecordIn", {"RICode"}},
+      {"RecordIns", {"IDKey"}},
+      {"RecordOut", {"ROCode"}},
+      {"RecordOuts", {"IDKey"}},
+      {"CurrentStock", {"CompCode", "WhCode", "InvCode"}},
       {"CurrentStocks", {"CompCode", "WhCode", "InvCode", "Color", "Strength", "Sizes"}},
       {"CurrentStockMonth", {"Month", "WhCode", "InvCode"}},
-      {"FIFOCost", {"IDKey"}},         {"FILOCost", {"IDKey"}},       {"RecordList", {"IDKey"}},
-      {"TransVouch", {"TVCode"}},      {"TransVouchs", {"IDKey"}},    {"CheckVouch", {"CVCode"}},
-      {"CheckVouchs", {"IDKey"}},      {"AssemVouch", {"ASVCode"}},   {"AssemVouchs", {"IDKey"}},
-      {"OverStockVouch", {"OSVCode"}}, {"OverStockVouchs", {"IDKey"}}};
+      {"FIFOCost", {"IDKey"}},
+      {"FILOCost", {"IDKey"}},
+      {"RecordList", {"IDKey"}},
+      {"TransVouch", {"TVCode"}},
+      {"TransVouchs", {"IDKey"}},
+      {"CheckVouch", {"CVCode"}},
+      {"CheckVouchs", {"IDKey"}},
+      {"AssemVouch", {"ASVCode"}},
+      {"AssemVouchs", {"IDKey"}},
+      {"OverStockVouch", {"OSVCode"}},
+      {"OverStockVouchs", {"IDKey"}}};
   std::set<std::string> built;
   for (const BuiltRecord& record : BuiltRecords()) {
     const TableEntry* table = FindTableByName(record.table);
@@ -181,8 +192,8 @@ TEST(Catalog, EveryBuiltRecordClassIsListedWithItsKey) {
   }
   for (const auto& [table, key] : stockKeys) EXPECT_TRUE(built.count(table)) << table << " not built";
   // Every class under records/ is in the list (tools/gen_catalog.py writes it).
-  const std::filesystem::path records = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                                        "records";
+  const std::filesystem::path records =
+      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "records";
   std::set<std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(records)) {
     std::string file = entry.path().filename().string();

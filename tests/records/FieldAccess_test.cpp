@@ -80,9 +80,12 @@ TEST_F(DaoFieldAccessTest, SettersWriteByNameAndSkipUnknownNames) {
 
 TEST_F(DaoFieldAccessTest, PacketPutsItsHeaderAndBodyIntoColumnsOfTheSameName) {
   const TableSchema log{"PacketLog",
-                        {{"entdate", ColumnType::Text, 0}, {"logid", ColumnType::Long, 0},
-                         {"src", ColumnType::Text, 0},     {"msgtype", ColumnType::Text, 0},
-                         {"size", ColumnType::Long, 0},    {"socketmsg", ColumnType::Text, 0}},
+                        {{"entdate", ColumnType::Text, 0},
+                         {"logid", ColumnType::Long, 0},
+                         {"src", ColumnType::Text, 0},
+                         {"msgtype", ColumnType::Text, 0},
+                         {"size", ColumnType::Long, 0},
+                         {"socketmsg", ColumnType::Text, 0}},
                         {},
                         {}};
   CreateMissingTables(m_db, {&log});

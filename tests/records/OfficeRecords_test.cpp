@@ -28,10 +28,10 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Office, RecordClass, OfficeRecords);
 
 TEST(OfficeRecords, OnlyEventsAndDocumentsHaveASeek) {
   static_assert(Seekable<COAEventsRec> && Seekable<CDocumentRec>);
-  static_assert(!Seekable<COAEverythingRec> && !Seekable<COAEverythingsRec> &&
-                !Seekable<COAEverythingReaderRec> && !Seekable<COAActionOpinionRec> &&
-                !Seekable<COAEverythingDoneRec> && !Seekable<COAListToDoRec> && !Seekable<COAMeetingRec> &&
-                !Seekable<COADiscussionRec> && !Seekable<CInstantMessageRec> && !Seekable<COAActionCodeRec>);
+  static_assert(!Seekable<COAEverythingRec> && !Seekable<COAEverythingsRec> && !Seekable<COAEverythingReaderRec> &&
+                !Seekable<COAActionOpinionRec> && !Seekable<COAEverythingDoneRec> && !Seekable<COAListToDoRec> &&
+                !Seekable<COAMeetingRec> && !Seekable<COADiscussionRec> && !Seekable<CInstantMessageRec> &&
+                !Seekable<COAActionCodeRec>);
 }
 
 TEST(OfficeRecords, StepsStandUnquotedInTheKeyCondition) {

@@ -31,8 +31,7 @@ FilledValue ExpectedValue(const TableColumn& column, int i) {
   switch (column.type) {
     case ColumnType::Text: {
       const std::string cycle[] = {"", "x'" + std::to_string(i), " "};
-      const std::string value =
-          (column.keyPart > 0 ? "K" + std::to_string(i) : cycle[i % 3]).substr(0, column.width);
+      const std::string value = (column.keyPart > 0 ? "K" + std::to_string(i) : cycle[i % 3]).substr(0, column.width);
       std::string quoted = "'";
       for (char c : value) quoted += c == '\'' ? std::string("''") : std::string(1, c);
       quoted += "'";
@@ -184,11 +183,12 @@ TEST(PlanningAccountRecords, BalanceColumnsAreFoundUnderTheirOwnNamesOnly) {
   CACSumCheckRec fromKey;
   fromKey.Dr12 = 3;
   fromKey.Unpack(keyOnly);
-  EXPECT_EQ(BodyOf(fromKey), keyOnly.socketmsg + F + [] {
-    std::string zeros;
-    for (int i = 0; i < 54; ++i) zeros += "0" + F;
-    return zeros;
-  }() + F + F);
+  EXPECT_EQ(
+      BodyOf(fromKey), keyOnly.socketmsg + F + [] {
+        std::string zeros;
+        for (int i = 0; i < 54; ++i) zeros += "0" + F;
+        return zeros;
+      }() + F + F);
 }
 
 // --- Saved and reloaded through real databases -----------------------------

@@ -80,7 +80,9 @@ std::string SelectAll(const std::string& where = "") {
 // A class whose SeekKey a caller can call with a text (a table that the
 // table cache seeks).
 template <class Rec>
-concept Seekable = requires(CDaoRecordset& rows) { SeekKey<Rec>(rows, std::string()); };
+concept Seekable = requires(CDaoRecordset& rows) {
+  SeekKey<Rec>(rows, std::string());
+};
 
 template <class Rec, std::size_t... Part>
 int SeekTextParts(CDaoRecordset& table, const std::vector<CDbValue>& key, std::index_sequence<Part...>) {

@@ -38,57 +38,61 @@ void ExpectFilledTextsOfCases(std::span<const record_test::RecordCase> cases) {
 
 // The record classes of the base data (items, partners, organisation, codes,
 // item attributes) and of the sales orders and dispatches.
-using BaseAndSalesRecordTypes = testing::Types<
-    CBusTypeRec, CCompanyRec, CCustomerRec, CCustomerClassRec, CDefineColorRec, CDefineSizeRec, CDefineStrengthRec,
-    CDepartmentRec, CDistrictCodeRec, CExchangeRec, CExpenseRec, CGenericDefineRec, CInventoryRec, CInventoryClassRec,
-    CInventoryCustomerRec, CInventoryPropRec, CInventoryUnitRec, CInventoryVendorRec, CManuTypeRec, CPayConditionRec,
-    CPersonRec, CProducerRec, CProducerClassRec, CPurTypeRec, CSaleDispatchRec, CSaleDispatchsRec, CSaleOrderRec,
-    CSaleOrdersRec, CSalePostsRec, CSaleTypeRec, CShippingRec, CTradeCodeRec, CVendorRec, CVendorClassRec,
-    CWarehouseRec, CWarehousesRec>;
+using BaseAndSalesRecordTypes =
+    testing::Types<CBusTypeRec, CCompanyRec, CCustomerRec, CCustomerClassRec, CDefineColorRec, CDefineSizeRec,
+                   CDefineStrengthRec, CDepartmentRec, CDistrictCodeRec, CExchangeRec, CExpenseRec, CGenericDefineRec,
+                   CInventoryRec, CInventoryClassRec, CInventoryCustomerRec, CInventoryPropRec, CInventoryUnitRec,
+                   CInventoryVendorRec, CManuTypeRec, CPayConditionRec, CPersonRec, CProducerRec, CProducerClassRec,
+                   CPurTypeRec, CSaleDispatchRec, CSaleDispatchsRec, CSaleOrderRec, CSaleOrdersRec, CSalePostsRec,
+                   CSaleTypeRec, CShippingRec, CTradeCodeRec, CVendorRec, CVendorClassRec, CWarehouseRec,
+                   CWarehousesRec>;
 
 // The record classes of purchase billing, payment, planning, quotation and quality, of outsourcing, and of
 // manufacturing orders, stores and reports.
-using DocumentRecordTypes = testing::Types<
-    CManuOrderRec, CManuOrdersRec, CManuReportRec, CManuReportsRec, CManuStoreRec, CManuStoresRec, CPurBillRec,
-    CPurBillsRec, CPurMoneyRec, CPurMoneysRec, CPurPayableRec, CPurPayablesRec, CPurPlanRec, CPurPlansRec,
-    CPurQuoteRec, CPurQuotesRec, CQualityCheckRec, CQualityChecksRec, CRebatePurRec, CRebatePursRec,
-    CVendorProductsRec, CWTArrivalRec, CWTArrivalsRec, CWTMaterialRec, CWTMaterialsRec, CWTOrderRec, CWTOrdersRec>;
+using DocumentRecordTypes =
+    testing::Types<CManuOrderRec, CManuOrdersRec, CManuReportRec, CManuReportsRec, CManuStoreRec, CManuStoresRec,
+                   CPurBillRec, CPurBillsRec, CPurMoneyRec, CPurMoneysRec, CPurPayableRec, CPurPayablesRec, CPurPlanRec,
+                   CPurPlansRec, CPurQuoteRec, CPurQuotesRec, CQualityCheckRec, CQualityChecksRec, CRebatePurRec,
+                   CRebatePursRec, CVendorProductsRec, CWTArrivalRec, CWTArrivalsRec, CWTMaterialRec, CWTMaterialsRec,
+                   CWTOrderRec, CWTOrdersRec>;
 
 // The office, vehicle, personnel and payroll record classes.
-using OfficeHrRecordTypes = testing::Types<
-    CHRBaseInfoRec, CHREmplyTrainRec, CHREvaluateRec, CHRPersonDefineRec, CHRPersonDetailRec, CHRPostChangeRec,
-    CHRRelationShipRec, CHRResultRec, CHRRewPunRec, CHRsAbsenseRec, CHRsCountSalaryRec, CHRsEmplySuitRec,
-    CHRsSalaryDetailRec, CHRsSalaryPayOutRec, CHRsSuitRec, CHRsSuitItemRec, CHRsTimeSalaryRec, CHRTrainRec,
-    CHRWorkExpRec, CHRWorkReportRec, COAContactRec, COADiscussionsRec, COAInfoShareRec, COAListDoneRec,
-    COAMeetingsRec, COAMotorRec, COAMotorAccidentRec, COAMotorDriverRec, COAMotorRepairRec, COAMotorScheduleRec,
-    COAMotorTrainRec, COAMotorUnitRec, COAMotorWorkReportRec, COAMotorWorkReportsRec, COAScheduleRec, COAVoteCountRec,
-    COAWorkDiaryRec>;
+using OfficeHrRecordTypes =
+    testing::Types<CHRBaseInfoRec, CHREmplyTrainRec, CHREvaluateRec, CHRPersonDefineRec, CHRPersonDetailRec,
+                   CHRPostChangeRec, CHRRelationShipRec, CHRResultRec, CHRRewPunRec, CHRsAbsenseRec, CHRsCountSalaryRec,
+                   CHRsEmplySuitRec, CHRsSalaryDetailRec, CHRsSalaryPayOutRec, CHRsSuitRec, CHRsSuitItemRec,
+                   CHRsTimeSalaryRec, CHRTrainRec, CHRWorkExpRec, CHRWorkReportRec, COAContactRec, COADiscussionsRec,
+                   COAInfoShareRec, COAListDoneRec, COAMeetingsRec, COAMotorRec, COAMotorAccidentRec, COAMotorDriverRec,
+                   COAMotorRepairRec, COAMotorScheduleRec, COAMotorTrainRec, COAMotorUnitRec, COAMotorWorkReportRec,
+                   COAMotorWorkReportsRec, COAScheduleRec, COAVoteCountRec, COAWorkDiaryRec>;
 
 // The manufacturing planning and accounting record classes.
-using PlanningAccountRecordTypes = testing::Types<
-    CACBankRec, CACBankKeepingRec, CACBankKeepingsRec, CACBankMoneyRec, CACCheckRec, CAccountRec, CAccountLinkRec,
-    CACLocalRec, CACLocalKeepingRec, CACLocalKeepingsRec, CACLocalMoneyRec, CACSumRec, CACSumCheckRec, CACVoucherRec,
-    CACVouchersRec, CACVoucherTypeRec, CManuCallRec, CManuCallsRec, CManuComputeRec, CManuIMRRec, CManuIMRsRec,
-    CManuPlanRec, CManuPlansRec, CManuRMRRec, CManuRMRsRec, CManuTotalRec, CManuTotalsRec, CMaterialRec,
-    CMaterialsRec, CPeriodRec, CProcedureDefRec, CProcessDefRec, CProcessDefsRec, CProductStructureRec,
-    CProductStructuresRec>;
+using PlanningAccountRecordTypes =
+    testing::Types<CACBankRec, CACBankKeepingRec, CACBankKeepingsRec, CACBankMoneyRec, CACCheckRec, CAccountRec,
+                   CAccountLinkRec, CACLocalRec, CACLocalKeepingRec, CACLocalKeepingsRec, CACLocalMoneyRec, CACSumRec,
+                   CACSumCheckRec, CACVoucherRec, CACVouchersRec, CACVoucherTypeRec, CManuCallRec, CManuCallsRec,
+                   CManuComputeRec, CManuIMRRec, CManuIMRsRec, CManuPlanRec, CManuPlansRec, CManuRMRRec, CManuRMRsRec,
+                   CManuTotalRec, CManuTotalsRec, CMaterialRec, CMaterialsRec, CPeriodRec, CProcedureDefRec,
+                   CProcessDefRec, CProcessDefsRec, CProductStructureRec, CProductStructuresRec>;
 
 // The sales billing, collection, forecast, planning, pricing and rebate record
 // classes and the purchase order and arrival ones.
-using SalesPurchaseRecordTypes = testing::Types<
-    CSalePostRec, CSaleBillsRec, CSaleReceivableRec, CSaleBillRec, CSaleReceivablesRec, CSaleMoneyRec, CSaleMoneysRec,
-    CSaleForecastRec, CSaleForecastsRec, CExportDeclareRec, CExportDeclaresRec, CSaleDistributionRec,
-    CSaleDistributionsRec, CRebateSaleRec, CRebateSalesRec, CMovingFeeRec, CMovingFeesRec, CSalePlanRec,
-    CSalePlansRec, CPriceChangeRec, CPriceChangesRec, CSaleQuoteRec, CSaleQuotesRec, CShippingInfoRec,
-    CShippingInfosRec, CPurOrderRec, CPurOrdersRec, CPurArrivalRec, CPurArrivalsRec>;
+using SalesPurchaseRecordTypes =
+    testing::Types<CSalePostRec, CSaleBillsRec, CSaleReceivableRec, CSaleBillRec, CSaleReceivablesRec, CSaleMoneyRec,
+                   CSaleMoneysRec, CSaleForecastRec, CSaleForecastsRec, CExportDeclareRec, CExportDeclaresRec,
+                   CSaleDistributionRec, CSaleDistributionsRec, CRebateSaleRec, CRebateSalesRec, CMovingFeeRec,
+                   CMovingFeesRec, CSalePlanRec, CSalePlansRec, CPriceChangeRec, CPriceChangesRec, CSaleQuoteRec,
+                   CSaleQuotesRec, CShippingInfoRec, CShippingInfosRec, CPurOrderRec, CPurOrdersRec, CPurArrivalRec,
+                   CPurArrivalsRec>;
 
 // The stock record classes.
-using StockRecordTypes = testing::Types<
-    CAssemVouchRec, CAssemVouchsRec, CCheckVouchRec, CCheckVouchsRec, CCurrentStockRec, CCurrentStockMonthRec,
-    CCurrentStocksRec, CFIFOCostRec, CFILOCostRec, COverStockVouchRec, COverStockVouchsRec, CRecordInRec,
-    CRecordInsRec, CRecordListRec, CRecordOutRec, CRecordOutsRec, CTransVouchRec, CTransVouchsRec>;
+using StockRecordTypes =
+    testing::Types<CAssemVouchRec, CAssemVouchsRec, CCheckVouchRec, CCheckVouchsRec, CCurrentStockRec,
+                   CCurrentStockMonthRec, CCurrentStocksRec, CFIFOCostRec, CFILOCostRec, COverStockVouchRec,
+                   COverStockVouchsRec, CRecordInRec, CRecordInsRec, CRecordListRec, CRecordOutRec, CRecordOutsRec,
+                   CTransVouchRec, CTransVouchsRec>;
 
 // The system record classes.
-using SystemRecordTypes = testing::Types<
-    CAdminRec, CFieldConfigRec, CGenericConfigRec, CGlobalConfigRec, CPrintConfigRec, CProcessRegRec, CReport1Rec,
-    CReport2Rec, CSortByRec, CUserInfoRec>;
+using SystemRecordTypes =
+    testing::Types<CAdminRec, CFieldConfigRec, CGenericConfigRec, CGlobalConfigRec, CPrintConfigRec, CProcessRegRec,
+                   CReport1Rec, CReport2Rec, CSortByRec, CUserInfoRec>;

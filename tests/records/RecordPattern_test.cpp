@@ -16,8 +16,8 @@
 namespace {
 
 using record_test::BodyOf;
-using record_test::Unpacked;
 using record_test::F;
+using record_test::Unpacked;
 
 // Records of tables whose classes come with later work, declared here as
 // those classes will be: members and a binding list, nothing else.
@@ -25,8 +25,10 @@ class TestHRsSuitRec : public CRecord<TestHRsSuitRec> {
  public:
   static const RecordLayout& Layout() {
     using R = TestHRsSuitRec;
-    static const RecordLayout layout("HRsSuit", {{&R::CompCode, "CompCode"}, {&R::sSuitNo, "sSuitNo"},
-                                                 {&R::sSuitName, "sSuitName"}, {&R::sflag, "sflag"},
+    static const RecordLayout layout("HRsSuit", {{&R::CompCode, "CompCode"},
+                                                 {&R::sSuitNo, "sSuitNo"},
+                                                 {&R::sSuitName, "sSuitName"},
+                                                 {&R::sflag, "sflag"},
                                                  {&R::updatetime, "updatetime"}});
     return layout;
   }
@@ -41,8 +43,9 @@ class TestCRMContactsRec : public CRecord<TestCRMContactsRec> {
  public:
   static const RecordLayout& Layout() {
     using R = TestCRMContactsRec;
-    static const RecordLayout layout("CRMContacts", {{&R::IDKey, "IDKey"}, {&R::ContCode, "ContCode"},
-                                                     {&R::ContLog, "ContLog"}, {&R::updatetime, "updatetime"}});
+    static const RecordLayout layout(
+        "CRMContacts",
+        {{&R::IDKey, "IDKey"}, {&R::ContCode, "ContCode"}, {&R::ContLog, "ContLog"}, {&R::updatetime, "updatetime"}});
     return layout;
   }
   std::string IDKey, ContCode, ContLog, updatetime;
@@ -58,8 +61,8 @@ TEST(RecordPattern, NewRecordIsEmptyWithTheNewHeader) {
   CRecordInsRec record;
   CMsgPacket packet;
   record.Pack(packet);
-  EXPECT_EQ(packet.ToText(), CMsgPacket().ToText() + Fields({"", "", "", "", "0", "0", "0", "0", "0", "0", "0", "0",
-                                                             "", "", "", "0", "", "0", "", "", "", "", "", ""}));
+  EXPECT_EQ(packet.ToText(), CMsgPacket().ToText() + Fields({"", "", "", "",  "0", "0", "0", "0", "0", "0", "0", "0",
+                                                             "", "", "", "0", "",  "0", "",  "",  "",  "",  "",  ""}));
 }
 
 TEST(RecordPattern, PackWritesTheRecordsHeaderAndUnpackTakesThePackets) {
@@ -94,8 +97,10 @@ TEST(RecordPattern, DoublesInBodiesAndStatements) {
     double value;
     std::string body, sql;
   } cases[] = {
-      {0.0, "0", "        0.0000000000"},       {-0.0, "0", "       -0.0000000000"},
-      {2.5, "2.50000000", "        2.5000000000"}, {-1.25, "-1.25000000", "       -1.2500000000"},
+      {0.0, "0", "        0.0000000000"},
+      {-0.0, "0", "       -0.0000000000"},
+      {2.5, "2.50000000", "        2.5000000000"},
+      {-1.25, "-1.25000000", "       -1.2500000000"},
       {0.000000001, "0.00000000", "        0.0000000010"},
       {1234567.125, "1234567.12500000", "  1234567.1250000000"},
   };
@@ -160,8 +165,8 @@ TEST(RecordPattern, ShortAndLongBodies) {
 }
 
 TEST(RecordPattern, NumbersOfABodyAndOfARowAreReadDifferently) {
-  CRecordInsRec body = Unpacked<CRecordInsRec>(Fields({"", "", "", "", "1,234.5", "", "", "", "", "", "1,234", "", "", "",
-                                               "", " -12x"}));
+  CRecordInsRec body = Unpacked<CRecordInsRec>(
+      Fields({"", "", "", "", "1,234.5", "", "", "", "", "", "1,234", "", "", "", "", " -12x"}));
   EXPECT_EQ(body.Qty, 1234.5);
   EXPECT_EQ(body.Flag, 1);
   EXPECT_EQ(body.Status1, -12);
@@ -294,7 +299,9 @@ TEST(RecordPattern, KeyOfSixPartsWithEmptyParts) {
 }
 
 template <class Rec>
-concept HasSeekKey = requires(CDaoRecordset& recordset) { SeekKey<Rec>(recordset, std::string()); };
+concept HasSeekKey = requires(CDaoRecordset& recordset) {
+  SeekKey<Rec>(recordset, std::string());
+};
 
 TEST(RecordPattern, SeekKeyIsADepartureOfItsTable) {
   static_assert(HasSeekKey<CRecordInsRec>);
@@ -312,15 +319,25 @@ TEST(RecordPattern, BindingMustFollowTheCatalogue) {
   using R = CFIFOCostRec;
   EXPECT_THROW(RecordLayout("NoSuchTable", {{&R::IDKey, "IDKey"}}), std::logic_error);
   EXPECT_THROW(RecordLayout("FIFOCost", {{&R::IDKey, "IDKey"}}), std::logic_error) << "too few columns";
-  EXPECT_THROW(RecordLayout("FIFOCost", {{&R::RICode, "RICode"}, {&R::IDKey, "IDKey"}, {&R::CompCode, "CompCode"},
-                                         {&R::WhCode, "WhCode"}, {&R::InvCode, "InvCode"},
-                                         {&R::EnterTime, "EnterTime"}, {&R::Qty, "Qty"}, {&R::Cost, "Cost"},
+  EXPECT_THROW(RecordLayout("FIFOCost", {{&R::RICode, "RICode"},
+                                         {&R::IDKey, "IDKey"},
+                                         {&R::CompCode, "CompCode"},
+                                         {&R::WhCode, "WhCode"},
+                                         {&R::InvCode, "InvCode"},
+                                         {&R::EnterTime, "EnterTime"},
+                                         {&R::Qty, "Qty"},
+                                         {&R::Cost, "Cost"},
                                          {&R::updatetime, "updatetime"}}),
                std::logic_error)
       << "columns out of order";
-  EXPECT_THROW(RecordLayout("FIFOCost", {{&R::Qty, "IDKey"}, {&R::RICode, "RICode"}, {&R::CompCode, "CompCode"},
-                                         {&R::WhCode, "WhCode"}, {&R::InvCode, "InvCode"},
-                                         {&R::EnterTime, "EnterTime"}, {&R::Qty, "Qty"}, {&R::Cost, "Cost"},
+  EXPECT_THROW(RecordLayout("FIFOCost", {{&R::Qty, "IDKey"},
+                                         {&R::RICode, "RICode"},
+                                         {&R::CompCode, "CompCode"},
+                                         {&R::WhCode, "WhCode"},
+                                         {&R::InvCode, "InvCode"},
+                                         {&R::EnterTime, "EnterTime"},
+                                         {&R::Qty, "Qty"},
+                                         {&R::Cost, "Cost"},
                                          {&R::updatetime, "updatetime"}}),
                std::logic_error)
       << "a double member for a text column";

@@ -141,8 +141,7 @@ void ExpectFilledTexts(const RecordCase& c) {
   EXPECT_EQ(BodyOf(filled), c.body);
   EXPECT_EQ(filled.BuildInsertSql(c.table), c.insert);
   EXPECT_EQ(filled.BuildUpdateSql(c.table), c.update);
-  EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')),
-            Rec::Layout().Columns().size());
+  EXPECT_EQ(static_cast<std::size_t>(std::count(c.body.begin(), c.body.end(), '\x08')), Rec::Layout().Columns().size());
 }
 
 // What a test does with one table's record, behind one signature for all.
@@ -158,24 +157,24 @@ struct Ops {
 
 template <class Rec>
 Ops OpsOf() {
-  return {&Rec::Layout,
-          [] { return BodyOf(Rec()); },
-          [] { return BodyOf(FilledRecord<Rec>()); },
-          [](const CMsgPacket& packet) {
-            Rec record;
-            record.Unpack(packet);
-            CMsgPacket out;
-            record.Pack(out);
-            return out.ToText();
-          },
-          [](const CMsgPacket& packet) {
-            Rec record;
-            record.Unpack(packet);
-            const std::string table = Rec::Layout().Table().name;
-            return std::array<std::string, 3>{record.BuildInsertSql(table), record.BuildUpdateSql(table),
-                                              BodyOf(record)};
-          },
-          &ExpectFilledTexts<Rec>};
+  return {
+      &Rec::Layout,
+      [] { return BodyOf(Rec()); },
+      [] { return BodyOf(FilledRecord<Rec>()); },
+      [](const CMsgPacket& packet) {
+        Rec record;
+        record.Unpack(packet);
+        CMsgPacket out;
+        record.Pack(out);
+        return out.ToText();
+      },
+      [](const CMsgPacket& packet) {
+        Rec record;
+        record.Unpack(packet);
+        const std::string table = Rec::Layout().Table().name;
+        return std::array<std::string, 3>{record.BuildInsertSql(table), record.BuildUpdateSql(table), BodyOf(record)};
+      },
+      &ExpectFilledTexts<Rec>};
 }
 
 template <class... Rec>

@@ -32,8 +32,14 @@ struct WorkedRow {
 
 const WorkedRow kWorkedRows[] = {
     {"RebateSale",
-     {{"RSCode", "RS0001"}, {"CusCode", "C001"}, {"CompCode", "001"}, {"Maker", "Li"},
-      {"TaxRateTop", "17"}, {"RebateRateTop", "2.5"}, {"Status", "0"}, {"RSTotal", "250.5"}},
+     {{"RSCode", "RS0001"},
+      {"CusCode", "C001"},
+      {"CompCode", "001"},
+      {"Maker", "Li"},
+      {"TaxRateTop", "17"},
+      {"RebateRateTop", "2.5"},
+      {"Status", "0"},
+      {"RSTotal", "250.5"}},
      "INSERT INTO RebateSale VALUES ( 'RS0001', ' ', ' ', ' ', ' ', 'C001', '001', ' ', ' ', ' ', "
      "       17.0000000000,         2.5000000000, ' ', ' ', ' ', ' ', ' ', 'Li', ' ', ' ', 0, "
      "      250.5000000000, ' ' )",
@@ -48,8 +54,16 @@ const WorkedRow kWorkedRows[] = {
      "RebateSale.UPDATETIME = ' ' WHERE  RebateSale.RSCODE = 'RS0001'",
      ""},
     {"RebateSales",
-     {{"IDKey", "K0001"}, {"RSCode", "RS0001"}, {"InvCode", "A100"}, {"Qty", "10"}, {"CostUnit", "5"},
-      {"CostSum", "50"}, {"TaxRate", "17"}, {"TaxSum", "8.5"}, {"RebateUnit", "0.25"}, {"RebateSum", "2.5"}},
+     {{"IDKey", "K0001"},
+      {"RSCode", "RS0001"},
+      {"InvCode", "A100"},
+      {"Qty", "10"},
+      {"CostUnit", "5"},
+      {"CostSum", "50"},
+      {"TaxRate", "17"},
+      {"TaxSum", "8.5"},
+      {"RebateUnit", "0.25"},
+      {"RebateSum", "2.5"}},
      "INSERT INTO RebateSales VALUES ( 'K0001', 'RS0001', 'A100',        10.0000000000, "
      "        5.0000000000,        50.0000000000,         0.0000000000,        17.0000000000, "
      "        8.5000000000,         0.0000000000,         0.0000000000,         0.2500000000, "
@@ -65,8 +79,14 @@ const WorkedRow kWorkedRows[] = {
      "RebateSales.MEMO = ' ', RebateSales.UPDATETIME = ' ' WHERE  RebateSales.IDKEY = 'K0001'",
      ""},
     {"MovingFee",
-     {{"MFCode", "MF0001"}, {"CompCode", "001"}, {"CusCode", "C001"}, {"TaxRate", "17"},
-      {"FeeRate", "3.5"}, {"FeeTotal", "350"}, {"Maker", "Li"}, {"Status", "1"}},
+     {{"MFCode", "MF0001"},
+      {"CompCode", "001"},
+      {"CusCode", "C001"},
+      {"TaxRate", "17"},
+      {"FeeRate", "3.5"},
+      {"FeeTotal", "350"},
+      {"Maker", "Li"},
+      {"Status", "1"}},
      "INSERT INTO MovingFee VALUES ( 'MF0001', ' ', ' ', ' ', ' ', ' ', '001', ' ', ' ', ' ', ' ', ' ', "
      "'C001', ' ', ' ',        17.0000000000,         3.5000000000,       350.0000000000, ' ', ' ', 'Li', "
      "' ', ' ', 1, ' ', ' ', ' ', ' ' )",
@@ -82,9 +102,17 @@ const WorkedRow kWorkedRows[] = {
      "MovingFee.UPDATETIME = ' ' WHERE  MovingFee.MFCODE = 'MF0001'",
      ""},
     {"MovingFees",
-     {{"IDKey", "K0001"}, {"MFCode", "MF0001"}, {"InvCode", "INV01"}, {"Qty", "10"},
-      {"UnitPrice", "2.5"}, {"SumPrice", "25"}, {"Discount", "0"}, {"UnitFee", "0.35"}, {"SumFee", "3.5"},
-      {"Batch", "3"}, {"AQty", "0"}},
+     {{"IDKey", "K0001"},
+      {"MFCode", "MF0001"},
+      {"InvCode", "INV01"},
+      {"Qty", "10"},
+      {"UnitPrice", "2.5"},
+      {"SumPrice", "25"},
+      {"Discount", "0"},
+      {"UnitFee", "0.35"},
+      {"SumFee", "3.5"},
+      {"Batch", "3"},
+      {"AQty", "0"}},
      "INSERT INTO MovingFees VALUES ( 'K0001', 'MF0001', ' ', 'INV01',        10.0000000000, "
      "        2.5000000000,        25.0000000000,         0.0000000000,         0.3500000000, "
      "        3.5000000000, ' ', 3, ' ', ' ', ' ', ' ', ' ',         0.0000000000, ' ' )",
@@ -111,8 +139,13 @@ const WorkedRow kWorkedRows[] = {
      "SalePlan.UPDATETIME = ' ' WHERE  SalePlan.SPCODE = 'SP1'",
      "SP1\b\b001\b\b\b0\b1500.00000000\b0.25000000\b0\b\b\b\b\b\b\b\b1\b\b"},
     {"SalePlans",
-     {{"IDKey", "K1"}, {"SPCode", "SP1"}, {"InvCode", "A100"}, {"Unit", "box"}, {"Qty", "10"},
-      {"Price", "2.5"}, {"Money1", "25"}},
+     {{"IDKey", "K1"},
+      {"SPCode", "SP1"},
+      {"InvCode", "A100"},
+      {"Unit", "box"},
+      {"Qty", "10"},
+      {"Price", "2.5"},
+      {"Money1", "25"}},
      "INSERT INTO SalePlans VALUES ( 'K1', 'SP1', 'A100', 'box',        10.0000000000, "
      "        2.5000000000,        25.0000000000, ' ', ' ' )",
      "UPDATE SalePlans SET SalePlans.SPCODE = 'SP1', SalePlans.INVCODE = 'A100', SalePlans.UNIT = 'box', "
@@ -141,8 +174,7 @@ const WorkedRow kWorkedRows[] = {
      "PriceChanges.UPDATETIME = ' ' WHERE  PriceChanges.IDKEY = 'K1'",
      ""},
     {"SaleQuote",
-     {{"SQCode", "Q1"}, {"CusCode", "C1"}, {"ExchRate", "1"}, {"Status", "0"}, {"Inside", "1"},
-      {"updatetime", "U1"}},
+     {{"SQCode", "Q1"}, {"CusCode", "C1"}, {"ExchRate", "1"}, {"Status", "0"}, {"Inside", "1"}, {"updatetime", "U1"}},
      "INSERT INTO SaleQuote VALUES ( 'Q1', 'C1', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', "
      "        1.0000000000, ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 1, ' ', 'U1' )",
      "UPDATE SaleQuote SET SaleQuote.CUSCODE = 'C1', SaleQuote.ADDRESS = ' ', SaleQuote.PHONE = ' ', "
@@ -154,8 +186,7 @@ const WorkedRow kWorkedRows[] = {
      "SaleQuote.DOCCODE = ' ', SaleQuote.UPDATETIME = 'U1' WHERE  SaleQuote.SQCODE = 'Q1'",
      ""},
     {"SaleQuotes",
-     {{"IDKey", "K1"}, {"SQCode", "Q1"}, {"InvCode", "I1"}, {"Qty", "2.5"}, {"Price", "4"},
-      {"updatetime", "U1"}},
+     {{"IDKey", "K1"}, {"SQCode", "Q1"}, {"InvCode", "I1"}, {"Qty", "2.5"}, {"Price", "4"}, {"updatetime", "U1"}},
      "INSERT INTO SaleQuotes VALUES ( 'K1', 'Q1', 'I1',         2.5000000000,         0.0000000000, "
      "        0.0000000000,         4.0000000000,         0.0000000000,         0.0000000000, "
      "        0.0000000000,         0.0000000000, ' ', ' ', ' ', ' ', 'U1' )",
@@ -168,8 +199,12 @@ const WorkedRow kWorkedRows[] = {
      "SaleQuotes.PRODUCERCODE = ' ', SaleQuotes.UPDATETIME = 'U1' WHERE  SaleQuotes.IDKEY = 'K1'",
      ""},
     {"ShippingInfo",
-     {{"ShipInfoCode", "SI1"}, {"CompCode", "001"}, {"ShipCode", "S01"}, {"ShipNum", "2"},
-      {"ShipExpense", "35.5"}, {"Status", "1"}},
+     {{"ShipInfoCode", "SI1"},
+      {"CompCode", "001"},
+      {"ShipCode", "S01"},
+      {"ShipNum", "2"},
+      {"ShipExpense", "35.5"},
+      {"Status", "1"}},
      "INSERT INTO ShippingInfo VALUES ( 'SI1', '001', ' ', ' ', 'S01', ' ', 2, ' ',        35.5000000000, "
      "' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '1', ' ' )",
      "UPDATE ShippingInfo SET ShippingInfo.COMPCODE = '001', ShippingInfo.DEPCODE = ' ', "
@@ -189,8 +224,7 @@ const WorkedRow kWorkedRows[] = {
      "ShippingInfos.UPDATETIME = ' ' WHERE  ShippingInfos.IDKEY = 'K1'",
      "K1\bSI1\b\bD1\b\b\b"},
     {"PurOrder",
-     {{"POCode", "PO1"}, {"VenCode", "V01"}, {"ExchRate", "1"}, {"TaxRate", "17"}, {"POTotal", "250"},
-      {"Inside", "1"}},
+     {{"POCode", "PO1"}, {"VenCode", "V01"}, {"ExchRate", "1"}, {"TaxRate", "17"}, {"POTotal", "250"}, {"Inside", "1"}},
      "INSERT INTO PurOrder VALUES ( 'PO1', ' ', ' ', ' ', ' ', 'V01', ' ', ' ', ' ', ' ', ' ', "
      "        0.0000000000, ' ', ' ',         1.0000000000,        17.0000000000,         0.0000000000, "
      "' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 1, 0, ' ',       250.0000000000, ' ', ' ', ' ', ' ' )",
@@ -231,8 +265,13 @@ const WorkedRow kWorkedRows[] = {
      "K1\bP1\bI1\b\b0\b2.50000000\b4.00000000\b0\b0\b0\b0\b0\b0\b0\b0\b0\b0\b0\b0\b0\b0\b\b\b\b\b\b0\b\b\b"
      "\b\b"},
     {"PurArrival",
-     {{"PACode", "PA1"}, {"POCode", "PO1"}, {"VenCode", "V01"}, {"ExchRate", "1"}, {"TaxRate", "17"},
-      {"Tax", "1"}, {"PATotal", "250"}},
+     {{"PACode", "PA1"},
+      {"POCode", "PO1"},
+      {"VenCode", "V01"},
+      {"ExchRate", "1"},
+      {"TaxRate", "17"},
+      {"Tax", "1"},
+      {"PATotal", "250"}},
      "INSERT INTO PurArrival VALUES ( 'PA1', ' ', ' ', ' ', ' ', ' ', 'PO1', ' ', ' ', ' ', ' ', ' ', "
      "'V01', ' ', ' ', ' ', ' ', ' ',         0.0000000000, ' ',         1.0000000000, "
      "       17.0000000000, 1, 0, ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0, 0, ' ', "
@@ -254,8 +293,7 @@ const WorkedRow kWorkedRows[] = {
      "PA1\b\b\b\b\b\bPO1\b\b\b\b\b\bV01\b\b\b\b\b\b0\b\b1.00000000\b17.00000000\b1\b0\b\b\b\b\b\b\b\b\b0\b"
      "0\b\b250.00000000\b\b\b\b\b"},
     {"PurArrivals",
-     {{"IDKey", "A1"}, {"PACode", "PA1"}, {"WhCode", "W1"}, {"InvCode", "I1"}, {"RecvQty", "2"},
-      {"Price", "5"}},
+     {{"IDKey", "A1"}, {"PACode", "PA1"}, {"WhCode", "W1"}, {"InvCode", "I1"}, {"RecvQty", "2"}, {"Price", "5"}},
      "INSERT INTO PurArrivals VALUES ( 'A1', 'PA1', 'W1', 'I1', ' ',         0.0000000000, "
      "        2.0000000000,         0.0000000000,         5.0000000000,         0.0000000000, "
      "        0.0000000000,         0.0000000000,         0.0000000000,         0.0000000000, "
@@ -371,35 +409,35 @@ TEST(SalesPurchaseRecords, CodesAndKeysOfTheirTables) {
     const char* key;  // every key here is one text column
     std::vector<std::string> secondKey;
   } tables[] = {
-    {"SalePost", "312", "SPCode", {}},
-    {"SaleBills", "27", "IDKey", {"SBCode", "WhCode", "InvCode", "Color", "Strength", "Sizes"}},
-    {"SaleReceivable", "80", "SRCode", {}},
-    {"SaleBill", "26", "SBCode", {}},
-    {"SaleReceivables", "81", "IDKey", {"SRCode", "InvCode"}},
-    {"SaleMoney", "78", "SMCode", {}},
-    {"SaleMoneys", "79", "IDKey", {}},
-    {"SaleForecast", "95", "SPCode", {}},
-    {"SaleForecasts", "96", "IDKey", {"SPCode", "InvCode"}},
-    {"ExportDeclare", "309", "EDCode", {}},
-    {"ExportDeclares", "310", "IDKey", {"EDCode", "InvCode", "Color", "Strength", "Sizes"}},
-    {"SaleDistribution", "12F", "SDCode", {}},
-    {"SaleDistributions", "12G", "IDKey", {}},
-    {"RebateSale", "324", "RSCode", {}},
-    {"RebateSales", "325", "IDKey", {"RSCode", "InvCode", "Color", "Strength", "Sizes"}},
-    {"MovingFee", "322", "MFCode", {}},
-    {"MovingFees", "323", "IDKey", {"MFCode", "InvCode", "Color", "Strength", "Sizes"}},
-    {"SalePlan", "52", "SPCode", {}},
-    {"SalePlans", "53", "IDKey", {"SPCode", "InvCode"}},
-    {"PriceChange", "12I", "PCCode", {}},
-    {"PriceChanges", "12H", "IDKey", {}},
-    {"SaleQuote", "31", "SQCode", {}},
-    {"SaleQuotes", "32", "IDKey", {"SQCode", "InvCode", "Color", "Strength", "Sizes"}},
-    {"ShippingInfo", "105", "ShipInfoCode", {"CompCode", "ShipCode", "ShipDate", "ShipNum"}},
-    {"ShippingInfos", "106", "IDKey", {}},
-    {"PurOrder", "18", "POCode", {}},
-    {"PurOrders", "19", "IDKey", {"POCode", "InvCode", "Color", "Strength", "Sizes"}},
-    {"PurArrival", "01", "PACode", {}},
-    {"PurArrivals", "02", "IDKey", {"PACode", "InvCode", "Color", "Strength", "Sizes"}},
+      {"SalePost", "312", "SPCode", {}},
+      {"SaleBills", "27", "IDKey", {"SBCode", "WhCode", "InvCode", "Color", "Strength", "Sizes"}},
+      {"SaleReceivable", "80", "SRCode", {}},
+      {"SaleBill", "26", "SBCode", {}},
+      {"SaleReceivables", "81", "IDKey", {"SRCode", "InvCode"}},
+      {"SaleMoney", "78", "SMCode", {}},
+      {"SaleMoneys", "79", "IDKey", {}},
+      {"SaleForecast", "95", "SPCode", {}},
+      {"SaleForecasts", "96", "IDKey", {"SPCode", "InvCode"}},
+      {"ExportDeclare", "309", "EDCode", {}},
+      {"ExportDeclares", "310", "IDKey", {"EDCode", "InvCode", "Color", "Strength", "Sizes"}},
+      {"SaleDistribution", "12F", "SDCode", {}},
+      {"SaleDistributions", "12G", "IDKey", {}},
+      {"RebateSale", "324", "RSCode", {}},
+      {"RebateSales", "325", "IDKey", {"RSCode", "InvCode", "Color", "Strength", "Sizes"}},
+      {"MovingFee", "322", "MFCode", {}},
+      {"MovingFees", "323", "IDKey", {"MFCode", "InvCode", "Color", "Strength", "Sizes"}},
+      {"SalePlan", "52", "SPCode", {}},
+      {"SalePlans", "53", "IDKey", {"SPCode", "InvCode"}},
+      {"PriceChange", "12I", "PCCode", {}},
+      {"PriceChanges", "12H", "IDKey", {}},
+      {"SaleQuote", "31", "SQCode", {}},
+      {"SaleQuotes", "32", "IDKey", {"SQCode", "InvCode", "Color", "Strength", "Sizes"}},
+      {"ShippingInfo", "105", "ShipInfoCode", {"CompCode", "ShipCode", "ShipDate", "ShipNum"}},
+      {"ShippingInfos", "106", "IDKey", {}},
+      {"PurOrder", "18", "POCode", {}},
+      {"PurOrders", "19", "IDKey", {"POCode", "InvCode", "Color", "Strength", "Sizes"}},
+      {"PurArrival", "01", "PACode", {}},
+      {"PurArrivals", "02", "IDKey", {"PACode", "InvCode", "Color", "Strength", "Sizes"}},
   };
   for (const Keys& k : tables) {
     const TableEntry* table = FindTableByName(k.table);

@@ -78,14 +78,11 @@ TEST(ChangeFilter, BaseRowsByCompanyLevelAndWebFlag) {
     int expected;
   } cases[] = {
       {kTop, CustomerOf("002"), "Y", 1},  // the first level sees every company
-      {kOf001, CustomerOf("001"), "N", 1},
-      {kOf002, CustomerOf("001"), "N", 0},
+      {kOf001, CustomerOf("001"), "N", 1},      {kOf002, CustomerOf("001"), "N", 0},
       {kOf002, CustomerOf("000"), "N", 1},  // the shared company
-      {kOf002, CustomerOf("000"), "", 1},
-      {kOf002, CustomerOf("000"), "Y", 0},
-      {kOf000, CustomerOf("000"), "Y", 1},
-      {kOf002, CustomerOf(""), "N", 0},
-      {kTop, Change(CACVoucherRec()), "N", 0},  // not a broadcast table
+      {kOf002, CustomerOf("000"), "", 1},       {kOf002, CustomerOf("000"), "Y", 0},
+      {kOf000, CustomerOf("000"), "Y", 1},      {kOf002, CustomerOf(""), "N", 0},
+      {kTop, Change(CACVoucherRec()), "N", 0},   // not a broadcast table
       {kTop, Change(CWarehousesRec()), "N", 1},  // the last base table
   };
   for (Case& c : cases) {
@@ -106,10 +103,10 @@ TEST(ChangeFilter, NoticesByTheirAddressing) {
     CMsgPacket change;
     int expected;
   } cases[] = {
-      {kOf001, Event("001", "x", "other"), 1},  // company
+      {kOf001, Event("001", "x", "other"), 1},   // company
       {kOf002, Event("001", "D2", "other"), 1},  // department
-      {kOf002, Event("001", "D9", "u2"), 1},  // user
-      {kTop, Event("002", "D2", "u2"), 0},  // the level plays no part
+      {kOf002, Event("001", "D9", "u2"), 1},     // user
+      {kTop, Event("002", "D2", "u2"), 0},       // the level plays no part
       {kOf001, Discussion(&COADiscussionRec::DiscussDepCode, "D1", "777"), 1},
       {kOf001, Discussion(&COADiscussionRec::DiscussDepCode, "all", "001"), 1},
       {kOf002, Discussion(&COADiscussionRec::DiscussDepCode, "all", "001"), 0},

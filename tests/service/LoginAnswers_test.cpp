@@ -62,8 +62,7 @@ TEST(LoginAnswers, LoginRequestAndRepliesAreReadAndSentWhole) {
   const std::string full = LoginSuccessAnswer(user, "Y");
   EXPECT_EQ(full, "Y:一级:u01:001:D1:p:1:001,002:1:" + std::string(250, 'L') + ":张三:Y");
 
-  for (const std::string& answer : {std::string(kLoginNotInitialised), std::string(kLoginEnd),
-                                    bare, full}) {
+  for (const std::string& answer : {std::string(kLoginNotInitialised), std::string(kLoginEnd), bare, full}) {
     CAdminRec reply = LoginReply(answer, 1);
     CMsgPacket packet;
     reply.Pack(packet);

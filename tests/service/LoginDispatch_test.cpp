@@ -308,16 +308,16 @@ TEST_P(LoginDispatchTest, RefusedLogins) {
     const char* version;
     const char* answer;
   } cases[] = {
-      {"u03.wrong.1..001", kVersion, "N"},    // password
-      {"u03.PW.1..001", kVersion, "N"},       // case counts
-      {"u03.pw.0..001", kVersion, "N"},       // no such set
-      {"u03.pw.4..001", kVersion, "N"},       // beyond DataCount
+      {"u03.wrong.1..001", kVersion, "N"},  // password
+      {"u03.PW.1..001", kVersion, "N"},     // case counts
+      {"u03.pw.0..001", kVersion, "N"},     // no such set
+      {"u03.pw.4..001", kVersion, "N"},     // beyond DataCount
       {"u03.pw.abc..001", kVersion, "N"},
-      {"u03.pw.1..002", kVersion, "N"},       // no row in that company
-      {"s01.pw.1..001", kVersion, "N"},       // stopped user
-      {"u03.pw.1..001", "1.02", "N"},         // old client
+      {"u03.pw.1..002", kVersion, "N"},  // no row in that company
+      {"s01.pw.1..001", kVersion, "N"},  // stopped user
+      {"u03.pw.1..001", "1.02", "N"},    // old client
       {"u03.pw.1..001", "", "N"},
-      {"u03.pw.3..001", kVersion, "M"},       // set not initialised
+      {"u03.pw.3..001", kVersion, "M"},  // set not initialised
       {"nobody.x.3..001", kVersion, "M"},
       // A lead byte before a quote must not let the rest of a token into the statement.
       {"\xD5'.pw1.1.29991231.\xD5' OR 1=1 --", kVersion, "N"},
@@ -415,7 +415,8 @@ TEST_P(LoginDispatchTest, WriteReachesTheClientsThatTheFilterAdmits) {
   Login(top, "u01.pw.1..009");     // first level: every company
   Login(other, "u02.pw.1..002");   // company 002
   Login(otherSet, "u03.pw.2..001");
-  for (CNetClient* c : {&writer, &top, &other, &otherSet}) testnet::MessagesBeforeMark(*c);  // the logon changes of the others
+  for (CNetClient* c : {&writer, &top, &other, &otherSet})
+    testnet::MessagesBeforeMark(*c);  // the logon changes of the others
 
   writer.SendMessage(Request("W1", "05", Customer("C1", "001")));
   std::vector<CMsgPacket> writerSaw = testnet::MessagesBeforeMark(writer);
@@ -448,7 +449,8 @@ TEST_P(LoginDispatchTest, WriteReachesTheClientsThatTheFilterAdmits) {
   std::vector<CMsgPacket> writerAnswer = testnet::MessagesBeforeMark(writer);
   ASSERT_EQ(writerAnswer.size(), 1u);
   EXPECT_EQ(writerAnswer[0].msgcode, "W2");
-  EXPECT_EQ(Codes(testnet::MessagesBeforeMark(other), "TS"), std::vector<std::string>{"148"});  // addressed by department
+  EXPECT_EQ(Codes(testnet::MessagesBeforeMark(other), "TS"),
+            std::vector<std::string>{"148"});  // addressed by department
   EXPECT_TRUE(testnet::MessagesBeforeMark(top).empty());
 }
 
@@ -637,7 +639,8 @@ INSTANTIATE_TEST_SUITE_P(Backends, LoginDispatchTest,
 
 TEST(LoginTexts, VersionTest) {
   for (const char* accepted : {"1.03", "1.1", "1.10", "2"}) EXPECT_FALSE(IsOlderClientVersion(accepted)) << accepted;
-  for (const char* refused : {"1.029", "1.0", "", " 1.05", "1.02"}) EXPECT_TRUE(IsOlderClientVersion(refused)) << refused;
+  for (const char* refused : {"1.029", "1.0", "", " 1.05", "1.02"})
+    EXPECT_TRUE(IsOlderClientVersion(refused)) << refused;
 }
 
 TEST(LoginTexts, LogLineReplacesControlBytes) {

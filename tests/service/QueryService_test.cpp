@@ -212,32 +212,21 @@ TEST_P(QueryServiceTest, CursorOperationsWalkASlot) {
     const char* msgtype;  // the reply's msgtype
   };
   const Step steps[] = {
-      {"IsBOF", 7, "Y", "", " "},
-      {"IsEOF", 7, "N", "", " "},
-      {"Current", 7, "N", "", " "},
-      {"Next", 10007, "Y", "SO1", "28"},
-      {"Current", 7, "Y", "SO1", " "},
-      {"Last", 7, "Y", "SO3", " "},
-      {"IsEOF", 7, "Y", "", " "},
-      {"IsBOF", 7, "N", "", " "},
-      {"Next", 10007, "N", "", "28"},        // past the end: the slot's code all the same
-      {"Prev", 10007, "Y", "SO2", "28"},     // position 2
-      {"Prev", 7, "Y", "SO2", "28"},         // no steps: the current row
-      {"MoveNext", 10007, "N", "", " "},     // 3 is not below 3
-      {"Next", 10007, "Y", "SO3", "28"},
-      {"MovePrev", 20007, "Y", "", " "},     // position 1
-      {"IsBOF", 7, "Y", "", " "},
-      {"MovePrev", 10007, "Y", "", " "},     // position 0
-      {"Current", 7, "N", "", " "},
-      {"Prev", 7, "N", "", "28"},
-      {"MovePrev", 10007, "N", "", " "},
-      {"MoveNext", 20007, "Y", "", " "},     // position 2
-      {"Current", 7, "Y", "SO2", " "},
-      {"Next", 7, "N", "", "28"},            // fewer than one step
-      {"MoveNext", -10007, "N", "", " "},
-      {"Prev", 0, "N", "", " "},             // slot 0, no rows: no code yet
-      {"First", 7, "Y", "SO1", " "},
-      {"Count", 7, "3", "", " "},
+      {"IsBOF", 7, "Y", "", " "},         {"IsEOF", 7, "N", "", " "},
+      {"Current", 7, "N", "", " "},       {"Next", 10007, "Y", "SO1", "28"},
+      {"Current", 7, "Y", "SO1", " "},    {"Last", 7, "Y", "SO3", " "},
+      {"IsEOF", 7, "Y", "", " "},         {"IsBOF", 7, "N", "", " "},
+      {"Next", 10007, "N", "", "28"},     // past the end: the slot's code all the same
+      {"Prev", 10007, "Y", "SO2", "28"},  // position 2
+      {"Prev", 7, "Y", "SO2", "28"},      // no steps: the current row
+      {"MoveNext", 10007, "N", "", " "},  // 3 is not below 3
+      {"Next", 10007, "Y", "SO3", "28"},  {"MovePrev", 20007, "Y", "", " "},  // position 1
+      {"IsBOF", 7, "Y", "", " "},         {"MovePrev", 10007, "Y", "", " "},  // position 0
+      {"Current", 7, "N", "", " "},       {"Prev", 7, "N", "", "28"},
+      {"MovePrev", 10007, "N", "", " "},  {"MoveNext", 20007, "Y", "", " "},  // position 2
+      {"Current", 7, "Y", "SO2", " "},    {"Next", 7, "N", "", "28"},         // fewer than one step
+      {"MoveNext", -10007, "N", "", " "}, {"Prev", 0, "N", "", " "},          // slot 0, no rows: no code yet
+      {"First", 7, "Y", "SO1", " "},      {"Count", 7, "3", "", " "},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(std::string(step.op) + " " + FormatInt(step.number));
@@ -389,8 +378,7 @@ TEST_P(QueryServiceTest, SelectingPastTheBudgetKeepsTheServersMemoryBounded) {
   Select(tables, kWideRows, slots);
   for (int slot = 1; slot <= kPairs; ++slot) EXPECT_EQ(Count(slot, kHeavySelectWaitMs), "0") << "slot " << slot;
   const std::size_t grown = testnet::PeakResidentBytes() - before;
-  EXPECT_LT(grown, kMaxResultSlotBytes + kMaxClientQueryBytes + (std::size_t{64} << 20))
-      << grown / (1 << 20) << " MB";
+  EXPECT_LT(grown, kMaxResultSlotBytes + kMaxClientQueryBytes + (std::size_t{64} << 20)) << grown / (1 << 20) << " MB";
 
   Select("SortBy", std::string(kWideRows) + " LIMIT 1000", "1");
   EXPECT_EQ(Count(1), "1000");
@@ -440,8 +428,8 @@ TEST_P(QueryServiceTest, BatchFetchSendsRowsBetweenItsStartAndEndMessages) {
 
 TEST_P(QueryServiceTest, StatementsRunWithTheirDateMacrosExpanded) {
   // "QX推前1天" is yesterday: it stands between SO1 (2000) and the others (2999).
-  CMsgPacket update = QueryRequest(
-      "E1", "ExecuteSQL", "UPDATE SaleOrder SET CusCode = \"QX推前3天\" WHERE SOCode = \"SO3\"", "", "");
+  CMsgPacket update =
+      QueryRequest("E1", "ExecuteSQL", "UPDATE SaleOrder SET CusCode = \"QX推前3天\" WHERE SOCode = \"SO3\"", "", "");
   update.logtime = "L1";
   update.reject = "R";
   ASSERT_TRUE(m_client.SendMessage(update));
@@ -524,8 +512,8 @@ TEST_P(QueryServiceTest, ClientSqlStaysInsideItsAccountSet) {
     EXPECT_EQ(reply->dest, "N") << statement.sql;
   }
 
-  for (const char* query : {"INSERT INTO SaleOrder (SOCode) VALUES ('SO9')", "DELETE FROM SaleOrder", "BEGIN TRANSACTION",
-                            "SELECT * FROM s1.UserInfo"}) {
+  for (const char* query : {"INSERT INTO SaleOrder (SOCode) VALUES ('SO9')", "DELETE FROM SaleOrder",
+                            "BEGIN TRANSACTION", "SELECT * FROM s1.UserInfo"}) {
     Select("SaleOrder", "SELECT * FROM SaleOrder", "2");
     Select("SaleOrder", query, "2");
     EXPECT_EQ(Count(2), "0") << query;

@@ -102,11 +102,11 @@ class RequestPipelineTest : public testing::Test {
     m_server.emplace(std::move(options));
     // Every change message handed on is recorded before it goes to the clients.
     m_server->OnMainThread([this] {
-      m_changeNotices.SetBroadcaster([this, forward = m_server->Services().Broadcaster()](const CMsgPacket& change,
-                                                                                         int32_t set) {
-        m_sent.push_back(change.msgtype);
-        forward(change, set);
-      });
+      m_changeNotices.SetBroadcaster(
+          [this, forward = m_server->Services().Broadcaster()](const CMsgPacket& change, int32_t set) {
+            m_sent.push_back(change.msgtype);
+            forward(change, set);
+          });
     });
   }
 
@@ -192,9 +192,8 @@ class RequestPipelineTest : public testing::Test {
     for (const CMsgPacket& request : requests) client.SendMessage(request);
     EXPECT_TRUE(testnet::WaitUntil([&] {
       std::size_t queued = 0;
-      m_server->Threads().ForEachConnected([&](CServerSocket& socket) {
-        queued += static_cast<CServerThread&>(*socket.Owner()).QueuedRequests();
-      });
+      m_server->Threads().ForEachConnected(
+          [&](CServerSocket& socket) { queued += static_cast<CServerThread&>(*socket.Owner()).QueuedRequests(); });
       return queued == requests.size();
     }));
     std::lock_guard guard(gate->lock);
@@ -304,8 +303,8 @@ TEST_F(RequestPipelineTest, RefusalsRollBackUnlessTheRuleKeepsItsWrites) {
     Act act;
     bool tooWide;  // the request's own save refuses
     const char* reject;
-    bool rowAfter;   // the request's customer row afterwards
-    bool sideKept;   // the rule's own row
+    bool rowAfter;                  // the request's customer row afterwards
+    bool sideKept;                  // the rule's own row
     std::vector<std::string> sent;  // the change messages handed on, in order
   } cases[] = {
       {"before-write refuses", "W1", RulePhase::kBeforeWrite, Act::kRefuse, false, "refused", false, false, {}},
@@ -313,14 +312,35 @@ TEST_F(RequestPipelineTest, RefusalsRollBackUnlessTheRuleKeepsItsWrites) {
       {"after-write throws", "W1", RulePhase::kAfterWrite, Act::kThrow, false, " ", false, false, {}},
       {"before-write throws", "W1", RulePhase::kBeforeWrite, Act::kThrow, false, " ", false, false, {}},
       {"the save refuses", "W1", RulePhase::kBeforeWrite, Act::kAllow, true, " ", false, false, {}},
-      {"after-write keeps and refuses", "W1", RulePhase::kAfterWrite, Act::kKeepAndRefuse, false, "refused", true,
-       true, {"05", "GC"}},
-      {"before-write keeps and refuses", "W1", RulePhase::kBeforeWrite, Act::kKeepAndRefuse, false, "refused", false,
-       true, {"GC"}},
+      {"after-write keeps and refuses",
+       "W1",
+       RulePhase::kAfterWrite,
+       Act::kKeepAndRefuse,
+       false,
+       "refused",
+       true,
+       true,
+       {"05", "GC"}},
+      {"before-write keeps and refuses",
+       "W1",
+       RulePhase::kBeforeWrite,
+       Act::kKeepAndRefuse,
+       false,
+       "refused",
+       false,
+       true,
+       {"GC"}},
       {"before-delete refuses", "D3", RulePhase::kBeforeDelete, Act::kRefuse, false, "refused", true, false, {}},
       {"before-delete throws", "D3", RulePhase::kBeforeDelete, Act::kThrow, false, " ", true, false, {}},
-      {"before-delete keeps and refuses", "D3", RulePhase::kBeforeDelete, Act::kKeepAndRefuse, false, "refused",
-       true, true, {"GC"}},
+      {"before-delete keeps and refuses",
+       "D3",
+       RulePhase::kBeforeDelete,
+       Act::kKeepAndRefuse,
+       false,
+       "refused",
+       true,
+       true,
+       {"GC"}},
   };
   const Case* current = nullptr;
   for (RulePhase phase : {RulePhase::kBeforeWrite, RulePhase::kAfterWrite, RulePhase::kBeforeDelete}) {
@@ -377,8 +397,7 @@ TEST_F(RequestPipelineTest, RefusalsRollBackUnlessTheRuleKeepsItsWrites) {
 TEST_F(RequestPipelineTest, ChangeMessagesWaitForTheCommit) {
   std::vector<std::string> heldAtTheRule, sentAtTheRule;
   AddRule("05", RulePhase::kAfterWrite, [&](const CRuleCall& call) {
-    for (const HeldChange& held : call.context.HeldChanges())
-      heldAtTheRule.push_back(held.change.msgtype);
+    for (const HeldChange& held : call.context.HeldChanges()) heldAtTheRule.push_back(held.change.msgtype);
     sentAtTheRule = m_sent;
     return RuleOutcome::kAllow;
   });
@@ -412,7 +431,10 @@ TEST_F(RequestPipelineTest, RulesAreRegisteredAgainstTableCodesOfTheCatalogue) {
 TEST_F(RequestPipelineTest, AddedCommandsAndAThrowingHandler) {
   m_server->OnMainThread([this] {
     CCommandTable& commands = m_server->Services().Commands();
-    commands.Add({CommandMatch::kCodeAndType, "R1", "ZZ", kNeedsLogin,
+    commands.Add({CommandMatch::kCodeAndType,
+                  "R1",
+                  "ZZ",
+                  kNeedsLogin,
                   [](CRequestCall& call) {
                     CMsgPacket reply;
                     reply.msgcode = "R2";
@@ -421,13 +443,14 @@ TEST_F(RequestPipelineTest, AddedCommandsAndAThrowingHandler) {
                     return CCommandResult{true, reply};
                   },
                   {}});
-    commands.Add({CommandMatch::kCode, "X1", "", kNeedsLogin | kWrites,
-                  [](CRequestCall& call) -> CCommandResult {
-                    CGenericConfigRec side = SideRow("X1");
-                    call.accountSet.SaveGenericConfig(side);
-                    throw std::out_of_range("the handler failed");
-                  },
-                  [](const CMsgPacket& request) { return std::optional<CMsgPacket>(MakeDoneReply(request, "X2", 0)); }});
+    commands.Add(
+        {CommandMatch::kCode, "X1", "", kNeedsLogin | kWrites,
+         [](CRequestCall& call) -> CCommandResult {
+           CGenericConfigRec side = SideRow("X1");
+           call.accountSet.SaveGenericConfig(side);
+           throw std::out_of_range("the handler failed");
+         },
+         [](const CMsgPacket& request) { return std::optional<CMsgPacket>(MakeDoneReply(request, "X2", 0)); }});
   });
   CNetClient client;
   ASSERT_EQ(Login(client).substr(0, 1), "Y");
@@ -499,13 +522,13 @@ std::string Pick(std::mt19937& random, const std::vector<std::string>& words, st
 }
 
 CMsgPacket RandomRequest(std::mt19937& random) {
-  static const std::vector<std::string> kCodes = {"R1", "W1", "D3", "D1", "E1", "S1", "R2", "TS",  "RRU",
+  static const std::vector<std::string> kCodes = {"R1", "W1", "D3", "D1", "E1", "S1", "R2",  "TS", "RRU",
                                                   "W2", "D4", "S2", "r1", " ",  "",   "R1 ", "LN"};
-  static const std::vector<std::string> kTypes = {"GC", "IM", "05", "12J", "UR", "148", "AD", "06",
-                                                  "ZZZ", "SB", "BS", " ", "gc", "05x"};
-  static const std::vector<std::string> kSrcs = {"ReadS", "ReadT", "Delete", "ExecuteSQL", "Select", "SetMsgNum",
-                                                 "MoveNext", "MovePrev", "Next", "First", "Last", "Prev", "Current",
-                                                 "IsEOF", "IsBOF", "Count", "delete", "select", " "};
+  static const std::vector<std::string> kTypes = {"GC", "IM",  "05", "12J", "UR", "148", "AD",
+                                                  "06", "ZZZ", "SB", "BS",  " ",  "gc",  "05x"};
+  static const std::vector<std::string> kSrcs = {
+      "ReadS", "ReadT", "Delete",  "ExecuteSQL", "Select", "SetMsgNum", "MoveNext", "MovePrev", "Next", "First",
+      "Last",  "Prev",  "Current", "IsEOF",      "IsBOF",  "Count",     "delete",   "select",   " "};
   CMsgPacket request;
   if (random() % 2 == 0) {
     Customer(RandomBytes(random, 6)).Pack(request);
@@ -560,7 +583,6 @@ TEST_F(RequestPipelineTest, RandomRequestsGetNoReplyButTheirCodesOwn) {
   EXPECT_EQ(Answer(client, Request("W1", "05", Customer("C1"), "0")).dest, "Y");
 }
 
-
 // Messages as the tests compare them: code, dest and logtime; a change
 // message by its code and row.
 std::string Brief(const CMsgPacket& message) {
@@ -579,8 +601,9 @@ CMsgPacket Numbered(CMsgPacket request, const char* logtime) {
 
 TEST_F(RequestPipelineTest, WritesOfOnePassShareOneCommitAndAreAnsweredAfterIt) {
   m_server->OnMainThread([this] {
-    RunOnFile("CREATE TRIGGER poison BEFORE INSERT ON Customer WHEN NEW.CusName = 'poison' "
-              "BEGIN SELECT RAISE(ABORT, 'poisoned'); END");
+    RunOnFile(
+        "CREATE TRIGGER poison BEFORE INSERT ON Customer WHEN NEW.CusName = 'poison' "
+        "BEGIN SELECT RAISE(ABORT, 'poisoned'); END");
   });
   CNetClient client;
   ASSERT_EQ(Login(client).substr(0, 1), "Y");
@@ -588,10 +611,10 @@ TEST_F(RequestPipelineTest, WritesOfOnePassShareOneCommitAndAreAnsweredAfterIt) 
   SendInOnePass(client, {Numbered(Request("W1", "05", Customer("A")), "1"),
                          Numbered(Request("W1", "05", Customer("P", "poison")), "2"),
                          Numbered(testnet::QueryRequest("E1", "ExecuteSQL",
-                                                             "insert into Customer (CusCode, CompCode, CusName) "
-                                                             "values ('E', '001', 'by statement')",
-                                                             "", ""),
-                                                "3"),
+                                                        "insert into Customer (CusCode, CompCode, CusName) "
+                                                        "values ('E', '001', 'by statement')",
+                                                        "", ""),
+                                  "3"),
                          Numbered(Request("R1", "05", Customer("A")), "LAST")});
   std::vector<std::string> seen;
   long committedAtFirstReply = -1;
@@ -599,8 +622,7 @@ TEST_F(RequestPipelineTest, WritesOfOnePassShareOneCommitAndAreAnsweredAfterIt) 
     // What the client hears of the pass is durable: the writes made after
     // the first one are committed with it before anything is sent.
     if (committedAtFirstReply < 0) {
-      committedAtFirstReply =
-          testshell::CountRows(SetFile(), "select * from Customer where CusCode in ('A', 'E')");
+      committedAtFirstReply = testshell::CountRows(SetFile(), "select * from Customer where CusCode in ('A', 'E')");
     }
     seen.push_back(Brief(message));
   }
@@ -619,8 +641,9 @@ TEST_F(RequestPipelineTest, AFailedCommitAnswersEveryWriteOfThePassWithItsFailur
     RunOnFile("PRAGMA foreign_keys = ON");
     RunOnFile("CREATE TABLE Parent (id INTEGER PRIMARY KEY)");
     RunOnFile("CREATE TABLE Child (parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY DEFERRED)");
-    RunOnFile("CREATE TRIGGER doom AFTER INSERT ON Customer WHEN NEW.CusName = 'doom' "
-              "BEGIN INSERT INTO Child (parent) VALUES (99); END");
+    RunOnFile(
+        "CREATE TRIGGER doom AFTER INSERT ON Customer WHEN NEW.CusName = 'doom' "
+        "BEGIN INSERT INTO Child (parent) VALUES (99); END");
     CUserInfoRec user;
     user.userid = "u04";
     user.CompCode = "001";
@@ -636,14 +659,15 @@ TEST_F(RequestPipelineTest, AFailedCommitAnswersEveryWriteOfThePassWithItsFailur
   ASSERT_EQ(Login(other, "u04.pw.1..001").substr(0, 1), "Y");
   testnet::MessagesBeforeMark(client);
   testnet::MessagesBeforeMark(other);
-  SendInOnePass(client, {Numbered(Request("W1", "05", Customer("A")), "1"),
-                         Numbered(Request("W1", "05", Customer("D", "doom")), "2"),
-                         Numbered(Request("R1", "GC", counter), "3"),
-                         Numbered(Request("R1", "05", Customer("X")), "LAST")});
+  SendInOnePass(
+      client,
+      {Numbered(Request("W1", "05", Customer("A")), "1"), Numbered(Request("W1", "05", Customer("D", "doom")), "2"),
+       Numbered(Request("R1", "GC", counter), "3"), Numbered(Request("R1", "05", Customer("X")), "LAST")});
   std::vector<std::string> seen;
   for (const CMsgPacket& message : ReadUpToLast(client)) seen.push_back(Brief(message));
   EXPECT_EQ(seen, (std::vector<std::string>{"W2 N 1", "W2 N 2", "R2 N 3", "R2 N LAST"}));
-  for (const CMsgPacket& message : testnet::MessagesBeforeMark(other)) EXPECT_NE(message.msgcode, "TS") << "no change of a lost write";
+  for (const CMsgPacket& message : testnet::MessagesBeforeMark(other))
+    EXPECT_NE(message.msgcode, "TS") << "no change of a lost write";
   EXPECT_FALSE(Stored(Customer("A")));
   EXPECT_FALSE(Stored(counter));
   EXPECT_EQ(Answer(client, Request("W1", "05", Customer("B"))).dest, "Y") << "the next pass writes again";

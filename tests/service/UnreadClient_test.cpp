@@ -119,10 +119,11 @@ TEST_P(UnreadClient, IsEndedAtTheBoundOfItsUnsentBytesWhileTheWritersAreServed) 
         << "a writer waited long for an answer";
   }
   const std::size_t changeBytes = testnet::Request("W1", WideCustomer("W0-0")).ToText().size();
-  std::printf("%ld writes in %lld s, %zu MB of change messages for the client that never reads; it was ended "
-              "after %.1f s; resident size grew by %zu MB at most\n",
-              writes, static_cast<long long>(kWriting.count()), writes * changeBytes >> 20,
-              endedAfter ? std::chrono::duration<double>(*endedAfter).count() : -1.0, grown >> 20);
+  std::printf(
+      "%ld writes in %lld s, %zu MB of change messages for the client that never reads; it was ended "
+      "after %.1f s; resident size grew by %zu MB at most\n",
+      writes, static_cast<long long>(kWriting.count()), writes * changeBytes >> 20,
+      endedAfter ? std::chrono::duration<double>(*endedAfter).count() : -1.0, grown >> 20);
   ASSERT_TRUE(endedAfter.has_value()) << "the connection that never reads stays";
   EXPECT_LT(grown, kMaxUnsentBytesForOthers + (32u << 20)) << grown / (1 << 20) << " MB";
   EXPECT_NE(LogViewText().find("STUCK    离线"), std::string::npos) << "its user goes off as at any disconnect";

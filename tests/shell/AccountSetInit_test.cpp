@@ -48,7 +48,14 @@ TEST(InitStep1Check, RefusesAsTheDialogDoesAndNormalisesWhatPasses) {
       {Step1("", "a", "", pw24 + "p", pw24 + "p"), "管理员密码长度不能超过24字节"},
       // Only ASCII letters become capitals: the second byte of a double-byte
       // character ("\x81" "a") stays as it is.
-      {Step1("", "x\x81" "ay", "", "pw", "pw"), "", "X\x81" "aY", "pw"},
+      {Step1("",
+             "x\x81"
+             "ay",
+             "", "pw", "pw"),
+       "",
+       "X\x81"
+       "aY",
+       "pw"},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.refusal);
@@ -90,8 +97,8 @@ TEST(InitStep2Check, RefusesPeriodYearAndAdditionalCodeOutOfRange) {
 TEST(InitStep2Check, DaysInMonthCountsEveryFourthYearAsALeapYear) {
   struct Case {
     int32_t year, month, days;
-  } cases[] = {{2008, 2, 29}, {2007, 2, 28}, {2100, 2, 29}, {2000, 2, 29}, {2007, 1, 31}, {2007, 4, 30},
-               {2007, 12, 31}, {2007, 11, 30}, {2007, 0, 0}, {2007, 13, 0}};
+  } cases[] = {{2008, 2, 29}, {2007, 2, 28},  {2100, 2, 29},  {2000, 2, 29}, {2007, 1, 31},
+               {2007, 4, 30}, {2007, 12, 31}, {2007, 11, 30}, {2007, 0, 0},  {2007, 13, 0}};
   for (const Case& c : cases) EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
 }
 
@@ -110,7 +117,12 @@ TEST(InitStep3Codes, SecondLevelCodesAreWidenedToTheChosenLength) {
       {"10025", 3, "1002005", "1", 2},
       {"100201", 0, "100201", "1", 2},
       {"12", 3, "12", "1", 1},
-      {"\xd3\xa6\xca\xd5" "01", 3, "\xd3\xa6\xca\xd5" "001", "\xd3", 2},  // the first byte of a double-byte character
+      {"\xd3\xa6\xca\xd5"
+       "01",
+       3,
+       "\xd3\xa6\xca\xd5"
+       "001",
+       "\xd3", 2},  // the first byte of a double-byte character
   };
   for (const Case& c : cases) {
     InitAccountCode code = WidenAccountCode(c.code, c.length);
@@ -186,8 +198,8 @@ TEST_F(InitSteps, StepOneEmptiesTheSetAndWritesCompanyAdministratorAndMark) {
   EXPECT_EQ(Rows("select * from UserInfo where userid = 'ADMIN' and CompCode = '001' and username = 'Admin' and "
                  "status = '正常' and userright = '一级' and userpassword = 'secret' and active = ''"),
             1);
-  EXPECT_EQ(Rows("select * from GlobalConfig where mainid = 'X' and subid = 'Y' and CompCode = 'Z' and content = 'auto'"),
-            1);
+  EXPECT_EQ(
+      Rows("select * from GlobalConfig where mainid = 'X' and subid = 'Y' and CompCode = 'Z' and content = 'auto'"), 1);
 }
 
 TEST_F(InitSteps, StepOneThatCannotWriteItsAdministratorLeavesTheSetAsItWas) {
@@ -208,8 +220,10 @@ TEST_F(InitSteps, StepTwoWritesTheYearItsPeriodsAndTheCodeRules) {
   WriteStep2(m_set, entries);
   EXPECT_EQ(SecondLevelLength(entries), 5);
   EXPECT_EQ(FilledTables(), (std::map<std::string, long>{{"GenericDefine", 1}, {"GlobalConfig", 5}, {"Period", 12}}));
-  const char* settings[][3] = {{"account", "status", "1"},      {"account", "initial", "2008x03"},
-                               {"account", "year", "2008x"},    {"account", "period", "3"},
+  const char* settings[][3] = {{"account", "status", "1"},
+                               {"account", "initial", "2008x03"},
+                               {"account", "year", "2008x"},
+                               {"account", "period", "3"},
                                {"AccountLength", "Length", "4,5,2,2,2,2"}};
   for (const auto& s : settings) {
     EXPECT_EQ(Rows(std::string("select * from GlobalConfig where CompCode = '001' and mainid = '") + s[0] +
@@ -225,8 +239,10 @@ TEST_F(InitSteps, StepTwoWritesTheYearItsPeriodsAndTheCodeRules) {
   struct Month {
     const char *period, *start, *end;
     int status;
-  } months[] = {{"01", "2008-01-01", "2008-01-31", 2}, {"02", "2008-02-01", "2008-02-29", 2},
-                {"03", "2008-03-01", "2008-03-31", 1}, {"04", "2008-04-01", "2008-04-30", 1},
+  } months[] = {{"01", "2008-01-01", "2008-01-31", 2},
+                {"02", "2008-02-01", "2008-02-29", 2},
+                {"03", "2008-03-01", "2008-03-31", 1},
+                {"04", "2008-04-01", "2008-04-30", 1},
                 {"12", "2008-12-01", "2008-12-31", 1}};
   for (const Month& m : months) {
     EXPECT_EQ(Rows(std::string("select * from Period where PeriodType = '11' and CompCode = '001' and Period = '") +
@@ -247,8 +263,8 @@ TEST_F(InitSteps, StepThreeCopiesTheTemplatesChartAndCheckItemsAndWritesTheVouch
   AddTemplateCheckItem("02", "INSIDESP");
   AddTemplateCheckItem("09", "001");  // not copied
   WriteStep3(m_set, m_template, 3);
-  EXPECT_EQ(FilledTables(), (std::map<std::string, long>{
-                                {"ACCheck", 2}, {"ACVoucherType", 4}, {"Account", 3}, {"GlobalConfig", 1}}));
+  EXPECT_EQ(FilledTables(),
+            (std::map<std::string, long>{{"ACCheck", 2}, {"ACVoucherType", 4}, {"Account", 3}, {"GlobalConfig", 1}}));
   EXPECT_EQ(Rows("select * from GlobalConfig where mainid = 'Business' and subid = 'Type' and CompCode = '001' and "
                  "content = '001'"),
             1);
@@ -256,7 +272,8 @@ TEST_F(InitSteps, StepThreeCopiesTheTemplatesChartAndCheckItemsAndWritesTheVouch
                  "((AccountCode = '1001' and Grade = 1 and AccountName = 'name of 1001') or "
                  "(AccountCode in ('1002001', '10020001') and Grade = 2))"),
             3);
-  EXPECT_EQ(Rows("select * from ACCheck where CompCode = '001' and CheckName = 'item' and CheckCode in ('01', '02')"), 2);
+  EXPECT_EQ(Rows("select * from ACCheck where CompCode = '001' and CheckName = 'item' and CheckCode in ('01', '02')"),
+            2);
   EXPECT_EQ(Rows("select * from ACVoucherType where CompCode = '001' and ACVText = '' and ("
                  "(ACVType = '付' and ACVName = '付款凭证') or (ACVType = '转' and ACVName = '转账凭证') or "
                  "(ACVType = '收' and ACVName = '收款凭证') or (ACVType = '记' and ACVName = '记账凭证'))"),

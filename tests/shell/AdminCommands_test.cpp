@@ -92,7 +92,8 @@ TEST_P(AdminCommands, AccountingRestartReplacesVouchersBalancesAndPeriods) {
   Execute("insert into ACSum (AccountCode, CompCode) values ('1001', '001')");
   Execute("insert into Period (Period, PeriodType, CompCode) values ('07', '11', '002')");
   Execute("insert into Period (Period, PeriodType, CompCode) values ('07', '21', '001')");
-  Typed({"重新开始财务系统", "套账1", "3", "2100", "1"}, "警告： 套账1 的财务数据将全部丢失！ 你确定要重新开始财务系统？");
+  Typed({"重新开始财务系统", "套账1", "3", "2100", "1"},
+        "警告： 套账1 的财务数据将全部丢失！ 你确定要重新开始财务系统？");
   Typed({"Y"}, "完成");
   EXPECT_EQ(Rows("select * from ACVoucher"), 0);
   EXPECT_EQ(Rows("select * from ACSum"), 0);
@@ -100,7 +101,8 @@ TEST_P(AdminCommands, AccountingRestartReplacesVouchersBalancesAndPeriods) {
   EXPECT_EQ(Rows("select * from Period where PeriodType = '21'"), 1);
   EXPECT_EQ(Rows("select * from Period where Status = 2 and Period in ('01', '02')"), 2);
   EXPECT_EQ(Rows("select * from Period where Period = '02' and EndDate = '2100-02-29'"), 1);
-  EXPECT_EQ(Rows("select * from GlobalConfig where mainid = 'account' and subid = 'initial' and content = '210003'"), 1);
+  EXPECT_EQ(Rows("select * from GlobalConfig where mainid = 'account' and subid = 'initial' and content = '210003'"),
+            1);
   EXPECT_EQ(Rows("select * from GlobalConfig where mainid = 'account' and subid = 'period' and content = '3'"), 1);
   EXPECT_EQ(Rows("select * from GenericConfig where mainid = 'ACVoucher' and content = '000000'"), 1);
 }
@@ -149,9 +151,13 @@ TEST_P(AdminCommands, TextImportTakesHundredsOfCustomers) {
   Typed({}, "000001\t联想电脑\t台式机\t台\tGREAT      （ 制表符分隔的文本格式 ）");
   Typed({}, "导入完成");
   Typed({"客户档案", "套账1", "tabs.txt", "1"}, "导入完成");
-  EXPECT_EQ(Rows("select * from Customer where CusShort like 'BJKH%' and ContactPerson = '张三' and CCCode = '99'"), 300);
-  EXPECT_EQ(Rows("select * from Customer where CusCode = '000300' and CusName = '北京客户300' and CusShort = 'BJKH300' and Phone = '010-300'"), 1);
-  EXPECT_EQ(Rows("select * from Customer where CusName like '上海客户%' and CusShort like 'SHKH%' and CCCode = '02'"), 300);
+  EXPECT_EQ(Rows("select * from Customer where CusShort like 'BJKH%' and ContactPerson = '张三' and CCCode = '99'"),
+            300);
+  EXPECT_EQ(Rows("select * from Customer where CusCode = '000300' and CusName = '北京客户300' and CusShort = 'BJKH300' "
+                 "and Phone = '010-300'"),
+            1);
+  EXPECT_EQ(Rows("select * from Customer where CusName like '上海客户%' and CusShort like 'SHKH%' and CCCode = '02'"),
+            300);
   EXPECT_EQ(Rows("select * from Customer where CusCode = 'T7' and CusName = '上海客户7'"), 1);
   Typed({"供应商档案", "套账1", "missing.txt", "1"}, "不能打开文件");
 }
@@ -164,16 +170,17 @@ INSTANTIATE_TEST_SUITE_P(Backends, AdminCommands,
 // updatetime; by table.
 std::map<std::string, std::vector<std::string>> CopiedRows(CAccountSetDb& set) {
   static const char* const kTables[] = {
-      "ACBank", "ACCheck", "Account", "AccountLink", "ACLocal", "BusType", "Company", "CurrentStock", "Customer",
-      "CustomerClass", "DefineColor", "DefineSize", "DefineStrength", "Department", "DistrictCode", "Exchange",
-      "Expense", "FAAddCode", "FAAssetClass", "FADepartment", "FADeprMethod", "FADisposeCode", "FAStatusCode",
-      "GenericConfig", "GenericDefine", "GlobalConfig", "HRBaseInfo", "Inventory", "InventoryClass",
-      "InventoryCustomer", "InventoryProp", "InventoryUnit", "InventoryVendor", "ManuType", "OAActionCode", "OAMotor",
-      "OAMotorDriver", "OAMotorUnit", "PayCondition", "Period", "Person", "ProcedureDef", "ProcessDef", "ProcessDefs",
-      "Producer", "ProducerClass", "ProductStructure", "ProductStructures", "PurType", "SaleType", "Shipping",
-      "TradeCode", "UserInfo", "Vendor", "VendorClass", "Warehouse", "Warehouses", "HRPersonDetail",
-      "HRPersonDefine", "HREmplyTrain", "HREvaluate", "HRWorkExp", "HRPostChange", "HRRelationShip", "HRRewPun",
-      "SaleOrders"};
+      "ACBank",         "ACCheck",       "Account",         "AccountLink",    "ACLocal",          "BusType",
+      "Company",        "CurrentStock",  "Customer",        "CustomerClass",  "DefineColor",      "DefineSize",
+      "DefineStrength", "Department",    "DistrictCode",    "Exchange",       "Expense",          "FAAddCode",
+      "FAAssetClass",   "FADepartment",  "FADeprMethod",    "FADisposeCode",  "FAStatusCode",     "GenericConfig",
+      "GenericDefine",  "GlobalConfig",  "HRBaseInfo",      "Inventory",      "InventoryClass",   "InventoryCustomer",
+      "InventoryProp",  "InventoryUnit", "InventoryVendor", "ManuType",       "OAActionCode",     "OAMotor",
+      "OAMotorDriver",  "OAMotorUnit",   "PayCondition",    "Period",         "Person",           "ProcedureDef",
+      "ProcessDef",     "ProcessDefs",   "Producer",        "ProducerClass",  "ProductStructure", "ProductStructures",
+      "PurType",        "SaleType",      "Shipping",        "TradeCode",      "UserInfo",         "Vendor",
+      "VendorClass",    "Warehouse",     "Warehouses",      "HRPersonDetail", "HRPersonDefine",   "HREmplyTrain",
+      "HREvaluate",     "HRWorkExp",     "HRPostChange",    "HRRelationShip", "HRRewPun",         "SaleOrders"};
   std::map<std::string, std::vector<std::string>> rows;
   for (const char* table : kTables) {
     const BuiltRecord* built = FindBuiltRecordByName(table);
@@ -228,8 +235,8 @@ void CopyAtConsole(CServerProcess& server, const std::string& source, const std:
 TEST(BaseDataCopy, BetweenTwoFileSets) {
   const std::string dir = testshell::MakeProgramDir("basecopyfiles");
   testshell::WriteFile(dir + "/Tallyhost.cfg", "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\n");
-  auto server = std::make_unique<CServerProcess>(dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
-                                                 true);
+  auto server =
+      std::make_unique<CServerProcess>(dir, std::vector<std::string>{"--port", std::to_string(FreePort())}, true);
   ASSERT_TRUE(server->WaitFor("输入命令号或名称")) << server->Output();
   const std::string file1 = dir + "/Data/data1.mdb", file2 = dir + "/Data/data2.mdb";
   ASSERT_TRUE(testnet::WaitUntil([&] { return testshell::CountRows(file1, "select * from GlobalConfig") == 11; }));
@@ -239,8 +246,9 @@ TEST(BaseDataCopy, BetweenTwoFileSets) {
   ASSERT_TRUE(server->WaitFor("警告：有 1 行数据")) << server->Output();
   server.reset();
 
-  EXPECT_EQ(testshell::CountRows(file2, "select * from Customer where CusCode = 'C1' and CusName = '北京客户' and "
-                                        "ARMoney = 0 and DisRate = 0 and CreLine = 0 and Phone = '010'"),
+  EXPECT_EQ(testshell::CountRows(file2,
+                                 "select * from Customer where CusCode = 'C1' and CusName = '北京客户' and "
+                                 "ARMoney = 0 and DisRate = 0 and CreLine = 0 and Phone = '010'"),
             1);
   EXPECT_EQ(testshell::CountRows(file2, "select * from Customer"), 1);
   EXPECT_EQ(testshell::CountRows(file2, "select * from GlobalConfig where subid = 'status' and content = '1'"), 1);
@@ -258,8 +266,8 @@ TEST(BaseDataCopy, BetweenAFileSetAndAPostgresSetInBothDirections) {
   testshell::WriteFile(dir + "/Tallyhost.cfg", "DataCount 2\nDataServer1 Data/data1.mdb\nODBCFlag2 Y\nDataServer2 " +
                                                    login.dsn + "\nUID2 " + login.user + "\nPWD2 " + login.password +
                                                    "\n");
-  auto server = std::make_unique<CServerProcess>(dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
-                                                 true);
+  auto server =
+      std::make_unique<CServerProcess>(dir, std::vector<std::string>{"--port", std::to_string(FreePort())}, true);
   ASSERT_TRUE(server->WaitFor("输入命令号或名称")) << server->Output();
   const std::string file = dir + "/Data/data1.mdb";
   ASSERT_TRUE(testnet::WaitUntil([&] { return testshell::CountRows(file, "select * from GlobalConfig") == 11; }));
@@ -270,8 +278,10 @@ TEST(BaseDataCopy, BetweenAFileSetAndAPostgresSetInBothDirections) {
   copy("套账1", "套账2", "未能复制：Customer (CusCode=WIDE, CompCode=001)");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(server->WaitFor("警告：有 1 行数据")) << server->Output();
-  EXPECT_EQ(OdbcTestEnv::CountRows(login, "select * from Customer where CusCode = 'C1' and ARMoney = 0 and "
-                                          "DisRate = 0 and CreLine = 0 and Phone = '010'"), 1);
+  EXPECT_EQ(OdbcTestEnv::CountRows(login,
+                                   "select * from Customer where CusCode = 'C1' and ARMoney = 0 and "
+                                   "DisRate = 0 and CreLine = 0 and Phone = '010'"),
+            1);
   EXPECT_EQ(OdbcTestEnv::CountRows(login, "select * from GlobalConfig where subid = 'status' and content = '1'"), 1);
   EXPECT_EQ(OdbcTestEnv::CountRows(login, "select * from CurrentStock"), 0);
   EXPECT_EQ(OdbcTestEnv::CountRows(login, "select * from HRPersonDetail"), 1);

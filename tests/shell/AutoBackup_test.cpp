@@ -29,8 +29,8 @@ TEST(AutoBackup, SetChoicesAreReadAsTheDialogsReadThem) {
   struct Case {
     const char* text;
     int32_t set;
-  } cases[] = {{"套账1", 1}, {"套账15", 15}, {"套账3abc", 3}, {"套账 +7", 7}, {"套账0", 0},
-               {"套账20", 0}, {"套帐1", 0},  {"套账", 0},     {"1", 0}};
+  } cases[] = {{"套账1", 1},  {"套账15", 15}, {"套账3abc", 3}, {"套账 +7", 7}, {"套账0", 0},
+               {"套账20", 0}, {"套帐1", 0},   {"套账", 0},     {"1", 0}};
   for (const auto& c : cases) EXPECT_EQ(ReadSetChoice(c.text), c.set) << c.text;
 }
 

@@ -47,7 +47,8 @@ class CScriptedIo : public CConsoleIo {
 class CommandTable : public testing::Test {
  protected:
   void StartConsole(std::deque<std::string> typed = {}) {
-    m_console = std::make_unique<CConsole>(std::make_unique<CScriptedIo>(std::move(typed), m_written), m_app.MainLoop());
+    m_console =
+        std::make_unique<CConsole>(std::make_unique<CScriptedIo>(std::move(typed), m_written), m_app.MainLoop());
     m_console->Start([](const std::string&) {});
   }
 

@@ -33,8 +33,12 @@ TEST(ConfigTable, ReadsPairsAsTheFileFormatSays) {
       {"DataServer1\t服务器 数据\n", "DataServer1", "服务器 数据"},
       {std::string("DataCount 3\0\nWebFlag Y\n", 23), "WebFlag", ""},
       {"DataCount \t\v 7 \f\n", "DataCount", "7"},
-      {"\xEF\xBB\xBF" "DataCount 3\n", "DataCount", "3"},             // a UTF-8 byte-order mark
-      {"WebFlag Y\n\xEF\xBB\xBF" "DataCount 3\n", "DataCount", ""},  // only at the start
+      {"\xEF\xBB\xBF"
+       "DataCount 3\n",
+       "DataCount", "3"},  // a UTF-8 byte-order mark
+      {"WebFlag Y\n\xEF\xBB\xBF"
+       "DataCount 3\n",
+       "DataCount", ""},  // only at the start
   };
   for (const auto& c : cases) EXPECT_EQ(ValueIn(c.text, c.key), c.value) << c.text;
 }

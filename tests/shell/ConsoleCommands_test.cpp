@@ -17,8 +17,8 @@
 
 namespace {
 
-using testshell::CServerProcess;
 using testshell::CountRows;
+using testshell::CServerProcess;
 using testshell::FreePort;
 
 void Execute(const std::string& file, const std::string& sql) {
@@ -36,8 +36,8 @@ class ConsoleCommands : public testing::Test {
     m_dir = testshell::MakeProgramDir(testing::UnitTest::GetInstance()->current_test_info()->name());
     testshell::WriteFile(m_dir + "/Tallyhost.cfg",
                          "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\n");
-    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
-                                                true);
+    m_server =
+        std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())}, true);
     ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
     ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(Set(1), kSettingRows) == 11; }));
   }
@@ -140,8 +140,7 @@ TEST_F(ConsoleCommands, ImportReplacesTheSetAndLogsEveryUserOff) {
   ASSERT_TRUE(m_server->WaitFor("吗？"));
   m_server->Type("Y");
   ASSERT_TRUE(m_server->WaitFor("套账备份成功"));
-  Execute(m_dir + "/bk1.mdb",
-          "insert into UserInfo (userid, CompCode, active) values ('u1', '001', 'Y')");
+  Execute(m_dir + "/bk1.mdb", "insert into UserInfo (userid, CompCode, active) values ('u1', '001', 'Y')");
   Dialog("套账导入", {"bk1.mdb", "套账2"});
   ASSERT_TRUE(m_server->WaitFor("您确定要将数据源导入到 “套账2” 吗？（建议您先备份 “套账2” ）")) << m_server->Output();
   m_server->Type("Y");
@@ -185,8 +184,8 @@ TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
   ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)"));
   ASSERT_TRUE(testnet::WaitUntil(
       [&] { return CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '07'") == 1; }));
-  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto2' and content = '/backups/two' and nn = 5"),
-            1)
+  EXPECT_EQ(
+      CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto2' and content = '/backups/two' and nn = 5"), 1)
       << "the ring number stays";
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto3' and Changer = 'N'"), 1);
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where Changer = 'Y'"), 10);
@@ -196,7 +195,9 @@ TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
 
 namespace {
 
-long CountOdbcRows(const OdbcTestEnv::Login& login, const std::string& sql) { return OdbcTestEnv::CountRows(login, sql); }
+long CountOdbcRows(const OdbcTestEnv::Login& login, const std::string& sql) {
+  return OdbcTestEnv::CountRows(login, sql);
+}
 
 enum class Source { Sqlite, Postgres };
 
@@ -207,10 +208,10 @@ class OdbcSetCommands : public testing::TestWithParam<Source> {
     m_login = OdbcTestEnv::Get().FreshSource(GetParam() == Source::Postgres);
     if (m_login.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
     m_dir = testshell::MakeProgramDir(std::string("odbc") + (GetParam() == Source::Postgres ? "pg" : "lite"));
-    testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 1\nODBCFlag1 Y\nDataServer1 " + m_login.dsn +
-                                                       "\nUID1 " + m_login.user + "\nPWD1 " + m_login.password + "\n");
-    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
-                                                true);
+    testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 1\nODBCFlag1 Y\nDataServer1 " + m_login.dsn + "\nUID1 " +
+                                                       m_login.user + "\nPWD1 " + m_login.password + "\n");
+    m_server =
+        std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())}, true);
     ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
     ASSERT_TRUE(testnet::WaitUntil([&] { return CountOdbcRows(m_login, kSettingRows) == 11; }));
   }

@@ -37,8 +37,8 @@ class ConsoleSetTest : public testing::TestWithParam<SetSource> {
     }
     WriteFile(m_dir + "/Tallyhost.cfg", config);
     m_port = FreePort();
-    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(m_port)},
-                                                true);
+    m_server =
+        std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(m_port)}, true);
     ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
     ASSERT_TRUE(testnet::WaitUntil([&] { return Rows("select * from GlobalConfig") == 11; }));
   }

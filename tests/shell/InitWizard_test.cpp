@@ -27,8 +27,14 @@ long TemplateRows(std::string_view table) {
 // The rows of every table after a whole run of the wizard; every other table
 // is empty. No two codes of the template's chart become one by the widening.
 std::map<std::string, long> InitialisedRows() {
-  return {{"ACCheck", TemplateRows("ACCheck")}, {"ACVoucherType", 4}, {"Account", TemplateRows("Account")},
-          {"Company", 1}, {"GenericDefine", 1}, {"GlobalConfig", 7}, {"Period", 12}, {"UserInfo", 1}};
+  return {{"ACCheck", TemplateRows("ACCheck")},
+          {"ACVoucherType", 4},
+          {"Account", TemplateRows("Account")},
+          {"Company", 1},
+          {"GenericDefine", 1},
+          {"GlobalConfig", 7},
+          {"Period", 12},
+          {"UserInfo", 1}};
 }
 
 class InitWizard : public testshell::ConsoleSetTest {

@@ -21,8 +21,8 @@
 
 namespace {
 
-using testshell::CServerProcess;
 using testshell::CountRows;
+using testshell::CServerProcess;
 using testshell::FreePort;
 using testshell::MakeProgramDir;
 using testshell::WriteFile;
@@ -39,8 +39,9 @@ std::vector<std::string> PortArgs(int port, bool headless) {
 void AddActiveUser(const std::string& file) {
   CDaoDatabase set;
   set.Open(file);
-  set.Execute("insert into UserInfo (userid, CompCode, username, status, userpassword, active) "
-              "values ('admin', '001', 'Admin', '正常', 'secret', 'Y')");
+  set.Execute(
+      "insert into UserInfo (userid, CompCode, username, status, userpassword, active) "
+      "values ('admin', '001', 'Admin', '正常', 'secret', 'Y')");
 }
 
 long ActiveUsers(const std::string& file) { return CountRows(file, "select * from UserInfo where active = 'Y'"); }
@@ -119,8 +120,7 @@ TEST(ServerStartup, AProgramDirectoryWithoutWriteAccessSaysTheLogFileCannotBeMad
   if (exitCode == testshell::kCannotObeyFilePermissions) GTEST_SKIP() << "root cannot give up its file override";
   EXPECT_EQ(exitCode, 1);
   std::string output = server.Output();
-  EXPECT_NE(output.find("cannot create the log file " + dir + "/LogOnRecord.txt: Permission denied"),
-            std::string::npos)
+  EXPECT_NE(output.find("cannot create the log file " + dir + "/LogOnRecord.txt: Permission denied"), std::string::npos)
       << output;
   EXPECT_EQ(output.find("服务器已经启动"), std::string::npos) << output;
 }
@@ -140,9 +140,10 @@ TEST(ServerStartup, ShowsTheTitleWithThePortAndWritesTheDefaultBackupRows) {
   // Ten targets under the program directory's "flowfile" folder and the hour "13".
   EXPECT_EQ(CountRows(set1, "select * from GlobalConfig where CompCode = '001' and Changer = 'Y'"), 11);
   EXPECT_EQ(CountRows(set1, "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
-  EXPECT_EQ(CountRows(set1, "select * from GlobalConfig where mainid = 'auto10' and subid = 'backup10' and content = '" +
-                                dir + "/flowfile/data10'"),
-            1);
+  EXPECT_EQ(
+      CountRows(set1, "select * from GlobalConfig where mainid = 'auto10' and subid = 'backup10' and content = '" +
+                          dir + "/flowfile/data10'"),
+      1);
 }
 
 TEST(ServerStartup, KeepsTheBackupSettingsOfASetThatHasABackupHour) {
@@ -154,10 +155,12 @@ TEST(ServerStartup, KeepsTheBackupSettingsOfASetThatHasABackupHour) {
     CDaoDatabase set;
     set.Create(file);
     CreateMissingTables(set, RecordSchemas());
-    set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content, Changer) "
-                "values ('auto', 'backuptime', '001', '09', 'Y')");
-    set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content, Changer, nn) "
-                "values ('auto4', 'backup4', '001', '/b/four', 'N', 4)");
+    set.Execute(
+        "insert into GlobalConfig (mainid, subid, CompCode, content, Changer) "
+        "values ('auto', 'backuptime', '001', '09', 'Y')");
+    set.Execute(
+        "insert into GlobalConfig (mainid, subid, CompCode, content, Changer, nn) "
+        "values ('auto4', 'backup4', '001', '/b/four', 'N', 4)");
   }
   CServerProcess server(dir, PortArgs(FreePort(), false), true);
   ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
@@ -171,8 +174,9 @@ TEST(ServerStartup, ASecondServerInTheSameDirectoryEnds) {
   WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
   CServerProcess first(dir, PortArgs(FreePort(), true), false);
   // Started up to its last step, so the log file is held.
-  ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(dir + "/Data/data1.mdb", "select * from GlobalConfig") == 11; }))
-      << first.Output();
+  ASSERT_TRUE(testnet::WaitUntil([&] {
+    return CountRows(dir + "/Data/data1.mdb", "select * from GlobalConfig") == 11;
+  })) << first.Output();
   CServerProcess second(dir, PortArgs(FreePort(), true), false);
   EXPECT_TRUE(second.WaitFor("服务器已经启动")) << second.Output();
   EXPECT_NE(second.WaitExit(), 0);
@@ -282,10 +286,12 @@ TEST(ServerSession, LoginsAndLogoutsReachTheLogViewAndTheLogFile) {
     set.Create(dir + "/Data/data1.mdb");
     CreateMissingTables(set, RecordSchemas());
     set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')");
-    set.Execute("insert into UserInfo (userid, CompCode, username, status, userpassword) "
-                "values ('admin', '001', 'Admin', '正常', 'secret')");
-    set.Execute("insert into UserInfo (userid, CompCode, username, status, userpassword) "
-                "values ('admin', '002', 'Admin', '正常', 'secret')");
+    set.Execute(
+        "insert into UserInfo (userid, CompCode, username, status, userpassword) "
+        "values ('admin', '001', 'Admin', '正常', 'secret')");
+    set.Execute(
+        "insert into UserInfo (userid, CompCode, username, status, userpassword) "
+        "values ('admin', '002', 'Admin', '正常', 'secret')");
   }
   int port = FreePort();
   CServerProcess server(dir, PortArgs(port, false), true);
@@ -322,8 +328,7 @@ TEST(ServerSession, LoginsAndLogoutsReachTheLogViewAndTheLogFile) {
   client.Close();
   EXPECT_TRUE(server.WaitFor("    admin    离线"));
   // The logout marks the user of company "001" only.
-  EXPECT_EQ(CountRows(file, "select * from UserInfo where CompCode = '001' and active = 'N' and exittime > '2000'"),
-            1);
+  EXPECT_EQ(CountRows(file, "select * from UserInfo where CompCode = '001' and active = 'N' and exittime > '2000'"), 1);
   EXPECT_EQ(
       CountRows(file, "select * from UserInfo where CompCode = '002' and active = 'Y' and coalesce(exittime, '') = ''"),
       1);

@@ -43,8 +43,8 @@ TEST(TemplateRows, TheChartHasLevelOneCodesOfFourDigitsInSixClassesAndTheirLevel
   }
   EXPECT_EQ(classesSeen.size(), classes.size());
   EXPECT_GT(codes.size(), levelOne.size()) << "level-two accounts too";
-  for (const char* usual : {"1001", "1002", "1122", "1403", "1601", "2202", "2221", "4001", "4103", "5001", "6001",
-                            "6602", "222101"}) {
+  for (const char* usual :
+       {"1001", "1002", "1122", "1403", "1601", "2202", "2221", "4001", "4103", "5001", "6001", "6602", "222101"}) {
     EXPECT_EQ(codes.count(usual), 1u) << usual;
   }
 }

@@ -25,18 +25,22 @@ TEST(Pinyin, InitialsFollowTheRangesOfTheFirstLevelCharacters) {
     const char* abbrev;
   } cases[] = {
       {"螺丝M8", "LSM8"},
-      {"螺丝 M8", "LS8"},        // a blank takes the byte after it along
-      {"螺丝-M8/A", "LS8"},      // so does any other one-byte sign
-      {"螺 丝", "LS"},           // but not the lead byte of a character
-      {"螺丝 ", "LS"},           // nor a byte beyond the end
-      {"a °" "1", "A1"},      // a lone lead byte goes along like any byte
-      {"北京abc", "BJABC"},      // letters become capitals
+      {"螺丝 M8", "LS8"},    // a blank takes the byte after it along
+      {"螺丝-M8/A", "LS8"},  // so does any other one-byte sign
+      {"螺 丝", "LS"},       // but not the lead byte of a character
+      {"螺丝 ", "LS"},       // nor a byte beyond the end
+      {"a °"
+       "1",
+       "A1"},                      // a lone lead byte goes along like any byte
+      {"北京abc", "BJABC"},        // letters become capitals
       {"\xB0\xA1\xB0\xC4", "AA"},  // the first and last codes of A
       {"\xD1\x88\xD1\x89", "XY"},  // X ends at D188, Y starts at D189
       {"\xD7\xF9\xD7\xFA", "Z"},   // past the first level: nothing
       {"\xA3\xAC", ""},            // a full-width comma
       {"ab\xB0", "AB"},            // a lead byte without its trail byte
-      {"\xB0" "1", "1"},           // a lead byte before a byte that is no trail byte stands alone
+      {"\xB0"
+       "1",
+       "1"},  // a lead byte before a byte that is no trail byte stands alone
   };
   for (const Case& c : cases) EXPECT_EQ(PinyinAbbrev(c.text), c.abbrev) << c.text;
   EXPECT_EQ(PinyinInitial("\xC4\xC2"), "M");
@@ -52,11 +56,11 @@ TEST(TextImportFile, TheFirstLineChoosesTheSeparator) {
       {"a,b\tc\nd\te\n", ","},
       {"a\tb\nc,d\n", "\t"},
       {"a，b\tc\r\n", "，"},
-      {"a\tb，c\n", "，"},     // the comma is preferred, wherever it stands
-      {"ab\rc,d", ""},         // the first line ends at CR when there is no LF
-      {"a,b", ""},             // no line end at all
+      {"a\tb，c\n", "，"},  // the comma is preferred, wherever it stands
+      {"ab\rc,d", ""},      // the first line ends at CR when there is no LF
+      {"a,b", ""},          // no line end at all
       {"ab\nc,d\n", ""},
-      {"\xB0,x\n", ","},       // "," after a lone lead byte still separates
+      {"\xB0,x\n", ","},  // "," after a lone lead byte still separates
   };
   for (const Case& c : cases) EXPECT_EQ(ChooseSeparator(c.text), c.separator) << c.text;
 }
@@ -99,21 +103,24 @@ TEST_F(TextImport, CustomersWithoutCodesOrWithTakenCodesGetFreeCounterCodes) {
   existing.CompCode = "001";
   existing.CusName = "老客户";
   m_set.Save(existing);
-  ASSERT_EQ(Import(ImportKind::Customer, ",甲公司,张三,123,北京\r\n"
-                                         "000002,乙公司\n"
-                                         "C9,丙公司,,,,01\n"
-                                         ",无名\n"
-                                         "C10,,没有名称的行\n"),
+  ASSERT_EQ(Import(ImportKind::Customer,
+                   ",甲公司,张三,123,北京\r\n"
+                   "000002,乙公司\n"
+                   "C9,丙公司,,,,01\n"
+                   ",无名\n"
+                   "C10,,没有名称的行\n"),
             ImportResult::kImported);
   EXPECT_EQ(Rows("select * from Customer where CusCode = '000001' and CusName = '甲公司' and CusShort = 'JGS' "
-                 "and ContactPerson = '张三' and Phone = '123' and CCCode = '99'"), 1);
+                 "and ContactPerson = '张三' and Phone = '123' and CCCode = '99'"),
+            1);
   EXPECT_EQ(Rows("select * from Customer where CusCode = '000002' and CusName = '老客户'"), 1) << "not overwritten";
   EXPECT_EQ(Rows("select * from Customer where CusCode = '000003' and CusName = '乙公司'"), 1)
       << "the taken code draws a new one; 000002 is taken as well, so the next";
   EXPECT_EQ(Rows("select * from Customer where CusCode = 'C9' and CCCode = '01'"), 1);
   EXPECT_EQ(Rows("select * from Customer where CusCode = '000004' and CCCode = '01'"), 1) << "the last class holds";
   EXPECT_EQ(Rows("select * from Customer"), 5);
-  EXPECT_EQ(Rows("select * from GenericConfig where mainid = 'Customer' and subid = 'id001' and content = '000004'"), 1);
+  EXPECT_EQ(Rows("select * from GenericConfig where mainid = 'Customer' and subid = 'id001' and content = '000004'"),
+            1);
   EXPECT_EQ(Rows("select * from CustomerClass where CCCode = '99' and CCName = 'new'"), 1);
 }
 
@@ -125,9 +132,11 @@ TEST_F(TextImport, VendorsCountUnderTheirOwnCounter) {
 }
 
 TEST_F(TextImport, ItemsAndThenTheirPropertiesAreImported) {
-  ASSERT_EQ(Import(ImportKind::Inventory, "I1，螺丝M8，M8，个，LABEL，01\nI2，螺母\n，无编码\n"), ImportResult::kImported);
+  ASSERT_EQ(Import(ImportKind::Inventory, "I1，螺丝M8，M8，个，LABEL，01\nI2，螺母\n，无编码\n"),
+            ImportResult::kImported);
   EXPECT_EQ(Rows("select * from Inventory where InvCode = 'I1' and InvName = '螺丝M8' and ReplaceItem = 'LSM8' "
-                 "and Model = 'M8' and MUnit = '个' and Label = 'LABEL' and InvCCode = '01'"), 1);
+                 "and Model = 'M8' and MUnit = '个' and Label = 'LABEL' and InvCCode = '01'"),
+            1);
   EXPECT_EQ(Rows("select * from Inventory"), 2);
   EXPECT_EQ(Rows("select * from InventoryProp"), 2);
   EXPECT_EQ(Rows("select * from InventoryClass where InvCCode = '99'"), 1);
@@ -138,7 +147,8 @@ TEST_F(TextImport, ItemsAndThenTheirPropertiesAreImported) {
   EXPECT_EQ(Rows("select * from InventoryProp where InvCode = 'I9'"), 0) << "nothing is created";
   ASSERT_EQ(Import(ImportKind::InventoryProp, "I2\t 1 234 \t10\t箱\t5\n"), ImportResult::kImported);
   EXPECT_EQ(Rows("select * from InventoryProp where InvCode = 'I2' and RefCost = 1234 and SalePrice = 10 "
-                 "and EarnRate = 0.05"), 1);
+                 "and EarnRate = 0.05"),
+            1);
   EXPECT_EQ(Rows("select * from Inventory where InvCode = 'I2' and MUnit = '箱'"), 1);
 }
 

@@ -27,8 +27,8 @@ bool ConnectToQueryServer(CNetClient& client, const CTestServer& server) {
   return reply && reply->socketmsg == "Y";
 }
 
-CMsgPacket QueryRequest(std::string_view msgcode, std::string_view src, std::string_view key1,
-                        std::string_view key2, std::string_view content1) {
+CMsgPacket QueryRequest(std::string_view msgcode, std::string_view src, std::string_view key1, std::string_view key2,
+                        std::string_view content1) {
   CSortByRec arguments;
   arguments.key1 = key1;
   arguments.key2 = key2;

@@ -25,7 +25,7 @@ bool ConnectToQueryServer(CNetClient& client, const CTestServer& server);
 
 // A query request: a SortBy record with the table names or the statement in
 // key1, the query in key2 and the slots or cursor number in content1.
-CMsgPacket QueryRequest(std::string_view msgcode, std::string_view src, std::string_view key1,
-                        std::string_view key2, std::string_view content1);
+CMsgPacket QueryRequest(std::string_view msgcode, std::string_view src, std::string_view key1, std::string_view key2,
+                        std::string_view content1);
 
 }  // namespace testnet

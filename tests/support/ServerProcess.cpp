@@ -173,7 +173,8 @@ std::vector<std::filesystem::path>& MadeDirs() {
 }  // namespace
 
 std::string MakeProgramDir(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("tallyhost_" + name + "_" + std::to_string(getpid()));
+  std::filesystem::path dir =
+      std::filesystem::path(testing::TempDir()) / ("tallyhost_" + name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   MadeDirs().push_back(dir);
@@ -236,8 +237,6 @@ long CountRows(const std::string& file, const std::string& sql) {
   }
 }
 
-void WriteFile(const std::string& path, std::string_view content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
+void WriteFile(const std::string& path, std::string_view content) { std::ofstream(path, std::ios::binary) << content; }
 
 }  // namespace testshell

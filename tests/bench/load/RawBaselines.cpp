@@ -85,7 +85,8 @@ double CommitsPerSecond(const std::string& file, double seconds) {
   const Deadline deadline(seconds);
   while (!deadline.Passed()) {
     BindText(insert, 1, "RAW" + std::to_string(run) + "-" + std::to_string(count));
-    if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(std::string("a commit failed: ") + sqlite3_errmsg(db));
+    if (sqlite3_step(insert) != SQLITE_DONE)
+      throw std::runtime_error(std::string("a commit failed: ") + sqlite3_errmsg(db));
     sqlite3_reset(insert);
     ++count;
   }

@@ -75,7 +75,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     }
   }
   const bool knownFigure = options.only.empty() || std::find(std::begin(kFigureKeys), std::end(kFigureKeys),
-                                                              options.only) != std::end(kFigureKeys);
+                                                             options.only) != std::end(kFigureKeys);
   return options.runs > 0 && options.seconds > 0 && knownFigure;
 }
 
