@@ -5,9 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 python3 tools/gen_catalog.py --check  # the files written from records/tables.json are up to date
 python3 tools/include_cycles.py  # no include circle inside a folder beyond the owner/child pairs it lists
-# The layout check of .clang-format, off until the tree has been reformatted
-# once: TALLY_CHECK_FORMAT=1 turns it on.
-if [ "${TALLY_CHECK_FORMAT:-0}" = 1 ]; then bash scripts/check-format.sh; fi
+bash scripts/check-format.sh  # the sources are laid out as .clang-format says
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 # The ODBC tests run against a private PostgreSQL cluster, removed afterwards.
