@@ -57,6 +57,7 @@ import json
 import keyword
 import pathlib
 import re
+import subprocess
 import sys
 import textwrap
 
@@ -388,7 +389,17 @@ def generated_files(tables):
         "records/BuiltRecords.cpp": built_source(tables),
     }
     files.update(record_files(tables))
-    return {path: "\n".join(lines) + "\n" for path, lines in files.items()}
+    return {path: laid_out(path, "\n".join(lines) + "\n") for path, lines in files.items()}
+
+
+def laid_out(path, text):
+    """The text as .clang-format lays out the rest of the tree, so that the
+    generated files pass the same layout check as the hand-written ones."""
+    done = subprocess.run(["clang-format", "--assume-filename=" + str(ROOT / path)], input=text, cwd=ROOT,
+                          capture_output=True, text=True, encoding="utf-8", check=False)
+    if done.returncode != 0:
+        sys.exit("clang-format failed on %s: %s" % (path, done.stderr.strip()))
+    return done.stdout
 
 
 def leftover_files(files):

@@ -17,7 +17,7 @@ class CFIFOCostRec : public CRecord<CFIFOCostRec> {
   std::string WhCode;
   std::string InvCode;
   std::string EnterTime;  // orders the use of the layers
-  double Qty = 0;  // left in the layer
-  double Cost = 0;  // unit cost
+  double Qty = 0;         // left in the layer
+  double Cost = 0;        // unit cost
   std::string updatetime;
 };
