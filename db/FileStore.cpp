@@ -15,10 +15,14 @@ class CFileCursor final : public CRowCursor {
 
   bool IsEOF() const override { return m_rows.IsEOF(); }
   void MoveNext() override { m_rows.MoveNext(); }
-  void Load(CMsgHeader& record, const RecordLayout& layout) override { record_io::LoadDao(record, layout, m_rows); }
+  void Load(CMsgHeader& record, const RecordLayout& layout) override {
+    record_io::LoadDaoAt(record, layout, m_rows,
+                         m_positions.For(layout, [&] { return record_io::DaoLayoutPositions(layout, m_rows); }));
+  }
 
  private:
   CDaoRecordset m_rows;  // a snapshot: the whole result is read at its open
+  CLayoutPositions m_positions;
 };
 
 }  // namespace

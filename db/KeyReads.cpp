@@ -11,22 +11,6 @@
 
 namespace {
 
-using record_ops::FindInColumnMap;
-
-// Per layout column, the result column that holds it, or -1: by its plain
-// name, else (with qualified) by "TABLE.NAME", as the recordsets' loads look
-// them up in a column map of the result's names.
-std::vector<int> LayoutPositions(const RecordLayout& layout, const std::vector<std::string>& names, bool qualified) {
-  const std::string map = BuildColumnMap(names);
-  std::vector<int> positions;
-  for (const RecordColumn& c : layout.Columns()) {
-    int position = FindInColumnMap(map, c.mapKey);
-    if (position < 0 && qualified) position = FindInColumnMap(map, c.qualifiedMapKey);
-    positions.push_back(position);
-  }
-  return positions;
-}
-
 void LoadDaoValue(CMsgHeader& record, const RecordColumn& c, const CDbValue& value) {
   switch (c.column->type) {
     case ColumnType::Text: record_ops::TextOf(record, c) = FieldText(value); break;
@@ -92,7 +76,7 @@ bool CFileKeyReads::Find(CMsgHeader& record, const RecordLayout& layout, RowKey 
     if (entry.read.Version() != entry.mappedVersion) {
       std::vector<std::string> names;
       for (int i = 0; i < entry.read.ColumnCount(); ++i) names.push_back(entry.read.ColumnName(i));
-      entry.positions = LayoutPositions(layout, names, true);
+      entry.positions = record_io::LayoutPositions(layout, names, true);
       entry.mappedVersion = entry.read.Version();
     }
     const std::vector<RecordColumn>& columns = layout.Columns();
@@ -241,7 +225,7 @@ bool COdbcKeyReads::Find(CMsgHeader& record, const RecordLayout& layout, RowKey 
   return Read(record, layout, key, [&](Entry& entry) {
     const int count = entry.read.ColumnCount();
     if (count != entry.mappedColumns) {
-      entry.positions = LayoutPositions(layout, entry.read.ColumnNames(), false);
+      entry.positions = record_io::LayoutPositions(layout, entry.read.ColumnNames(), false);
       for (int& position : entry.positions) {
         if (position >= kOdbcRowTexts) position = -1;  // past the texts that a row load reads
       }
@@ -249,9 +233,6 @@ bool COdbcKeyReads::Find(CMsgHeader& record, const RecordLayout& layout, RowKey 
     }
     m_rowTexts.resize(std::min(count, kOdbcRowTexts));
     entry.read.ReadRowTexts(m_rowTexts);
-    const std::vector<RecordColumn>& columns = layout.Columns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (entry.positions[i] >= 0) record_ops::LoadText(record, columns[i], m_rowTexts[entry.positions[i]]);
-    }
+    record_io::LoadTextsAt(record, layout, entry.positions, m_rowTexts);
   });
 }

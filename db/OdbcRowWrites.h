@@ -8,9 +8,10 @@
 // changed no row.
 //
 // Between BeginBatch and EndBatch, saves on PostgreSQL wait and go to the
-// server together as arrays of parameter sets: first the UPDATE of every
-// waiting row, then the INSERT of each one that no row had the key of, so a
-// command that writes many rows pays a few round trips per batch instead of
+// server together, as few statements as the markers allow, each carrying
+// many rows: the UPDATE of every stored row that one of them selects by key,
+// then the INSERT of those that selected none, in their order; so a command
+// that writes many rows pays a round trip per few hundred rows instead of
 // one per row. The rows of a batch have keys of their own (a save of a key
 // that waits sends the batch first), so that neither statement touches
 // another waiting row's row and the rows end as saves one at a time leave
@@ -53,14 +54,15 @@ class COdbcRowWrites {
  private:
   struct Entry;
   Entry& Prepared(const KeySelectValues& select, const CMsgHeader& record, const RecordLayout& layout);
+  COdbcPreparedWrite& BatchSave(Entry& entry, std::size_t rowCount);
 
   CDatabase& m_database;
   CKeySelectCache<Entry> m_cache;
   int m_batchDepth = 0;
-  // The saves that wait, all of one key shape: the UPDATE's values, the
-  // INSERT's values, and their keys' bound values as bytes.
+  // The saves that wait, all of one key shape and layout: each row's values
+  // in the INSERT's order, and their keys' bound values as bytes.
   KeySelectShape m_waitingShape{};
+  const RecordLayout* m_waitingLayout = nullptr;
   std::vector<std::vector<CDbValue>> m_waiting;
-  std::vector<std::vector<CDbValue>> m_waitingInserts;
   std::unordered_set<std::string> m_waitingKeys;
 };

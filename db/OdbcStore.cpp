@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "db/FieldAccess.h"
+#include "db/RecordIo.h"
 #include "db/RowAccess.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
@@ -22,7 +23,6 @@ class COdbcCursor final : public CRowCursor {
   template <class Statement>
   void Open(const Statement& statement) {
     m_rows.Open(statement);
-    if (!m_rows.IsEOF()) m_columnMap = BuildOdbcColumnMap(m_rows);
   }
 
   bool IsEOF() const override { return m_rows.IsEOF(); }
@@ -33,12 +33,14 @@ class COdbcCursor final : public CRowCursor {
   void Load(CMsgHeader& record, const RecordLayout& layout) override {
     if (!m_bRowRead) ReadOdbcRowStrings(m_rows, m_rowTexts.data());
     m_bRowRead = true;
-    record_ops::LoadValues(record, layout, m_columnMap, m_rowTexts);
+    record_io::LoadTextsAt(record, layout,
+                           m_positions.For(layout, [&] { return record_io::OdbcLayoutPositions(layout, m_rows); }),
+                           m_rowTexts);
   }
 
  private:
   CRecordset m_rows;  // forward-only: closed with the cursor, so the source's statement ends
-  std::string m_columnMap;
+  CLayoutPositions m_positions;
   std::vector<std::string> m_rowTexts;
   bool m_bRowRead = false;
 };

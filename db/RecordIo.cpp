@@ -12,13 +12,36 @@ using record_ops::FlagOf;
 using record_ops::LongOf;
 using record_ops::TextOf;
 
-int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset) {
-  const std::string columnMap = BuildDaoColumnMap(recordset);
+std::vector<int> LayoutPositions(const RecordLayout& layout, const std::vector<std::string>& names, bool qualified) {
+  const std::string map = BuildColumnMap(names);
+  std::vector<int> positions;
+  positions.reserve(layout.Columns().size());
   for (const RecordColumn& c : layout.Columns()) {
-    // A field that carries its table's name ("RECORDINS.QTY", as a query over
-    // two tables names the columns they share) counts only for this table.
-    int position = record_ops::FindInColumnMap(columnMap, c.mapKey);
-    if (position < 0) position = record_ops::FindInColumnMap(columnMap, c.qualifiedMapKey);
+    int position = record_ops::FindInColumnMap(map, c.mapKey);
+    if (position < 0 && qualified) position = record_ops::FindInColumnMap(map, c.qualifiedMapKey);
+    positions.push_back(position);
+  }
+  return positions;
+}
+
+// A field that carries its table's name ("RECORDINS.QTY", as a query over two
+// tables names the columns they share) counts only for this table.
+std::vector<int> DaoLayoutPositions(const RecordLayout& layout, CDaoRecordset& recordset) {
+  std::vector<std::string> names;
+  for (int i = 0; i < recordset.GetFieldCount(); ++i) names.push_back(recordset.GetFieldName(i));
+  return LayoutPositions(layout, names, true);
+}
+
+int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset) {
+  return LoadDaoAt(record, layout, recordset, DaoLayoutPositions(layout, recordset));
+}
+
+int LoadDaoAt(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset,
+              const std::vector<int>& positions) {
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const RecordColumn& c = columns[i];
+    const int position = positions[i];
     if (position < 0) {
       if (c.column->emptiedByDaoLoadWhenMissing) TextOf(record, c).clear();
       continue;
@@ -38,6 +61,26 @@ int LoadOdbc(CMsgHeader& record, const RecordLayout& layout, CRecordset& records
   std::vector<std::string> rowTexts(kOdbcRowTexts);
   ReadOdbcRowStrings(recordset, rowTexts.data());
   return record_ops::LoadValues(record, layout, columnMap, rowTexts);
+}
+
+std::vector<int> OdbcLayoutPositions(const RecordLayout& layout, CRecordset& recordset) {
+  std::vector<std::string> names;
+  for (int i = 0; i < recordset.GetODBCFieldCount(); ++i) names.push_back(recordset.GetColumnName(i));
+  std::vector<int> positions = LayoutPositions(layout, names, false);
+  for (int& position : positions) {
+    if (position >= kOdbcRowTexts) position = -1;
+  }
+  return positions;
+}
+
+void LoadTextsAt(CMsgHeader& record, const RecordLayout& layout, const std::vector<int>& positions,
+                 std::span<const std::string> rowTexts) {
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const int position = positions[i];
+    if (position >= 0 && static_cast<std::size_t>(position) < rowTexts.size())
+      record_ops::LoadText(record, columns[i], rowTexts[position]);
+  }
 }
 
 CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c) {

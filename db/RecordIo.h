@@ -3,6 +3,8 @@
 // current row of a recordset, writing it into the row being added or edited,
 // and seeking a table recordset by the record's key. One implementation for
 // every table, walking the record's layout (records/RecordPattern.h).
+#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/Dao.h"
@@ -15,8 +17,22 @@ namespace record_io {
 // column the row lacks keeps its value, but for a text that the table list
 // marks as emptied when missing.
 int LoadDao(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset);
+// Per layout column, the result column that holds it, or -1: by its plain
+// name, else (with qualified) by "TABLE.NAME", as the loads look them up.
+std::vector<int> LayoutPositions(const RecordLayout& layout, const std::vector<std::string>& names, bool qualified);
+// The positions of a DAO result's columns, as LoadDao finds them.
+std::vector<int> DaoLayoutPositions(const RecordLayout& layout, CDaoRecordset& recordset);
+// LoadDao with the positions that DaoLayoutPositions found for this result.
+int LoadDaoAt(CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset,
+              const std::vector<int>& positions);
 // Loads from the current ODBC row by the plain column names only.
 int LoadOdbc(CMsgHeader& record, const RecordLayout& layout, CRecordset& recordset);
+// The positions of an ODBC result's columns, as LoadOdbc finds them (by the
+// plain names only; a column past the texts that a row load reads is missing).
+std::vector<int> OdbcLayoutPositions(const RecordLayout& layout, CRecordset& recordset);
+// Each layout column whose position is a row text, from that text.
+void LoadTextsAt(CMsgHeader& record, const RecordLayout& layout, const std::vector<int>& positions,
+                 std::span<const std::string> rowTexts);
 // The value that a save writes for the column.
 CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c);
 // Every column (withKey) or every non-key column into the row being written,
@@ -26,6 +42,26 @@ int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordse
 // current index is the key; 1 and on the row when found, else 0.
 int SeekKey(const RecordLayout& layout, CDaoRecordset& recordset, const std::vector<CDbValue>& keyValues);
 }  // namespace record_io
+
+// The positions of one result's columns for the layout that its rows are
+// loaded into, found at the first load and kept while the layout stays the
+// same: a walk over many rows looks each column up once, not once a row.
+class CLayoutPositions {
+ public:
+  template <class Find>
+  const std::vector<int>& For(const RecordLayout& layout, const Find& find) {
+    if (&layout != m_pLayout) {
+      m_positions = find();
+      m_pLayout = &layout;
+    }
+    return m_positions;
+  }
+  void Forget() { m_pLayout = nullptr; }
+
+ private:
+  const RecordLayout* m_pLayout = nullptr;
+  std::vector<int> m_positions;
+};
 
 // The same for a record of a given class, by its own layout.
 template <class Rec>

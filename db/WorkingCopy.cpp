@@ -1,6 +1,9 @@
 #include "db/WorkingCopy.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "db/RecordIo.h"
 #include "records/BuiltRecords.h"
@@ -9,17 +12,21 @@ namespace {
 
 std::unique_ptr<CMsgHeader> NewRow(const RecordLayout& layout) { return BuiltRecordOf(layout.Table()).make(); }
 
+// The rows of a copy, handed over one by one: the row, and whether the
+// cache's save took it into the table.
+using CopiedRow = std::function<void(std::unique_ptr<CMsgHeader> row, bool copied)>;
+
 // Empties the working table, then copies each selected row into it and hands
 // the row to keep, which may take it.
 void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-              const std::function<void(std::unique_ptr<CMsgHeader> row)>& keep) {
+              const CopiedRow& keep) {
   cache.ExecuteDao("delete * from " + cache.TemplateTableOf(layout.Table()) + " ");
   std::unique_ptr<CRowCursor> rows = set.Store().OpenRows(selection);
   for (; !rows->IsEOF(); rows->MoveNext()) {
     std::unique_ptr<CMsgHeader> row = NewRow(layout);
     rows->Load(*row, layout);
-    cache.SaveRowAndNotify(*row, layout);
-    keep(std::move(row));
+    const bool copied = cache.SaveRowAndNotify(*row, layout) != 0;
+    keep(std::move(row), copied);
   }
 }
 
@@ -27,7 +34,7 @@ void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout
 // already: a commit per row would make the file sync once per row. A copy
 // that fails commits what it copied, which the table then holds.
 void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-                   const std::function<void(std::unique_ptr<CMsgHeader> row)>& keep) {
+                   const CopiedRow& keep) {
   CDaoDatabase& working = cache.Database();
   if (working.InTransaction()) return CopyRows(cache, set, layout, selection, keep);
   working.BeginTrans();
@@ -43,13 +50,51 @@ void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& l
   working.CommitTrans();
 }
 
+// Whether a row reads back from the working table as it stands: every
+// number survives the file but a NaN, which the file keeps as NULL.
+bool ReadsBackAsItIs(const CMsgHeader& row, const RecordLayout& layout) {
+  for (const RecordColumn& c : layout.Columns()) {
+    if (c.column->type == ColumnType::Double && std::isnan(record_ops::DoubleOf(row, c))) return false;
+  }
+  return true;
+}
+
+// The copied rows in the order of the walk, when the table holds exactly
+// them: the walk's rowids are 1 to the number of rows copied (the emptied
+// table numbers its new rows from 1, in the order they came), the table has
+// every column of the layout and every row reads back unchanged. Otherwise
+// nothing, and the walk reads the rows from the table.
+std::optional<std::vector<CMsgHeader*>> CopiedRowsInWalkOrder(CDaoRecordset& rowids, CDaoRecordset& columns,
+                                                              const RecordLayout& layout,
+                                                              std::vector<std::unique_ptr<CMsgHeader>>& copied) {
+  const std::vector<int> positions = record_io::DaoLayoutPositions(layout, columns);
+  if (std::find(positions.begin(), positions.end(), -1) != positions.end()) return std::nullopt;
+  for (const std::unique_ptr<CMsgHeader>& row : copied) {
+    if (!ReadsBackAsItIs(*row, layout)) return std::nullopt;
+  }
+  std::vector<CMsgHeader*> ordered;
+  ordered.reserve(copied.size());
+  std::vector<bool> seen(copied.size(), false);
+  for (; !rowids.IsEOF(); rowids.MoveNext()) {
+    const CDbValue rowid = rowids.GetFieldValue(0);
+    if (rowid.kind != CDbValue::Kind::Long || rowid.whole < 1 || rowid.whole > static_cast<int64_t>(copied.size()) ||
+        seen[rowid.whole - 1]) {
+      return std::nullopt;
+    }
+    seen[rowid.whole - 1] = true;
+    ordered.push_back(copied[rowid.whole - 1].get());
+  }
+  if (ordered.size() != copied.size()) return std::nullopt;
+  return ordered;
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set,
                                                              const RecordLayout& layout, const CBoundSql& selection) {
   std::vector<std::unique_ptr<CMsgHeader>> read;
   CopySelection(cache, set, layout, selection,
-                [&read](std::unique_ptr<CMsgHeader> row) { read.push_back(std::move(row)); });
+                [&read](std::unique_ptr<CMsgHeader> row, bool) { read.push_back(std::move(row)); });
   return read;
 }
 
@@ -73,20 +118,41 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadStoredRows(CAccountSetDb& set, cons
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
                     std::string_view orderBy, const WorkingCopyWork& work) {
   const std::string table = cache.TemplateTableOf(layout.Table());
-  CopySelection(cache, set, layout, selection, [](std::unique_ptr<CMsgHeader>) {});
+  std::vector<std::unique_ptr<CMsgHeader>> copied;
+  CopySelection(cache, set, layout, selection, [&copied](std::unique_ptr<CMsgHeader> row, bool taken) {
+    if (taken) copied.push_back(std::move(row));
+  });
   // Rows enter the emptied table with rising rowids, so the rowid order is
   // the order of the selection; a key-ordered walk would lose it.
+  const std::string order = orderBy.empty() ? std::string("order by rowid") : std::string(orderBy);
   CDaoRecordset& walk = cache.GeneralRecordset();
   walk.Close();
-  walk.Open(DaoOpenType::Snapshot,
-            "select * from " + table + " " + (orderBy.empty() ? std::string("order by rowid") : std::string(orderBy)));
+  // The walk takes the copied rows themselves in the table's order where the
+  // table holds just them, rather than reading each back.
+  std::optional<std::vector<CMsgHeader*>> inOrder;
+  {
+    CDaoRecordset columns(&cache.Database());
+    columns.Open(DaoOpenType::Snapshot, "select * from " + table + " where 0 = 1");
+    walk.Open(DaoOpenType::Snapshot, "select rowid from " + table + " " + order);
+    inOrder = CopiedRowsInWalkOrder(walk, columns, layout, copied);
+    walk.Close();
+  }
   // The work's saves to the set go to it in batches.
   CWriteBatch batch(set.Store());
   int walked = 0;
-  for (; !walk.IsEOF(); walk.MoveNext(), ++walked) {
-    std::unique_ptr<CMsgHeader> row = NewRow(layout);
-    record_io::LoadDao(*row, layout, walk);
-    work(*row);
+  if (inOrder) {
+    for (CMsgHeader* row : *inOrder) {
+      work(*row);
+      ++walked;
+    }
+  } else {
+    walk.Open(DaoOpenType::Snapshot, "select * from " + table + " " + order);
+    const std::vector<int> positions = record_io::DaoLayoutPositions(layout, walk);
+    for (; !walk.IsEOF(); walk.MoveNext(), ++walked) {
+      std::unique_ptr<CMsgHeader> row = NewRow(layout);
+      record_io::LoadDaoAt(*row, layout, walk, positions);
+      work(*row);
+    }
   }
   batch.End();
   return walked;

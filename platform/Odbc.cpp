@@ -4,6 +4,8 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -76,10 +78,23 @@ std::string OdbcStatementText(std::string_view sql) {
   return MatchBlankForEmptyText(StripSetQualifiers(sql));
 }
 
-// Binds each value to the marker of its position. The values and the
-// lengths stay in place until the statement has run.
-void BindValues(SQLHSTMT statement, const std::vector<CDbValue>& values, std::vector<SQLLEN>& lengths) {
-  lengths.assign(values.size(), 0);
+// What bound values point to while their statement runs: the lengths, and
+// on PostgreSQL the doubles as texts.
+struct BoundValues {
+  std::vector<SQLLEN> lengths;
+  std::vector<std::array<char, 32>> numbers;
+};
+
+// Binds each value to the marker of its position. The values and bound stay
+// in place until the statement has run. On PostgreSQL a double goes as the
+// shortest text that reads back as the same double: the server stores what
+// the driver's own conversion (all seventeen digits) would give it, and the
+// driver's formatting costs more than the rest of a save.
+void BindValues(SQLHSTMT statement, const std::vector<CDbValue>& values, BoundValues& bound, bool postgres) {
+  bound.lengths.assign(values.size(), 0);
+  bound.numbers.clear();
+  bound.numbers.reserve(values.size());
+  std::vector<SQLLEN>& lengths = bound.lengths;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const CDbValue& value = values[i];
     SQLSMALLINT cType = SQL_C_CHAR, sqlType = SQL_VARCHAR;
@@ -105,8 +120,17 @@ void BindValues(SQLHSTMT statement, const std::vector<CDbValue>& values, std::ve
         data = (SQLPOINTER)(value.flag ? &kOne : &kZero);
         break;
       case CDbValue::Kind::Double:
-        cType = SQL_C_DOUBLE, sqlType = SQL_DOUBLE;
-        data = (SQLPOINTER)&value.real;
+        sqlType = SQL_DOUBLE;
+        if (postgres) {
+          std::array<char, 32>& text = bound.numbers.emplace_back();
+          const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(), value.real);
+          data = text.data();
+          lengths[i] = bufferLength = written.ptr - text.data();
+          size = static_cast<SQLULEN>(bufferLength);
+        } else {
+          cType = SQL_C_DOUBLE;
+          data = (SQLPOINTER)&value.real;
+        }
         break;
     }
     Check(SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, cType, sqlType, size, 0, data,
@@ -117,9 +141,10 @@ void BindValues(SQLHSTMT statement, const std::vector<CDbValue>& values, std::ve
 
 // Binds the values and runs the statement in one call: a driver that
 // prepares on the server then needs no round trip of its own for the prepare.
-SQLRETURN ExecuteWithValues(SQLHSTMT statement, const std::string& text, const std::vector<CDbValue>& values) {
-  std::vector<SQLLEN> lengths;
-  BindValues(statement, values, lengths);
+SQLRETURN ExecuteWithValues(SQLHSTMT statement, const std::string& text, const std::vector<CDbValue>& values,
+                            bool postgres) {
+  BoundValues bound;
+  BindValues(statement, values, bound, postgres);
   return SQLExecDirect(statement, (SQLCHAR*)text.c_str(), static_cast<SQLINTEGER>(text.size()));
 }
 
@@ -211,7 +236,7 @@ struct CDatabase::Impl {
 
   void Run(const std::string& sql, const std::vector<CDbValue>& values = {}) {
     StatementHandle statement{NewStatement()};
-    SQLRETURN rc = ExecuteWithValues(statement.handle, sql, values);
+    SQLRETURN rc = ExecuteWithValues(statement.handle, sql, values, postgres);
     if (rc != SQL_NO_DATA) Check(rc, SQL_HANDLE_STMT, statement.handle, "statement failed");
   }
 
@@ -418,7 +443,7 @@ void CRecordset::Open(const CBoundSql& bound) {
   impl.generation = impl.database->m_pImpl->generation;
   try {
     SetReadOnlyCursor(impl.statement);
-    SQLRETURN rc = ExecuteWithValues(impl.statement, text, bound.values);
+    SQLRETURN rc = ExecuteWithValues(impl.statement, text, bound.values, impl.database->m_pImpl->postgres);
     if (rc != SQL_NO_DATA) impl.Check(rc, SQL_HANDLE_STMT, impl.statement, "statement failed");
     impl.names = ResultNames(impl.statement, &impl.database->m_pImpl->lost);
     if (!impl.names.empty()) impl.Fetch();
@@ -498,8 +523,8 @@ bool COdbcPreparedRead::ReadFirstRow(const std::vector<CDbValue>& values) {
   Impl& impl = *m_pImpl;
   if (!impl.Live()) throw CDbError("the prepared statement's connection was closed");
   try {
-    std::vector<SQLLEN> lengths;
-    BindValues(impl.statement, values, lengths);
+    BoundValues bound;
+    BindValues(impl.statement, values, bound, impl.database->IsPostgres());
     SQLRETURN rc = SQLExecute(impl.statement);
     if (rc != SQL_NO_DATA) Check(rc, SQL_HANDLE_STMT, impl.statement, "statement failed", impl.Lost());
     SQLSMALLINT count = 0;
@@ -644,8 +669,8 @@ bool COdbcPreparedWrite::BelongsTo(const CDatabase& database) const {
 long COdbcPreparedWrite::Execute(const std::vector<CDbValue>& values) {
   Impl& impl = *m_pImpl;
   impl.RequireLive();
-  std::vector<SQLLEN> lengths;
-  BindValues(impl.statement, values, lengths);
+  BoundValues bound;
+  BindValues(impl.statement, values, bound, impl.database->IsPostgres());
   const SQLRETURN rc = SQLExecute(impl.statement);
   impl.Check(rc, "statement failed");
   SQLLEN changed = 0;
