@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <exception>
 #include <optional>
 #include <utility>
 
 #include "platform/SqlText.h"
+#include "platform/StatementRollback.h"
 
 namespace {
 
@@ -72,6 +74,13 @@ std::string UserValue(const std::string& user) {
 }
 
 const SQLINTEGER kOne = 1, kZero = 0;  // the values of bound flags
+
+// The PostgreSQL driver would wrap every statement in a transaction in a
+// savepoint of its own, one round trip each; with this attribute it does
+// nothing on an error, and the layer takes savepoints only where a failure
+// may be survived (platform/StatementRollback.h). Other drivers ignore an
+// attribute that they do not know.
+constexpr const char* kNoDriverRollback = "Protocol=7.4-0;";
 
 std::string OdbcStatementText(std::string_view sql) {
   if (!HoldsOneStatement(sql)) throw CDbError("a text with more than one statement is refused");
@@ -208,6 +217,7 @@ struct CDatabase::Impl {
   bool postgres = false;
   bool lost = false;
   unsigned loginTimeout = 10;
+  CStatementRollback statementRollback;  // PostgreSQL only
   // Changes with every close, so that a recordset never frees a statement
   // that the disconnect already freed.
   unsigned generation = 0;
@@ -240,6 +250,22 @@ struct CDatabase::Impl {
     if (rc != SQL_NO_DATA) Check(rc, SQL_HANDLE_STMT, statement.handle, "statement failed");
   }
 
+  // The statement's own error is the one that reaches the caller: an undo
+  // that fails leaves the transaction refusing, and its commit fails.
+  void UndoFailedStatement() noexcept {
+    const CStatementRollback::Undo undo = statementRollback.Failed();
+    try {
+      if (undo.kind == CStatementRollback::Undo::Kind::kToSavepoint) Run(undo.text);
+      else if (undo.kind == CStatementRollback::Undo::Kind::kTransaction)
+        Check(SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK), SQL_HANDLE_DBC, dbc, "rollback failed");
+      else return;
+      statementRollback.Undone();
+    } catch (...) {
+    }
+  }
+
+  class StatementRun;
+
   void SetAutocommit(bool on) {
     Check(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
           SQL_HANDLE_DBC, dbc, "autocommit");
@@ -251,6 +277,7 @@ struct CDatabase::Impl {
   // writes would be committed later with someone else's.
   void EndTransaction(SQLSMALLINT completion) {
     inTransaction = false;
+    statementRollback.End();
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, completion);
     try {
       Check(rc, SQL_HANDLE_DBC, dbc, completion == SQL_COMMIT ? "commit failed" : "rollback failed");
@@ -261,6 +288,48 @@ struct CDatabase::Impl {
     }
     SetAutocommit(true);
   }
+};
+
+// One statement's run under the layer's statement-level rollback
+// (platform/StatementRollback.h) on PostgreSQL, for the length of a scope: a
+// scope left by an exception undoes the statement. Elsewhere the statement
+// runs as it stands.
+class CDatabase::Impl::StatementRun {
+ public:
+  // direct: ExecuteSQL or CRecordset::Open, sql their text; else a prepared statement.
+  StatementRun(Impl& impl, std::string_view sql, bool direct) : m_impl(impl), m_exceptions(std::uncaught_exceptions()) {
+    if (!impl.postgres) {
+      m_text = sql;
+      return;
+    }
+    CStatementRollback::Plan plan = impl.statementRollback.Start(sql, direct);
+    if (!plan.before.empty()) {
+      try {
+        impl.Run(plan.before);
+      } catch (const CDbError&) {
+        impl.statementRollback.BeforeFailed();
+        throw;
+      }
+    }
+    m_text = std::move(plan.statement);
+    m_bWatching = true;
+  }
+  ~StatementRun() {
+    if (!m_bWatching) return;
+    if (std::uncaught_exceptions() > m_exceptions) m_impl.UndoFailedStatement();
+    else m_impl.statementRollback.Succeeded();
+  }
+  StatementRun(const StatementRun&) = delete;
+  StatementRun& operator=(const StatementRun&) = delete;
+
+  // The text to send for a direct statement.
+  const std::string& Text() const { return m_text; }
+
+ private:
+  Impl& m_impl;
+  int m_exceptions;
+  std::string m_text;
+  bool m_bWatching = false;
 };
 
 CDatabase::CDatabase() : m_pImpl(new Impl) {}
@@ -282,7 +351,8 @@ void CDatabase::Open(const std::string& dataSource, const std::string& user, con
   // Drivers look the data source name up as written, so it cannot be quoted;
   // one that would add attributes is refused instead.
   if (dataSource.find_first_of(";{}") != std::string::npos) throw CDbError("invalid data source name " + dataSource);
-  std::string connect = "DSN=" + dataSource + ";UID=" + UserValue(user) + ";PWD=" + BraceQuoted(password) + ";";
+  std::string connect =
+      "DSN=" + dataSource + ";UID=" + UserValue(user) + ";PWD=" + BraceQuoted(password) + ";" + kNoDriverRollback;
   SQLCHAR completed[1024];
   SQLSMALLINT completedLength = 0;
   SQLRETURN rc =
@@ -327,6 +397,7 @@ void CDatabase::Close() {
   impl.env = SQL_NULL_HENV;
   impl.connected = false;
   impl.inTransaction = false;
+  impl.statementRollback.End();
   impl.postgres = false;
   impl.lost = false;
   ++impl.generation;
@@ -338,10 +409,14 @@ void CDatabase::SetLoginTimeout(unsigned seconds) { m_pImpl->loginTimeout = seco
 bool CDatabase::ConnectionLost() const { return m_pImpl->lost; }
 void* CDatabase::Handle() const { return m_pImpl->dbc; }
 
-void CDatabase::ExecuteSQL(std::string_view sql) { m_pImpl->Run(OdbcStatementText(sql)); }
+void CDatabase::ExecuteSQL(std::string_view sql) {
+  Impl::StatementRun run(*m_pImpl, OdbcStatementText(sql), true);
+  m_pImpl->Run(run.Text());
+}
 
 void CDatabase::ExecuteSQL(const CBoundSql& statement) {
-  m_pImpl->Run(OdbcStatementText(statement.text), statement.values);
+  Impl::StatementRun run(*m_pImpl, OdbcStatementText(statement.text), true);
+  m_pImpl->Run(run.Text(), statement.values);
 }
 
 void CDatabase::BeginTrans() {
@@ -349,10 +424,17 @@ void CDatabase::BeginTrans() {
   if (m_pImpl->inTransaction) throw CDbError("a transaction is already open");
   m_pImpl->SetAutocommit(false);
   m_pImpl->inTransaction = true;
+  m_pImpl->statementRollback.Begin();
 }
 
+// PostgreSQL answers the commit of a transaction that a failed statement
+// left refusing with a rollback, and no error: the layer reports it.
 void CDatabase::CommitTrans() {
   if (!m_pImpl->inTransaction) throw CDbError("no transaction to commit");
+  if (m_pImpl->statementRollback.Aborted()) {
+    m_pImpl->EndTransaction(SQL_ROLLBACK);
+    throw CDbError("commit failed: a statement of the transaction failed and was not undone; rolled back");
+  }
   m_pImpl->EndTransaction(SQL_COMMIT);
 }
 
@@ -365,6 +447,7 @@ bool CDatabase::InTransaction() const { return m_pImpl->inTransaction; }
 
 std::vector<std::string> CDatabase::TableNames() {
   StatementHandle statement{m_pImpl->NewStatement()};
+  Impl::StatementRun run(*m_pImpl, {}, false);
   m_pImpl->Check(
       SQLTables(statement.handle, nullptr, 0, nullptr, 0, (SQLCHAR*)"%", SQL_NTS, (SQLCHAR*)"TABLE", SQL_NTS),
       SQL_HANDLE_STMT, statement.handle, "listing tables");
@@ -443,7 +526,8 @@ void CRecordset::Open(const CBoundSql& bound) {
   impl.generation = impl.database->m_pImpl->generation;
   try {
     SetReadOnlyCursor(impl.statement);
-    SQLRETURN rc = ExecuteWithValues(impl.statement, text, bound.values, impl.database->m_pImpl->postgres);
+    CDatabase::Impl::StatementRun run(*impl.database->m_pImpl, text, true);
+    SQLRETURN rc = ExecuteWithValues(impl.statement, run.Text(), bound.values, impl.database->m_pImpl->postgres);
     if (rc != SQL_NO_DATA) impl.Check(rc, SQL_HANDLE_STMT, impl.statement, "statement failed");
     impl.names = ResultNames(impl.statement, &impl.database->m_pImpl->lost);
     if (!impl.names.empty()) impl.Fetch();
@@ -522,6 +606,7 @@ bool COdbcPreparedRead::BelongsTo(const CDatabase& database) const {
 bool COdbcPreparedRead::ReadFirstRow(const std::vector<CDbValue>& values) {
   Impl& impl = *m_pImpl;
   if (!impl.Live()) throw CDbError("the prepared statement's connection was closed");
+  CDatabase::Impl::StatementRun run(*impl.database->m_pImpl, {}, false);
   try {
     BoundValues bound;
     BindValues(impl.statement, values, bound, impl.database->IsPostgres());
@@ -669,6 +754,7 @@ bool COdbcPreparedWrite::BelongsTo(const CDatabase& database) const {
 long COdbcPreparedWrite::Execute(const std::vector<CDbValue>& values) {
   Impl& impl = *m_pImpl;
   impl.RequireLive();
+  CDatabase::Impl::StatementRun run(*impl.database->m_pImpl, {}, false);
   BoundValues bound;
   BindValues(impl.statement, values, bound, impl.database->IsPostgres());
   const SQLRETURN rc = SQLExecute(impl.statement);
@@ -709,6 +795,9 @@ void COdbcPreparedWrite::ExecuteRows(const std::vector<std::vector<CDbValue>>& r
   Impl& impl = *m_pImpl;
   impl.RequireLive();
   if (rows.empty()) return;
-  if (rows.size() > 1 && SameKinds(rows) && !rows.front().empty()) return impl.ExecuteArray(rows);
+  if (rows.size() > 1 && SameKinds(rows) && !rows.front().empty()) {
+    CDatabase::Impl::StatementRun run(*impl.database->m_pImpl, {}, false);
+    return impl.ExecuteArray(rows);
+  }
   for (const std::vector<CDbValue>& values : rows) Execute(values);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "db/AccountSets.h"
@@ -14,6 +15,7 @@
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "db/FieldAccess.h"
+#include "db/InitialisedMark.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
 #include "support/StoreAccess.h"
@@ -282,6 +284,42 @@ TEST_P(WritePassTest, RequestsShareOneCommitAndAFailedOneIsUndoneAlone) {
   EXPECT_TRUE(m_pass.End().empty());
   EXPECT_FALSE(m_set.InTransaction());
   EXPECT_EQ(Codes(), "A C ");
+}
+
+// Failures that the server survives in a pass's transaction: between its
+// requests, a read request by key or a login's check of the set (a table that
+// the set lacks), a client's query; inside a request, a selection of its
+// rules (the order sum's key column that the table lacks). The pass's writes
+// before and after them commit.
+TEST_P(WritePassTest, FailuresThatTheServerSurvivesLeaveThePassTransactionUsable) {
+  const std::vector<std::pair<std::string, std::function<void()>>> betweenRequests = {
+      {"a read by key", [&] { IsInitialised(m_set); }},
+      {"a selection",
+       [&] {
+         m_set.Store().OpenRows(CBoundSql{"select NoSuchColumn from Probe", {}});
+       }},
+      {"a client's query", [&] { m_set.Store().OpenClientRows("SELECT * FROM NoSuchTable"); }},
+  };
+  m_pass.Begin();
+  EXPECT_EQ(Write("A"), 1);
+  for (std::size_t i = 0; i < betweenRequests.size(); ++i) {
+    EXPECT_THROW(betweenRequests[i].second(), CDbError) << betweenRequests[i].first;
+    EXPECT_EQ(Write("B" + std::to_string(i)), 1) << "after " << betweenRequests[i].first;
+  }
+  EXPECT_EQ(RunInTransaction(m_set,
+                             [&] {
+                               m_set.Execute("INSERT INTO Probe (Code, Name) VALUES ('C', 'n')");
+                               EXPECT_THROW(m_set.Store().OpenRows(
+                                                CBoundSql{"select Qty from Probe where X = ?", {CDbValue::Text("k")}}),
+                                            CDbError);
+                               m_set.Execute("INSERT INTO Probe (Code, Name) VALUES ('D', 'n')");
+                               return 1;
+                             }),
+            1);
+  EXPECT_EQ(Write("E", true), 0) << "a failure that fails its request";
+  EXPECT_EQ(Write("F"), 1);
+  EXPECT_TRUE(m_pass.End().empty());
+  EXPECT_EQ(Codes(), "A B0 B1 B2 C D F ");
 }
 
 TEST_P(WritePassTest, AClientStatementCannotEndThePassTransaction) {

@@ -133,6 +133,46 @@ TEST_P(OdbcTest, RecordsetOfAClosedConnectionClosesSafely) {
   EXPECT_THROW(recordset.Open("SELECT * FROM NOTE"), CDbError);
 }
 
+// A failed statement in a transaction: the ones that the layer undoes by
+// itself (run directly, or prepared outside a savepoint of the program's)
+// leave the transaction usable, on either source; a prepared one inside the
+// program's savepoint leaves it to the program, which rolls back to its
+// savepoint, and a commit that nothing undid before is refused, not turned
+// into a silent rollback.
+TEST_P(OdbcTest, AFailedStatementInATransactionIsUndoneAloneWhereTheProgramGoesOn) {
+  const std::string missingRead = "SELECT * FROM NoSuchTable WHERE A = ?";
+  m_db.BeginTrans();
+  m_db.ExecuteSQL("INSERT INTO NOTE VALUES ('a', 'x', 1, 1)");
+  EXPECT_THROW(m_db.ExecuteSQL("UPDATE NoSuchTable SET A = 1"), CDbError);
+  CRecordset failing(&m_db);
+  EXPECT_THROW(failing.Open("SELECT NoSuchColumn FROM NOTE"), CDbError);
+  EXPECT_THROW(COdbcPreparedRead(&m_db, missingRead).ReadFirstRow({CDbValue::Long(1)}), CDbError);
+  m_db.ExecuteSQL("INSERT INTO NOTE VALUES ('b', 'x', 2, 2)");
+  m_db.ExecuteSQL("SAVEPOINT tally_request");
+  m_db.ExecuteSQL("INSERT INTO NOTE VALUES ('c', 'x', 3, 3)");
+  EXPECT_THROW(failing.Open("SELECT NoSuchColumn FROM NOTE"), CDbError) << "run directly: undone alone";
+  m_db.ExecuteSQL("INSERT INTO NOTE VALUES ('d', 'x', 4, 4)");
+  EXPECT_THROW(COdbcPreparedRead(&m_db, missingRead).ReadFirstRow({CDbValue::Long(1)}), CDbError);
+  m_db.ExecuteSQL("ROLLBACK TO SAVEPOINT tally_request");
+  m_db.ExecuteSQL("RELEASE SAVEPOINT tally_request");
+  m_db.ExecuteSQL("INSERT INTO NOTE VALUES ('e', 'x', 5, 5)");
+  m_db.CommitTrans();
+  EXPECT_EQ(FirstValue(m_db, "SELECT COUNT(*) FROM NOTE WHERE CODE IN ('a', 'b', 'e')"), "3");
+  EXPECT_EQ(FirstValue(m_db, "SELECT COUNT(*) FROM NOTE"), "3");
+
+  m_db.BeginTrans();
+  m_db.ExecuteSQL("INSERT INTO NOTE VALUES ('f', 'x', 6, 6)");
+  m_db.ExecuteSQL("SAVEPOINT tally_request");
+  EXPECT_THROW(COdbcPreparedRead(&m_db, missingRead).ReadFirstRow({CDbValue::Long(1)}), CDbError);
+  if (GetParam() == Source::Postgres) {
+    EXPECT_THROW(m_db.CommitTrans(), CDbError) << "PostgreSQL would have rolled it back in silence";
+    EXPECT_FALSE(m_db.InTransaction());
+  } else {
+    m_db.CommitTrans();  // SQLite undoes a failed statement by itself
+  }
+  EXPECT_EQ(FirstValue(m_db, "SELECT COUNT(*) FROM NOTE WHERE CODE = 'f'"), GetParam() == Source::Postgres ? "0" : "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sources, OdbcTest, ::testing::Values(Source::Sqlite, Source::Postgres),
                          [](const ::testing::TestParamInfo<Source>& info) {
                            return info.param == Source::Sqlite ? "Sqlite" : "Postgres";

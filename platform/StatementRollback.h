@@ -1,0 +1,82 @@
+#pragma once
+// Statement-level rollback on a PostgreSQL connection, done by the layer
+// instead of the driver (CDatabase connects with the driver's own turned
+// off). Inside a transaction a failed statement leaves PostgreSQL refusing
+// every later one until the transaction is rolled back to a savepoint or
+// whole; the driver took a savepoint before every statement for that, one
+// round trip each. The layer takes one only where a failure may be survived:
+//  - before a statement that the program runs directly (ExecuteSQL,
+//    CRecordset::Open: client statements, program-built selections);
+//  - before a prepared statement (read by key, save) while no savepoint of
+//    the program's own is open: a read between the requests of a pass, whose
+//    failure fails that read alone.
+// A prepared statement inside a savepoint of the program's (a request's) goes
+// without: its failure fails the request, whose savepoint is rolled back.
+// Like the driver, the layer releases its savepoint lazily, in the round trip
+// that takes the next one, and takes none where nothing has run since the
+// transaction or a savepoint began: a failure there is undone to that point.
+// This class only decides what to send; CDatabase sends it.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A savepoint command of the program's: SAVEPOINT, RELEASE [SAVEPOINT],
+// ROLLBACK [WORK | TRANSACTION] TO [SAVEPOINT], and the savepoint's name.
+struct SavepointCommand {
+  enum class Verb { kSavepoint, kRelease, kRollbackTo };
+  Verb verb;
+  std::string name;  // as PostgreSQL folds it: lower case
+};
+std::optional<SavepointCommand> ParseSavepointCommand(std::string_view sql);
+
+class CStatementRollback {
+ public:
+  static constexpr std::string_view kName = "tally_statement";
+
+  // What to send for a statement: before it, a text of its own (none when
+  // empty), then the statement's text, which a savepoint command may carry
+  // the release of the layer's savepoint in.
+  struct Plan {
+    std::string before;
+    std::string statement;
+  };
+  // How a failed statement is undone.
+  struct Undo {
+    enum class Kind { kNone, kToSavepoint, kTransaction };
+    Kind kind = Kind::kNone;
+    std::string text;  // for kToSavepoint
+  };
+
+  void Begin();  // a transaction began
+  void End();    // it ended: committed, rolled back, or the connection closed
+
+  // A statement is about to run; direct: by ExecuteSQL or CRecordset::Open
+  // (sql is then its text), else a prepared one.
+  Plan Start(std::string_view sql, bool direct);
+  // Plan::before failed: the statement does not run.
+  void BeforeFailed();
+  void Succeeded();
+  // The statement failed: how to undo it (then Undone), if it can be.
+  Undo Failed();
+  void Undone();
+
+  // A statement failed in the transaction and nothing undid it: PostgreSQL
+  // would turn its commit into a rollback.
+  bool Aborted() const { return m_bAborted; }
+
+ private:
+  enum class Clean { kNo, kTransaction, kSavepoint };
+  enum class Current { kOutside, kGuarded, kUnguarded, kCommand };
+  void Apply(const SavepointCommand& command);
+
+  bool m_bInTransaction = false;
+  std::vector<std::string> m_programSavepoints;  // open, oldest first
+  bool m_bHeld = false;                          // the layer's savepoint is open, newer than every one of the program's
+  // Where nothing has run since: a failure there is undone to it.
+  Clean m_clean = Clean::kNo;
+  std::string m_cleanSavepoint;
+  bool m_bAborted = false;
+  Current m_current = Current::kOutside;
+  std::optional<SavepointCommand> m_command;
+};

@@ -1,0 +1,106 @@
+#include "platform/StatementRollback.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SavepointCommand, ReadsTheProgramsSavepointCommandsOnly) {
+  using Verb = SavepointCommand::Verb;
+  struct Case {
+    const char* sql;
+    bool command;
+    Verb verb;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"SAVEPOINT tally_request", true, Verb::kSavepoint, "tally_request"},
+      {"  release   Savepoint TALLY_query ;", true, Verb::kRelease, "tally_query"},
+      {"RELEASE tally_request", true, Verb::kRelease, "tally_request"},
+      {"ROLLBACK TO SAVEPOINT tally_request", true, Verb::kRollbackTo, "tally_request"},
+      {"rollback work to a1", true, Verb::kRollbackTo, "a1"},
+      {"ROLLBACK", false, {}, ""},
+      {"SAVEPOINT", false, {}, ""},
+      {"SAVEPOINT a b", false, {}, ""},
+      {"SAVEPOINT \"a\"", false, {}, ""},
+      {"select * from Savepoints", false, {}, ""},
+  };
+  for (const Case& c : cases) {
+    const auto command = ParseSavepointCommand(c.sql);
+    ASSERT_EQ(command.has_value(), c.command) << c.sql;
+    if (!command) continue;
+    EXPECT_EQ(command->verb, c.verb) << c.sql;
+    EXPECT_EQ(command->name, c.name) << c.sql;
+  }
+}
+
+// What the layer sends on the requests of a pass: no savepoint for the
+// prepared statements of a request, one round trip before a statement run
+// directly (the release of the one before riding along), none where nothing
+// has run since a savepoint; a failure is undone to the last point where
+// nothing had run.
+TEST(StatementRollback, TakesOneSavepointPerSurvivableStatementAndReleasesItLazily) {
+  CStatementRollback rollback;
+  struct Step {
+    const char* sql;  // nullptr: a prepared statement
+    bool fails;
+    const char* before;
+    const char* statement;
+    const char* undo;
+  };
+  const char* const kTake = "SAVEPOINT tally_statement";
+  const char* const kRetake = "RELEASE SAVEPOINT tally_statement;SAVEPOINT tally_statement";
+  const Step steps[] = {
+      {"SAVEPOINT tally_request", false, "", "SAVEPOINT tally_request", ""},
+      {"select 1", true, "", "select 1", "ROLLBACK TO SAVEPOINT tally_request"},
+      {nullptr, false, "", "", ""},
+      {nullptr, false, "", "", ""},
+      {"select 2", false, kTake, "select 2", ""},
+      {"select 3", true, kRetake, "select 3", "ROLLBACK TO SAVEPOINT tally_statement"},
+      {"select 4", false, "", "select 4", ""},
+      {"RELEASE SAVEPOINT tally_request", false, "", "RELEASE SAVEPOINT tally_request", ""},
+      {nullptr, false, kTake, "", ""},  // a read between the requests
+      {"SAVEPOINT tally_request", false, "", "RELEASE SAVEPOINT tally_statement;SAVEPOINT tally_request", ""},
+      {nullptr, true, "", "", ""},  // left to the program
+      {"ROLLBACK TO SAVEPOINT tally_request", false, "", "ROLLBACK TO SAVEPOINT tally_request", ""},
+      {"RELEASE SAVEPOINT tally_request", false, "", "RELEASE SAVEPOINT tally_request", ""},
+  };
+  rollback.Begin();
+  int step = 0;
+  for (const Step& s : steps) {
+    ++step;
+    const CStatementRollback::Plan plan = rollback.Start(s.sql ? s.sql : "", s.sql != nullptr);
+    EXPECT_EQ(plan.before, s.before) << "step " << step;
+    if (s.sql) {
+      EXPECT_EQ(plan.statement, s.statement) << "step " << step;
+    }
+    if (!s.fails) {
+      rollback.Succeeded();
+      continue;
+    }
+    const CStatementRollback::Undo undo = rollback.Failed();
+    EXPECT_EQ(undo.text, s.undo) << "step " << step;
+    EXPECT_TRUE(rollback.Aborted()) << "step " << step;
+    if (undo.kind != CStatementRollback::Undo::Kind::kNone) rollback.Undone();
+    EXPECT_EQ(rollback.Aborted(), undo.kind == CStatementRollback::Undo::Kind::kNone) << "step " << step;
+  }
+  EXPECT_FALSE(rollback.Aborted());
+}
+
+TEST(StatementRollback, AFailureFirstInATransactionRollsItBackAndOutsideOneNothing) {
+  CStatementRollback rollback;
+  rollback.Start("update a set b = 1", true);
+  EXPECT_EQ(rollback.Failed().kind, CStatementRollback::Undo::Kind::kNone);
+  EXPECT_FALSE(rollback.Aborted());
+  rollback.Begin();
+  EXPECT_EQ(rollback.Start("", false).before, "");
+  EXPECT_EQ(rollback.Failed().kind, CStatementRollback::Undo::Kind::kTransaction);
+  rollback.Undone();
+  EXPECT_EQ(rollback.Start("", false).before, "") << "nothing has run since";
+  rollback.Succeeded();
+  EXPECT_EQ(rollback.Start("", false).before, "SAVEPOINT tally_statement") << "outside the program's savepoints";
+}
+
+}  // namespace
