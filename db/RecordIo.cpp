@@ -101,6 +101,23 @@ int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordse
   return 1;
 }
 
+std::vector<int> DaoWritePositions(const RecordLayout& layout, const CDaoRecordset& recordset) {
+  std::vector<int> positions;
+  positions.reserve(layout.Columns().size());
+  for (const RecordColumn& c : layout.Columns()) positions.push_back(recordset.WritableFieldPosition(c.column->name));
+  return positions;
+}
+
+int PutFieldsAt(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey,
+                const std::vector<int>& positions) {
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if ((!withKey && columns[i].column->keyPart > 0) || positions[i] < 0) continue;
+    recordset.SetFieldValueAt(positions[i], StoredValue(record, columns[i]));
+  }
+  return 1;
+}
+
 int SeekKey(const RecordLayout& layout, CDaoRecordset& recordset, const std::vector<CDbValue>& keyValues) {
   if (keyValues.size() != layout.Key().size()) {
     throw std::invalid_argument(std::string("SeekKey on ") + layout.Table().name + ": key part count");

@@ -38,6 +38,12 @@ CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c);
 // Every column (withKey) or every non-key column into the row being written,
 // by the column names with their own capitals.
 int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey);
+// Per layout column, the field of the recordset that PutFields writes it
+// into, or -1 where it skips the column.
+std::vector<int> DaoWritePositions(const RecordLayout& layout, const CDaoRecordset& recordset);
+// PutFields by the positions that DaoWritePositions found for the recordset.
+int PutFieldsAt(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey,
+                const std::vector<int>& positions);
 // Seeks "=" with the key values in key order on a table recordset whose
 // current index is the key; 1 and on the row when found, else 0.
 int SeekKey(const RecordLayout& layout, CDaoRecordset& recordset, const std::vector<CDbValue>& keyValues);

@@ -95,10 +95,12 @@ std::string CTableCache::TemplateTableOf(const TableEntry& table) const {
 
 void CTableCache::Open(const std::string& path) {
   m_slots.clear();
+  m_slotWritePositions.clear();
   m_templateTables.clear();
   m_database.Create(path);
   CreateUnmatchedTables(m_database.TableNames().empty());
   m_slots.resize(SlotCount());
+  m_slotWritePositions.assign(SlotCount(), CLayoutPositions());
   m_templateTables.resize(kCatalogTableCount);
   for (const std::string& name : m_database.TableNames()) {
     const TableEntry* table = FindTableByName(ComparedTableName(name));
@@ -145,6 +147,7 @@ void CTableCache::OpenSlots(const std::string& templateTable, const TableEntry& 
     recordset->Open(DaoOpenType::Table, templateTable);
     recordset->SetCurrentIndex(recordset->GetIndexName(position));
     m_slots[SlotOf(table, position)] = std::move(recordset);
+    m_slotWritePositions[SlotOf(table, position)].Forget();
   }
   m_templateTables[CatalogPosition(table)] = templateTable;
 }
@@ -184,7 +187,9 @@ void CTableCache::WriteBySeek(const CMsgHeader& record, const RecordLayout& layo
   const bool found = record_io::SeekKey(layout, *recordset, KeyValuesOf(record, layout)) != 0;
   if (found) recordset->Edit();
   else recordset->AddNew();
-  record_io::PutFields(record, layout, *recordset, !found);
+  const std::vector<int>& positions =
+      m_slotWritePositions[slot].For(layout, [&] { return record_io::DaoWritePositions(layout, *recordset); });
+  record_io::PutFieldsAt(record, layout, *recordset, !found, positions);
   recordset->Update();
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "db/ChangeNotice.h"
+#include "db/RecordIo.h"
 #include "platform/Dao.h"
 #include "records/Catalog.h"
 #include "records/RecordPattern.h"
@@ -107,6 +108,8 @@ class CTableCache {
   // The query-form saves' dynaset, reopened by each of them.
   CDaoRecordset m_queryRecordset{&m_database};
   std::vector<std::unique_ptr<CDaoRecordset>> m_slots;
+  // Per slot, where its saves write the columns of a layout.
+  std::vector<CLayoutPositions> m_slotWritePositions;
   // Per catalogue position, the template table that holds the table's slots.
   std::vector<std::string> m_templateTables;
 };

@@ -147,6 +147,19 @@ std::string FormatFixed(double value, int precision, int width) {
   return out;
 }
 
+double RoundedToFixed(double value, int precision) {
+  // A whole number below 2^53 is its own fixed text, and reads back as itself.
+  constexpr double kExactWholes = 9007199254740992.0;
+  if (std::isfinite(value) && std::fabs(value) < kExactWholes && value == std::trunc(value)) return value;
+  if (std::isnan(value)) return 0.0;
+  if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
+  char buf[400];  // DBL_MAX has 309 digits before the point
+  const std::to_chars_result written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision);
+  double parsed = 0.0;
+  std::from_chars(buf, written.ptr, parsed, std::chars_format::fixed);
+  return parsed;
+}
+
 static std::string FormatNow(const char* format) {
   std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -42,6 +42,9 @@ double ShortOf(double a, double b);
 // Number formatting as printf's "%d" and "%W.Pf" give it, in the C locale.
 std::string FormatInt(int64_t value);
 std::string FormatFixed(double value, int precision, int width = 0);
+// ParseDouble(FormatFixed(value, precision)): the value as its fixed text
+// with that many decimals reads back, without the texts for a whole number.
+double RoundedToFixed(double value, int precision);
 
 // The current local time as "%Y%m%d-%H:%M:%S", "%Y%m%d" and "%Y-%m-%d".
 std::string NowStamp();

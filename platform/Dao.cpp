@@ -522,6 +522,8 @@ struct CDaoRecordset::Impl {
     mode = EditMode::None;
     buffer.clear();
     changed.clear();
+    insertText.clear();  // they name the table and columns of this open
+    updateText.clear();
   }
 
   void RequireOpen() const {
@@ -698,43 +700,66 @@ struct CDaoRecordset::Impl {
     if (type == DaoOpenType::Snapshot || baseTable.empty()) throw CDbError("recordset is not updatable");
   }
 
-  void Insert() {
-    std::string columns, marks;
-    std::vector<const CDbValue*> values;
-    for (std::size_t i = 0; i < buffer.size(); ++i) {
-      if (!changed[i]) continue;
-      columns += (values.empty() ? "" : ", ") + QuotedSqlName(baseColumns[i]);
-      marks += values.empty() ? "?" : ", ?";
-      values.push_back(&buffer[i]);
+  // The statement text for the fields marked changed, built again only
+  // when another set of fields is written than the last time.
+  const std::string& InsertText() {
+    if (changed != insertFields || insertText.empty()) {
+      std::string columns, marks;
+      for (std::size_t i = 0; i < buffer.size(); ++i) {
+        if (!changed[i]) continue;
+        columns += (marks.empty() ? "" : ", ") + QuotedSqlName(baseColumns[i]);
+        marks += marks.empty() ? "?" : ", ?";
+      }
+      insertText = "INSERT INTO " + QuotedSqlName(baseTable) +
+                   (marks.empty() ? std::string(" DEFAULT VALUES") : " (" + columns + ") VALUES (" + marks + ")");
+      insertFields = changed;
     }
-    std::string sql = "INSERT INTO " + QuotedSqlName(baseTable) +
-                      (values.empty() ? std::string(" DEFAULT VALUES") : " (" + columns + ") VALUES (" + marks + ")");
-    sqlite3_stmt* statement = database->CachedStatement(sql);
+    return insertText;
+  }
+
+  void Insert() {
+    sqlite3_stmt* statement = database->CachedStatement(InsertText());
     ResetGuard reset{statement};
-    for (std::size_t i = 0; i < values.size(); ++i) BindValue(Db(), statement, static_cast<int>(i + 1), *values[i]);
+    int marker = 0;
+    for (std::size_t i = 0; i < buffer.size(); ++i) {
+      if (changed[i]) BindValue(Db(), statement, ++marker, buffer[i]);
+    }
     RunToEnd(Db(), statement);
     rows.push_back(buffer);
     rowids.push_back(sqlite3_last_insert_rowid(Db()));
   }
 
-  void UpdateCurrent() {
-    std::string assignments;
-    std::vector<const CDbValue*> values;
-    for (std::size_t i = 0; i < buffer.size(); ++i) {
-      if (!changed[i]) continue;
-      assignments += (values.empty() ? "" : ", ") + QuotedSqlName(baseColumns[i]) + " = ?";
-      values.push_back(&buffer[i]);
+  const std::string& UpdateText() {
+    if (changed != updateFields || updateText.empty()) {
+      std::string assignments;
+      for (std::size_t i = 0; i < buffer.size(); ++i) {
+        if (changed[i]) assignments += (assignments.empty() ? "" : ", ") + QuotedSqlName(baseColumns[i]) + " = ?";
+      }
+      updateText = assignments.empty()
+                       ? std::string(" ")
+                       : "UPDATE " + QuotedSqlName(baseTable) + " SET " + assignments + " WHERE rowid = ?";
+      updateFields = changed;
     }
-    if (!values.empty()) {
-      sqlite3_stmt* statement =
-          database->CachedStatement("UPDATE " + QuotedSqlName(baseTable) + " SET " + assignments + " WHERE rowid = ?");
+    return updateText;
+  }
+
+  void UpdateCurrent() {
+    const std::string& text = UpdateText();
+    if (text != " ") {
+      sqlite3_stmt* statement = database->CachedStatement(text);
       ResetGuard reset{statement};
-      for (std::size_t i = 0; i < values.size(); ++i) BindValue(Db(), statement, static_cast<int>(i + 1), *values[i]);
-      sqlite3_bind_int64(statement, static_cast<int>(values.size() + 1), rowids[position]);
+      int marker = 0;
+      for (std::size_t i = 0; i < buffer.size(); ++i) {
+        if (changed[i]) BindValue(Db(), statement, ++marker, buffer[i]);
+      }
+      sqlite3_bind_int64(statement, marker + 1, rowids[position]);
       RunToEnd(Db(), statement);
     }
     rows[position] = buffer;
   }
+
+  std::vector<bool> insertFields, updateFields;
+  std::string insertText, updateText;
 };
 
 CDaoRecordset::CDaoRecordset(CDaoDatabase* database) : m_pImpl(new Impl(database)) {}
@@ -862,6 +887,19 @@ void CDaoRecordset::SetFieldValue(std::string_view name, const CDbValue& value) 
   if (m_pImpl->mode == EditMode::None) throw CDbError("no AddNew or Edit under way");
   int position = m_pImpl->FieldIndex(name);
   if (position < 0 || m_pImpl->baseColumns[position].empty()) throw CDbError("no such field: " + std::string(name));
+  m_pImpl->buffer[position] = value;
+  m_pImpl->changed[position] = true;
+}
+
+int CDaoRecordset::WritableFieldPosition(std::string_view name) const {
+  const int position = m_pImpl->FieldIndex(name);
+  return position < 0 || m_pImpl->baseColumns[position].empty() ? -1 : position;
+}
+
+void CDaoRecordset::SetFieldValueAt(int position, const CDbValue& value) {
+  if (m_pImpl->mode == EditMode::None) throw CDbError("no AddNew or Edit under way");
+  if (position < 0 || position >= static_cast<int>(m_pImpl->buffer.size()) || m_pImpl->baseColumns[position].empty())
+    throw CDbError("field position out of range");
   m_pImpl->buffer[position] = value;
   m_pImpl->changed[position] = true;
 }

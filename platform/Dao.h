@@ -129,6 +129,11 @@ class CDaoRecordset {
   CDbValue GetFieldValue(std::string_view name) const;
   // Sets a field of the row being added or edited; an unknown name raises.
   void SetFieldValue(std::string_view name, const CDbValue& value);
+  // The position of the field that SetFieldValue(name, ...) writes, or -1
+  // where it would refuse the name; and the write by that position, for a
+  // caller that writes many rows of the same fields.
+  int WritableFieldPosition(std::string_view name) const;
+  void SetFieldValueAt(int position, const CDbValue& value);
 
   void AddNew();
   void Edit();

@@ -161,7 +161,7 @@ CDbValue StatementValue(const CMsgHeader& record, const RecordColumn& c, bool ke
     }
     case ColumnType::Long: return CDbValue::Long(LongOf(record, c));
     case ColumnType::Bool: return CDbValue::Long(FlagOf(record, c) ? 1 : 0);
-    case ColumnType::Double: return CDbValue::Double(ParseDouble(FormatFixed(DoubleOf(record, c), 10)));
+    case ColumnType::Double: return CDbValue::Double(RoundedToFixed(DoubleOf(record, c), 10));
   }
   return CDbValue::Null();
 }

@@ -2,7 +2,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <regex>
+#include <vector>
 
 #include "msg/TextHelpers.h"
 
@@ -84,6 +86,47 @@ TEST(LenientNumbers, DropBlanksAndCommasAndReadTheLeadingNumber) {
   for (const auto& c : cases) {
     EXPECT_EQ(ParseInt(c.text), c.whole) << c.text;
     EXPECT_DOUBLE_EQ(ParseDouble(c.text), c.real) << c.text;
+  }
+}
+
+// The rounding that every save applies to a number gives what its fixed
+// text read back gives, bit for bit: whole numbers, halves at the tenth
+// decimal, the extremes, and a spread of values of every magnitude.
+TEST(RoundedToFixed, IsTheFixedTextReadBack) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                -7.0,
+                                0.1 + 0.2,
+                                1.0 / 3,
+                                2.5e-11,
+                                5e-11,
+                                1.00000000005,
+                                4.35,
+                                123456.1234567891,
+                                9007199254740992.0,
+                                9007199254740993.0 + 0.5,
+                                1e15 + 0.3,
+                                1e300,
+                                -1e300,
+                                DBL_MAX,
+                                -DBL_MAX,
+                                DBL_MIN,
+                                5e-324,
+                                HUGE_VAL,
+                                -HUGE_VAL,
+                                std::nan("")};
+  std::uint64_t state = 88172645463325252ull;
+  for (int n = 0; n < 200000; ++n) {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    const double mantissa = static_cast<double>(state >> 11) / 9007199254740992.0;
+    values.push_back((n % 2 ? -1 : 1) * std::ldexp(mantissa, static_cast<int>(state % 120) - 60));
+  }
+  for (double value : values) {
+    const double expected = ParseDouble(FormatFixed(value, 10));
+    const double rounded = RoundedToFixed(value, 10);
+    EXPECT_EQ(std::signbit(rounded), std::signbit(expected)) << value;
+    EXPECT_TRUE(rounded == expected) << FormatFixed(value, 20) << ": " << rounded << " against " << expected;
   }
 }
 
