@@ -7,6 +7,7 @@
 // most twice what it costs on a file.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,7 +53,10 @@ bench_server::RulesServer* Server(int64_t layer, const PostedVouchers<Header>& v
   static std::map<int64_t, std::unique_ptr<bench_server::RulesServer>> servers;
   auto& kept = servers[layer];
   if (!kept) {
-    const std::string name = std::string("posting") + vouchers.codePrefix + std::to_string(layer);
+    // PostgreSQL's database names are lower case.
+    std::string prefix = vouchers.codePrefix;
+    for (char& c : prefix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string name = "posting" + prefix + std::to_string(layer);
     kept = std::make_unique<bench_server::RulesServer>(static_cast<bench_sets::Layer>(layer), name,
                                                        [&](CAccountSetDb& set) { vouchers.SeedHeaders(set); });
   }
