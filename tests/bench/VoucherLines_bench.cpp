@@ -5,7 +5,8 @@
 // is stored afresh: its header, its lines and the stock they were posted to
 // (one CurrentStock row per item), stored raw. Items per second are lines per
 // second; the raw baseline writes the lines again as they are stored before
-// the command (UPDATE by key).
+// the command (UPDATE by key). Over 100,000 lines on PostgreSQL each command
+// takes minutes, not seconds.
 #include <benchmark/benchmark.h>
 
 #include <string>
