@@ -19,6 +19,7 @@
 #include "db/AccountSetDb.h"
 #include "db/FileStore.h"
 #include "db/OdbcStore.h"
+#include "db/WorkingCopy.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
 #include "platform/OdbcTestEnv.h"
@@ -173,6 +174,41 @@ inline double RawWrites(CAccountSetDb& set, const RecordLayout& layout,
 inline double RawWriteSeconds(CAccountSetDb& set, const RecordLayout& layout,
                               const std::vector<std::unique_ptr<CMsgHeader>>& rows, bool insert) {
   return RawWrites(set, layout, rows, insert, false);
+}
+
+// count fresh rows of the record class, row n filled by fill(row, n).
+template <class Rec, class Fill>
+std::vector<std::unique_ptr<CMsgHeader>> MakeRows(int count, const Fill& fill) {
+  std::vector<std::unique_ptr<CMsgHeader>> rows;
+  for (int n = 0; n < count; ++n) {
+    auto row = std::make_unique<Rec>();
+    fill(*row, n);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// Stores the rows in the set, raw, in one committed transaction.
+inline void SeedRows(CAccountSetDb& set, const RecordLayout& layout,
+                     const std::vector<std::unique_ptr<CMsgHeader>>& rows) {
+  RawWrites(set, layout, rows, true, true);
+}
+
+// The raw baseline of a command that inserts the rows where they are stored
+// now: the same rows inserted under keys of their own (the first key column
+// prefixed "r"), rolled back.
+inline double RawInsertSeconds(CAccountSetDb& set, const RecordLayout& layout,
+                               std::vector<std::unique_ptr<CMsgHeader>> rows) {
+  for (std::unique_ptr<CMsgHeader>& row : rows) {
+    std::string& key = record_ops::TextOf(*row, *layout.Key().front());
+    key = "r" + key;
+  }
+  return RawWriteSeconds(set, layout, rows, true);
+}
+
+// Every row of the table of layout as stored in the set.
+inline std::vector<std::unique_ptr<CMsgHeader>> StoredTable(CAccountSetDb& set, const RecordLayout& layout) {
+  return ReadStoredRows(set, layout, {std::string("select * from ") + layout.Table().name, {}});
 }
 
 }  // namespace bench_sets

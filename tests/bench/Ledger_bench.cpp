@@ -10,12 +10,10 @@
 // same driver or SQLite).
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
-#include "bench/BenchClock.h"
+#include "bench/BenchRuns.h"
 #include "bench/BenchSets.h"
 #include "business/ledger/PeriodCommands.h"
 #include "business/ledger/YearBegin.h"
@@ -27,7 +25,7 @@
 
 namespace {
 
-using bench_sets::Layer;
+using bench_runs::Layer;
 
 // An account set of the layer with rows ACSum rows of company 001 in 2024, and a template.
 struct LedgerBooksUnderTest {
@@ -38,8 +36,7 @@ struct LedgerBooksUnderTest {
   int yearsBegun = 0;
   bool open = false;
 
-  LedgerBooksUnderTest(Layer layer, int rowCount) : rows(rowCount) {
-    const std::string name = "ledger" + std::to_string(layer) + "_" + std::to_string(rows);
+  LedgerBooksUnderTest(Layer layer, int rowCount, const std::string& name) : rows(rowCount) {
     cache.Open(bench_sets::FreshFile(name + "-template.mdb"));
     if (!bench_sets::OpenFreshSet(set, layer, name)) return;
     std::vector<std::unique_ptr<CMsgHeader>> seed;
@@ -69,34 +66,22 @@ struct LedgerBooksUnderTest {
   }
 };
 
-LedgerBooksUnderTest* Books(const benchmark::State& state) {
-  static std::map<std::pair<int64_t, int64_t>, std::unique_ptr<LedgerBooksUnderTest>> books;
-  auto& kept = books[{state.range(0), state.range(1)}];
-  if (!kept)
-    kept = std::make_unique<LedgerBooksUnderTest>(static_cast<Layer>(state.range(0)), static_cast<int>(state.range(1)));
-  return kept->open ? kept.get() : nullptr;
-}
-
 // Runs command in a transaction per iteration; the raw baseline writes the
 // 2024 rows again (UPDATE), or inserts them (INSERT) for a command that inserts.
 template <class Command>
 void RunLedgerBenchmark(benchmark::State& state, bool rawInserts, const Command& command) {
-  LedgerBooksUnderTest* books = Books(state);
-  if (books == nullptr) return state.SkipWithError("no PostgreSQL server (TALLY_PG_PORT)");
+  // The four commands share the books of a layer and size.
+  LedgerBooksUnderTest* books = bench_runs::KeptBooks<LedgerBooksUnderTest>(state, "ledger");
+  if (books == nullptr) return bench_runs::SkipWithoutPostgres(state);
   CRuleBooks ledger{books->set, books->cache};
-  double commandSeconds = 0;
-  for (auto _ : state) {
-    const double start = bench_clock::Now();
-    InOneTransaction(books->set, [&] { command(*books, ledger); });
-    commandSeconds += bench_clock::Now() - start;
-  }
+  const double commandSeconds = bench_runs::TimeCommand(
+      state, [] {}, [&] { InOneTransaction(books->set, [&] { command(*books, ledger); }); });
   std::vector<std::unique_ptr<CMsgHeader>> rows = books->StoredRows();
   if (rawInserts) {
     for (auto& row : rows) static_cast<CACSumRec&>(*row).Year = "raw";
   }
   const double rawSeconds = bench_sets::RawWriteSeconds(books->set, CACSumRec::Layout(), rows, rawInserts);
-  state.SetItemsProcessed(state.iterations() * books->rows);
-  state.counters["x_raw"] = rawSeconds / (commandSeconds / static_cast<double>(state.iterations()));
+  bench_runs::ReportRows(state, books->rows, commandSeconds, rawSeconds);
 }
 
 void BM_PeriodClose(benchmark::State& state) {
@@ -125,17 +110,9 @@ void BM_YearBegin(benchmark::State& state) {
   });
 }
 
-// Layer and rows: 10,000 on every layer, 100,000 on the file and on PostgreSQL.
-void LedgerSizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->ArgNames({"layer", "rows"});
-  for (int layer : {bench_sets::kFile, bench_sets::kSqliteOdbc, bench_sets::kPostgres}) benchmark->Args({layer, 10000});
-  for (int layer : {bench_sets::kFile, bench_sets::kPostgres}) benchmark->Args({layer, 100000});
-  benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-}
-
-BENCHMARK(BM_PeriodClose)->Apply(LedgerSizes);
-BENCHMARK(BM_UndoPeriodClose)->Apply(LedgerSizes);
-BENCHMARK(BM_UnpostPeriod)->Apply(LedgerSizes);
-BENCHMARK(BM_YearBegin)->Apply(LedgerSizes);
+BENCHMARK(BM_PeriodClose)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_UndoPeriodClose)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_UnpostPeriod)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_YearBegin)->Apply(bench_runs::ManyRowSizes);
 
 }  // namespace

@@ -1,0 +1,130 @@
+// The renumbering of the accounting vouchers of a period (ReorderACVCode) and
+// of the cash journal of a month (ReorderALKCode), run as a request runs them
+// (one transaction on the set, the rows read into the template's working
+// copy), over entries of one line each whose codes leave a gap after every
+// number, so that every entry and line gets a new code. Items per second are
+// entries per second; the raw baseline writes the entries and their lines
+// again as the command leaves them (UPDATE by key). The lines of an entry are
+// found by its code, which the line tables have no index on: each entry scans
+// its line table, so the cost grows with the square of the entries, and the
+// runs over 100,000 entries take far longer than a minute.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "bench/BenchRuns.h"
+#include "bench/BenchSets.h"
+#include "business/ledger/Renumbering.h"
+#include "db/ChangeNotice.h"
+#include "db/RequestTransaction.h"
+#include "db/TableCache.h"
+#include "records/account/CACLocalKeepingRec.h"
+#include "records/account/CACLocalKeepingsRec.h"
+#include "records/account/CACVoucherRec.h"
+#include "records/account/CACVouchersRec.h"
+
+namespace {
+
+using bench_runs::Layer;
+
+// Entry n's code: the prefix and the odd number 2n+1, six digits.
+std::string GappedCode(const std::string& prefix, int n) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%06d", 2 * n + 1);
+  return prefix + number;
+}
+
+// The rows of one renumbered pair of tables: the entries and, for each, a line
+// keyed by its code and "-1".
+template <class Entry, class Line>
+struct RenumberedRows {
+  std::string Entry::*entryCode;
+  std::string Line::*lineCode;
+  std::string codePrefix;
+  void (*fillEntry)(Entry& entry);
+
+  std::vector<std::unique_ptr<CMsgHeader>> Entries(int count) const {
+    return bench_sets::MakeRows<Entry>(count, [this](Entry& entry, int n) {
+      entry.*entryCode = GappedCode(codePrefix, n);
+      fillEntry(entry);
+    });
+  }
+  std::vector<std::unique_ptr<CMsgHeader>> Lines(int count) const {
+    return bench_sets::MakeRows<Line>(count, [this](Line& line, int n) {
+      line.*lineCode = GappedCode(codePrefix, n);
+      line.IDKey = line.*lineCode + "-1";
+    });
+  }
+};
+
+const RenumberedRows<CACVoucherRec, CACVouchersRec> kVouchers{&CACVoucherRec::ACVCode, &CACVouchersRec::ACVCode,
+                                                              "202403", [](CACVoucherRec& voucher) {
+                                                                voucher.Year = "2024";
+                                                                voucher.Period = "03";
+                                                                voucher.CompCode = "001";
+                                                              }};
+const RenumberedRows<CACLocalKeepingRec, CACLocalKeepingsRec> kCashJournal{
+    &CACLocalKeepingRec::ALKCode, &CACLocalKeepingsRec::ALKCode, "XJRJ2403", [](CACLocalKeepingRec& entry) {
+      entry.EnterDate = "2024-03-15";
+      entry.CompCode = "001";
+    }};
+
+// An account set of the layer and a template, for one benchmark.
+struct RenumberingBooks {
+  CAccountSetDb set{1};
+  CChangeNotices cacheNotices;
+  CTableCache cache{cacheNotices};
+  int rows;
+  bool open = false;
+
+  RenumberingBooks(Layer layer, int rowCount, const std::string& name) : rows(rowCount) {
+    cache.Open(bench_sets::FreshFile(name + "-template.mdb"));
+    open = bench_sets::OpenFreshSet(set, layer, name);
+  }
+
+  // The entries and lines stored afresh under their gapped codes.
+  template <class Entry, class Line>
+  void Seed(const RenumberedRows<Entry, Line>& tables) {
+    set.Execute(std::string("delete * from ") + Entry::Layout().Table().name);
+    set.Execute(std::string("delete * from ") + Line::Layout().Table().name);
+    bench_sets::SeedRows(set, Entry::Layout(), tables.Entries(rows));
+    bench_sets::SeedRows(set, Line::Layout(), tables.Lines(rows));
+  }
+
+  template <class Entry, class Line>
+  double RawSeconds() {
+    return bench_sets::RawWriteSeconds(set, Entry::Layout(), bench_sets::StoredTable(set, Entry::Layout()), false) +
+           bench_sets::RawWriteSeconds(set, Line::Layout(), bench_sets::StoredTable(set, Line::Layout()), false);
+  }
+};
+
+template <class Entry, class Line, class Command>
+void RunRenumbering(benchmark::State& state, const std::string& tag, const RenumberedRows<Entry, Line>& tables,
+                    const Command& renumber) {
+  RenumberingBooks* books = bench_runs::KeptBooks<RenumberingBooks>(state, tag);
+  if (books == nullptr) return bench_runs::SkipWithoutPostgres(state);
+  bool renumbered = true;
+  const double seconds = bench_runs::TimeCommand(
+      state, [&] { books->Seed(tables); },
+      [&] { InOneTransaction(books->set, [&] { renumbered = renumber(books->set, books->cache) && renumbered; }); });
+  if (!renumbered) return state.SkipWithError("the renumbering failed");
+  bench_runs::ReportRows(state, books->rows, seconds, books->RawSeconds<Entry, Line>());
+}
+
+void BM_VoucherRenumbering(benchmark::State& state) {
+  RunRenumbering(state, "renv", kVouchers, [](CAccountSetDb& set, CTableCache& cache) {
+    return ReorderACVCode(set, cache, "2024", "03", "001");
+  });
+}
+
+void BM_CashJournalRenumbering(benchmark::State& state) {
+  RunRenumbering(state, "renj", kCashJournal,
+                 [](CAccountSetDb& set, CTableCache& cache) { return ReorderALKCode(set, cache, "2024-03"); });
+}
+
+BENCHMARK(BM_VoucherRenumbering)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_CashJournalRenumbering)->Apply(bench_runs::ManyRowSizes);
+
+}  // namespace
