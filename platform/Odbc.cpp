@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -163,19 +164,31 @@ void SetReadOnlyCursor(SQLHSTMT statement) {
   SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, (SQLPOINTER)SQL_CONCUR_READ_ONLY, 0);
 }
 
-// The result's column names, as the driver describes them.
-std::vector<std::string> ResultNames(SQLHSTMT statement, bool* connectionLost) {
+// A result column as the driver describes it: its name, and its size (the
+// most characters of a text, the digits of a number).
+struct ResultColumn {
+  std::string name;
+  SQLULEN size = 0;
+};
+
+std::vector<ResultColumn> DescribeResult(SQLHSTMT statement, bool* connectionLost) {
   SQLSMALLINT count = 0;
   Check(SQLNumResultCols(statement, &count), SQL_HANDLE_STMT, statement, "result columns", connectionLost);
-  std::vector<std::string> names;
+  std::vector<ResultColumn> columns;
   for (SQLSMALLINT i = 1; i <= count; ++i) {
     SQLCHAR name[256];
     SQLSMALLINT nameLength = 0, dataType = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
     Check(SQLDescribeCol(statement, i, name, sizeof name, &nameLength, &dataType, &size, &digits, &nullable),
           SQL_HANDLE_STMT, statement, "column description", connectionLost);
-    names.emplace_back(reinterpret_cast<char*>(name));
+    columns.push_back({reinterpret_cast<char*>(name), size});
   }
+  return columns;
+}
+
+std::vector<std::string> ResultNames(SQLHSTMT statement, bool* connectionLost) {
+  std::vector<std::string> names;
+  for (ResultColumn& column : DescribeResult(statement, connectionLost)) names.push_back(std::move(column.name));
   return names;
 }
 
@@ -198,6 +211,98 @@ std::optional<std::string> ReadColumnText(SQLHSTMT statement, SQLUSMALLINT colum
   return value;
 }
 
+// How a reader takes a result's values from the driver. Bound columns
+// come with the fetch, as text in buffers of a width fit for most values; a
+// longer value is read whole by SQLGetData. In blocks of rows only where the
+// driver can read such a value of any row of the block (SQL_GD_BLOCK, after
+// SQLSetPos): the PostgreSQL driver can; the SQLite driver's SQLGetData after
+// a block reads the block's last row whatever row is positioned, so there a
+// row is fetched at a time. A driver that cannot read a bound column by
+// SQLGetData at all has every value read by SQLGetData.
+enum class FetchMode { ValueByValue, BoundRows, BoundBlocks };
+
+FetchMode FetchModeOf(SQLUINTEGER getDataExtensions) {
+  if (!(getDataExtensions & SQL_GD_BOUND)) return FetchMode::ValueByValue;
+  return getDataExtensions & SQL_GD_BLOCK ? FetchMode::BoundBlocks : FetchMode::BoundRows;
+}
+
+// A number's text fits in the least width whatever the size its column
+// tells; a text may take two bytes a character (GBK); a longer text than the
+// most width is read by SQLGetData.
+constexpr SQLLEN kLeastWidth = 32;
+constexpr SQLLEN kMostWidth = 256;
+// The rows of a block, and the most bytes that a block's buffers take.
+constexpr SQLULEN kMostBlockRows = 256;
+constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+
+SQLLEN BufferWidth(SQLULEN columnSize) {
+  const SQLULEN wanted = std::min<SQLULEN>(columnSize, kMostWidth) * 2 + 1;
+  return std::clamp(static_cast<SQLLEN>(wanted), kLeastWidth, kMostWidth);
+}
+
+// A result's columns bound as SQL_C_CHAR, column by column, to buffers of
+// a block of rows. The buffers stay in place until the statement is freed
+// or bound anew.
+class BoundColumns {
+ public:
+  // Binds every column, for as many rows as maxRows and the block's bytes
+  // allow (one at least); a failed bind leaves no column bound.
+  void Bind(SQLHSTMT statement, const std::vector<ResultColumn>& columns, SQLULEN maxRows, bool* connectionLost) {
+    Clear();
+    std::size_t rowBytes = 0;
+    for (const ResultColumn& column : columns) {
+      m_widths.push_back(BufferWidth(column.size));
+      rowBytes += static_cast<std::size_t>(m_widths.back()) + sizeof(SQLLEN);
+    }
+    m_rows = std::clamp<SQLULEN>(kBlockBytes / std::max<std::size_t>(rowBytes, 1), 1, maxRows);
+    std::size_t bytes = 0;
+    for (SQLLEN width : m_widths) {
+      m_offsets.push_back(bytes);
+      bytes += static_cast<std::size_t>(width) * m_rows;
+    }
+    // Not cleared: the driver writes what a fetch brings.
+    m_values = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(bytes, 1));
+    m_lengths = std::make_unique_for_overwrite<SQLLEN[]>(std::max<std::size_t>(m_widths.size() * m_rows, 1));
+    for (std::size_t c = 0; c < m_widths.size(); ++c) {
+      const SQLRETURN rc = SQLBindCol(statement, static_cast<SQLUSMALLINT>(c + 1), SQL_C_CHAR,
+                                      m_values.get() + m_offsets[c], m_widths[c], &m_lengths[c * m_rows]);
+      if (Succeeded(rc)) continue;
+      const std::string diagnostics = Diagnostics(SQL_HANDLE_STMT, statement, connectionLost);
+      SQLFreeStmt(statement, SQL_UNBIND);
+      Clear();
+      throw CDbError("binding a column: " + diagnostics);
+    }
+  }
+  void Clear() {
+    m_widths.clear();
+    m_offsets.clear();
+    m_values.reset();
+    m_lengths.reset();
+    m_rows = 0;
+  }
+  std::size_t Count() const { return m_widths.size(); }
+  SQLULEN Rows() const { return m_rows; }
+
+  // False when the value did not fit in its buffer (or the driver did not tell its length).
+  bool Fits(std::size_t column, SQLULEN row) const {
+    const SQLLEN length = Length(column, row);
+    return length != SQL_NO_TOTAL && length < m_widths[column];
+  }
+  bool IsNull(std::size_t column, SQLULEN row) const { return Length(column, row) == SQL_NULL_DATA; }
+  std::string_view Text(std::size_t column, SQLULEN row) const {
+    return {m_values.get() + m_offsets[column] + row * m_widths[column], static_cast<std::size_t>(Length(column, row))};
+  }
+
+ private:
+  SQLLEN Length(std::size_t column, SQLULEN row) const { return m_lengths[column * m_rows + row]; }
+
+  std::vector<SQLLEN> m_widths;
+  std::vector<std::size_t> m_offsets;
+  std::unique_ptr<char[]> m_values;
+  std::unique_ptr<SQLLEN[]> m_lengths;
+  SQLULEN m_rows = 0;
+};
+
 struct StatementHandle {
   SQLHSTMT handle = SQL_NULL_HSTMT;
   ~StatementHandle() {
@@ -216,6 +321,7 @@ struct CDatabase::Impl {
   bool inTransaction = false;
   bool postgres = false;
   bool lost = false;
+  FetchMode fetchMode = FetchMode::ValueByValue;
   unsigned loginTimeout = 10;
   CStatementRollback statementRollback;  // PostgreSQL only
   // Changes with every close, so that a recordset never frees a statement
@@ -366,6 +472,9 @@ void CDatabase::Open(const std::string& dataSource, const std::string& user, con
   SQLSMALLINT dbmsLength = 0;
   SQLGetInfo(impl.dbc, SQL_DBMS_NAME, dbms, sizeof dbms, &dbmsLength);
   impl.postgres = std::string(reinterpret_cast<char*>(dbms)).find("PostgreSQL") != std::string::npos;
+  SQLUINTEGER getDataExtensions = 0;
+  if (Succeeded(SQLGetInfo(impl.dbc, SQL_GETDATA_EXTENSIONS, &getDataExtensions, sizeof getDataExtensions, nullptr)))
+    impl.fetchMode = FetchModeOf(getDataExtensions);
   if (impl.postgres) {
     // Text is GBK bytes throughout; literals are written with doubled quotes
     // only. A SQL_ASCII database keeps bytes as they come, so its sessions
@@ -400,6 +509,7 @@ void CDatabase::Close() {
   impl.statementRollback.End();
   impl.postgres = false;
   impl.lost = false;
+  impl.fetchMode = FetchMode::ValueByValue;
   ++impl.generation;
 }
 
@@ -472,30 +582,75 @@ struct CRecordset::Impl {
   bool eof = true;
   long fetched = 0;
   std::vector<std::string> names;
-  std::vector<std::optional<std::string>> row;
+  FetchMode mode = FetchMode::ValueByValue;
+  BoundColumns bound;
+  // The rows of the block that the last fetch brought, and which of them is current.
+  SQLULEN blockRows = 0, current = 0;
+  std::vector<SQLUSMALLINT> rowStatus;
+  std::string rowErrors;  // what the driver told of the block's failed rows
+  // The current row's values that SQLGetData read (all of them when nothing is bound).
+  std::vector<std::optional<std::string>> readValues;
 
-  void Check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle, std::string_view what) {
-    database->m_pImpl->Check(rc, handleType, handle, what);
-  }
+  bool* Lost() const { return &database->m_pImpl->lost; }
+  void Check(SQLRETURN rc, std::string_view what) { ::Check(rc, SQL_HANDLE_STMT, statement, what, Lost()); }
 
   void RequireOpen() const {
     if (statement == SQL_NULL_HSTMT) throw CDbError("recordset not open");
   }
 
+  bool ReadsByGetData(std::size_t column) const {
+    return mode == FetchMode::ValueByValue || !bound.Fits(column, current);
+  }
+
+  void StartReading(const std::vector<ResultColumn>& columns) {
+    mode = database->m_pImpl->fetchMode;
+    readValues.assign(columns.size(), std::nullopt);
+    if (mode == FetchMode::ValueByValue) return;
+    bound.Bind(statement, columns, mode == FetchMode::BoundBlocks ? kMostBlockRows : 1, Lost());
+    rowStatus.assign(bound.Rows(), SQL_ROW_NOROW);
+    Check(SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)bound.Rows(), 0), "block of rows");
+    Check(SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &blockRows, 0), "block of rows");
+    Check(SQLSetStmtAttr(statement, SQL_ATTR_ROW_STATUS_PTR, rowStatus.data(), 0), "block of rows");
+  }
+
+  // To the next row: the next of the block, or the first of the next block.
   void Fetch() {
+    if (mode != FetchMode::ValueByValue && current + 1 < blockRows) {
+      ++current;
+      return TakeRow();
+    }
     SQLRETURN rc = SQLFetch(statement);
-    if (rc == SQL_NO_DATA) {
+    if (rc != SQL_NO_DATA) Check(rc, "fetching a row");
+    if (mode == FetchMode::ValueByValue) blockRows = rc == SQL_NO_DATA ? 0 : 1;
+    current = 0;
+    if (rc == SQL_NO_DATA || blockRows == 0) {
       eof = true;
-      row.clear();
+      blockRows = 0;
       return;
     }
-    Check(rc, SQL_HANDLE_STMT, statement, "fetching a row");
+    rowErrors.clear();
+    if (rc == SQL_SUCCESS_WITH_INFO && mode != FetchMode::ValueByValue &&
+        std::find(rowStatus.begin(), rowStatus.begin() + blockRows, SQL_ROW_ERROR) != rowStatus.begin() + blockRows)
+      rowErrors = Diagnostics(SQL_HANDLE_STMT, statement, Lost());
+    TakeRow();
+  }
+
+  // Makes the current row of the block the recordset's, reading the values that need SQLGetData.
+  void TakeRow() {
+    if (mode != FetchMode::ValueByValue && rowStatus[current] == SQL_ROW_ERROR)
+      throw CDbError("fetching a row: " + rowErrors);
+    bool positioned = mode != FetchMode::BoundBlocks;
+    for (std::size_t c = 0; c < names.size(); ++c) {
+      if (!ReadsByGetData(c)) continue;
+      if (!positioned) {
+        Check(SQLSetPos(statement, static_cast<SQLSETPOSIROW>(current + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE),
+              "reading a value");
+        positioned = true;
+      }
+      readValues[c] = ReadColumnText(statement, static_cast<SQLUSMALLINT>(c + 1), Lost());
+    }
     eof = false;
     ++fetched;
-    row.clear();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      row.push_back(ReadColumnText(statement, static_cast<SQLUSMALLINT>(i + 1), &database->m_pImpl->lost));
-    }
   }
 
   // handleLive: false when the connection closed since the open, which freed the statement.
@@ -505,7 +660,11 @@ struct CRecordset::Impl {
     eof = true;
     fetched = 0;
     names.clear();
-    row.clear();
+    bound.Clear();
+    blockRows = current = 0;
+    rowStatus.clear();
+    rowErrors.clear();
+    readValues.clear();
   }
 };
 
@@ -528,9 +687,13 @@ void CRecordset::Open(const CBoundSql& bound) {
     SetReadOnlyCursor(impl.statement);
     CDatabase::Impl::StatementRun run(*impl.database->m_pImpl, text, true);
     SQLRETURN rc = ExecuteWithValues(impl.statement, run.Text(), bound.values, impl.database->m_pImpl->postgres);
-    if (rc != SQL_NO_DATA) impl.Check(rc, SQL_HANDLE_STMT, impl.statement, "statement failed");
-    impl.names = ResultNames(impl.statement, &impl.database->m_pImpl->lost);
-    if (!impl.names.empty()) impl.Fetch();
+    if (rc != SQL_NO_DATA) impl.Check(rc, "statement failed");
+    const std::vector<ResultColumn> columns = DescribeResult(impl.statement, impl.Lost());
+    for (const ResultColumn& column : columns) impl.names.push_back(column.name);
+    if (!impl.names.empty()) {
+      impl.StartReading(columns);
+      impl.Fetch();
+    }
   } catch (...) {
     impl.Free(true);
     throw;
@@ -570,12 +733,22 @@ std::string CRecordset::GetColumnName(int position) const {
 }
 
 bool CRecordset::GetFieldText(int position, std::string& text) const {
-  m_pImpl->RequireOpen();
-  if (m_pImpl->eof) throw CDbError("no current record");
-  if (position < 0 || position >= static_cast<int>(m_pImpl->row.size())) throw CDbError("column out of range");
-  const auto& value = m_pImpl->row[position];
-  text = value.value_or(std::string());
-  return value.has_value();
+  const Impl& impl = *m_pImpl;
+  impl.RequireOpen();
+  if (impl.eof) throw CDbError("no current record");
+  if (position < 0 || position >= static_cast<int>(impl.names.size())) throw CDbError("column out of range");
+  const auto column = static_cast<std::size_t>(position);
+  if (impl.ReadsByGetData(column)) {
+    const std::optional<std::string>& value = impl.readValues[column];
+    text = value.value_or(std::string());
+    return value.has_value();
+  }
+  if (impl.bound.IsNull(column, impl.current)) {
+    text.clear();
+    return false;
+  }
+  text.assign(impl.bound.Text(column, impl.current));
+  return true;
 }
 
 // ---------------------------------------------------------------- prepared read
@@ -585,13 +758,25 @@ struct COdbcPreparedRead::Impl {
   SQLHSTMT statement = SQL_NULL_HSTMT;
   unsigned generation = 0;
   int columns = 0;
+  // The result's columns bound once, for one row, where the driver reads a
+  // long value of a bound column by SQLGetData; bound again when the result
+  // comes with another number of columns.
+  BoundColumns bound;
 
   bool* Lost() const { return &database->m_pImpl->lost; }
   bool Live() const { return database->IsOpen() && generation == database->m_pImpl->generation; }
+
+  void BindResult() {
+    if (database->m_pImpl->fetchMode == FetchMode::ValueByValue || bound.Count() == static_cast<std::size_t>(columns))
+      return;
+    const std::vector<ResultColumn> described = DescribeResult(statement, Lost());
+    SQLFreeStmt(statement, SQL_UNBIND);
+    bound.Bind(statement, described, 1, Lost());
+  }
 };
 
 COdbcPreparedRead::COdbcPreparedRead(CDatabase* database, const std::string& sql)
-    : m_pImpl(new Impl{database, database->m_pImpl->Prepare(sql, true), database->m_pImpl->generation}) {}
+    : m_pImpl(new Impl{database, database->m_pImpl->Prepare(sql, true), database->m_pImpl->generation, 0, {}}) {}
 
 // A statement of a connection that closed since was freed with it.
 COdbcPreparedRead::~COdbcPreparedRead() {
@@ -616,6 +801,7 @@ bool COdbcPreparedRead::ReadFirstRow(const std::vector<CDbValue>& values) {
     Check(SQLNumResultCols(impl.statement, &count), SQL_HANDLE_STMT, impl.statement, "result columns", impl.Lost());
     impl.columns = count;
     if (count > 0) {
+      impl.BindResult();
       rc = SQLFetch(impl.statement);
       if (rc != SQL_NO_DATA) {
         Check(rc, SQL_HANDLE_STMT, impl.statement, "fetching a row", impl.Lost());
@@ -641,9 +827,15 @@ std::vector<std::string> COdbcPreparedRead::ColumnNames() const {
 }
 
 void COdbcPreparedRead::ReadRowTexts(std::vector<std::string>& texts) const {
-  const std::size_t count = std::min(texts.size(), static_cast<std::size_t>(m_pImpl->columns));
+  const Impl& impl = *m_pImpl;
+  const std::size_t count = std::min(texts.size(), static_cast<std::size_t>(impl.columns));
   for (std::size_t i = 0; i < count; ++i) {
-    texts[i] = ReadColumnText(m_pImpl->statement, static_cast<SQLUSMALLINT>(i + 1), m_pImpl->Lost()).value_or("");
+    if (i < impl.bound.Count() && impl.bound.Fits(i, 0)) {
+      if (impl.bound.IsNull(i, 0)) texts[i].clear();
+      else texts[i].assign(impl.bound.Text(i, 0));
+    } else {
+      texts[i] = ReadColumnText(impl.statement, static_cast<SQLUSMALLINT>(i + 1), impl.Lost()).value_or("");
+    }
   }
 }
 

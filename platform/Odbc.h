@@ -68,7 +68,9 @@ class CRecordset {
   CRecordset& operator=(const CRecordset&) = delete;
 
   // Forward-only, read-only, on a statement as it stands (but for the empty
-  // text rule of ExecuteSQL); the first row is fetched at once.
+  // text rule of ExecuteSQL); the first row is fetched at once. The driver
+  // delivers the rows in blocks where it can (PostgreSQL), the values of a
+  // block held until the rows past it are reached.
   void Open(std::string_view sql);
   // The same over a program-built statement with its values bound.
   void Open(const CBoundSql& statement);

@@ -26,6 +26,7 @@
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
 #include "records/RecordPattern.h"
+#include "records/account/CACSumRec.h"
 
 namespace bench_sets {
 
@@ -57,6 +58,22 @@ inline bool OpenFreshSet(CAccountSetDb& set, Layer layer, const std::string& nam
   source.Close();
   set.OpenOdbc(login.dsn, login.user, login.password);
   return true;
+}
+
+// Balance rows of company 001 in 2024, accounts A0 to A<rows - 1>, with some amounts.
+inline std::vector<std::unique_ptr<CMsgHeader>> BalanceRows(int rows) {
+  std::vector<std::unique_ptr<CMsgHeader>> balances;
+  for (int n = 0; n < rows; ++n) {
+    auto row = std::make_unique<CACSumRec>();
+    row->Year = "2024";
+    row->AccountCode = "A" + std::to_string(n);
+    row->CompCode = "001";
+    row->DrBegin3 = n % 50;
+    row->Dr3 = n % 7;
+    row->Cr3 = n % 11;
+    balances.push_back(std::move(row));
+  }
+  return balances;
 }
 
 // The raw statement: an UPDATE of every column but the key's by the primary

@@ -39,18 +39,7 @@ struct LedgerBooksUnderTest {
   LedgerBooksUnderTest(Layer layer, int rowCount, const std::string& name) : rows(rowCount) {
     cache.Open(bench_sets::FreshFile(name + "-template.mdb"));
     if (!bench_sets::OpenFreshSet(set, layer, name)) return;
-    std::vector<std::unique_ptr<CMsgHeader>> seed;
-    for (int n = 0; n < rows; ++n) {
-      auto row = std::make_unique<CACSumRec>();
-      row->Year = "2024";
-      row->AccountCode = "A" + std::to_string(n);
-      row->CompCode = "001";
-      row->DrBegin3 = n % 50;
-      row->Dr3 = n % 7;
-      row->Cr3 = n % 11;
-      seed.push_back(std::move(row));
-    }
-    bench_sets::RawWrites(set, CACSumRec::Layout(), seed, true, true);
+    bench_sets::RawWrites(set, CACSumRec::Layout(), bench_sets::BalanceRows(rows), true, true);
     open = true;
   }
 

@@ -1,9 +1,13 @@
 #include "platform/Odbc.h"
 
 #include <gtest/gtest.h>
+#include <sql.h>
+#include <sqlext.h>
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
@@ -171,6 +175,147 @@ TEST_P(OdbcTest, AFailedStatementInATransactionIsUndoneAloneWhereTheProgramGoesO
     m_db.CommitTrans();  // SQLite undoes a failed statement by itself
   }
   EXPECT_EQ(FirstValue(m_db, "SELECT COUNT(*) FROM NOTE WHERE CODE = 'f'"), GetParam() == Source::Postgres ? "0" : "1");
+}
+
+// ------------------------------------------------- reading many rows
+
+using Row = std::vector<std::optional<std::string>>;
+
+// A statement's rows as the driver gives them one value at a time
+// (SQLFetch, then SQLGetData per column): what the recordset must deliver.
+std::vector<Row> ReadValueByValue(CDatabase& db, const std::string& sql) {
+  SQLHSTMT statement = SQL_NULL_HSTMT;
+  SQLAllocHandle(SQL_HANDLE_STMT, static_cast<SQLHDBC>(db.Handle()), &statement);
+  EXPECT_TRUE(SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)sql.c_str(), SQL_NTS))) << sql;
+  SQLSMALLINT columns = 0;
+  SQLNumResultCols(statement, &columns);
+  std::vector<Row> rows;
+  std::vector<char> value(1 << 20);
+  while (SQL_SUCCEEDED(SQLFetch(statement))) {
+    Row& row = rows.emplace_back();
+    for (SQLUSMALLINT c = 1; c <= columns; ++c) {
+      SQLLEN length = 0;
+      EXPECT_EQ(SQLGetData(statement, c, SQL_C_CHAR, value.data(), static_cast<SQLLEN>(value.size()), &length),
+                SQL_SUCCESS);
+      if (length == SQL_NULL_DATA) row.emplace_back();
+      else row.emplace_back(std::string(value.data(), length));
+    }
+  }
+  SQLFreeHandle(SQL_HANDLE_STMT, statement);
+  return rows;
+}
+
+// The rows of an open recordset to its end, checking the count of rows moved over on the way.
+std::vector<Row> ReadToEnd(CRecordset& recordset) {
+  std::vector<Row> rows;
+  for (; !recordset.IsEOF(); recordset.MoveNext()) {
+    Row& row = rows.emplace_back();
+    for (int c = 0; c < recordset.GetODBCFieldCount(); ++c) {
+      std::string text = "stale";
+      const bool present = recordset.GetFieldText(c, text);
+      EXPECT_TRUE(present || text.empty());
+      row.push_back(present ? std::optional(text) : std::nullopt);
+    }
+    EXPECT_EQ(recordset.GetRecordCount(), static_cast<long>(rows.size()));
+  }
+  return rows;
+}
+
+// Row n's body: NULL, empty, GBK bytes, a value far longer than any column
+// buffer (at the edges of a block of 256 rows among others), or short.
+std::optional<std::string> NoteBody(int n) {
+  if (n % 9 == 3) return std::nullopt;
+  if (n % 9 == 4) return "";
+  if (n % 9 == 5) return "\xB0\xA1\x95\x5C\xD5\xCB" + std::to_string(n);
+  if (n % 50 == 10 || n == 0 || n == 255 || n == 256 || n == 511) {
+    return std::string(10000, static_cast<char>('a' + n % 26)) + std::to_string(n);
+  }
+  return "b" + std::to_string(n);
+}
+
+std::string NoteCode(int n) {
+  char code[16];
+  std::snprintf(code, sizeof code, "c%05d", n);
+  return code;
+}
+
+void InsertNotes(CDatabase& db, int from, int to) {
+  db.BeginTrans();
+  for (int n = from; n < to; ++n) {
+    const std::optional<std::string> body = NoteBody(n);
+    const double qty = n % 3 == 0 ? n * 0.5 : (n % 3 == 1 ? -n / 3.0 : 1e300 / (n + 1));
+    db.ExecuteSQL(CBoundSql{"INSERT INTO NOTE (CODE, BODY, QTY, N) VALUES (?, ?, ?, ?)",
+                            {CDbValue::Text(NoteCode(n)), body ? CDbValue::Text(*body) : CDbValue::Null(),
+                             CDbValue::Double(qty), CDbValue::Long(n % 2 ? -2147483647 + n : n)}});
+  }
+  db.CommitTrans();
+}
+
+const char kNotesInOrder[] = "SELECT CODE, BODY, QTY, N FROM NOTE ORDER BY CODE";
+
+TEST_P(OdbcTest, ManyRowsComeWholeAndInOrderAcrossBlocks) {
+  int stored = 0;
+  for (int rows : {0, 1, 255, 256, 257, 700}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    InsertNotes(m_db, stored, rows);
+    stored = std::max(stored, rows);
+    const std::string sql = "SELECT CODE, BODY, QTY, N FROM NOTE WHERE CODE < '" + NoteCode(rows) + "' ORDER BY CODE";
+    CRecordset recordset(&m_db);
+    recordset.Open(sql);
+    const std::vector<Row> read = ReadToEnd(recordset);
+    EXPECT_EQ(recordset.GetRecordCount(), rows);
+    ASSERT_EQ(read.size(), static_cast<std::size_t>(rows));
+    EXPECT_EQ(read, ReadValueByValue(m_db, sql)) << "the same texts as the driver gives value by value";
+    for (int n = 0; n < rows; ++n) {
+      ASSERT_EQ(read[n].size(), 4u);
+      EXPECT_EQ(read[n][0], NoteCode(n));
+      EXPECT_EQ(read[n][1], NoteBody(n)) << "row " << n;
+    }
+  }
+}
+
+TEST_P(OdbcTest, ReopenedRecordsetReadsItsNewResultOnly) {
+  InsertNotes(m_db, 0, 600);
+  CRecordset recordset(&m_db);
+  recordset.Open(kNotesInOrder);
+  for (int n = 0; n < 3; ++n) recordset.MoveNext();
+  recordset.Open("SELECT N, BODY FROM NOTE WHERE CODE >= '" + NoteCode(250) + "' ORDER BY CODE");
+  EXPECT_EQ(recordset.GetRecordCount(), 1);
+  EXPECT_EQ(recordset.GetODBCFieldCount(), 2);
+  std::vector<Row> read = ReadToEnd(recordset);
+  ASSERT_EQ(read.size(), 350u);
+  for (int n = 250; n < 600; ++n) EXPECT_EQ(read[n - 250][1], NoteBody(n)) << "row " << n;
+
+  recordset.Close();
+  EXPECT_FALSE(recordset.IsOpen());
+  recordset.Open("SELECT BODY FROM NOTE WHERE CODE = 'none'");
+  EXPECT_TRUE(recordset.IsEOF());
+  EXPECT_EQ(recordset.GetRecordCount(), 0);
+
+  // Open again after the connection was: the old statement went with it.
+  recordset.Open(kNotesInOrder);
+  m_db.Close();
+  m_db.Open(m_dsn, m_user, m_password);
+  recordset.Open(kNotesInOrder);
+  read = ReadToEnd(recordset);
+  ASSERT_EQ(read.size(), 600u);
+  EXPECT_EQ(read, ReadValueByValue(m_db, kNotesInOrder));
+}
+
+TEST_P(OdbcTest, PreparedReadsGiveEachRowsValuesWhole) {
+  InsertNotes(m_db, 0, 60);
+  const std::vector<Row> stored = ReadValueByValue(m_db, kNotesInOrder);
+  COdbcPreparedRead read(&m_db, "SELECT CODE, BODY, QTY, N FROM NOTE WHERE CODE = ?");
+  for (int n : {10, 3, 4, 5, 0, 10, 59, 7, 3}) {
+    SCOPED_TRACE("row " + std::to_string(n));
+    ASSERT_TRUE(read.ReadFirstRow({CDbValue::Text(NoteCode(n))}));
+    std::vector<std::string> texts(5, "stale");
+    read.ReadRowTexts(texts);
+    read.EndRead();
+    for (std::size_t c = 0; c < 4; ++c) EXPECT_EQ(texts[c], stored[n][c].value_or("")) << "column " << c;
+    EXPECT_EQ(texts[4], "stale") << "a text past the result's columns is left alone";
+  }
+  EXPECT_FALSE(read.ReadFirstRow({CDbValue::Text("none")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, OdbcTest, ::testing::Values(Source::Sqlite, Source::Postgres),
