@@ -236,3 +236,9 @@ bool COdbcKeyReads::Find(CMsgHeader& record, const RecordLayout& layout, RowKey 
     record_io::LoadTextsAt(record, layout, entry.positions, m_rowTexts);
   });
 }
+
+const std::vector<int>* COdbcKeyReads::LoadedPositions(const KeySelectShape& shape) {
+  const Entry* entry = m_cache.Find(shape);
+  if (entry == nullptr || entry->mappedColumns < 0 || !entry->read.BelongsTo(m_database)) return nullptr;
+  return &entry->positions;
+}

@@ -93,6 +93,9 @@ class COdbcKeyReads {
   // Loads the row that the record's key of that kind selects, as
   // record_io::LoadOdbc loads it; false (the record unchanged) when there is none.
   bool Find(CMsgHeader& record, const RecordLayout& layout, RowKey key);
+  // The layout columns' positions in the rows that the kept find of the
+  // shape last loaded (-1: not loaded); nullptr when none was loaded.
+  const std::vector<int>* LoadedPositions(const KeySelectShape& shape);
   void Forget();
   std::size_t KeptStatements() const { return m_cache.Size(); }
 

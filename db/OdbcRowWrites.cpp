@@ -1,9 +1,14 @@
 #include "db/OdbcRowWrites.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
+#include "db/FieldAccess.h"
 #include "platform/Gbk.h"
 #include "platform/Odbc.h"
 #include "platform/SqlText.h"
@@ -17,6 +22,9 @@ constexpr std::size_t kMostWaiting = 1000;
 // at most 65,535 markers in a statement, and the PostgreSQL driver loses
 // its way in a description of the markers longer than 32 KB: 8,000 markers).
 constexpr std::size_t kMostMarkersPerStatement = 4096;
+// The most statements kept that save several tables' rows at once: far more
+// than the combinations of tables that a program's requests save into.
+constexpr std::size_t kMostTogetherSaves = 256;
 
 // The values of the UPDATE's markers: every column but the key's, then the
 // key's parts that are not empty texts (those are written into the text).
@@ -89,30 +97,40 @@ const char* BatchValueType(const TableColumn& column) {
   return "TEXT";
 }
 
-// One statement that saves rowCount rows of one key shape on PostgreSQL: the
-// rows' values (every column, in the INSERT's order) as a numbered list, the
-// UPDATE of every stored row that one of them selects by key, and the INSERT,
-// in the list's order, of those that selected none. The key conditions are
-// the single save's: a key part that is an empty text matches '' or ' '.
-std::string BatchSaveSql(const RecordLayout& layout, const KeySelectShape& shape, std::size_t rowCount) {
+// The parts of a statement that saves rowCount rows of one key shape on
+// PostgreSQL: the rows' values (every column, in the INSERT's order) as a
+// numbered list, the UPDATE of every stored row that one of them selects by
+// key, and the INSERT, in the list's order, of those that selected none. The
+// key conditions are the single save's: a key part that is an empty text
+// matches '' or ' '. The parts' names end in suffix, so that the parts of
+// several tables make one statement.
+struct BatchSaveParts {
+  std::string lists;   // "tally_rows... AS (VALUES ...), tally_updated... AS (UPDATE ...)"
+  std::string insert;  // "INSERT INTO ... SELECT ... FROM tally_rows..."
+};
+
+BatchSaveParts BatchSaveSqlParts(const RecordLayout& layout, const KeySelectShape& shape, std::size_t rowCount,
+                                 const std::string& suffix) {
   const std::string table = layout.Table().name;
+  const std::string rowsName = "tally_rows" + suffix;
+  const std::string updatedName = "tally_updated" + suffix;
   std::string names;
   for (const RecordColumn& c : layout.Columns()) names += ", " + gbk::UpperAscii(c.column->name);
-  std::string sql = "WITH tally_rows (tally_n" + names + ") AS (VALUES (0";
+  std::string sql = rowsName + " (tally_n" + names + ") AS (VALUES (0";
   // The first row's types are the list's: the markers of the others take them.
   for (const RecordColumn& c : layout.Columns()) sql += std::string(", CAST(? AS ") + BatchValueType(*c.column) + ")";
   sql += ")";
   const std::string markers = ", " + Markers(layout.Columns().size()) + ")";
   for (std::size_t row = 1; row < rowCount; ++row) sql += ", (" + std::to_string(row) + markers;
-  sql += "), tally_updated AS (UPDATE " + table + " SET ";
+  sql += "), " + updatedName + " AS (UPDATE " + table + " SET ";
   bool first = true;
   for (const RecordColumn& c : layout.Columns()) {
     if (c.column->keyPart > 0) continue;
     const std::string name = gbk::UpperAscii(c.column->name);
-    sql += (first ? "" : ", ") + name + " = tally_rows." + name;
+    sql += (first ? "" : ", ") + name + " = " + rowsName + "." + name;
     first = false;
   }
-  sql += " FROM tally_rows WHERE ";
+  sql += " FROM " + rowsName + " WHERE ";
   uint32_t part = 1;
   first = true;
   for (const RecordColumn* c : layout.Key()) {
@@ -120,14 +138,53 @@ std::string BatchSaveSql(const RecordLayout& layout, const KeySelectShape& shape
     sql += first ? "" : " AND ";
     first = false;
     if (shape.emptyTextParts & part) sql += name + " IN ('', ' ')";
-    else sql += name + " = tally_rows." + gbk::UpperAscii(c->column->name);
+    else sql += name + " = " + rowsName + "." + gbk::UpperAscii(c->column->name);
     part <<= 1;
   }
-  sql += " RETURNING tally_rows.tally_n) INSERT INTO " + table + " (" + names.substr(2) + ") SELECT " +
-         names.substr(2) +
-         " FROM tally_rows WHERE NOT EXISTS (SELECT 1 FROM tally_updated WHERE tally_updated.tally_n = "
-         "tally_rows.tally_n) ORDER BY tally_n";
-  return sql;
+  sql += " RETURNING " + rowsName + ".tally_n)";
+  const std::string insert = "INSERT INTO " + table + " (" + names.substr(2) + ") SELECT " + names.substr(2) +
+                             " FROM " + rowsName + " WHERE NOT EXISTS (SELECT 1 FROM " + updatedName + " WHERE " +
+                             updatedName + ".tally_n = " + rowsName + ".tally_n) ORDER BY tally_n";
+  return {std::move(sql), insert};
+}
+
+std::string BatchSaveSql(const RecordLayout& layout, const KeySelectShape& shape, std::size_t rowCount) {
+  const BatchSaveParts parts = BatchSaveSqlParts(layout, shape, rowCount, "");
+  return "WITH " + parts.lists + " " + parts.insert;
+}
+
+// The text that a find on PostgreSQL reads back for a value saved: texts as
+// saved (the columns keep them whole, the database takes their bytes as
+// they are), whole numbers in decimals, doubles as the shortest text that
+// reads back as the same double (what the save sends and the server gives
+// back). False for what the server might not give back as sent.
+bool ReadBackText(const CDbValue& value, std::string& text) {
+  switch (value.kind) {
+    case CDbValue::Kind::Text: text = value.text; return true;
+    case CDbValue::Kind::Long: text = std::to_string(value.whole); return true;
+    case CDbValue::Kind::Double: {
+      if (!std::isfinite(value.real)) return false;
+      std::array<char, 32> digits;
+      const std::to_chars_result written = std::to_chars(digits.data(), digits.data() + digits.size(), value.real);
+      text.assign(digits.data(), written.ptr);
+      return true;
+    }
+    case CDbValue::Kind::Bool:
+    case CDbValue::Kind::Null: return false;
+  }
+  return false;
+}
+
+// What a statement that saves the waiting rows of several tables depends on.
+std::string TogetherSaveSignature(const std::vector<const RecordLayout*>& layouts,
+                                  const std::vector<KeySelectShape>& shapes, const std::vector<std::size_t>& counts) {
+  std::string signature;
+  for (std::size_t t = 0; t < layouts.size(); ++t) {
+    signature += std::to_string(reinterpret_cast<std::uintptr_t>(layouts[t])) + "/" +
+                 std::to_string(static_cast<int>(shapes[t].key)) + "/" + std::to_string(shapes[t].emptyTextParts) +
+                 "/" + std::to_string(counts[t]) + ";";
+  }
+  return signature;
 }
 
 }  // namespace
@@ -173,21 +230,10 @@ COdbcRowWrites::Entry& COdbcRowWrites::Prepared(const KeySelectValues& select, c
 
 void COdbcRowWrites::Save(const CMsgHeader& record, const RecordLayout& layout) {
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
-  std::string key;
-  if (m_batchDepth > 0) key = KeyBytes(select.values);
-  if (HasWaiting() && (!(select.shape == m_waitingShape) || &layout != m_waitingLayout || m_waitingKeys.contains(key)))
-    SendWaiting();
   Entry& entry = Prepared(select, record, layout);
   try {
     if (entry.upsert && m_batchDepth > 0) {
-      std::vector<CDbValue> row;
-      row.reserve(layout.Columns().size());
-      AppendInsertValues(row, record, layout);
-      m_waitingShape = select.shape;
-      m_waitingLayout = &layout;
-      m_waiting.push_back(std::move(row));
-      m_waitingKeys.insert(std::move(key));
-      if (m_waiting.size() >= kMostWaiting) SendWaiting();
+      Wait(select, KeyBytes(select.values), record, layout);
       return;
     }
     std::vector<CDbValue> values = UpdateValues(record, layout);
@@ -206,7 +252,70 @@ void COdbcRowWrites::Save(const CMsgHeader& record, const RecordLayout& layout) 
   }
 }
 
-COdbcPreparedWrite& COdbcRowWrites::BatchSave(Entry& entry, std::size_t rowCount) {
+// A table waits under one key shape and layout: a save of another sends
+// what waits first. A save of a key that waits takes the place of the
+// earlier one, which nothing has read from the server since.
+void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const CMsgHeader& record,
+                          const RecordLayout& layout) {
+  WaitingTable* waiting = WaitingFor(layout.Table());
+  if (waiting != nullptr && (!(waiting->shape == select.shape) || waiting->layout != &layout)) {
+    SendWaiting();
+    waiting = nullptr;
+  }
+  if (waiting == nullptr) waiting = &m_waiting.emplace_back(WaitingTable{select.shape, &layout, {}, {}});
+  std::vector<CDbValue> row;
+  row.reserve(layout.Columns().size());
+  AppendInsertValues(row, record, layout);
+  auto [at, added] = waiting->rowOfKey.try_emplace(std::move(key), waiting->rows.size());
+  if (!added) {
+    waiting->rows[at->second] = std::move(row);
+    return;
+  }
+  waiting->rows.push_back(std::move(row));
+  if (++m_waitingRows >= kMostWaiting) SendWaiting();
+}
+
+COdbcRowWrites::WaitingTable* COdbcRowWrites::WaitingFor(const TableEntry& table) {
+  for (WaitingTable& waiting : m_waiting) {
+    if (waiting.shape.table == &table) return &waiting;
+  }
+  return nullptr;
+}
+
+const COdbcRowWrites::WaitingTable* COdbcRowWrites::WaitingFor(const TableEntry& table) const {
+  return const_cast<COdbcRowWrites*>(this)->WaitingFor(table);
+}
+
+// The waiting row is what the save stores in every row that its key
+// selects; without an empty text part (which selects '' and ' ' alike) the
+// key's texts, numbers and doubles select only rows that hold the very same
+// key values, so any row that the find may load holds the waiting row's
+// values, read back as ReadBackText gives them.
+bool COdbcRowWrites::FindWaiting(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select,
+                                 const std::vector<int>& positions) const {
+  if (select.shape.key != RowKey::Primary || select.shape.emptyTextParts != 0) return false;
+  const WaitingTable* waiting = WaitingFor(*select.shape.table);
+  if (waiting == nullptr || !(waiting->shape == select.shape) || waiting->layout != &layout) return false;
+  auto found = waiting->rowOfKey.find(KeyBytes(select.values));
+  if (found == waiting->rowOfKey.end()) return false;
+  const std::vector<CDbValue>& row = waiting->rows[found->second];
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  if (positions.size() != columns.size() || row.size() != columns.size()) return false;
+  std::vector<std::string> texts(columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (positions[i] >= 0 && !ReadBackText(row[i], texts[i])) return false;
+  }
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (positions[i] >= 0) record_ops::LoadText(record, columns[i], texts[i]);
+  }
+  return true;
+}
+
+void COdbcRowWrites::SendWaitingOf(const TableEntry& table) {
+  if (WaitingFor(table) != nullptr) SendWaiting();
+}
+
+COdbcPreparedWrite& COdbcRowWrites::BatchSave(Entry& entry, const WaitingTable& waiting, std::size_t rowCount) {
   for (auto& [rows, statement] : entry.batchSaves) {
     if (rows == rowCount) return *statement;
   }
@@ -214,16 +323,15 @@ COdbcPreparedWrite& COdbcRowWrites::BatchSave(Entry& entry, std::size_t rowCount
   // are kept; a batch of another size replaces the latter.
   if (entry.batchSaves.size() >= 2) entry.batchSaves.pop_back();
   auto statement =
-      std::make_unique<COdbcPreparedWrite>(&m_database, BatchSaveSql(*m_waitingLayout, m_waitingShape, rowCount));
+      std::make_unique<COdbcPreparedWrite>(&m_database, BatchSaveSql(*waiting.layout, waiting.shape, rowCount));
   return *entry.batchSaves.emplace_back(rowCount, std::move(statement)).second;
 }
 
-// The waiting rows go as few statements as the markers allow, in their order.
-void COdbcRowWrites::SendWaiting() {
-  if (m_waiting.empty()) return;
-  std::vector<std::vector<CDbValue>> rows = std::move(m_waiting);
-  DropWaiting();
-  Entry* entry = m_cache.Find(m_waitingShape);
+// The waiting rows of one table go as few statements as the markers allow,
+// in their order.
+void COdbcRowWrites::SendTable(WaitingTable& waiting) {
+  std::vector<std::vector<CDbValue>>& rows = waiting.rows;
+  Entry* entry = m_cache.Find(waiting.shape);
   if (entry == nullptr || !entry->BelongsTo(m_database)) throw CDbError("the waiting saves lost their statement");
   const std::size_t perStatement = std::max<std::size_t>(1, kMostMarkersPerStatement / rows.front().size());
   std::vector<CDbValue> values;
@@ -234,17 +342,71 @@ void COdbcRowWrites::SendWaiting() {
       for (std::size_t r = first; r < first + count; ++r) {
         for (CDbValue& value : rows[r]) values.push_back(std::move(value));
       }
-      BatchSave(*entry, count).Execute(values);
+      BatchSave(*entry, waiting, count).Execute(values);
     }
   } catch (...) {
-    m_cache.Drop(m_waitingShape);
+    m_cache.Drop(waiting.shape);
     throw;
   }
 }
 
+// The waiting rows of several tables as one statement: each table's list
+// and UPDATE, its INSERT in a WITH clause of its own but the last table's,
+// which is the statement's. Different tables, so that no part sees or
+// touches another's rows.
+void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables) {
+  std::vector<const RecordLayout*> layouts;
+  std::vector<KeySelectShape> shapes;
+  std::vector<std::size_t> counts;
+  std::vector<CDbValue> values;
+  for (WaitingTable& waiting : tables) {
+    layouts.push_back(waiting.layout);
+    shapes.push_back(waiting.shape);
+    counts.push_back(waiting.rows.size());
+    for (std::vector<CDbValue>& row : waiting.rows) {
+      for (CDbValue& value : row) values.push_back(std::move(value));
+    }
+  }
+  const std::string signature = TogetherSaveSignature(layouts, shapes, counts);
+  if (m_togetherSaves.size() >= kMostTogetherSaves && !m_togetherSaves.contains(signature)) m_togetherSaves.clear();
+  std::unique_ptr<COdbcPreparedWrite>& statement = m_togetherSaves[signature];
+  try {
+    if (statement == nullptr || !statement->BelongsTo(m_database)) {
+      std::string sql = "WITH ";
+      for (std::size_t t = 0; t < tables.size(); ++t) {
+        const std::string suffix = std::to_string(t);
+        const BatchSaveParts parts = BatchSaveSqlParts(*layouts[t], shapes[t], counts[t], suffix);
+        sql += parts.lists;
+        sql +=
+            t + 1 < tables.size() ? ", tally_inserted" + suffix + " AS (" + parts.insert + "), " : " " + parts.insert;
+      }
+      statement = std::make_unique<COdbcPreparedWrite>(&m_database, sql);
+    }
+    statement->Execute(values);
+  } catch (...) {
+    m_togetherSaves.erase(signature);  // prepared anew on the next use
+    throw;
+  }
+}
+
+// What waits goes as one statement when the markers allow, else table by
+// table.
+void COdbcRowWrites::SendWaiting() {
+  if (m_waiting.empty()) return;
+  std::vector<WaitingTable> tables = std::move(m_waiting);
+  DropWaiting();
+  std::size_t markers = 0;
+  for (const WaitingTable& waiting : tables) markers += waiting.rows.size() * waiting.layout->Columns().size();
+  if (tables.size() > 1 && markers <= kMostMarkersPerStatement) {
+    SendTogether(tables);
+    return;
+  }
+  for (WaitingTable& waiting : tables) SendTable(waiting);
+}
+
 void COdbcRowWrites::DropWaiting() {
   m_waiting.clear();
-  m_waitingKeys.clear();
+  m_waitingRows = 0;
 }
 
 void COdbcRowWrites::EndBatch() {
@@ -258,4 +420,5 @@ void COdbcRowWrites::AbandonBatch() {
 void COdbcRowWrites::Forget() {
   DropWaiting();
   m_cache.Clear();
+  m_togetherSaves.clear();
 }

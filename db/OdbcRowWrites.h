@@ -9,20 +9,25 @@
 //
 // Between BeginBatch and EndBatch, saves on PostgreSQL wait and go to the
 // server together, as few statements as the markers allow, each carrying
-// many rows: the UPDATE of every stored row that one of them selects by key,
-// then the INSERT of those that selected none, in their order; so a command
-// that writes many rows pays a round trip per few hundred rows instead of
-// one per row. The rows of a batch have keys of their own (a save of a key
-// that waits sends the batch first), so that neither statement touches
-// another waiting row's row and the rows end as saves one at a time leave
-// them. Whatever else the store does first sends the
-// waiting saves (SendWaiting), so that every statement and read sees them;
-// a rollback drops them (DropWaiting). A save that fails in a batch raises
-// its error when the batch is sent.
+// many rows: per table the UPDATE of every stored row that one of them
+// selects by key, then the INSERT of those that selected none, in their
+// order; the waiting rows of several tables go as one statement (a WITH
+// clause per table), so that a request that saves into a few tables pays one
+// round trip for all of them. The rows of a table that wait have keys of
+// their own: a later save of a key that waits takes its place (the later
+// save of a key wins anyway), so that neither statement touches another
+// waiting row's row and the rows end as saves one at a time leave them.
+// A read of a table whose saves wait, and whatever else the store does,
+// first sends the waiting saves (SendWaiting), so that every statement and
+// read sees them; a find of a table of which nothing waits cannot see them
+// and leaves them waiting, and a find of a row whose save waits, where the
+// save's key selects exactly the row found, is answered from the waiting
+// save itself (FindWaiting). A rollback drops them (DropWaiting). A save that
+// fails in a batch raises its error when the batch is sent.
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "db/KeyReads.h"
@@ -45,6 +50,15 @@ class COdbcRowWrites {
   void AbandonBatch();
 
   bool HasWaiting() const { return !m_waiting.empty(); }
+  // A find by the primary key of a row whose save waits, when its key has
+  // no empty text part (so that the save's key selects the very row that
+  // the find loads): loads the row as the server would give it back, into
+  // the columns that positions map (COdbcKeyReads), and gives true. False
+  // when the find must go to the server.
+  bool FindWaiting(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select,
+                   const std::vector<int>& positions) const;
+  // Sends what waits when saves of the table wait.
+  void SendWaitingOf(const TableEntry& table);
   void SendWaiting();
   void DropWaiting();
   // Drops the prepared statements (and what waits): a reconnect or a change
@@ -53,16 +67,29 @@ class COdbcRowWrites {
 
  private:
   struct Entry;
+  // The saves of one table that wait, all of one key shape and layout: each
+  // row's values in the INSERT's order, and the rows by their keys' bound
+  // values as bytes.
+  struct WaitingTable {
+    KeySelectShape shape;
+    const RecordLayout* layout;
+    std::vector<std::vector<CDbValue>> rows;
+    std::unordered_map<std::string, std::size_t> rowOfKey;
+  };
   Entry& Prepared(const KeySelectValues& select, const CMsgHeader& record, const RecordLayout& layout);
-  COdbcPreparedWrite& BatchSave(Entry& entry, std::size_t rowCount);
+  void Wait(const KeySelectValues& select, std::string key, const CMsgHeader& record, const RecordLayout& layout);
+  WaitingTable* WaitingFor(const TableEntry& table);
+  const WaitingTable* WaitingFor(const TableEntry& table) const;
+  COdbcPreparedWrite& BatchSave(Entry& entry, const WaitingTable& waiting, std::size_t rowCount);
+  void SendTable(WaitingTable& waiting);
+  void SendTogether(std::vector<WaitingTable>& tables);
 
   CDatabase& m_database;
   CKeySelectCache<Entry> m_cache;
   int m_batchDepth = 0;
-  // The saves that wait, all of one key shape and layout: each row's values
-  // in the INSERT's order, and their keys' bound values as bytes.
-  KeySelectShape m_waitingShape{};
-  const RecordLayout* m_waitingLayout = nullptr;
-  std::vector<std::vector<CDbValue>> m_waiting;
-  std::unordered_set<std::string> m_waitingKeys;
+  std::vector<WaitingTable> m_waiting;  // in the order of their tables' first saves
+  std::size_t m_waitingRows = 0;
+  // The statements that save the waiting rows of several tables at once, by
+  // the tables' layouts, key shapes and row counts.
+  std::unordered_map<std::string, std::unique_ptr<COdbcPreparedWrite>> m_togetherSaves;
 };

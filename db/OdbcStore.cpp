@@ -90,8 +90,8 @@ COdbcStore::COdbcStore(const std::string& dataSource, const std::string& user, c
   m_database.Open(dataSource, user, password);
 }
 
-// Every use of the store but a save first sends the saves that wait, so that
-// it sees them.
+// Every use of the store but a save and a find first sends the saves that
+// wait, so that it sees them.
 void COdbcStore::Execute(std::string_view jetSql) {
   m_rowWrites.SendWaiting();
   if (ChangesSchema(jetSql)) {
@@ -126,8 +126,15 @@ void COdbcStore::Rollback() {
   m_database.Rollback();
 }
 
+// A find of a table whose saves wait is answered by the waiting save of its
+// row where that is what the server would give, else it sends them first.
 bool COdbcStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
-  m_rowWrites.SendWaiting();
+  if (m_rowWrites.HasWaiting()) {
+    const KeySelectValues select = KeySelectValuesOf(record, layout, key);
+    const std::vector<int>* positions = m_keyReads.LoadedPositions(select.shape);
+    if (positions != nullptr && m_rowWrites.FindWaiting(record, layout, select, *positions)) return true;
+    m_rowWrites.SendWaitingOf(layout.Table());
+  }
   return m_keyReads.Find(record, layout, key);
 }
 

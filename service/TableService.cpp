@@ -162,33 +162,57 @@ bool CTableService::Delete(const BuiltRecord& table, const CMsgPacket& request, 
   return true;
 }
 
-TableChange WriteTableRow(const CTableChangeCall& call) {
-  const BuiltRecord* table = FindBuiltTable(call.request.msgtype);
-  if (table == nullptr) return TableChange::kRefused;
-  const RecordLayout& layout = table->layout();
-  std::unique_ptr<CMsgHeader> record = DecodeRecord(*table, call.request);
-  CTableRuleRun rules(call, *table);
+namespace {
+
+// The saves of a client's write or delete and of its rules wait in a write
+// batch (db/AccountSetStore.h) and reach the store together, mostly at its
+// end. The batch ends before the change's outcome is known to the caller, so
+// that a save that fails raises its database error from here, as the save
+// itself would have: the request fails, whatever the outcome would have
+// been.
+TableChange InWriteBatch(CAccountSetDb& set, const std::function<TableChange()>& change) {
+  CWriteBatch batch(set.Store());
+  const TableChange done = change();
+  batch.End();
+  return done;
+}
+
+TableChange WriteWithRules(const CTableChangeCall& call, const BuiltRecord& table, CMsgHeader& record) {
+  const RecordLayout& layout = table.layout();
+  CTableRuleRun rules(call, table);
   try {
     CBookNumbersWatch watch(call.accountSet, rules.RulesRun());
-    if (rules.RulesRun()) CheckBookNumbers(*record, layout);
-    if (auto refusal = rules.Refusal(RulePhase::kBeforeWrite, *record)) return *refusal;
-    if (!call.accountSet.SaveRow(*record, layout)) return TableChange::kRefused;
-    if (auto refusal = rules.Refusal(RulePhase::kAfterWrite, *record)) return *refusal;
+    if (rules.RulesRun()) CheckBookNumbers(record, layout);
+    if (auto refusal = rules.Refusal(RulePhase::kBeforeWrite, record)) return *refusal;
+    if (!call.accountSet.SaveRow(record, layout)) return TableChange::kRefused;
+    if (auto refusal = rules.Refusal(RulePhase::kAfterWrite, record)) return *refusal;
   } catch (const CNumberBeyondBooks&) {
     return TableChange::kRefused;  // rolled back with the request
   }
   return TableChange::kDone;
 }
 
+TableChange DeleteWithRules(const CTableChangeCall& call, const BuiltRecord& table, CMsgHeader& record) {
+  CTableRuleRun rules(call, table);
+  if (auto refusal = rules.Refusal(RulePhase::kBeforeDelete, record)) return *refusal;
+  call.accountSet.DeleteRows(record, table.layout());
+  return TableChange::kDone;
+}
+
+}  // namespace
+
+TableChange WriteTableRow(const CTableChangeCall& call) {
+  const BuiltRecord* table = FindBuiltTable(call.request.msgtype);
+  if (table == nullptr) return TableChange::kRefused;
+  std::unique_ptr<CMsgHeader> record = DecodeRecord(*table, call.request);
+  return InWriteBatch(call.accountSet, [&] { return WriteWithRules(call, *table, *record); });
+}
+
 TableChange DeleteTableRows(const CTableChangeCall& call) {
   const BuiltRecord* table = FindBuiltTable(call.request.msgtype);
   if (table == nullptr) return TableChange::kRefused;
-  const RecordLayout& layout = table->layout();
   std::unique_ptr<CMsgHeader> record = DecodeRecord(*table, call.request);
-  CTableRuleRun rules(call, *table);
-  if (auto refusal = rules.Refusal(RulePhase::kBeforeDelete, *record)) return *refusal;
-  call.accountSet.DeleteRows(*record, layout);
-  return TableChange::kDone;
+  return InWriteBatch(call.accountSet, [&] { return DeleteWithRules(call, *table, *record); });
 }
 
 CMsgPacket MissingRowReply() {

@@ -3,11 +3,15 @@
 // exception drops them, and the rows end as saves one at a time leave them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "db/RequestTransaction.h"
 #include "db/RowAccess.h"
 #include "db/RowTestUtil.h"
+#include "db/WritePass.h"
+#include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 
@@ -24,6 +28,11 @@ class WriteBatch : public AccountSetFixture {
     line.RICode = "R1";
     line.Qty = qty;
     return line;
+  }
+
+  void SaveWithQty(CRecordInsRec& line, double qty) {
+    line.Qty = qty;
+    m_db.Save(line);
   }
 
   // The stored quantity of a line; -1 when there is no row of that key.
@@ -128,6 +137,123 @@ TEST_P(WriteBatch, AnEmptyKeyPartUpdatesTheRowThatItsBlankWasStoredAs) {
     EXPECT_EQ(CountRows("RecordIns"), 1);
     EXPECT_EQ(StoredQty(""), batched ? 8 : 7);
   }
+}
+
+// Saves of several tables wait together: a find of one table leaves the
+// others waiting yet sees its own table's saves, a later save of a waiting
+// key takes its place, and everything ends as saves one at a time leave it.
+TEST_P(WriteBatch, SavesOfSeveralTablesEndAsSavesOneAtATimeAndFindsSeeThem) {
+  CRecordInsRec stored = Line("L0", 1);
+  ASSERT_EQ(m_db.Save(stored), 1);
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  CRecordInsRec line = Line("L1", 2);
+  m_db.Save(line);
+  CRecordInRec header;
+  header.RICode = "R1";
+  header.CompCode = "001";
+  m_db.Save(header);
+  CRecordInRec foundHeader;
+  foundHeader.RICode = "R1";
+  ASSERT_EQ(m_db.FindByKey(foundHeader), 1) << "a find of a table whose save waits";
+  EXPECT_EQ(foundHeader.CompCode, "001");
+  EXPECT_EQ(StoredQty("L1"), 2) << "a find of the other table";
+  SaveWithQty(line, 3);
+  EXPECT_EQ(StoredQty("L1"), 3);
+  header.CompCode = "002";
+  m_db.Save(header);  // replaces the waiting save of its key
+  SaveWithQty(stored, 4);
+  SaveWithQty(line, 5);
+  batch.End();
+  m_db.CommitTrans();
+  EXPECT_EQ(CountRows("RecordIns"), 2);
+  EXPECT_EQ(CountRows("RecordIn"), 1);
+  EXPECT_EQ(StoredQty("L0"), 4);
+  EXPECT_EQ(StoredQty("L1"), 5) << "the later save of a key wins";
+  foundHeader.CompCode.clear();
+  ASSERT_EQ(m_db.FindByKey(foundHeader), 1);
+  EXPECT_EQ(foundHeader.CompCode, "002");
+}
+
+// A find of a row whose save waits loads what a find of the stored row
+// loads, whatever the values: blanks, empty texts (stored as a blank), line
+// ends, bytes past ASCII, doubles rounded on their way in, large and small.
+TEST_P(WriteBatch, AFindOfAWaitingSaveLoadsWhatTheStoredRowLoads) {
+  struct Case {
+    const char* name;
+    std::string producer;
+    double qty;
+    double refCost;
+  };
+  const Case cases[] = {
+      {"c1", "P1", 1, 2.5},                                // plain
+      {"c2", "", 0.1 + 0.2, 1.0 / 3},                      // an empty text, digits past the rounding
+      {"c3", " A  ", -0.0, 1e17},                          // blanks kept, a negative zero, a large double
+      {"c4", "a\r\nb\xb2\xe2", 12345.67890123456, -1e-7},  // a line end and GBK bytes, a small double
+      {"c5", "x", 9.87654321e15, 123456789.123456789},
+  };
+  for (const Case& c : cases) {
+    CCurrentStockRec probe;
+    probe.CompCode = "001";
+    probe.WhCode = "W1";
+    probe.InvCode = c.name;
+    m_db.FindByKey(probe);  // the find is prepared and its columns are mapped
+    m_db.BeginTrans();
+    CWriteBatch batch(m_db.Store());
+    CCurrentStockRec stock = probe;
+    stock.ProducerCode = c.producer;
+    stock.Qty = c.qty;
+    stock.RefCost = c.refCost;
+    stock.BadQty = 7;
+    m_db.Save(stock);
+    CCurrentStockRec fromWaiting = probe;
+    ASSERT_EQ(m_db.FindByKey(fromWaiting), 1) << c.name;
+    batch.End();
+    CCurrentStockRec fromStored = probe;
+    ASSERT_EQ(m_db.FindByKey(fromStored), 1) << c.name;
+    m_db.CommitTrans();
+    EXPECT_EQ(fromWaiting.ProducerCode, fromStored.ProducerCode) << c.name;
+    EXPECT_EQ(fromWaiting.updatetime, fromStored.updatetime) << c.name;
+    EXPECT_EQ(fromWaiting.BadQty, fromStored.BadQty) << c.name;
+    EXPECT_EQ(std::signbit(fromWaiting.Qty), std::signbit(fromStored.Qty)) << c.name;
+    EXPECT_EQ(fromWaiting.Qty, fromStored.Qty) << c.name;
+    EXPECT_EQ(fromWaiting.RefCost, fromStored.RefCost) << c.name;
+  }
+}
+
+// Requests of one pass, each a savepoint with its saves in a batch: the one
+// whose waiting save the source refuses fails alone, with every save of it
+// (of any table), and the others' rows stay.
+TEST_P(WriteBatch, AFailingWaitingSaveFailsItsRequestAloneInAPass) {
+  CWritePass pass;
+  m_db.ChangeNotices().SetWritePass(&pass);
+  auto request = [&](const std::string& key, std::size_t compCodeWidth) {
+    return RunInTransaction(m_db, [&] {
+      CWriteBatch batch(m_db.Store());
+      CRecordInsRec line = Line(key, 1);
+      m_db.Save(line);
+      CRecordInRec header;
+      header.RICode = key;
+      header.CompCode = std::string(compCodeWidth, 'C');  // past the source's column, unchecked below the set
+      m_db.Store().WriteRow(header, CRecordInRec::Layout());
+      line.Qty = 2;
+      m_db.Save(line);
+      batch.End();
+      return 1;
+    });
+  };
+  pass.Begin();
+  EXPECT_EQ(request("A", 3), 1);
+  const int failed = request("B", 200);
+  EXPECT_EQ(request("C", 3), 1);
+  EXPECT_TRUE(pass.End().empty());
+  m_db.ChangeNotices().SetWritePass(nullptr);
+  EXPECT_EQ(StoredQty("A"), 2);
+  EXPECT_EQ(StoredQty("C"), 2);
+  if (!m_bPostgres) GTEST_SKIP() << "SQLite keeps any text in any column";
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(StoredQty("B"), -1) << "the failed request's line went with it";
+  EXPECT_EQ(CountRows("RecordIn"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WriteBatch,
