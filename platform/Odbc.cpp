@@ -841,74 +841,6 @@ void COdbcPreparedRead::ReadRowTexts(std::vector<std::string>& texts) const {
 
 // ---------------------------------------------------------------- prepared write
 
-namespace {
-
-// The values of one marker across the rows of an array execution, bound by
-// column: texts side by side in slots as wide as the longest, numbers in an
-// array of their C type, each with its length or NULL indicator.
-struct ParameterColumn {
-  CDbValue::Kind kind = CDbValue::Kind::Null;
-  SQLLEN width = 1;
-  std::vector<char> texts;
-  std::vector<SQLINTEGER> wholes;
-  std::vector<double> reals;
-  std::vector<SQLLEN> lengths;
-
-  void Fill(const std::vector<std::vector<CDbValue>>& rows, std::size_t marker) {
-    kind = rows.front()[marker].kind;
-    lengths.assign(rows.size(), 0);
-    if (kind == CDbValue::Kind::Text) {
-      for (const auto& row : rows) width = std::max(width, static_cast<SQLLEN>(row[marker].text.size()));
-      texts.assign(rows.size() * width, '\0');
-    }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      const CDbValue& value = rows[r][marker];
-      switch (kind) {
-        case CDbValue::Kind::Null: lengths[r] = SQL_NULL_DATA; break;
-        case CDbValue::Kind::Text:
-          std::copy(value.text.begin(), value.text.end(), texts.begin() + r * width);
-          lengths[r] = static_cast<SQLLEN>(value.text.size());
-          break;
-        case CDbValue::Kind::Long: wholes.push_back(value.whole); break;
-        case CDbValue::Kind::Bool: wholes.push_back(value.flag ? 1 : 0); break;
-        case CDbValue::Kind::Double: reals.push_back(value.real); break;
-      }
-    }
-  }
-
-  SQLRETURN Bind(SQLHSTMT statement, SQLUSMALLINT position) {
-    switch (kind) {
-      case CDbValue::Kind::Null:
-        return SQLBindParameter(statement, position, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0,
-                                lengths.data());
-      case CDbValue::Kind::Text:
-        return SQLBindParameter(statement, position, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                                static_cast<SQLULEN>(width), 0, texts.data(), width, lengths.data());
-      case CDbValue::Kind::Long:
-      case CDbValue::Kind::Bool:
-        return SQLBindParameter(statement, position, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, wholes.data(), 0,
-                                lengths.data());
-      case CDbValue::Kind::Double:
-        return SQLBindParameter(statement, position, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, reals.data(), 0,
-                                lengths.data());
-    }
-    return SQL_ERROR;
-  }
-};
-
-// Whether every row's values have the kinds of the first row's, marker by marker.
-bool SameKinds(const std::vector<std::vector<CDbValue>>& rows) {
-  for (const auto& row : rows) {
-    if (row.size() != rows.front().size()) return false;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (row[i].kind != rows.front()[i].kind) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 struct COdbcPreparedWrite::Impl {
   CDatabase* database;
   SQLHSTMT statement = SQL_NULL_HSTMT;
@@ -922,13 +854,6 @@ struct COdbcPreparedWrite::Impl {
   void Check(SQLRETURN rc, std::string_view what) const {
     if (rc != SQL_NO_DATA) ::Check(rc, SQL_HANDLE_STMT, statement, what, Lost());
   }
-  // Back to one parameter set per execution, and no bound markers.
-  void ResetArray() {
-    SQLFreeStmt(statement, SQL_RESET_PARAMS);
-    SQLSetStmtAttr(statement, SQL_ATTR_PARAMSET_SIZE, (SQLPOINTER)1, 0);
-    SQLSetStmtAttr(statement, SQL_ATTR_PARAM_STATUS_PTR, nullptr, 0);
-  }
-  void ExecuteArray(const std::vector<std::vector<CDbValue>>& rows);
 };
 
 COdbcPreparedWrite::COdbcPreparedWrite(CDatabase* database, const std::string& sql)
@@ -955,41 +880,4 @@ long COdbcPreparedWrite::Execute(const std::vector<CDbValue>& values) {
   if (rc != SQL_NO_DATA) impl.Check(SQLRowCount(impl.statement, &changed), "rows changed");
   SQLFreeStmt(impl.statement, SQL_CLOSE);
   return static_cast<long>(changed);
-}
-
-void COdbcPreparedWrite::Impl::ExecuteArray(const std::vector<std::vector<CDbValue>>& rows) {
-  std::vector<ParameterColumn> columns(rows.front().size());
-  std::vector<SQLUSMALLINT> status(rows.size(), SQL_PARAM_UNUSED);
-  try {
-    Check(SQLSetStmtAttr(statement, SQL_ATTR_PARAM_BIND_TYPE, (SQLPOINTER)SQL_PARAM_BIND_BY_COLUMN, 0),
-          "array binding");
-    Check(SQLSetStmtAttr(statement, SQL_ATTR_PARAMSET_SIZE, (SQLPOINTER)(SQLULEN)rows.size(), 0), "array size");
-    Check(SQLSetStmtAttr(statement, SQL_ATTR_PARAM_STATUS_PTR, status.data(), 0), "array status");
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      columns[i].Fill(rows, i);
-      Check(columns[i].Bind(statement, static_cast<SQLUSMALLINT>(i + 1)), "value refused");
-    }
-    Check(SQLExecute(statement), "statement failed");
-    // A driver may report a failed row only in its status.
-    for (SQLUSMALLINT rowStatus : status) {
-      if (rowStatus == SQL_PARAM_ERROR) throw CDbError("statement failed for a row of the array");
-    }
-  } catch (...) {
-    SQLFreeStmt(statement, SQL_CLOSE);
-    ResetArray();
-    throw;
-  }
-  SQLFreeStmt(statement, SQL_CLOSE);
-  ResetArray();
-}
-
-void COdbcPreparedWrite::ExecuteRows(const std::vector<std::vector<CDbValue>>& rows) {
-  Impl& impl = *m_pImpl;
-  impl.RequireLive();
-  if (rows.empty()) return;
-  if (rows.size() > 1 && SameKinds(rows) && !rows.front().empty()) {
-    CDatabase::Impl::StatementRun run(*impl.database->m_pImpl, {}, false);
-    return impl.ExecuteArray(rows);
-  }
-  for (const std::vector<CDbValue>& values : rows) Execute(values);
 }

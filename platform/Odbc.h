@@ -127,11 +127,8 @@ class COdbcPreparedRead {
 };
 
 // A statement of the program's own that writes, prepared once on the source
-// and run again with other values bound: one row's values at a time, or the
-// values of many rows at once as an array of parameter sets, which a driver
-// that can (the PostgreSQL driver) sends to the server together instead of
-// one round trip per row. Like COdbcPreparedRead, it belongs to the
-// connection that it was prepared on.
+// and run again with other values bound. Like COdbcPreparedRead, it belongs
+// to the connection that it was prepared on.
 class COdbcPreparedWrite {
  public:
   // Prepares sql (the rules of ExecuteSQL for program-built statements
@@ -146,11 +143,6 @@ class COdbcPreparedWrite {
   // Runs the statement with the values bound to its markers in order; the
   // number of rows that it changed. A failure raises CDbError.
   long Execute(const std::vector<CDbValue>& values);
-  // Runs the statement once per row, in order, each row's values bound to its
-  // markers; the rows' values are of the same kinds, marker by marker. A
-  // failure of any row raises CDbError (what the rows before it did is then
-  // the caller's to undo).
-  void ExecuteRows(const std::vector<std::vector<CDbValue>>& rows);
 
  private:
   struct Impl;
