@@ -311,8 +311,14 @@ bool COdbcRowWrites::FindWaiting(CMsgHeader& record, const RecordLayout& layout,
   return true;
 }
 
-void COdbcRowWrites::SendWaitingOf(const TableEntry& table) {
-  if (WaitingFor(table) != nullptr) SendWaiting();
+bool COdbcRowWrites::WaitingMayMeet(const KeySelectValues& select) const {
+  const WaitingTable* waiting = WaitingFor(*select.shape.table);
+  if (waiting == nullptr) return false;
+  if (select.shape.key != RowKey::Primary || !(waiting->shape == select.shape)) return true;
+  for (const CDbValue& value : select.values) {
+    if (value.kind == CDbValue::Kind::Double && std::isnan(value.real)) return true;
+  }
+  return waiting->rowOfKey.contains(KeyBytes(select.values));
 }
 
 COdbcPreparedWrite& COdbcRowWrites::BatchSave(Entry& entry, const WaitingTable& waiting, std::size_t rowCount) {

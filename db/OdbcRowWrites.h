@@ -57,8 +57,13 @@ class COdbcRowWrites {
   // when the find must go to the server.
   bool FindWaiting(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select,
                    const std::vector<int>& positions) const;
-  // Sends what waits when saves of the table wait.
-  void SendWaitingOf(const TableEntry& table);
+  // Whether a waiting save may touch a row that the find selects: the find
+  // is not by the primary key, or of another key shape than the waiting rows
+  // of its table (an empty text part matches '' and ' ', which a key of
+  // another shape may hold), or a waiting row has its key (or a NaN in it,
+  // which the server holds equal to any NaN). Waiting rows with other keys
+  // of the same shape touch only rows with their own keys.
+  bool WaitingMayMeet(const KeySelectValues& select) const;
   void SendWaiting();
   void DropWaiting();
   // Drops the prepared statements (and what waits): a reconnect or a change

@@ -126,14 +126,15 @@ void COdbcStore::Rollback() {
   m_database.Rollback();
 }
 
-// A find of a table whose saves wait is answered by the waiting save of its
-// row where that is what the server would give, else it sends them first.
+// A find of a row whose save waits is answered by the waiting save where that
+// is what the server would give; a find that a waiting save may touch sends
+// them first; any other leaves them waiting.
 bool COdbcStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
   if (m_rowWrites.HasWaiting()) {
     const KeySelectValues select = KeySelectValuesOf(record, layout, key);
     const std::vector<int>* positions = m_keyReads.LoadedPositions(select.shape);
     if (positions != nullptr && m_rowWrites.FindWaiting(record, layout, select, *positions)) return true;
-    m_rowWrites.SendWaitingOf(layout.Table());
+    if (m_rowWrites.WaitingMayMeet(select)) m_rowWrites.SendWaiting();
   }
   return m_keyReads.Find(record, layout, key);
 }

@@ -122,9 +122,13 @@ void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
 
 }  // namespace
 
+// The month rows' saves go to the set in batches: the finds of last month's
+// rows and of the items' costs leave them waiting.
 void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months) {
+  CWriteBatch batch(set.Store());
   WriteClosingStock(set, months);
   WriteMovements<CRecordOutsRec>(set, kIssues, months);
   WriteMovements<CRecordInsRec>(set, kReceipts, months);
   MarkMonthDone(set, months.month);
+  batch.End();
 }

@@ -175,6 +175,43 @@ TEST_P(WriteBatch, SavesOfSeveralTablesEndAsSavesOneAtATimeAndFindsSeeThem) {
   EXPECT_EQ(foundHeader.CompCode, "002");
 }
 
+// A find of another key than any waiting save's finds the stored row; a
+// find whose empty key part matches the blank that a waiting save stores
+// sees that save.
+TEST_P(WriteBatch, AFindSeesTheWaitingSavesThatMaySelectItsRow) {
+  CCurrentStockRec stored;
+  stored.CompCode = "001";
+  stored.WhCode = "W";
+  stored.InvCode = "A";
+  stored.Qty = 1;
+  ASSERT_EQ(m_db.Save(stored), 1);
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  CCurrentStockRec other = stored;
+  other.InvCode = "B";
+  other.Qty = 2;
+  m_db.Save(other);
+  CCurrentStockRec blank = stored;
+  blank.InvCode = " ";
+  blank.Qty = 3;
+  m_db.Save(blank);
+  CCurrentStockRec found = stored;
+  found.Qty = 0;
+  ASSERT_EQ(m_db.FindByKey(found), 1) << "another key of the table";
+  EXPECT_EQ(found.Qty, 1);
+  CCurrentStockRec empty = stored;
+  empty.InvCode = "";
+  empty.Qty = 0;
+  ASSERT_EQ(m_db.FindByKey(empty), 1) << "an empty key part matches the stored blank";
+  EXPECT_EQ(empty.Qty, 3);
+  batch.End();
+  m_db.CommitTrans();
+  found = other;
+  found.Qty = 0;
+  ASSERT_EQ(m_db.FindByKey(found), 1);
+  EXPECT_EQ(found.Qty, 2);
+}
+
 // A find of a row whose save waits loads what a find of the stored row
 // loads, whatever the values: blanks, empty texts (stored as a blank), line
 // ends, bytes past ASCII, doubles rounded on their way in, large and small.
