@@ -84,15 +84,35 @@ bool RenumberLines(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entr
 
 using NewCodeOf = std::function<std::string(const std::string& oldCode, int sequenceNumber)>;
 
-// Gives the entries, in the order of their codes, the codes that newCodeOf
-// makes of their sequence numbers from 1, their lines with them, then sets
-// the counter to the last number given.
+// The lines of each entry are selected by its code, which no index of the
+// line table holds: a selection per entry would read the whole table once
+// per entry. For many entries the renumbering indexes the code column for its
+// own length, inside its transaction, and drops the index before it ends; a
+// transaction that is rolled back takes the index with it. The selections
+// give the same rows in the same order with it (rows of one code in the
+// table's order).
+constexpr std::size_t kEntriesWorthAnIndex = 16;
+constexpr const char* kRenumberingIndex = "tally_renumbering";
+
+template <class Line>
+bool IndexLineCodes(CAccountSetDb& set, const char* codeColumn, std::size_t entries) {
+  if (entries < kEntriesWorthAnIndex || !set.InTransaction()) return false;
+  set.Execute(CBoundSql{
+      std::string("CREATE INDEX ") + kRenumberingIndex + " ON " + TableOf(Line::Layout()) + " (" + codeColumn + ")",
+      {}});
+  return true;
+}
+
+void DropLineCodeIndex(CAccountSetDb& set) {
+  set.Execute(CBoundSql{std::string("DROP INDEX ") + kRenumberingIndex, {}});
+}
+
+// Gives the entries, sorted by their codes, the codes that newCodeOf makes
+// of their sequence numbers from 1, their lines with them, then sets the
+// counter to the last number given.
 template <class Entry, class Line>
-bool RenumberEntries(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
-                     std::vector<Entry> entries, const NewCodeOf& newCodeOf, const std::string& counterName) {
-  std::stable_sort(entries.begin(), entries.end(), [&tables](const Entry& a, const Entry& b) {
-    return SortsBefore(a.*tables.entryCode, b.*tables.entryCode);
-  });
+bool RenumberSorted(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
+                    const std::vector<Entry>& entries, const NewCodeOf& newCodeOf, const std::string& counterName) {
   const std::string table = TableOf(Entry::Layout());
   int numbered = 0;
   for (const Entry& entry : entries) {
@@ -109,6 +129,20 @@ bool RenumberEntries(CAccountSetDb& set, CTableCache& cache, const Renumbered<En
   counter.subid = "id";
   counter.content = SequenceNumber(numbered);
   return set.Save(counter) != 0;
+}
+
+// Sorts the entries by their codes and renumbers them, the lines' codes
+// indexed meanwhile where there are enough entries to pay for it.
+template <class Entry, class Line>
+bool RenumberEntries(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
+                     std::vector<Entry> entries, const NewCodeOf& newCodeOf, const std::string& counterName) {
+  std::stable_sort(entries.begin(), entries.end(), [&tables](const Entry& a, const Entry& b) {
+    return SortsBefore(a.*tables.entryCode, b.*tables.entryCode);
+  });
+  const bool indexed = IndexLineCodes<Line>(set, tables.codeColumn, entries.size());
+  const bool done = RenumberSorted(set, cache, tables, entries, newCodeOf, counterName);
+  if (indexed) DropLineCodeIndex(set);
+  return done;
 }
 
 bool IsAscii(std::string_view text) {

@@ -6,6 +6,7 @@
 // behind, its Report2 row included.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <variant>
@@ -245,6 +246,39 @@ TEST_P(LedgerCommands, VouchersOfThePeriodAreNumberedInOrderWithTheirLines) {
   EXPECT_FALSE(Stored(VoucherLine("200401000007-01", "")));
   EXPECT_TRUE(Stored(VoucherLine("200401000004-01", "")));
   EXPECT_EQ(Counter("ACVoucher200401"), "000003");
+}
+
+// Enough vouchers that the renumbering indexes the lines' codes meanwhile:
+// the same numbering as for a few, run twice (the index is gone after each
+// run, also after one that fails and is rolled back).
+TEST_P(LedgerCommands, ManyVouchersAreNumberedWithTheirLinesAsFewAre) {
+  constexpr int kVouchers = 40;
+  auto code = [](int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "200401%06d", n);
+    return std::string(text);
+  };
+  for (int n = 0; n < kVouchers; ++n) {
+    const std::string old = code(1000 - 7 * n);  // stored in the reverse order of their codes
+    Seed(Voucher(old));
+    Seed(VoucherLine(old + "-01", old));
+    Seed(VoucherLine(old + "-02", old));
+  }
+  ExpectFailed({"ReorderACVCode", "2004", "0123456789", "001"});
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    ExpectDone({"ReorderACVCode", "2004", "01", "001"});
+    EXPECT_EQ(Rows("ACVoucher"), kVouchers);
+    EXPECT_EQ(Rows("ACVouchers"), 2 * kVouchers);
+    for (int n = 1; n <= kVouchers; ++n) {
+      EXPECT_TRUE(Stored(Voucher(code(n)))) << code(n);
+      for (const char* part : {"-01", "-02"}) {
+        ASSERT_TRUE(Stored(VoucherLine(code(n) + part, ""))) << code(n) << part;
+        EXPECT_EQ(Stored(VoucherLine(code(n) + part, "")).value().ACVCode, code(n));
+      }
+    }
+    EXPECT_EQ(Counter("ACVoucher200401"), "000040");
+  }
 }
 
 TEST_P(LedgerCommands, APeriodWithoutVouchersSetsItsCounterToZero) {
