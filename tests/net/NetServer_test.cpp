@@ -1172,6 +1172,12 @@ TEST_F(NetPassHookTest, AConnectionThatLeavesDuringAPassOutlivesPassEnded) {
 // the refusal is reported; with descriptors free again clients are served.
 TEST_F(NetServerTest, AConnectionThatFindsNoDescriptorIsClosedAtOnce) {
   StartServer();
+  // A connection served before descriptors run out: under the undefined
+  // behaviour sanitizer a connection's first checks of its types take a pipe,
+  // which they then could not get.
+  CNetClient first;
+  Connect(first);
+  LogIn(first, "u0");
   std::vector<CNetClient> clients(2);
   int highest = 0;
   if (DIR* fds = ::opendir("/proc/self/fd")) {
