@@ -80,6 +80,13 @@ class CAccountSetStore {
   virtual void EndWriteBatch() {}
   virtual void AbandonWriteBatch() {}
 
+  // Statements between BeginSurvivedFailures and EndSurvivedFailures may fail
+  // without failing the request that runs them: the caller catches their
+  // error and goes on. A store whose failed statement spoils the rest of its
+  // transaction (PostgreSQL) undoes such a failure alone.
+  virtual void BeginSurvivedFailures() {}
+  virtual void EndSurvivedFailures() {}
+
   // The rows of a statement that the program built.
   virtual std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) = 0;
   // The rows of a client's query, under the rules of ExecuteClient: at most
@@ -100,6 +107,18 @@ class CAccountSetStore {
   // file at source in one step, then gets every table of the catalogue that
   // it lacks, and gives true; any other gives false and does nothing.
   virtual bool ReplaceFromFile(const std::string& source) = 0;
+};
+
+// Survived failures of a store for the length of a scope.
+class CSurvivedFailures {
+ public:
+  explicit CSurvivedFailures(CAccountSetStore& store) : m_store(store) { store.BeginSurvivedFailures(); }
+  ~CSurvivedFailures() { m_store.EndSurvivedFailures(); }
+  CSurvivedFailures(const CSurvivedFailures&) = delete;
+  CSurvivedFailures& operator=(const CSurvivedFailures&) = delete;
+
+ private:
+  CAccountSetStore& m_store;
 };
 
 // A write batch of a store for the length of a scope: End sends what waits

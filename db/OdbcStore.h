@@ -56,6 +56,8 @@ class COdbcStore final : public CAccountSetStore {
   void BeginWriteBatch() override { m_rowWrites.BeginBatch(); }
   void EndWriteBatch() override { m_rowWrites.EndBatch(); }
   void AbandonWriteBatch() override { m_rowWrites.AbandonBatch(); }
+  void BeginSurvivedFailures() override { m_database.BeginSurvivedFailures(); }
+  void EndSurvivedFailures() override { m_database.EndSurvivedFailures(); }
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
   // Connects again at once after a loss, then after a failed try not before

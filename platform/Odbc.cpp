@@ -553,6 +553,9 @@ void CDatabase::Rollback() {
   m_pImpl->EndTransaction(SQL_ROLLBACK);
 }
 
+void CDatabase::BeginSurvivedFailures() { m_pImpl->statementRollback.SurviveFailures(true); }
+void CDatabase::EndSurvivedFailures() { m_pImpl->statementRollback.SurviveFailures(false); }
+
 bool CDatabase::InTransaction() const { return m_pImpl->inTransaction; }
 
 std::vector<std::string> CDatabase::TableNames() {

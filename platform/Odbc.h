@@ -45,6 +45,11 @@ class CDatabase {
   void CommitTrans();
   void Rollback();
   bool InTransaction() const;
+  // Statements run directly between these (they nest) may fail without
+  // failing what runs around them, inside a savepoint of the program's too:
+  // the caller catches their error and goes on in the same transaction.
+  void BeginSurvivedFailures();
+  void EndSurvivedFailures();
 
   // The names of the source's tables, as the source spells them.
   std::vector<std::string> TableNames();

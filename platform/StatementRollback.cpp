@@ -85,7 +85,7 @@ CStatementRollback::Plan CStatementRollback::Start(std::string_view sql, bool di
     }
     return plan;
   }
-  if (!direct && !m_programSavepoints.empty()) {
+  if ((!direct || m_nSurviving == 0) && !m_programSavepoints.empty()) {
     m_current = Current::kUnguarded;
     m_clean = Clean::kNo;
     return plan;

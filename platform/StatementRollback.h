@@ -5,13 +5,15 @@
 // every later one until the transaction is rolled back to a savepoint or
 // whole; the driver took a savepoint before every statement for that, one
 // round trip each. The layer takes one only where a failure may be survived:
-//  - before a statement that the program runs directly (ExecuteSQL,
-//    CRecordset::Open: client statements, program-built selections);
-//  - before a prepared statement (read by key, save) while no savepoint of
-//    the program's own is open: a read between the requests of a pass, whose
-//    failure fails that read alone.
-// A prepared statement inside a savepoint of the program's (a request's) goes
-// without: its failure fails the request, whose savepoint is rolled back.
+//  - before any statement while no savepoint of the program's own is open: a
+//    read or selection between the requests of a pass, whose failure fails
+//    that read alone;
+//  - inside a savepoint of the program's (a request's), before a statement
+//    that the program runs directly (ExecuteSQL, CRecordset::Open) while its
+//    caller survives failures (SurviveFailures): it catches the error and
+//    goes on in the same request.
+// Any other statement inside a savepoint of the program's goes without: its
+// failure fails the request, whose savepoint is rolled back.
 // Like the driver, the layer releases its savepoint lazily, in the round trip
 // that takes the next one, and takes none where nothing has run since the
 // transaction or a savepoint began: a failure there is undone to that point.
@@ -61,6 +63,11 @@ class CStatementRollback {
   Undo Failed();
   void Undone();
 
+  // Between SurviveFailures(true) and SurviveFailures(false) (they nest) the
+  // statements run directly keep the layer's savepoint inside a savepoint of
+  // the program's too.
+  void SurviveFailures(bool on) { m_nSurviving += on ? 1 : -1; }
+
   // A statement failed in the transaction and nothing undid it: PostgreSQL
   // would turn its commit into a rollback.
   bool Aborted() const { return m_bAborted; }
@@ -71,6 +78,7 @@ class CStatementRollback {
   void Apply(const SavepointCommand& command);
 
   bool m_bInTransaction = false;
+  int m_nSurviving = 0;
   std::vector<std::string> m_programSavepoints;  // open, oldest first
   bool m_bHeld = false;                          // the layer's savepoint is open, newer than every one of the program's
   // Where nothing has run since: a failure there is undone to it.

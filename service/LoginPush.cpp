@@ -48,6 +48,7 @@ void PushTable(CServerSocket& socket, CAccountSetDb& accountSet, std::string_vie
   const BuiltRecord* table = FindBuiltRecordByName(tableName);
   if (table == nullptr) return;
   try {
+    CSurvivedFailures survived(accountSet.Store());
     PushRows(socket, accountSet, *table, sql, outbox);
   } catch (const CDbError& error) {
     ReportDatabaseError(error);

@@ -29,6 +29,7 @@ double SumOrderColumn(CAccountSetDb& set, const CSumRequest& request) {
   CBoundSql selection{"select Sum(OrigDiscount) as OrigDiscount from SaleOrders where ", {}};
   AppendTextEquals(selection, request.keyColumn, request.keyValue);
   try {
+    CSurvivedFailures survived(set.Store());
     CSaleOrdersRec total;
     std::unique_ptr<CRowCursor> rows = set.Store().OpenRows(selection);
     if (!rows->IsEOF()) rows->Load(total, CSaleOrdersRec::Layout());

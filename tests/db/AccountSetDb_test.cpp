@@ -309,14 +309,26 @@ TEST_P(WritePassTest, FailuresThatTheServerSurvivesLeaveThePassTransactionUsable
   EXPECT_EQ(RunInTransaction(m_set,
                              [&] {
                                m_set.Execute("INSERT INTO Probe (Code, Name) VALUES ('C', 'n')");
-                               EXPECT_THROW(m_set.Store().OpenRows(
-                                                CBoundSql{"select Qty from Probe where X = ?", {CDbValue::Text("k")}}),
-                                            CDbError);
+                               {
+                                 CSurvivedFailures survived(m_set.Store());
+                                 EXPECT_THROW(m_set.Store().OpenRows(CBoundSql{"select Qty from Probe where X = ?",
+                                                                               {CDbValue::Text("k")}}),
+                                              CDbError);
+                               }
                                m_set.Execute("INSERT INTO Probe (Code, Name) VALUES ('D', 'n')");
                                return 1;
                              }),
             1);
   EXPECT_EQ(Write("E", true), 0) << "a failure that fails its request";
+  // A selection that fails inside a request whose code does not go on after
+  // it fails the request as a failed save does, on every backend.
+  EXPECT_EQ(RunInTransaction(m_set,
+                             [&] {
+                               m_set.Execute("INSERT INTO Probe (Code, Name) VALUES ('G', 'n')");
+                               m_set.Store().OpenRows(CBoundSql{"select NoSuchColumn from Probe", {}});
+                               return 1;
+                             }),
+            0);
   EXPECT_EQ(Write("F"), 1);
   EXPECT_TRUE(m_pass.End().empty());
   EXPECT_EQ(Codes(), "A B0 B1 B2 C D F ");

@@ -154,7 +154,9 @@ TEST_P(OdbcTest, AFailedStatementInATransactionIsUndoneAloneWhereTheProgramGoesO
   m_db.ExecuteSQL("INSERT INTO NOTE VALUES ('b', 'x', 2, 2)");
   m_db.ExecuteSQL("SAVEPOINT tally_request");
   m_db.ExecuteSQL("INSERT INTO NOTE VALUES ('c', 'x', 3, 3)");
-  EXPECT_THROW(failing.Open("SELECT NoSuchColumn FROM NOTE"), CDbError) << "run directly: undone alone";
+  m_db.BeginSurvivedFailures();
+  EXPECT_THROW(failing.Open("SELECT NoSuchColumn FROM NOTE"), CDbError) << "survived: undone alone";
+  m_db.EndSurvivedFailures();
   m_db.ExecuteSQL("INSERT INTO NOTE VALUES ('d', 'x', 4, 4)");
   EXPECT_THROW(COdbcPreparedRead(&m_db, missingRead).ReadFirstRow({CDbValue::Long(1)}), CDbError);
   m_db.ExecuteSQL("ROLLBACK TO SAVEPOINT tally_request");

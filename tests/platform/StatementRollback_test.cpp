@@ -37,14 +37,16 @@ TEST(SavepointCommand, ReadsTheProgramsSavepointCommandsOnly) {
 }
 
 // What the layer sends on the requests of a pass: no savepoint for the
-// prepared statements of a request, one round trip before a statement run
-// directly (the release of the one before riding along), none where nothing
+// prepared statements of a request nor for its statements run directly but
+// where its code survives their failure, one round trip before such a
+// statement (the release of the one before riding along), none where nothing
 // has run since a savepoint; a failure is undone to the last point where
 // nothing had run.
 TEST(StatementRollback, TakesOneSavepointPerSurvivableStatementAndReleasesItLazily) {
   CStatementRollback rollback;
   struct Step {
     const char* sql;  // nullptr: a prepared statement
+    bool survived;    // run while its caller survives failures
     bool fails;
     const char* before;
     const char* statement;
@@ -53,25 +55,29 @@ TEST(StatementRollback, TakesOneSavepointPerSurvivableStatementAndReleasesItLazi
   const char* const kTake = "SAVEPOINT tally_statement";
   const char* const kRetake = "RELEASE SAVEPOINT tally_statement;SAVEPOINT tally_statement";
   const Step steps[] = {
-      {"SAVEPOINT tally_request", false, "", "SAVEPOINT tally_request", ""},
-      {"select 1", true, "", "select 1", "ROLLBACK TO SAVEPOINT tally_request"},
-      {nullptr, false, "", "", ""},
-      {nullptr, false, "", "", ""},
-      {"select 2", false, kTake, "select 2", ""},
-      {"select 3", true, kRetake, "select 3", "ROLLBACK TO SAVEPOINT tally_statement"},
-      {"select 4", false, "", "select 4", ""},
-      {"RELEASE SAVEPOINT tally_request", false, "", "RELEASE SAVEPOINT tally_request", ""},
-      {nullptr, false, kTake, "", ""},  // a read between the requests
-      {"SAVEPOINT tally_request", false, "", "RELEASE SAVEPOINT tally_statement;SAVEPOINT tally_request", ""},
-      {nullptr, true, "", "", ""},  // left to the program
-      {"ROLLBACK TO SAVEPOINT tally_request", false, "", "ROLLBACK TO SAVEPOINT tally_request", ""},
-      {"RELEASE SAVEPOINT tally_request", false, "", "RELEASE SAVEPOINT tally_request", ""},
+      {"SAVEPOINT tally_request", false, false, "", "SAVEPOINT tally_request", ""},
+      {"select 1", true, true, "", "select 1", "ROLLBACK TO SAVEPOINT tally_request"},
+      {nullptr, false, false, "", "", ""},
+      {nullptr, false, false, "", "", ""},
+      {"select 2", true, false, kTake, "select 2", ""},
+      {"select 3", true, true, kRetake, "select 3", "ROLLBACK TO SAVEPOINT tally_statement"},
+      {"select 4", true, false, "", "select 4", ""},
+      {"select 5", false, false, "", "select 5", ""},  // its failure would fail the request
+      {"RELEASE SAVEPOINT tally_request", false, false, "", "RELEASE SAVEPOINT tally_request", ""},
+      {nullptr, false, false, kTake, "", ""},  // a read between the requests
+      {"select 6", false, false, kRetake, "select 6", ""},
+      {"SAVEPOINT tally_request", false, false, "", "RELEASE SAVEPOINT tally_statement;SAVEPOINT tally_request", ""},
+      {"select 7", false, true, "", "select 7", ""},  // left to the program
+      {"ROLLBACK TO SAVEPOINT tally_request", false, false, "", "ROLLBACK TO SAVEPOINT tally_request", ""},
+      {"RELEASE SAVEPOINT tally_request", false, false, "", "RELEASE SAVEPOINT tally_request", ""},
   };
   rollback.Begin();
   int step = 0;
   for (const Step& s : steps) {
     ++step;
+    if (s.survived) rollback.SurviveFailures(true);
     const CStatementRollback::Plan plan = rollback.Start(s.sql ? s.sql : "", s.sql != nullptr);
+    if (s.survived) rollback.SurviveFailures(false);
     EXPECT_EQ(plan.before, s.before) << "step " << step;
     if (s.sql) {
       EXPECT_EQ(plan.statement, s.statement) << "step " << step;
