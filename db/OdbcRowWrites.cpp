@@ -1,8 +1,6 @@
 #include "db/OdbcRowWrites.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -164,9 +162,8 @@ bool ReadBackText(const CDbValue& value, std::string& text) {
     case CDbValue::Kind::Long: text = std::to_string(value.whole); return true;
     case CDbValue::Kind::Double: {
       if (!std::isfinite(value.real)) return false;
-      std::array<char, 32> digits;
-      const std::to_chars_result written = std::to_chars(digits.data(), digits.data() + digits.size(), value.real);
-      text.assign(digits.data(), written.ptr);
+      char digits[kPostgresDoubleTextSize];
+      text.assign(digits, WritePostgresDoubleText(value.real, digits));
       return true;
     }
     case CDbValue::Kind::Bool:

@@ -92,7 +92,7 @@ std::string OdbcStatementText(std::string_view sql) {
 // on PostgreSQL the doubles as texts.
 struct BoundValues {
   std::vector<SQLLEN> lengths;
-  std::vector<std::array<char, 32>> numbers;
+  std::vector<std::array<char, kPostgresDoubleTextSize>> numbers;
 };
 
 // Binds each value to the marker of its position. The values and bound stay
@@ -132,10 +132,9 @@ void BindValues(SQLHSTMT statement, const std::vector<CDbValue>& values, BoundVa
       case CDbValue::Kind::Double:
         sqlType = SQL_DOUBLE;
         if (postgres) {
-          std::array<char, 32>& text = bound.numbers.emplace_back();
-          const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(), value.real);
+          std::array<char, kPostgresDoubleTextSize>& text = bound.numbers.emplace_back();
           data = text.data();
-          lengths[i] = bufferLength = written.ptr - text.data();
+          lengths[i] = bufferLength = static_cast<SQLLEN>(WritePostgresDoubleText(value.real, text.data()));
           size = static_cast<SQLULEN>(bufferLength);
         } else {
           cType = SQL_C_DOUBLE;
@@ -311,6 +310,10 @@ struct StatementHandle {
 };
 
 }  // namespace
+
+std::size_t WritePostgresDoubleText(double value, char* text) {
+  return static_cast<std::size_t>(std::to_chars(text, text + kPostgresDoubleTextSize, value).ptr - text);
+}
 
 // ---------------------------------------------------------------- database
 

@@ -2,11 +2,18 @@
 // A small layer over unixODBC standing in for the platform's ODBC classes:
 // connect to a data source, execute, forward-only reading, column names,
 // values as text with NULL told apart. Errors raise CDbError.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/DbTypes.h"
+
+// The text in which a double goes to PostgreSQL: the shortest that reads
+// back as the same double, which the server stores and gives back as it is.
+// Written into text, which holds kPostgresDoubleTextSize bytes; its length.
+inline constexpr std::size_t kPostgresDoubleTextSize = 32;
+std::size_t WritePostgresDoubleText(double value, char* text);
 
 class CDatabase {
  public:

@@ -228,4 +228,18 @@ inline std::vector<std::unique_ptr<CMsgHeader>> StoredTable(CAccountSetDb& set, 
   return ReadStoredRows(set, layout, {std::string("select * from ") + layout.Table().name, {}});
 }
 
+// The set that open makes for a layer, made on first use and kept for the
+// run: each benchmark file's sets are its own; nullptr when open could not
+// make one (no PostgreSQL server).
+template <std::unique_ptr<CAccountSetDb> (*Open)(Layer)>
+CAccountSetDb* KeptSet(Layer layer) {
+  static std::unique_ptr<CAccountSetDb> sets[3];
+  static bool opened[3] = {};
+  if (!opened[layer]) {
+    opened[layer] = true;
+    sets[layer] = Open(layer);
+  }
+  return sets[layer].get();
+}
+
 }  // namespace bench_sets

@@ -38,15 +38,7 @@ std::unique_ptr<CAccountSetDb> OpenBalances(Layer layer) {
   return set;
 }
 
-CAccountSetDb* Balances(Layer layer) {
-  static std::unique_ptr<CAccountSetDb> sets[3];
-  static bool opened[3] = {};
-  if (!opened[layer]) {
-    opened[layer] = true;
-    sets[layer] = OpenBalances(layer);
-  }
-  return sets[layer].get();
-}
+CAccountSetDb* Balances(Layer layer) { return bench_sets::KeptSet<OpenBalances>(layer); }
 
 // Reads the statement's rows raw; the bytes of the values, so that nothing is left out.
 std::size_t RawBlockRead(SQLHDBC connection, const char* sql) {

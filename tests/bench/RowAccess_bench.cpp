@@ -7,49 +7,32 @@
 // same run, so that the figure does not depend on the machine.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench/BenchRows.h"
+#include "bench/BenchSets.h"
 #include "bench/load/LoadClock.h"
 #include "db/AccountSetDb.h"
 #include "db/FileStore.h"
-#include "platform/Dao.h"
-#include "platform/OdbcTestEnv.h"
-#include "platform/Schema.h"
 #include "records/BuiltRecords.h"
 
 namespace {
 
 constexpr int kRows = 2000;
 
-enum Layer { kFile, kSqliteOdbc, kPostgres };
+using bench_sets::kFile;
+using bench_sets::kPostgres;
+using bench_sets::kSqliteOdbc;
+using bench_sets::Layer;
 
 CRecordInsRec Line(int n) { return bench_rows::ReceiptLine(n, kRows); }
 
 // One account set per layer with kRows receipt lines, opened on first use.
 std::unique_ptr<CAccountSetDb> OpenSet(Layer layer) {
   auto set = std::make_unique<CAccountSetDb>(1);
-  OdbcTestEnv& env = OdbcTestEnv::Get();
-  if (layer == kFile) {
-    const std::string path = env.Dir() + "/bench.mdb";
-    CDaoDatabase file;
-    file.Create(path);
-    CreateMissingTables(file, RecordSchemas());
-    file.Close();
-    set->OpenDao(path);
-  } else {
-    OdbcTestEnv::Login login = env.FreshNamedSource(layer == kPostgres, "rowaccess");
-    if (login.dsn.empty()) return nullptr;
-    CDatabase source;
-    source.Open(login.dsn, login.user, login.password);
-    CreateMissingTables(source, RecordSchemas());
-    source.Close();
-    set->OpenOdbc(login.dsn, login.user, login.password);
-  }
+  if (!bench_sets::OpenFreshSet(*set, layer, "rowaccess")) return nullptr;
   set->BeginTrans();
   for (int n = 0; n < kRows; ++n) {
     CRecordInsRec line = Line(n);
@@ -59,15 +42,7 @@ std::unique_ptr<CAccountSetDb> OpenSet(Layer layer) {
   return set;
 }
 
-CAccountSetDb* Set(Layer layer) {
-  static std::unique_ptr<CAccountSetDb> sets[3];
-  static bool opened[3] = {};
-  if (!opened[layer]) {
-    opened[layer] = true;
-    sets[layer] = OpenSet(layer);
-  }
-  return sets[layer].get();
-}
+CAccountSetDb* Set(Layer layer) { return bench_sets::KeptSet<OpenSet>(layer); }
 
 // Seconds per point read of the receipt lines by their key, as SQLite's C API
 // does it at best: one statement prepared once, the key bound, every column
