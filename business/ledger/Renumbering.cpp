@@ -261,27 +261,41 @@ void SendChanges(CAccountSetDb& set, const RecordLayout& layout, const std::vect
   }
 }
 
-// The lines of the entries before limit, by entry, read in as few
-// selections as the markers allow (their codes are distinct in loose form).
-// nullopt when a line selected carries none of the codes in loose form.
+// The rows whose column holds one of the texts, as their columns of
+// selected ("*" or a column) give them, read in as few selections as the
+// markers allow.
+template <class Rec>
+std::vector<Rec> RowsHoldingAny(CAccountSetDb& set, const std::string& selected, const std::string& column,
+                                const std::vector<std::string>& texts) {
+  std::vector<Rec> rows;
+  for (std::size_t first = 0; first < texts.size(); first += batch_sql::kMostMarkersPerStatement) {
+    const std::size_t count = std::min(batch_sql::kMostMarkersPerStatement, texts.size() - first);
+    CBoundSql selection{"select " + selected + " from " + TableOf(Rec::Layout()) + " where " + column + " IN (" +
+                            batch_sql::Markers(count) + ")",
+                        {}};
+    for (std::size_t t = first; t < first + count; ++t) selection.values.push_back(CDbValue::Text(texts[t]));
+    for (Rec& row : ReadStoredRows<Rec>(set, selection)) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The lines of the entries before limit, by entry (their codes are distinct
+// in loose form); nullopt when a line selected carries none of the codes in
+// loose form.
 template <class Entry, class Line>
 std::optional<std::vector<std::vector<Line>>> LinesByEntry(CAccountSetDb& set, const Renumbered<Entry, Line>& tables,
                                                            const std::vector<Entry>& entries, std::size_t limit) {
   std::unordered_map<std::string, std::size_t> entryOfCode;
-  for (std::size_t k = 0; k < limit; ++k) entryOfCode.emplace(LooseForm(entries[k].*tables.entryCode), k);
+  std::vector<std::string> codes;
+  for (std::size_t k = 0; k < limit; ++k) {
+    codes.push_back(entries[k].*tables.entryCode);
+    entryOfCode.emplace(LooseForm(codes.back()), k);
+  }
   std::vector<std::vector<Line>> lines(limit);
-  for (std::size_t first = 0; first < limit; first += batch_sql::kMostMarkersPerStatement) {
-    const std::size_t count = std::min(batch_sql::kMostMarkersPerStatement, limit - first);
-    CBoundSql selection{"select * from " + TableOf(Line::Layout()) + " where " + tables.codeColumn + " IN (" +
-                            batch_sql::Markers(count) + ")",
-                        {}};
-    for (std::size_t k = first; k < first + count; ++k)
-      selection.values.push_back(CDbValue::Text(entries[k].*tables.entryCode));
-    for (Line& line : ReadStoredRows<Line>(set, selection)) {
-      const auto entry = entryOfCode.find(LooseForm(line.*tables.lineCode));
-      if (entry == entryOfCode.end()) return std::nullopt;
-      lines[entry->second].push_back(std::move(line));
-    }
+  for (Line& line : RowsHoldingAny<Line>(set, "*", tables.codeColumn, codes)) {
+    const auto entry = entryOfCode.find(LooseForm(line.*tables.lineCode));
+    if (entry == entryOfCode.end()) return std::nullopt;
+    lines[entry->second].push_back(std::move(line));
   }
   return lines;
 }
@@ -295,11 +309,59 @@ std::size_t EntriesWithFittingCodes(const std::vector<std::string>& newCodes) {
   return newCodes.size();
 }
 
+// The entries before the first of limit whose change gives a key that a
+// row of the table (keyed by key) already holds, but for a row that a
+// change before limit renames: the statement one by one fails there on the
+// key's uniqueness, so it goes one by one. The store tells which rows hold
+// the new keys; a holder counts for every change whose new key has its
+// loose form.
+template <class Rec>
+std::size_t EntriesBeforeHeldKey(CAccountSetDb& set, std::string Rec::*key, const std::vector<KeyChange>& changes,
+                                 std::size_t limit) {
+  std::vector<std::string> newKeys;
+  std::unordered_set<std::string> renamed;
+  for (std::size_t i = 0; i < changes.size() && changes[i].entry < limit; ++i) {
+    newKeys.push_back(changes[i].To());
+    renamed.insert(changes[i].From());
+  }
+  const std::string column = gbk::UpperAscii(Rec::Layout().Key().front()->column->name);
+  std::unordered_set<std::string> heldElsewhere;
+  for (const Rec& holder : RowsHoldingAny<Rec>(set, column, column, newKeys)) {
+    if (!renamed.contains(holder.*key)) heldElsewhere.insert(LooseForm(holder.*key));
+  }
+  for (std::size_t i = 0; i < newKeys.size(); ++i) {
+    if (heldElsewhere.contains(LooseForm(newKeys[i]))) return changes[i].entry;
+  }
+  return limit;
+}
+
+// The changes of the lines' keys and codes, entry by entry, up to the first
+// entry of limit with a new key wider than its column, which limit becomes.
+template <class Entry, class Line>
+std::vector<KeyChange> LineKeyChanges(const Renumbered<Entry, Line>& tables, const std::vector<Entry>& entries,
+                                      const std::vector<std::string>& newCodes,
+                                      const std::vector<std::vector<Line>>& lines, std::size_t& limit) {
+  std::vector<KeyChange> changes;
+  for (std::size_t k = 0; k < limit; ++k) {
+    const std::string& oldCode = entries[k].*tables.entryCode;
+    for (const Line& line : lines[k]) {
+      const std::string newKey = NewLineKey(line.IDKey, oldCode, newCodes[k], tables.usualCodeLength);
+      if (!FitsKey(Line::Layout(), newKey)) {
+        limit = k;
+        std::erase_if(changes, [k](const KeyChange& change) { return change.entry == k; });
+        return changes;
+      }
+      changes.push_back({k, {CDbValue::Text(line.IDKey), CDbValue::Text(newKey), CDbValue::Text(newCodes[k])}});
+    }
+  }
+  return changes;
+}
+
 // Renumbers the first entries as the statements one by one would, in
 // statements of many rows, and gives the number of entries renumbered so
-// (see PlanRounds): none where the first cannot go so. The lines' working
-// copy then holds the last of them's lines, read before anything changed
-// them, as the statements one by one leave it.
+// (see PlanRounds and EntriesBeforeHeldKey): none where the first cannot go
+// so. The lines' working copy then holds the last of them's lines, read
+// before anything changed them, as the statements one by one leave it.
 template <class Entry, class Line>
 std::size_t RenumberInRounds(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
                              const std::vector<Entry>& entries, const std::vector<std::string>& newCodes) {
@@ -308,23 +370,15 @@ std::size_t RenumberInRounds(CAccountSetDb& set, CTableCache& cache, const Renum
     codeChanges.push_back({k, {CDbValue::Text(entries[k].*tables.entryCode), CDbValue::Text(newCodes[k])}});
   }
   const ChangeRounds codeRounds = PlanRounds(codeChanges, EntriesWithFittingCodes<Entry>(newCodes));
-  if (codeRounds.firstOneByOne == 0) return 0;
-  const std::optional<std::vector<std::vector<Line>>> lines =
-      LinesByEntry(set, tables, entries, codeRounds.firstOneByOne);
-  if (!lines) return 0;
   std::size_t limit = codeRounds.firstOneByOne;
-  std::vector<KeyChange> keyChanges;
-  for (std::size_t k = 0; k < limit; ++k) {
-    const std::string& oldCode = entries[k].*tables.entryCode;
-    for (const Line& line : (*lines)[k]) {
-      const std::string newKey = NewLineKey(line.IDKey, oldCode, newCodes[k], tables.usualCodeLength);
-      if (!FitsKey(Line::Layout(), newKey)) limit = k;
-      if (k >= limit) break;
-      keyChanges.push_back({k, {CDbValue::Text(line.IDKey), CDbValue::Text(newKey), CDbValue::Text(newCodes[k])}});
-    }
-  }
+  if (limit == 0) return 0;
+  const std::optional<std::vector<std::vector<Line>>> lines = LinesByEntry(set, tables, entries, limit);
+  if (!lines) return 0;
+  const std::vector<KeyChange> keyChanges = LineKeyChanges(tables, entries, newCodes, *lines, limit);
   const ChangeRounds keyRounds = PlanRounds(keyChanges, limit);
   limit = keyRounds.firstOneByOne;
+  if (limit > 0) limit = EntriesBeforeHeldKey(set, tables.entryCode, codeChanges, limit);
+  if (limit > 0) limit = EntriesBeforeHeldKey(set, &Line::IDKey, keyChanges, limit);
   if (limit == 0) return 0;
   ReadIntoWorkingCopy<Line>(cache, set, LinesOf(tables, entries[limit - 1].*tables.entryCode));
   const RecordLayout& entryLayout = Entry::Layout();
