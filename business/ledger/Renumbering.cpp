@@ -383,7 +383,7 @@ std::size_t RenumberInRounds(CAccountSetDb& set, CTableCache& cache, const Renum
   ReadIntoWorkingCopy<Line>(cache, set, LinesOf(tables, entries[limit - 1].*tables.entryCode));
   const RecordLayout& entryLayout = Entry::Layout();
   const RecordLayout& lineLayout = Line::Layout();
-  SendChanges(set, entryLayout, {entryLayout.Key().front()}, codeChanges, codeRounds, limit);
+  SendChanges(set, entryLayout, {&ColumnOf(entryLayout, tables.codeColumn)}, codeChanges, codeRounds, limit);
   SendChanges(set, lineLayout, {lineLayout.Key().front(), &ColumnOf(lineLayout, tables.codeColumn)}, keyChanges,
               keyRounds, limit);
   return limit;
