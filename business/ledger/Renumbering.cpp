@@ -397,7 +397,8 @@ template <class Entry, class Line>
 bool RenumberSorted(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
                     const std::vector<Entry>& entries, const NewCodeOf& newCodeOf, const std::string& counterName) {
   std::vector<std::string> newCodes;
-  for (const Entry& entry : entries) newCodes.push_back(newCodeOf(entry.*tables.entryCode, newCodes.size() + 1));
+  for (const Entry& entry : entries)
+    newCodes.push_back(newCodeOf(entry.*tables.entryCode, static_cast<int>(newCodes.size()) + 1));
   for (std::size_t k = RenumberInRounds(set, cache, tables, entries, newCodes); k < entries.size(); ++k) {
     if (!RenumberEntry(set, cache, tables, entries[k].*tables.entryCode, newCodes[k])) return false;
   }

@@ -364,21 +364,28 @@ TEST_P(LedgerCommands, VouchersClosingAGapTakeTheCodesTheirPredecessorsGiveUp) {
 }
 
 // Renumberings that the statements of each voucher in turn make fail: every
-// row stays as it was, the lines' working copy included where the failure
-// is known before anything is written.
+// row stays as it was, and the lines' working copy holds what the
+// selections made before the failure left there (nothing at first).
 TEST_P(LedgerCommands, ARenumberingThatFailsPartWayLeavesEveryRowAsItWas) {
   struct Case {
     const char* what;
     std::vector<std::string> vouchers;  // each with the line code + "-1"
-    std::string longLineKeyOf;          // a voucher with one more line, whose new key is too wide
+    std::vector<CACVouchersRec> moreLines;
+    std::vector<std::string> workingCopy;
   };
   const Case cases[] = {
       {"the first voucher's new code is the code of the second, which still holds it",
        {"2004010000", "200401000001", "200401000005"},
-       ""},
+       {},
+       {}},
       {"a later voucher's line key would be wider than its column",
        {"200401000003", "200401000004", "2004010005"},
-       "2004010005"},
+       {VoucherLine("2004010005-0123456789ABCDE", "2004010005")},  // 26 bytes, 28 renumbered
+       {"2004010005-1", "2004010005-0123456789ABCDE"}},
+      {"the first voucher's new line key is held by a line of no voucher renumbered",
+       {"200401000003", "200401000004"},
+       {VoucherLine("200401000001-1", "OTHER")},
+       {"200401000003-1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -386,9 +393,7 @@ TEST_P(LedgerCommands, ARenumberingThatFailsPartWayLeavesEveryRowAsItWas) {
       Seed(Voucher(code));
       Seed(VoucherLine(code + "-1", code));
     }
-    if (!c.longLineKeyOf.empty()) {
-      Seed(VoucherLine(c.longLineKeyOf + "-0123456789ABCDE", c.longLineKeyOf));  // 26 bytes
-    }
+    for (const CACVouchersRec& line : c.moreLines) Seed(line);
 
     ExpectFailed({"ReorderACVCode", "2004", "01", "001"});
 
@@ -398,7 +403,9 @@ TEST_P(LedgerCommands, ARenumberingThatFailsPartWayLeavesEveryRowAsItWas) {
       EXPECT_EQ(Stored(VoucherLine(code + "-1", "")).value().ACVCode, code);
     }
     EXPECT_EQ(Rows("ACVoucher"), static_cast<long>(c.vouchers.size()));
+    EXPECT_EQ(Rows("ACVouchers"), static_cast<long>(c.vouchers.size() + c.moreLines.size()));
     EXPECT_EQ(Counter("ACVoucher200401"), "");
+    EXPECT_EQ(WorkingVoucherLines(), c.workingCopy);
     for (const std::string& code : c.vouchers) {
       m_server->OnMainThread([&] {
         ASSERT_EQ(m_db.DeleteByKey(Voucher(code)), 1);
