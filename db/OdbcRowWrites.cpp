@@ -11,15 +11,31 @@
 #include "platform/Odbc.h"
 #include "platform/SqlText.h"
 
+std::string batch_sql::Markers(std::size_t count) {
+  std::string markers;
+  for (std::size_t i = 0; i < count; ++i) markers += i == 0 ? "?" : ", ?";
+  return markers;
+}
+
+const char* batch_sql::BatchValueType(const TableColumn& column) {
+  switch (column.type) {
+    case ColumnType::Text: return "TEXT";
+    case ColumnType::Double: return "DOUBLE PRECISION";
+    case ColumnType::Long:
+    case ColumnType::Bool: return "INTEGER";
+  }
+  return "TEXT";
+}
+
 namespace {
+
+using batch_sql::BatchValueType;
+using batch_sql::kMostMarkersPerStatement;
+using batch_sql::Markers;
 
 // The most saves that wait before they are sent: the values of a batch are
 // held in memory twice while it is sent.
 constexpr std::size_t kMostWaiting = 1000;
-// The most values that one statement of a sent batch binds (the server takes
-// at most 65,535 markers in a statement, and the PostgreSQL driver loses
-// its way in a description of the markers longer than 32 KB: 8,000 markers).
-constexpr std::size_t kMostMarkersPerStatement = 4096;
 // The most statements kept that save several tables' rows at once: far more
 // than the combinations of tables that a program's requests save into.
 constexpr std::size_t kMostTogetherSaves = 256;
@@ -74,25 +90,6 @@ std::string KeyBytes(const std::vector<CDbValue>& keyValues) {
     bytes += '|';
   }
   return bytes;
-}
-
-std::string Markers(std::size_t count) {
-  std::string markers;
-  for (std::size_t i = 0; i < count; ++i) markers += i == 0 ? "?" : ", ?";
-  return markers;
-}
-
-// The type that a value of the column takes in the rows of a sent batch:
-// the column's own type, but a text without its width, so that a text too
-// wide for its column fails as the single save fails instead of being cut.
-const char* BatchValueType(const TableColumn& column) {
-  switch (column.type) {
-    case ColumnType::Text: return "TEXT";
-    case ColumnType::Double: return "DOUBLE PRECISION";
-    case ColumnType::Long:
-    case ColumnType::Bool: return "INTEGER";
-  }
-  return "TEXT";
 }
 
 // The parts of a statement that saves rowCount rows of one key shape on

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "db/OdbcRowWrites.h"
 #include "db/WorkingCopy.h"
 #include "records/RecordPattern.h"
 #include "msg/TextHelpers.h"
+#include "platform/Gbk.h"
 #include "platform/GbkCollation.h"
 #include "records/account/CACBankKeepingRec.h"
 #include "records/account/CACBankKeepingsRec.h"
@@ -26,13 +32,17 @@ namespace {
 template <class Entry, class Line>
 struct Renumbered {
   std::string Entry::*entryCode;
+  std::string Line::*lineCode;
   const char* codeColumn;
   int usualCodeLength;
 };
 
-const Renumbered<CACVoucherRec, CACVouchersRec> kVouchers{&CACVoucherRec::ACVCode, "ACVCODE", 12};
-const Renumbered<CACLocalKeepingRec, CACLocalKeepingsRec> kCashJournal{&CACLocalKeepingRec::ALKCode, "ALKCODE", 14};
-const Renumbered<CACBankKeepingRec, CACBankKeepingsRec> kBankJournal{&CACBankKeepingRec::ABKCode, "ABKCODE", 14};
+const Renumbered<CACVoucherRec, CACVouchersRec> kVouchers{&CACVoucherRec::ACVCode, &CACVouchersRec::ACVCode, "ACVCODE",
+                                                          12};
+const Renumbered<CACLocalKeepingRec, CACLocalKeepingsRec> kCashJournal{&CACLocalKeepingRec::ALKCode,
+                                                                       &CACLocalKeepingsRec::ALKCode, "ALKCODE", 14};
+const Renumbered<CACBankKeepingRec, CACBankKeepingsRec> kBankJournal{&CACBankKeepingRec::ABKCode,
+                                                                     &CACBankKeepingsRec::ABKCode, "ABKCODE", 14};
 
 std::string TableOf(const RecordLayout& layout) { return layout.Table().name; }
 
@@ -65,13 +75,19 @@ std::string NewLineKey(const std::string& oldKey, const std::string& oldCode, co
   return newCode + SafeMidFrom(oldKey, usualCodeLength);
 }
 
+// The selection of an entry's lines: those that carry its code.
+template <class Entry, class Line>
+CBoundSql LinesOf(const Renumbered<Entry, Line>& tables, const std::string& code) {
+  CBoundSql selection{"select * from " + TableOf(Line::Layout()) + " where ", {}};
+  AppendTextEquals(selection, tables.codeColumn, code);
+  return selection;
+}
+
 template <class Entry, class Line>
 bool RenumberLines(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
                    const std::string& oldCode, const std::string& newCode) {
   const std::string table = TableOf(Line::Layout());
-  CBoundSql selection{"select * from " + table + " where ", {}};
-  AppendTextEquals(selection, tables.codeColumn, oldCode);
-  for (const Line& line : ReadIntoWorkingCopy<Line>(cache, set, selection)) {
+  for (const Line& line : ReadIntoWorkingCopy<Line>(cache, set, LinesOf(tables, oldCode))) {
     const std::string newKey = NewLineKey(line.IDKey, oldCode, newCode, tables.usualCodeLength);
     if (!FitsKey(Line::Layout(), newKey)) return false;
     CBoundSql update{"update " + table + " set IDKEY = ?, " + tables.codeColumn + " = ? where ",
@@ -107,27 +123,289 @@ void DropLineCodeIndex(CAccountSetDb& set) {
   set.Execute(CBoundSql{std::string("DROP INDEX ") + kRenumberingIndex, {}});
 }
 
+// Gives one entry its new code, then its lines; false where the code or a
+// line key would be wider than its column.
+template <class Entry, class Line>
+bool RenumberEntry(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
+                   const std::string& oldCode, const std::string& newCode) {
+  if (!FitsKey(Entry::Layout(), newCode)) return false;
+  CBoundSql update{"update " + TableOf(Entry::Layout()) + " set " + tables.codeColumn + " = ? where ",
+                   {CDbValue::Text(newCode)}};
+  AppendTextEquals(update, tables.codeColumn, oldCode);
+  set.Execute(update);
+  return RenumberLines(set, cache, tables, oldCode, newCode);
+}
+
+// A text in the form in which any two texts that a store holds equal agree:
+// ASCII letters small, also a double-byte character's second byte (a file
+// compares letters without regard to case, a file of an earlier version
+// such bytes too), trailing blanks dropped (the match of an empty text takes
+// "" and " " alike). Texts of different forms differ on every store.
+std::string LooseForm(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::string form(text);
+  for (char& c : form) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return form;
+}
+
+// What the statement of one entry does to one row of a table: the rows
+// keyed by from get to as their key and the other values of the change.
+// values: from, to, then one value for each further column.
+struct KeyChange {
+  std::size_t entry;
+  std::vector<CDbValue> values;
+
+  const std::string& From() const { return values[0].text; }
+  const std::string& To() const { return values[1].text; }
+};
+
+// How the changes of one table, in the order of the entries' statements,
+// go as statements of many rows: those of the entries before
+// firstOneByOne, each in its round (from 0) of statements.
+struct ChangeRounds {
+  std::size_t firstOneByOne;
+  std::vector<int> round;
+};
+
+// Changes of many rows in one statement leave the rows as the statements
+// one by one do where no statement selects a row that another has
+// changed: every old key is distinct from the others, and every new key
+// too, and neither is empty, in loose form; and no new key is the old key
+// of a change that comes later (whose statement would select the rows
+// renamed before it) or of another change of the same entry (the store
+// gives an entry's rows in an order of its own). The entries from the first
+// that breaks this on go one by one. A new key that is the old key of an
+// earlier entry's change goes a round after that change: a statement checks
+// the uniqueness of keys row by row, so the row that holds the key must
+// give it up in an earlier statement.
+ChangeRounds PlanRounds(const std::vector<KeyChange>& changes, std::size_t entries) {
+  ChangeRounds plan{entries, std::vector<int>(changes.size(), 0)};
+  std::size_t& limit = plan.firstOneByOne;
+  std::unordered_map<std::string, std::size_t> changeOfOldKey;
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const std::string form = LooseForm(changes[i].From());
+    if (form.empty() || !changeOfOldKey.try_emplace(form, i).second) limit = std::min(limit, changes[i].entry);
+  }
+  std::unordered_set<std::string> newKeys;
+  for (std::size_t i = 0; i < changes.size() && changes[i].entry < limit; ++i) {
+    const std::string form = LooseForm(changes[i].To());
+    if (form.empty() || !newKeys.insert(form).second) {
+      limit = std::min(limit, changes[i].entry);
+      break;
+    }
+    const auto holder = changeOfOldKey.find(form);
+    if (holder == changeOfOldKey.end() || holder->second == i) continue;
+    const std::size_t held = holder->second;
+    if (held > i || changes[held].entry == changes[i].entry) {
+      limit = std::min(limit, std::max(changes[held].entry, changes[i].entry));
+    } else {
+      plan.round[i] = plan.round[held] + 1;
+    }
+  }
+  return plan;
+}
+
+const RecordColumn& ColumnOf(const RecordLayout& layout, std::string_view upperName) {
+  for (const RecordColumn& c : layout.Columns()) {
+    if (gbk::UpperAscii(c.column->name) == upperName) return c;
+  }
+  throw std::logic_error("the renumbered table lacks its column " + std::string(upperName));
+}
+
+// "WITH tally_changes (tally_from, tally_0, ...) AS (VALUES ...) UPDATE T
+// SET A = tally_changes.tally_0, ... FROM tally_changes WHERE T.K =
+// tally_changes.tally_from" for rows changes: the rows keyed by a change's
+// first value get its others in columns (the first of them the key K). The
+// table's column stands left of the "=", so that it is compared as the
+// table compares it.
+std::string ChangeSql(const RecordLayout& layout, const std::vector<const RecordColumn*>& columns, std::size_t rows) {
+  const std::string table = TableOf(layout);
+  std::string names = "tally_from";
+  std::string firstRow = std::string("CAST(? AS ") + batch_sql::BatchValueType(*columns.front()->column) + ")";
+  std::string assignments;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const std::string value = "tally_" + std::to_string(c);
+    names += ", " + value;
+    firstRow += std::string(", CAST(? AS ") + batch_sql::BatchValueType(*columns[c]->column) + ")";
+    assignments += (c == 0 ? "" : ", ") + gbk::UpperAscii(columns[c]->column->name) + " = tally_changes." + value;
+  }
+  std::string sql = "WITH tally_changes (" + names + ") AS (VALUES (" + firstRow + ")";
+  const std::string otherRow = ", (" + batch_sql::Markers(columns.size() + 1) + ")";
+  for (std::size_t row = 1; row < rows; ++row) sql += otherRow;
+  return sql + ") UPDATE " + table + " SET " + assignments + " FROM tally_changes WHERE " + table + "." +
+         gbk::UpperAscii(columns.front()->column->name) + " = tally_changes.tally_from";
+}
+
+// The changes of the entries before limit, round by round, as few
+// statements as the markers allow.
+void SendChanges(CAccountSetDb& set, const RecordLayout& layout, const std::vector<const RecordColumn*>& columns,
+                 const std::vector<KeyChange>& changes, const ChangeRounds& plan, std::size_t limit) {
+  const std::size_t perStatement = std::max<std::size_t>(1, batch_sql::kMostMarkersPerStatement / (columns.size() + 1));
+  std::vector<std::vector<const KeyChange*>> rounds;
+  for (std::size_t i = 0; i < changes.size() && changes[i].entry < limit; ++i) {
+    const std::size_t round = static_cast<std::size_t>(plan.round[i]);
+    if (rounds.size() <= round) rounds.resize(round + 1);
+    rounds[round].push_back(&changes[i]);
+  }
+  for (const std::vector<const KeyChange*>& round : rounds) {
+    for (std::size_t first = 0; first < round.size(); first += perStatement) {
+      const std::size_t count = std::min(perStatement, round.size() - first);
+      CBoundSql update{ChangeSql(layout, columns, count), {}};
+      for (std::size_t r = first; r < first + count; ++r) {
+        update.values.insert(update.values.end(), round[r]->values.begin(), round[r]->values.end());
+      }
+      set.Execute(update);
+    }
+  }
+}
+
+// The rows whose column holds one of the texts, as their columns of
+// selected ("*" or a column) give them, read in as few selections as the
+// markers allow.
+template <class Rec>
+std::vector<Rec> RowsHoldingAny(CAccountSetDb& set, const std::string& selected, const std::string& column,
+                                const std::vector<std::string>& texts) {
+  std::vector<Rec> rows;
+  for (std::size_t first = 0; first < texts.size(); first += batch_sql::kMostMarkersPerStatement) {
+    const std::size_t count = std::min(batch_sql::kMostMarkersPerStatement, texts.size() - first);
+    CBoundSql selection{"select " + selected + " from " + TableOf(Rec::Layout()) + " where " + column + " IN (" +
+                            batch_sql::Markers(count) + ")",
+                        {}};
+    for (std::size_t t = first; t < first + count; ++t) selection.values.push_back(CDbValue::Text(texts[t]));
+    for (Rec& row : ReadStoredRows<Rec>(set, selection)) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The lines of the entries before limit, by entry (their codes are distinct
+// in loose form); nullopt when a line selected carries none of the codes in
+// loose form.
+template <class Entry, class Line>
+std::optional<std::vector<std::vector<Line>>> LinesByEntry(CAccountSetDb& set, const Renumbered<Entry, Line>& tables,
+                                                           const std::vector<Entry>& entries, std::size_t limit) {
+  std::unordered_map<std::string, std::size_t> entryOfCode;
+  std::vector<std::string> codes;
+  for (std::size_t k = 0; k < limit; ++k) {
+    codes.push_back(entries[k].*tables.entryCode);
+    entryOfCode.emplace(LooseForm(codes.back()), k);
+  }
+  std::vector<std::vector<Line>> lines(limit);
+  for (Line& line : RowsHoldingAny<Line>(set, "*", tables.codeColumn, codes)) {
+    const auto entry = entryOfCode.find(LooseForm(line.*tables.lineCode));
+    if (entry == entryOfCode.end()) return std::nullopt;
+    lines[entry->second].push_back(std::move(line));
+  }
+  return lines;
+}
+
+// The entries before the first whose new code is wider than its column.
+template <class Entry>
+std::size_t EntriesWithFittingCodes(const std::vector<std::string>& newCodes) {
+  for (std::size_t k = 0; k < newCodes.size(); ++k) {
+    if (!FitsKey(Entry::Layout(), newCodes[k])) return k;
+  }
+  return newCodes.size();
+}
+
+// The entries before the first of limit whose change gives a key that a
+// row of the table (keyed by key) already holds, but for a row that a
+// change before limit renames: the statement one by one fails there on the
+// key's uniqueness, so it goes one by one. The store tells which rows hold
+// the new keys; a holder counts for every change whose new key has its
+// loose form.
+template <class Rec>
+std::size_t EntriesBeforeHeldKey(CAccountSetDb& set, std::string Rec::*key, const std::vector<KeyChange>& changes,
+                                 std::size_t limit) {
+  std::vector<std::string> newKeys;
+  std::unordered_set<std::string> renamed;
+  for (std::size_t i = 0; i < changes.size() && changes[i].entry < limit; ++i) {
+    newKeys.push_back(changes[i].To());
+    renamed.insert(changes[i].From());
+  }
+  const std::string column = gbk::UpperAscii(Rec::Layout().Key().front()->column->name);
+  std::unordered_set<std::string> heldElsewhere;
+  for (const Rec& holder : RowsHoldingAny<Rec>(set, column, column, newKeys)) {
+    if (!renamed.contains(holder.*key)) heldElsewhere.insert(LooseForm(holder.*key));
+  }
+  for (std::size_t i = 0; i < newKeys.size(); ++i) {
+    if (heldElsewhere.contains(LooseForm(newKeys[i]))) return changes[i].entry;
+  }
+  return limit;
+}
+
+// The changes of the lines' keys and codes, entry by entry, up to the first
+// entry of limit with a new key wider than its column, which limit becomes.
+template <class Entry, class Line>
+std::vector<KeyChange> LineKeyChanges(const Renumbered<Entry, Line>& tables, const std::vector<Entry>& entries,
+                                      const std::vector<std::string>& newCodes,
+                                      const std::vector<std::vector<Line>>& lines, std::size_t& limit) {
+  std::vector<KeyChange> changes;
+  for (std::size_t k = 0; k < limit; ++k) {
+    const std::string& oldCode = entries[k].*tables.entryCode;
+    for (const Line& line : lines[k]) {
+      const std::string newKey = NewLineKey(line.IDKey, oldCode, newCodes[k], tables.usualCodeLength);
+      if (!FitsKey(Line::Layout(), newKey)) {
+        limit = k;
+        std::erase_if(changes, [k](const KeyChange& change) { return change.entry == k; });
+        return changes;
+      }
+      changes.push_back({k, {CDbValue::Text(line.IDKey), CDbValue::Text(newKey), CDbValue::Text(newCodes[k])}});
+    }
+  }
+  return changes;
+}
+
+// Renumbers the first entries as the statements one by one would, in
+// statements of many rows, and gives the number of entries renumbered so
+// (see PlanRounds and EntriesBeforeHeldKey): none where the first cannot go
+// so. The lines' working copy then holds the last of them's lines, read
+// before anything changed them, as the statements one by one leave it.
+template <class Entry, class Line>
+std::size_t RenumberInRounds(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
+                             const std::vector<Entry>& entries, const std::vector<std::string>& newCodes) {
+  std::vector<KeyChange> codeChanges;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    codeChanges.push_back({k, {CDbValue::Text(entries[k].*tables.entryCode), CDbValue::Text(newCodes[k])}});
+  }
+  const ChangeRounds codeRounds = PlanRounds(codeChanges, EntriesWithFittingCodes<Entry>(newCodes));
+  std::size_t limit = codeRounds.firstOneByOne;
+  if (limit == 0) return 0;
+  const std::optional<std::vector<std::vector<Line>>> lines = LinesByEntry(set, tables, entries, limit);
+  if (!lines) return 0;
+  const std::vector<KeyChange> keyChanges = LineKeyChanges(tables, entries, newCodes, *lines, limit);
+  const ChangeRounds keyRounds = PlanRounds(keyChanges, limit);
+  limit = keyRounds.firstOneByOne;
+  if (limit > 0) limit = EntriesBeforeHeldKey(set, tables.entryCode, codeChanges, limit);
+  if (limit > 0) limit = EntriesBeforeHeldKey(set, &Line::IDKey, keyChanges, limit);
+  if (limit == 0) return 0;
+  ReadIntoWorkingCopy<Line>(cache, set, LinesOf(tables, entries[limit - 1].*tables.entryCode));
+  const RecordLayout& entryLayout = Entry::Layout();
+  const RecordLayout& lineLayout = Line::Layout();
+  SendChanges(set, entryLayout, {&ColumnOf(entryLayout, tables.codeColumn)}, codeChanges, codeRounds, limit);
+  SendChanges(set, lineLayout, {lineLayout.Key().front(), &ColumnOf(lineLayout, tables.codeColumn)}, keyChanges,
+              keyRounds, limit);
+  return limit;
+}
+
 // Gives the entries, sorted by their codes, the codes that newCodeOf makes
 // of their sequence numbers from 1, their lines with them, then sets the
-// counter to the last number given.
+// counter to the last number given: as many entries as can in statements
+// of many rows, the others one by one.
 template <class Entry, class Line>
 bool RenumberSorted(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
                     const std::vector<Entry>& entries, const NewCodeOf& newCodeOf, const std::string& counterName) {
-  const std::string table = TableOf(Entry::Layout());
-  int numbered = 0;
-  for (const Entry& entry : entries) {
-    const std::string& oldCode = entry.*tables.entryCode;
-    const std::string newCode = newCodeOf(oldCode, ++numbered);
-    if (!FitsKey(Entry::Layout(), newCode)) return false;
-    CBoundSql update{"update " + table + " set " + tables.codeColumn + " = ? where ", {CDbValue::Text(newCode)}};
-    AppendTextEquals(update, tables.codeColumn, oldCode);
-    set.Execute(update);
-    if (!RenumberLines(set, cache, tables, oldCode, newCode)) return false;
+  std::vector<std::string> newCodes;
+  for (const Entry& entry : entries)
+    newCodes.push_back(newCodeOf(entry.*tables.entryCode, static_cast<int>(newCodes.size()) + 1));
+  for (std::size_t k = RenumberInRounds(set, cache, tables, entries, newCodes); k < entries.size(); ++k) {
+    if (!RenumberEntry(set, cache, tables, entries[k].*tables.entryCode, newCodes[k])) return false;
   }
   CGenericConfigRec counter;
   counter.mainid = counterName;
   counter.subid = "id";
-  counter.content = SequenceNumber(numbered);
+  counter.content = SequenceNumber(static_cast<int>(entries.size()));
   return set.Save(counter) != 0;
 }
 

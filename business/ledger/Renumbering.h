@@ -22,6 +22,14 @@
 // (db/WorkingCopy.h) first, on every kind of set. No temporary codes are used:
 // a new code that another row still holds is a database error.
 //
+// The result is that of one statement per entry and line, entry after entry,
+// and afterwards the lines' working copy holds the last entry's lines as its
+// selection gave them. Where that is provably so (no entry's statement
+// selects a row that another changed, no key is taken before its holder
+// gives it up), the lines of many entries are read in one selection and the
+// codes and keys change in statements of many rows; from the first entry
+// where it is not, the entries go one by one.
+//
 // false: a new code, line key or counter would be wider than its column, so
 // the caller must roll the command back. Database errors raise CDbError.
 #include <string>

@@ -4,10 +4,10 @@
 // copy), over entries of one line each whose codes leave a gap after every
 // number, so that every entry and line gets a new code. Items per second are
 // entries per second; the raw baseline writes the entries and their lines
-// again as the command leaves them (UPDATE by key). The lines of an entry are
-// found by its code, which the line tables have no index on: each entry scans
-// its line table, so the cost grows with the square of the entries, and the
-// runs over 100,000 entries take far longer than a minute.
+// again as the command leaves them (UPDATE by key). The new code of an odd
+// entry n (from 1) is the old code of entry (n + 1) / 2, which must give it
+// up first, so the statements of many rows that change the codes go in
+// rounds, about as many as the binary digits of the number of entries.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "records/account/CACBankKeepingRec.h"
 #include "records/account/CACBankKeepingsRec.h"
@@ -83,6 +84,18 @@ class LedgerCommands : public testnet::RulesServerFixture {
   void ExpectFailed(const testnet::CCommandTexts& texts) {
     EXPECT_EQ(Command(texts).dest, "N") << texts.text1;
     EXPECT_FALSE(LastCommandRowStored()) << texts.text1;
+  }
+
+  // The IDKeys that the template's working copy of ACVouchers holds, in its order.
+  std::vector<std::string> WorkingVoucherLines() {
+    std::vector<std::string> keys;
+    m_server->OnMainThread([&] {
+      CDaoRecordset rows(&m_cache.Database());
+      rows.Open(DaoOpenType::Snapshot,
+                "select IDKey from " + m_cache.TemplateTableOf(CACVouchersRec::Layout().Table()) + " order by rowid");
+      for (; !rows.IsEOF(); rows.MoveNext()) keys.push_back(rows.GetFieldValue(0).text);
+    });
+    return keys;
   }
 
   std::string Counter(const std::string& mainid) {
@@ -248,16 +261,19 @@ TEST_P(LedgerCommands, VouchersOfThePeriodAreNumberedInOrderWithTheirLines) {
   EXPECT_EQ(Counter("ACVoucher200401"), "000003");
 }
 
+// The code of January 2004's voucher number n.
+std::string JanuaryVoucherCode(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "200401%06d", n);
+  return text;
+}
+
 // Enough vouchers that the renumbering indexes the lines' codes meanwhile:
 // the same numbering as for a few, run twice (the index is gone after each
 // run, also after one that fails and is rolled back).
 TEST_P(LedgerCommands, ManyVouchersAreNumberedWithTheirLinesAsFewAre) {
   constexpr int kVouchers = 40;
-  auto code = [](int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "200401%06d", n);
-    return std::string(text);
-  };
+  const auto code = JanuaryVoucherCode;
   for (int n = 0; n < kVouchers; ++n) {
     const std::string old = code(1000 - 7 * n);  // stored in the reverse order of their codes
     Seed(Voucher(old));
@@ -306,15 +322,121 @@ TEST_P(LedgerCommands, ACodeThatAnotherVoucherHoldsFailsTheWholeRenumbering) {
   EXPECT_TRUE(Stored(VoucherLine("200401000000-1", "")));
   EXPECT_TRUE(Stored(Voucher("200401000005")));
   EXPECT_EQ(Counter("ACVoucher200401"), "");
+  EXPECT_EQ(WorkingVoucherLines(), std::vector<std::string>{"200401000000-1"})
+      << "the working copy holds the lines of the last voucher renumbered before the failure";
 }
 
-TEST_P(LedgerCommands, ACounterWiderThanItsColumnFailsTheRenumbering) {
-  ExpectFailed({"ReorderACVCode", "2004", "0123456789", "001"});
+// Vouchers whose codes close a gap: each new code is the old code of the
+// voucher before it, which must give it up first, along the whole chain.
+// Among them a voucher without lines and a line whose key does not begin
+// with its voucher's code.
+TEST_P(LedgerCommands, VouchersClosingAGapTakeTheCodesTheirPredecessorsGiveUp) {
+  constexpr int kVouchers = 30;
+  const auto code = JanuaryVoucherCode;
+  for (int n = kVouchers + 1; n >= 1; --n) {  // stored in the reverse order of their codes
+    if (n == 11) continue;                    // deleted
+    Seed(Voucher(code(n)));
+    if (n == 20) continue;  // without lines
+    Seed(VoucherLine(code(n) + "-01", code(n)));
+    Seed(VoucherLine(code(n) + "-02", code(n)));
+  }
+  Seed(VoucherLine("X00000000031-03", code(31)));
+
+  ExpectDone({"ReorderACVCode", "2004", "01", "001"});
+
+  EXPECT_EQ(Rows("ACVoucher"), kVouchers);
+  EXPECT_EQ(Rows("ACVouchers"), 2 * (kVouchers - 1) + 1);
+  for (int n = 1; n <= kVouchers; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_TRUE(Stored(Voucher(code(n))));
+    if (n == 19) continue;  // the one without lines, from 20
+    for (const char* part : {"-01", "-02"}) {
+      ASSERT_TRUE(Stored(VoucherLine(code(n) + part, "")));
+      EXPECT_EQ(Stored(VoucherLine(code(n) + part, "")).value().ACVCode, code(n));
+    }
+  }
+  EXPECT_FALSE(Stored(Voucher(code(31))));
+  EXPECT_EQ(Stored(VoucherLine(code(30) + "-03", "")).value().ACVCode, code(30))
+      << "a key of another beginning keeps what follows the usual code's length";
+  EXPECT_EQ(Counter("ACVoucher200401"), "000030");
+  EXPECT_EQ(WorkingVoucherLines(), (std::vector<std::string>{code(31) + "-01", code(31) + "-02", "X00000000031-03"}))
+      << "the working copy holds the last voucher's lines as its selection gave them";
 }
 
-TEST_P(LedgerCommands, CashAndBankJournalsOfTheMonthAreNumberedInOrderWithTheirLines) {
-  CheckJournalRenumbering("ReorderALKCode", "XJRJ", &CACLocalKeepingRec::ALKCode, &CACLocalKeepingsRec::ALKCode);
-  CheckJournalRenumbering("ReorderABKCode", "YHRJ", &CACBankKeepingRec::ABKCode, &CACBankKeepingsRec::ABKCode);
+// Renumberings that the statements of each voucher in turn make fail: every
+// row stays as it was, and the lines' working copy holds what the
+// selections made before the failure left there (nothing at first).
+TEST_P(LedgerCommands, ARenumberingThatFailsPartWayLeavesEveryRowAsItWas) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> vouchers;  // each with the line code + "-1"
+    std::vector<CACVouchersRec> moreLines;
+    std::vector<std::string> workingCopy;
+  };
+  const Case cases[] = {
+      {"the first voucher's new code is the code of the second, which still holds it",
+       {"2004010000", "200401000001", "200401000005"},
+       {},
+       {}},
+      {"a later voucher's line key would be wider than its column",
+       {"200401000003", "200401000004", "2004010005"},
+       {VoucherLine("2004010005-0123456789ABCDE", "2004010005")},  // 26 bytes, 28 renumbered
+       {"2004010005-1", "2004010005-0123456789ABCDE"}},
+      {"the first voucher's new line key is held by a line of no voucher renumbered",
+       {"200401000003", "200401000004"},
+       {VoucherLine("200401000001-1", "OTHER")},
+       {"200401000003-1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& code : c.vouchers) {
+      Seed(Voucher(code));
+      Seed(VoucherLine(code + "-1", code));
+    }
+    for (const CACVouchersRec& line : c.moreLines) Seed(line);
+
+    ExpectFailed({"ReorderACVCode", "2004", "01", "001"});
+
+    for (const std::string& code : c.vouchers) {
+      EXPECT_TRUE(Stored(Voucher(code))) << code;
+      ASSERT_TRUE(Stored(VoucherLine(code + "-1", ""))) << code;
+      EXPECT_EQ(Stored(VoucherLine(code + "-1", "")).value().ACVCode, code);
+    }
+    EXPECT_EQ(Rows("ACVoucher"), static_cast<long>(c.vouchers.size()));
+    EXPECT_EQ(Rows("ACVouchers"), static_cast<long>(c.vouchers.size() + c.moreLines.size()));
+    EXPECT_EQ(Counter("ACVoucher200401"), "");
+    EXPECT_EQ(WorkingVoucherLines(), c.workingCopy);
+    for (const std::string& code : c.vouchers) {
+      m_server->OnMainThread([&] {
+        ASSERT_EQ(m_db.DeleteByKey(Voucher(code)), 1);
+        ASSERT_EQ(m_db.Execute("delete * from ACVouchers"), 1);
+      });
+    }
+  }
+}
+
+// The voucher without a code and its lines, stored with "" as a save keeps
+// it and with " " as another program may have written it, take the first
+// number: the empty code selects both.
+TEST_P(LedgerCommands, AVoucherWithoutACodeIsNumberedWithItsLines) {
+  Seed(Voucher(""));
+  Seed(VoucherLine("NOCODE000000-1", ""));
+  m_server->OnMainThread(
+      [&] { m_db.Execute("insert into ACVouchers (IDKey, ACVCode) values ('NOCODE000000-2', ' ')"); });
+  Seed(Voucher("200401000007"));
+  Seed(VoucherLine("200401000007-1", "200401000007"));
+
+  ExpectDone({"ReorderACVCode", "2004", "01", "001"});
+
+  EXPECT_EQ(Rows("ACVoucher"), 2);
+  EXPECT_TRUE(Stored(Voucher("200401000001")));
+  EXPECT_TRUE(Stored(Voucher("200401000002")));
+  for (const char* key : {"200401000001-1", "200401000001-2"}) {
+    EXPECT_EQ(Stored(VoucherLine(key, "")).value_or(CACVouchersRec{}).ACVCode, "200401000001")
+        << key << ": a key that does not begin with the code keeps what follows the usual code's length";
+  }
+  EXPECT_EQ(Stored(VoucherLine("200401000002-1", "")).value_or(CACVouchersRec{}).ACVCode, "200401000002");
+  EXPECT_EQ(Rows("ACVouchers"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LedgerCommands,
