@@ -1,12 +1,14 @@
 #include "db/AccountSetCopy.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "db/AccountSetDb.h"
 #include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
 #include "records/BuiltRecords.h"
 #include "records/Catalog.h"
+#include "records/system/CGlobalConfigRec.h"
 
 namespace {
 
@@ -66,6 +68,31 @@ int CopyTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord
   return refused;
 }
 
+// Which of the tables hold any row, by one statement: a row per such table
+// that gives the table's place in the list. An empty table copies nothing,
+// and a selection of its own would cost a round trip and the description of
+// its result on a data source; the rows waiting in the store's write batch
+// are sent first, as for any selection. The places come back in the column
+// nn of a settings record, which carries any whole number.
+std::vector<bool> TablesHoldingRows(CAccountSetStore& store, const std::vector<const BuiltRecord*>& tables) {
+  std::vector<bool> holding(tables.size(), false);
+  if (tables.empty()) return holding;
+  std::string sql;
+  for (std::size_t n = 0; n < tables.size(); ++n) {
+    if (n > 0) sql += " union all ";
+    sql += "select " + std::to_string(n) + " as nn where exists (select * from " + tables[n]->table + ")";
+  }
+  const RecordLayout& layout = CGlobalConfigRec::Layout();
+  CGlobalConfigRec place;
+  for (std::unique_ptr<CRowCursor> rows = store.OpenRows({sql, {}}); !rows->IsEOF(); rows->MoveNext()) {
+    rows->Load(place, layout);
+    if (place.nn < 0 || static_cast<std::size_t>(place.nn) >= tables.size())
+      throw CDbError("the tables' row check gave an unknown place");
+    holding[static_cast<std::size_t>(place.nn)] = true;
+  }
+  return holding;
+}
+
 bool Excluded(const std::string& exclusions, const char* table) {
   return exclusions.find("," + std::string(table) + ",") != std::string::npos;
 }
@@ -104,11 +131,15 @@ int DeleteAllTables(CAccountSetDb& accountSet) {
 
 int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                   const RefusedRowNotice& onRefused) {
-  CAccountSetStore& store = source.Store();
-  int refused = 0;
+  std::vector<const BuiltRecord*> tables;
   for (const BuiltRecord& built : BuiltRecords()) {
-    if (Excluded(exclusions, built.table)) continue;
-    refused += CopyTable(target, store, built, onRefused);
+    if (!Excluded(exclusions, built.table)) tables.push_back(&built);
+  }
+  CAccountSetStore& store = source.Store();
+  const std::vector<bool> holding = TablesHoldingRows(store, tables);
+  int refused = 0;
+  for (std::size_t n = 0; n < tables.size(); ++n) {
+    if (holding[n]) refused += CopyTable(target, store, *tables[n], onRefused);
   }
   return refused;
 }

@@ -22,8 +22,9 @@ int DeleteAllTables(CAccountSetDb& accountSet);
 // Copies every row of every table of source into target, in catalogue
 // order, through the target's save of each table (stamped and announced like
 // every save). A table named between commas in exclusions (",T,", exact and
-// case-sensitive) is skipped. A database error raises CDbError and stops the
-// copy there. Returns the number of rows the target refused (each told to
+// case-sensitive) is skipped, and so is a table that one statement over all
+// of them finds empty. A database error raises CDbError and stops the copy
+// there. Returns the number of rows the target refused (each told to
 // onRefused).
 int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                   const RefusedRowNotice& onRefused = {});
