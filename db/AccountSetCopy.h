@@ -15,8 +15,9 @@ class CAccountSetDb;
 using RefusedRowNotice = std::function<void(std::string_view table, std::string_view key)>;
 
 // Empties every table of the catalogue, in catalogue order, with one
-// "delete * from T " statement each. A refused statement raises CDbError
-// and stops the clearing there. Returns 1.
+// "delete * from T " statement each that holds rows (one statement over all
+// of them tells which). A refused statement raises CDbError and stops the
+// clearing there. Returns 1.
 int DeleteAllTables(CAccountSetDb& accountSet);
 
 // Copies every row of every table of source into target, in catalogue
@@ -30,7 +31,8 @@ int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::strin
                   const RefusedRowNotice& onRefused = {});
 
 // The same for the 57 base-data tables (partners, items, organisation,
-// codes, settings, users, periods, fixed-asset codes), in their fixed order.
+// codes, settings, users, periods, fixed-asset codes), in their fixed order,
+// also skipping those that the source holds no rows of.
 int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                    const RefusedRowNotice& onRefused = {});
 

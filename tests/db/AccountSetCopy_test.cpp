@@ -2,7 +2,7 @@
 // and on ODBC sources (SQLite driver and PostgreSQL): every row of every
 // table reaches the backup, the tables that the set leaves empty are empty
 // there, and a set on a data source keeps what the template holds beside
-// the catalogue's tables.
+// the catalogue's tables; and the emptying of every table.
 #include "db/AccountSetCopy.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ std::size_t RowCount(const std::map<std::string, std::vector<std::string>>& rows
   return count;
 }
 
-class BackupToFileTest : public AccountSetFixture {
+class WholeSetCopy : public AccountSetFixture {
  protected:
   void SetUp() override {
     AccountSetFixture::SetUp();
@@ -88,7 +88,7 @@ class BackupToFileTest : public AccountSetFixture {
   CAccountSetDb m_workSet;
 };
 
-TEST_P(BackupToFileTest, EveryRowReachesTheBackupAndEmptyTablesStayEmpty) {
+TEST_P(WholeSetCopy, EveryRowReachesTheBackupAndEmptyTablesStayEmpty) {
   const std::span<const BuiltRecord> tables = BuiltRecords();
   struct Case {
     const char* name;
@@ -127,7 +127,7 @@ TEST_P(BackupToFileTest, EveryRowReachesTheBackupAndEmptyTablesStayEmpty) {
 
 // Saves that still wait in the set's write batch when the backup starts are
 // in the backup: the check of which tables hold rows sends them first.
-TEST_P(BackupToFileTest, SavesWaitingInABatchAreBackedUp) {
+TEST_P(WholeSetCopy, SavesWaitingInABatchAreBackedUp) {
   const BuiltRecord& last = BuiltRecords().back();
   CWriteBatch batch(m_db.Store());
   SaveRowOf(last, "w");
@@ -141,7 +141,20 @@ TEST_P(BackupToFileTest, SavesWaitingInABatchAreBackedUp) {
   EXPECT_EQ(RowCount(copied), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, BackupToFileTest,
+// A save that waits in the batch when the tables are emptied is emptied too.
+TEST_P(WholeSetCopy, DeletingAllTablesTakesTheSavesThatWait) {
+  const BuiltRecord& last = BuiltRecords().back();
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  SaveRowOf(last, "w");
+  if (HasFatalFailure()) return;
+  DeleteAllTables(m_db);
+  batch.End();
+  m_db.CommitTrans();
+  EXPECT_EQ(RowCount(EveryRow(m_db.Store())), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WholeSetCopy,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
 
