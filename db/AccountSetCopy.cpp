@@ -1,12 +1,14 @@
 #include "db/AccountSetCopy.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 #include "db/AccountSetDb.h"
 #include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
+#include "platform/DaoFileCopy.h"
 #include "records/BuiltRecords.h"
 #include "records/Catalog.h"
 #include "records/system/CGlobalConfigRec.h"
@@ -131,6 +133,11 @@ int CopyNamedTables(CAccountSetDb& target, CAccountSetDb& source, const Tables& 
   return CopyListedTables(target, source, copied, onRefused);
 }
 
+// The database file at path and the files that SQLite keeps beside it.
+void RemoveDatabaseFiles(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix);
+}
+
 // What a copied set must not inherit: the accounting status starts afresh,
 // and partners and warehouses carry no money, discount or credit.
 void ResetCopiedBalances(CAccountSetDb& target) {
@@ -169,14 +176,29 @@ int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::stri
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
                  const RefusedRowNotice& onRefused) {
   if (set.Store().CopyToFile(target)) return 0;
-  if (!templateSet.Store().CopyToFile(target)) throw CDbError("the template is not a database file");
-  workSet.OpenDao(target);
-  int refused = 0;
-  InOneTransaction(workSet, [&] {
-    DeleteAllTables(workSet);
-    refused = CopyAllTables(workSet, set, "", onRefused);
-  });
-  return refused;
+  const std::string filling = target + ".filling";
+  RemoveDatabaseFiles(filling);
+  try {
+    if (!templateSet.Store().CopyToFile(filling)) throw CDbError("the template is not a database file");
+    workSet.OpenDao(filling);
+    // The file is the backup's alone until it is put in place: its journal
+    // can stay in memory (a failed fill still rolls back) and its writes
+    // need no sync of their own, only the one of the whole file at the end.
+    workSet.ExecuteDao("PRAGMA synchronous=OFF");
+    workSet.ExecuteDao("PRAGMA journal_mode=MEMORY");
+    int refused = 0;
+    InOneTransaction(workSet, [&] {
+      DeleteAllTables(workSet);
+      refused = CopyAllTables(workSet, set, "", onRefused);
+    });
+    workSet.Close();
+    PutDatabaseFileInPlace(filling, target);
+    return refused;
+  } catch (...) {
+    workSet.Close();
+    RemoveDatabaseFiles(filling);
+    throw;
+  }
 }
 
 int ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet,

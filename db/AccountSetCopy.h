@@ -37,9 +37,11 @@ int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::stri
                    const RefusedRowNotice& onRefused = {});
 
 // Writes the whole set into the database file target. A set kept in a file
-// copies its file; a set on a data source copies the template's file to
-// target, opens workSet on it and fills it table by table in one
-// transaction. Database errors raise CDbError. Returns the rows refused.
+// copies its file; a set on a data source copies the template's file beside
+// target (target + ".filling"), opens workSet on the copy, fills it table by
+// table in one transaction, closes workSet and puts the copy in place of
+// target. A failed backup leaves target as it was. Database errors raise
+// CDbError. Returns the rows refused.
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
                  const RefusedRowNotice& onRefused = {});
 

@@ -58,15 +58,25 @@ void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPat
     RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), target.handle, what);
     RaiseIf(sqlite3_close_v2(target.handle), nullptr, what);
     target.handle = nullptr;
-    SyncFile(partial, what);
   } catch (...) {
     sqlite3_close_v2(target.handle);
     target.handle = nullptr;
     std::remove(partial.c_str());
     throw;
   }
-  if (std::rename(partial.c_str(), targetPath.c_str()) != 0) {
-    std::remove(partial.c_str());
+  PutDatabaseFileInPlace(partial, targetPath);
+}
+
+void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPath) {
+  const std::string what = "cannot put the database in place at " + targetPath;
+  try {
+    SyncFile(path, what);
+  } catch (...) {
+    std::remove(path.c_str());
+    throw;
+  }
+  if (std::rename(path.c_str(), targetPath.c_str()) != 0) {
+    std::remove(path.c_str());
     throw CDbError(what);
   }
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "db/FileStore.h"
@@ -139,6 +140,20 @@ TEST_P(WholeSetCopy, SavesWaitingInABatchAreBackedUp) {
   const auto copied = EveryRow(backup);
   EXPECT_EQ(copied.at(last.table).size(), 1u);
   EXPECT_EQ(RowCount(copied), 1u);
+}
+
+// A backup that fails on the way (a table that the set lacks) leaves the
+// file it was to replace as it was, and nothing beside it.
+TEST_P(WholeSetCopy, AFailedBackupLeavesTheTargetAsItWas) {
+  if (GetParam() == Backend::SqliteFile) GTEST_SKIP() << "a file set's backup copies the file whole";
+  m_db.Execute("drop table " + std::string(BuiltRecords().back().table));
+  std::ofstream(m_backup) << "the last backup";
+  EXPECT_THROW(Backup(), CDbError);
+  std::string kept;
+  std::getline(std::ifstream(m_backup), kept);
+  EXPECT_EQ(kept, "the last backup");
+  EXPECT_FALSE(std::filesystem::exists(m_backup + ".filling"));
+  EXPECT_FALSE(m_workSet.IsOpen());
 }
 
 // A save that waits in the batch when the tables are emptied is emptied too.
