@@ -142,20 +142,6 @@ TEST_P(WholeSetCopy, SavesWaitingInABatchAreBackedUp) {
   EXPECT_EQ(RowCount(copied), 1u);
 }
 
-// A backup that fails on the way (a table that the set lacks) leaves the
-// file it was to replace as it was, and nothing beside it.
-TEST_P(WholeSetCopy, AFailedBackupLeavesTheTargetAsItWas) {
-  if (GetParam() == Backend::SqliteFile) GTEST_SKIP() << "a file set's backup copies the file whole";
-  m_db.Execute("drop table " + std::string(BuiltRecords().back().table));
-  std::ofstream(m_backup) << "the last backup";
-  EXPECT_THROW(Backup(), CDbError);
-  std::string kept;
-  std::getline(std::ifstream(m_backup), kept);
-  EXPECT_EQ(kept, "the last backup");
-  EXPECT_FALSE(std::filesystem::exists(m_backup + ".filling"));
-  EXPECT_FALSE(m_workSet.IsOpen());
-}
-
 // A save that waits in the batch when the tables are emptied is emptied too.
 TEST_P(WholeSetCopy, DeletingAllTablesTakesTheSavesThatWait) {
   const BuiltRecord& last = BuiltRecords().back();
@@ -171,6 +157,26 @@ TEST_P(WholeSetCopy, DeletingAllTablesTakesTheSavesThatWait) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, WholeSetCopy,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
+                         row_test::BackendName);
+
+// A set on a data source, whose backup fills a copy of the template (a
+// file set's backup copies its file whole).
+using WholeSetCopyFromSource = WholeSetCopy;
+
+// A backup that fails on the way (a table that the set lacks) leaves the
+// file it was to replace as it was, and nothing beside it.
+TEST_P(WholeSetCopyFromSource, AFailedBackupLeavesTheTargetAsItWas) {
+  m_db.Execute("drop table " + std::string(BuiltRecords().back().table));
+  std::ofstream(m_backup) << "the last backup";
+  EXPECT_THROW(Backup(), CDbError);
+  std::string kept;
+  std::getline(std::ifstream(m_backup), kept);
+  EXPECT_EQ(kept, "the last backup");
+  EXPECT_FALSE(std::filesystem::exists(m_backup + ".filling"));
+  EXPECT_FALSE(m_workSet.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WholeSetCopyFromSource, testing::Values(Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
 
 }  // namespace
