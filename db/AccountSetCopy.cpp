@@ -1,12 +1,17 @@
 #include "db/AccountSetCopy.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "db/AccountSetDb.h"
 #include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
+#include "platform/DaoFileCopy.h"
 #include "records/BuiltRecords.h"
 #include "records/Catalog.h"
+#include "records/system/CGlobalConfigRec.h"
 
 namespace {
 
@@ -66,22 +71,71 @@ int CopyTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord
   return refused;
 }
 
+// The most tables that one check of rows names: SQLite takes at most 500
+// selections joined by "union all" in one statement.
+constexpr std::size_t kTablesPerRowCheck = 250;
+
+// Which of the tables hold any row, by one statement per 250 tables: a row
+// per such table that gives the table's place in the list. An empty table
+// needs neither a copy nor a delete, and a statement of its own would cost a
+// round trip (and for a selection the description of its result) on a data
+// source; the rows waiting in the store's write batch are sent first, as for
+// any selection. The places come back in the column nn of a settings record,
+// which carries any whole number.
+std::vector<bool> TablesHoldingRows(CAccountSetStore& store, const std::vector<const char*>& tables) {
+  std::vector<bool> holding(tables.size(), false);
+  const RecordLayout& layout = CGlobalConfigRec::Layout();
+  CGlobalConfigRec place;
+  for (std::size_t first = 0; first < tables.size(); first += kTablesPerRowCheck) {
+    std::string sql;
+    for (std::size_t n = first; n < std::min(tables.size(), first + kTablesPerRowCheck); ++n) {
+      if (n > first) sql += " union all ";
+      sql += "select " + std::to_string(n) + " as nn where exists (select * from " + tables[n] + ")";
+    }
+    for (std::unique_ptr<CRowCursor> rows = store.OpenRows({sql, {}}); !rows->IsEOF(); rows->MoveNext()) {
+      rows->Load(place, layout);
+      if (place.nn < 0 || static_cast<std::size_t>(place.nn) >= tables.size())
+        throw CDbError("the check of the tables' rows gave an unknown place");
+      holding[static_cast<std::size_t>(place.nn)] = true;
+    }
+  }
+  return holding;
+}
+
 bool Excluded(const std::string& exclusions, const char* table) {
   return exclusions.find("," + std::string(table) + ",") != std::string::npos;
+}
+
+// Copies the tables in their order, each that the source holds rows of.
+int CopyListedTables(CAccountSetDb& target, CAccountSetDb& source, const std::vector<const BuiltRecord*>& copied,
+                     const RefusedRowNotice& onRefused) {
+  std::vector<const char*> tables;
+  for (const BuiltRecord* built : copied) tables.push_back(built->table);
+  CAccountSetStore& store = source.Store();
+  const std::vector<bool> holding = TablesHoldingRows(store, tables);
+  int refused = 0;
+  for (std::size_t n = 0; n < copied.size(); ++n) {
+    if (holding[n]) refused += CopyTable(target, store, *copied[n], onRefused);
+  }
+  return refused;
 }
 
 template <class Tables>
 int CopyNamedTables(CAccountSetDb& target, CAccountSetDb& source, const Tables& tables, const std::string& exclusions,
                     const RefusedRowNotice& onRefused) {
-  CAccountSetStore& store = source.Store();
-  int refused = 0;
+  std::vector<const BuiltRecord*> copied;
   for (const char* table : tables) {
     if (Excluded(exclusions, table)) continue;
     const BuiltRecord* built = FindBuiltRecordByName(table);
     if (!built) throw std::logic_error(std::string("no record class for table ") + table);
-    refused += CopyTable(target, store, *built, onRefused);
+    copied.push_back(built);
   }
-  return refused;
+  return CopyListedTables(target, source, copied, onRefused);
+}
+
+// The database file at path and the files that SQLite keeps beside it.
+void RemoveDatabaseFiles(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix);
 }
 
 // What a copied set must not inherit: the accounting status starts afresh,
@@ -96,21 +150,22 @@ void ResetCopiedBalances(CAccountSetDb& target) {
 }  // namespace
 
 int DeleteAllTables(CAccountSetDb& accountSet) {
-  for (const TableEntry& table : CatalogTables()) {
-    accountSet.Execute("delete * from " + std::string(table.name) + " ");
+  std::vector<const char*> tables;
+  for (const TableEntry& table : CatalogTables()) tables.push_back(table.name);
+  const std::vector<bool> holding = TablesHoldingRows(accountSet.Store(), tables);
+  for (std::size_t n = 0; n < tables.size(); ++n) {
+    if (holding[n]) accountSet.Execute("delete * from " + std::string(tables[n]) + " ");
   }
   return 1;
 }
 
 int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                   const RefusedRowNotice& onRefused) {
-  CAccountSetStore& store = source.Store();
-  int refused = 0;
+  std::vector<const BuiltRecord*> copied;
   for (const BuiltRecord& built : BuiltRecords()) {
-    if (Excluded(exclusions, built.table)) continue;
-    refused += CopyTable(target, store, built, onRefused);
+    if (!Excluded(exclusions, built.table)) copied.push_back(&built);
   }
-  return refused;
+  return CopyListedTables(target, source, copied, onRefused);
 }
 
 int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
@@ -121,14 +176,29 @@ int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::stri
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
                  const RefusedRowNotice& onRefused) {
   if (set.Store().CopyToFile(target)) return 0;
-  if (!templateSet.Store().CopyToFile(target)) throw CDbError("the template is not a database file");
-  workSet.OpenDao(target);
-  int refused = 0;
-  InOneTransaction(workSet, [&] {
-    DeleteAllTables(workSet);
-    refused = CopyAllTables(workSet, set, "", onRefused);
-  });
-  return refused;
+  const std::string filling = target + ".filling";
+  RemoveDatabaseFiles(filling);
+  try {
+    if (!templateSet.Store().CopyToFile(filling)) throw CDbError("the template is not a database file");
+    workSet.OpenDao(filling);
+    // The file is the backup's alone until it is put in place: its journal
+    // can stay in memory (a failed fill still rolls back) and its writes
+    // need no sync of their own, only the one of the whole file at the end.
+    workSet.ExecuteDao("PRAGMA synchronous=OFF");
+    workSet.ExecuteDao("PRAGMA journal_mode=MEMORY");
+    int refused = 0;
+    InOneTransaction(workSet, [&] {
+      DeleteAllTables(workSet);
+      refused = CopyAllTables(workSet, set, "", onRefused);
+    });
+    workSet.Close();
+    PutDatabaseFileInPlace(filling, target);
+    return refused;
+  } catch (...) {
+    workSet.Close();
+    RemoveDatabaseFiles(filling);
+    throw;
+  }
 }
 
 int ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet,

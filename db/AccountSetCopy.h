@@ -15,28 +15,33 @@ class CAccountSetDb;
 using RefusedRowNotice = std::function<void(std::string_view table, std::string_view key)>;
 
 // Empties every table of the catalogue, in catalogue order, with one
-// "delete * from T " statement each. A refused statement raises CDbError
-// and stops the clearing there. Returns 1.
+// "delete * from T " statement each that holds rows (one statement over all
+// of them tells which). A refused statement raises CDbError and stops the
+// clearing there. Returns 1.
 int DeleteAllTables(CAccountSetDb& accountSet);
 
 // Copies every row of every table of source into target, in catalogue
 // order, through the target's save of each table (stamped and announced like
 // every save). A table named between commas in exclusions (",T,", exact and
-// case-sensitive) is skipped. A database error raises CDbError and stops the
-// copy there. Returns the number of rows the target refused (each told to
+// case-sensitive) is skipped, and so is a table that one statement over all
+// of them finds empty. A database error raises CDbError and stops the copy
+// there. Returns the number of rows the target refused (each told to
 // onRefused).
 int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                   const RefusedRowNotice& onRefused = {});
 
 // The same for the 57 base-data tables (partners, items, organisation,
-// codes, settings, users, periods, fixed-asset codes), in their fixed order.
+// codes, settings, users, periods, fixed-asset codes), in their fixed order,
+// also skipping those that the source holds no rows of.
 int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                    const RefusedRowNotice& onRefused = {});
 
 // Writes the whole set into the database file target. A set kept in a file
-// copies its file; a set on a data source copies the template's file to
-// target, opens workSet on it and fills it table by table in one
-// transaction. Database errors raise CDbError. Returns the rows refused.
+// copies its file; a set on a data source copies the template's file beside
+// target (target + ".filling"), opens workSet on the copy, fills it table by
+// table in one transaction, closes workSet and puts the copy in place of
+// target. A failed backup leaves target as it was. Database errors raise
+// CDbError. Returns the rows refused.
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
                  const RefusedRowNotice& onRefused = {});
 

@@ -1,6 +1,8 @@
 #include "platform/DaoFileCopy.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -25,31 +27,56 @@ void Backup(sqlite3* destination, sqlite3* source, const std::string& what) {
   RaiseIf(sqlite3_backup_finish(backup), destination, what);
 }
 
+// Writes the file's content through to the disk, so that the rename that
+// follows cannot put an incomplete file in place.
+void SyncFile(const std::string& path, const std::string& what) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) throw CDbError(what);
+  const bool synced = ::fsync(descriptor) == 0;
+  ::close(descriptor);
+  if (!synced) throw CDbError(what);
+}
+
 }  // namespace
 
 void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath) {
   const std::string what = "cannot copy the database to " + targetPath;
   const std::string partial = targetPath + ".part";
   std::remove(partial.c_str());
-  {
-    SqliteFile target;
-    RaiseIf(sqlite3_open_v2(partial.c_str(), &target.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-            target.handle, what);
-    try {
-      Backup(target.handle, source.Handle(), what);
-      // A copy taken from a database in WAL mode is in WAL mode too: fold it
-      // into the one file that is renamed into place.
-      RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), target.handle,
-              what);
-    } catch (...) {
-      sqlite3_close_v2(target.handle);
-      target.handle = nullptr;
-      std::remove(partial.c_str());
-      throw;
-    }
-  }
-  if (std::rename(partial.c_str(), targetPath.c_str()) != 0) {
+  SqliteFile target;
+  RaiseIf(sqlite3_open_v2(partial.c_str(), &target.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+          target.handle, what);
+  try {
+    // Nobody sees the partial file before its rename: a crash leaves it
+    // behind to be removed by the next copy, so its writes need no journal
+    // and no sync of their own, only the one sync of the whole file below.
+    RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr), target.handle, what);
+    RaiseIf(sqlite3_exec(target.handle, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr), target.handle, what);
+    Backup(target.handle, source.Handle(), what);
+    // A copy taken from a database in WAL mode is in WAL mode too: fold it
+    // into the one file that is renamed into place.
+    RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), target.handle, what);
+    RaiseIf(sqlite3_close_v2(target.handle), nullptr, what);
+    target.handle = nullptr;
+  } catch (...) {
+    sqlite3_close_v2(target.handle);
+    target.handle = nullptr;
     std::remove(partial.c_str());
+    throw;
+  }
+  PutDatabaseFileInPlace(partial, targetPath);
+}
+
+void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPath) {
+  const std::string what = "cannot put the database in place at " + targetPath;
+  try {
+    SyncFile(path, what);
+  } catch (...) {
+    std::remove(path.c_str());
+    throw;
+  }
+  if (std::rename(path.c_str(), targetPath.c_str()) != 0) {
+    std::remove(path.c_str());
     throw CDbError(what);
   }
 }

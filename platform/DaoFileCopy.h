@@ -11,6 +11,11 @@
 // CDbError when the copy cannot be made (a missing folder, say).
 void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath);
 
+// Writes the closed database file at path through to the disk, then renames
+// it to targetPath, replacing that file as a whole. Raises CDbError when
+// either fails; the file at path is removed then.
+void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPath);
+
 // Replaces the whole content of the open database by that of the database
 // file at sourcePath, in one step. Raises CDbError when the file cannot be
 // read as a database; the open database is then unchanged.

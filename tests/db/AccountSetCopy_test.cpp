@@ -1,0 +1,182 @@
+// The backup of a whole account set into a database file, on a database file
+// and on ODBC sources (SQLite driver and PostgreSQL): every row of every
+// table reaches the backup, the tables that the set leaves empty are empty
+// there, and a set on a data source keeps what the template holds beside
+// the catalogue's tables; and the emptying of every table.
+#include "db/AccountSetCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "db/FileStore.h"
+#include "db/RowTestUtil.h"
+
+namespace {
+
+using row_test::AccountSetFixture;
+using row_test::Backend;
+
+// Every row of every table of the catalogue, packed as the wire carries it
+// without its updatetime (each save stamps its own), sorted; by table.
+std::map<std::string, std::vector<std::string>> EveryRow(CAccountSetStore& store) {
+  std::map<std::string, std::vector<std::string>> rows;
+  for (const BuiltRecord& built : BuiltRecords()) {
+    std::unique_ptr<CMsgHeader> record = built.make();
+    std::vector<std::string>& packed = rows[built.table];
+    auto cursor = store.OpenRows({std::string("select * from ") + built.table, {}});
+    for (; !cursor->IsEOF(); cursor->MoveNext()) {
+      cursor->Load(*record, built.layout());
+      for (const RecordColumn& c : built.layout().Columns()) {
+        if (std::string_view(c.column->name) == "updatetime") record_ops::TextOf(*record, c).clear();
+      }
+      packed.emplace_back();
+      record_ops::PackText(*record, built.layout(), packed.back());
+    }
+    std::sort(packed.begin(), packed.end());
+  }
+  return rows;
+}
+
+std::size_t RowCount(const std::map<std::string, std::vector<std::string>>& rows) {
+  std::size_t count = 0;
+  for (const auto& [table, packed] : rows) count += packed.size();
+  return count;
+}
+
+class WholeSetCopy : public AccountSetFixture {
+ protected:
+  void SetUp() override {
+    AccountSetFixture::SetUp();
+    if (IsSkipped()) return;
+    const std::string dir = OdbcTestEnv::Get().Dir();
+    m_backup = dir + "/backup.mdb";
+    const std::string templatePath = dir + "/template.mdb";
+    for (const std::string& path : {m_backup, templatePath}) {
+      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    }
+    // A template with a row in a catalogue table and a table of its own.
+    CDaoDatabase file;
+    file.Create(templatePath);
+    CreateMissingTables(file, row_test::EveryTableSchema());
+    file.Execute("insert into Account (AccountCode, CompCode, AccountName) values ('1001', '001', 'cash')");
+    file.Execute("create table TemplateNote (Line text)");
+    file.Execute("insert into TemplateNote (Line) values ('kept')");
+    file.Close();
+    m_template.OpenDao(templatePath);
+  }
+
+  void TearDown() override {
+    m_workSet.Close();
+    m_template.Close();
+    AccountSetFixture::TearDown();
+  }
+
+  // One row of the table, its columns filled from the seed.
+  void SaveRowOf(const BuiltRecord& built, const std::string& seed) {
+    std::unique_ptr<CMsgHeader> record = built.make();
+    row_test::Fill(*record, built.layout(), seed);
+    ASSERT_EQ(m_db.SaveRow(*record, built.layout()), 1) << built.table;
+  }
+
+  int Backup() { return BackupToFile(m_db, m_backup, m_template, m_workSet); }
+
+  std::string m_backup;
+  CAccountSetDb m_template;
+  CAccountSetDb m_workSet;
+};
+
+TEST_P(WholeSetCopy, EveryRowReachesTheBackupAndEmptyTablesStayEmpty) {
+  const std::span<const BuiltRecord> tables = BuiltRecords();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::size_t, int>> rows;  // catalogue place, rows saved there
+  };
+  std::vector<std::pair<std::size_t, int>> everyTable;
+  for (std::size_t n = 0; n < tables.size(); ++n) everyTable.emplace_back(n, 1);
+  const Case cases[] = {
+      {"a row in every table", everyTable},
+      {"the first and the last table, three rows in between", {{0, 1}, {tables.size() / 2, 3}, {tables.size() - 1, 1}}},
+      {"no row at all", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearAllTables(m_db);
+    for (const auto& [place, count] : c.rows) {
+      for (int r = 0; r < count; ++r) SaveRowOf(tables[place], "r" + std::to_string(r));
+    }
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Backup(), 0);
+    m_workSet.Close();
+    CFileStore backup(m_backup);  // not a set's open, which would log its users off
+    const auto expected = EveryRow(m_db.Store());
+    const auto copied = EveryRow(backup);
+    EXPECT_EQ(copied, expected);
+    std::size_t saved = 0;
+    for (const auto& [place, count] : c.rows) saved += static_cast<std::size_t>(count);
+    EXPECT_EQ(RowCount(copied), saved);
+    if (GetParam() != Backend::SqliteFile) {
+      // The template's own table comes along; its catalogue rows do not.
+      std::unique_ptr<CRowCursor> notes = backup.OpenRows({"select * from TemplateNote", {}});
+      EXPECT_FALSE(notes->IsEOF());
+    }
+  }
+}
+
+// Saves that still wait in the set's write batch when the backup starts are
+// in the backup: the check of which tables hold rows sends them first.
+TEST_P(WholeSetCopy, SavesWaitingInABatchAreBackedUp) {
+  const BuiltRecord& last = BuiltRecords().back();
+  CWriteBatch batch(m_db.Store());
+  SaveRowOf(last, "w");
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Backup(), 0);
+  batch.End();
+  m_workSet.Close();
+  CFileStore backup(m_backup);
+  const auto copied = EveryRow(backup);
+  EXPECT_EQ(copied.at(last.table).size(), 1u);
+  EXPECT_EQ(RowCount(copied), 1u);
+}
+
+// A save that waits in the batch when the tables are emptied is emptied too.
+TEST_P(WholeSetCopy, DeletingAllTablesTakesTheSavesThatWait) {
+  const BuiltRecord& last = BuiltRecords().back();
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  SaveRowOf(last, "w");
+  if (HasFatalFailure()) return;
+  DeleteAllTables(m_db);
+  batch.End();
+  m_db.CommitTrans();
+  EXPECT_EQ(RowCount(EveryRow(m_db.Store())), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WholeSetCopy,
+                         testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
+                         row_test::BackendName);
+
+// A set on a data source, whose backup fills a copy of the template (a
+// file set's backup copies its file whole).
+using WholeSetCopyFromSource = WholeSetCopy;
+
+// A backup that fails on the way (a table that the set lacks) leaves the
+// file it was to replace as it was, and nothing beside it.
+TEST_P(WholeSetCopyFromSource, AFailedBackupLeavesTheTargetAsItWas) {
+  m_db.Execute("drop table " + std::string(BuiltRecords().back().table));
+  std::ofstream(m_backup) << "the last backup";
+  EXPECT_THROW(Backup(), CDbError);
+  std::string kept;
+  std::getline(std::ifstream(m_backup), kept);
+  EXPECT_EQ(kept, "the last backup");
+  EXPECT_FALSE(std::filesystem::exists(m_backup + ".filling"));
+  EXPECT_FALSE(m_workSet.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WholeSetCopyFromSource, testing::Values(Backend::SqliteOdbc, Backend::Postgres),
+                         row_test::BackendName);
+
+}  // namespace
