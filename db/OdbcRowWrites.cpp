@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "db/FieldAccess.h"
@@ -151,6 +153,54 @@ std::string BatchSaveSql(const RecordLayout& layout, const KeySelectShape& shape
   return "WITH " + parts.lists + " " + parts.insert;
 }
 
+// The layout's columns that a save of rows as read binds, per row: the key's
+// in its order, then those changed.
+std::vector<std::size_t> ChangedSaveColumns(const RecordLayout& layout, const std::vector<bool>& changed) {
+  std::vector<std::size_t> written;
+  const RecordColumn* first = layout.Columns().data();
+  for (const RecordColumn* c : layout.Key()) written.push_back(static_cast<std::size_t>(c - first));
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    if (changed[i]) written.push_back(i);
+  }
+  return written;
+}
+
+// The UPDATE of rowCount stored rows, each selected by its whole key (no
+// empty text part), of the columns marked changed, from a list of their
+// values (ChangedSaveColumns). It inserts nothing: its count of rows
+// updated tells whether each row was there.
+std::string ChangedSaveSql(const RecordLayout& layout, const std::vector<bool>& changed, std::size_t rowCount) {
+  const std::string table = layout.Table().name;
+  const std::vector<std::size_t> written = ChangedSaveColumns(layout, changed);
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  std::string sql = "UPDATE " + table + " SET ";
+  std::string names;
+  bool first = true;
+  for (std::size_t i : written) {
+    const std::string name = gbk::UpperAscii(columns[i].column->name);
+    names += (names.empty() ? "" : ", ") + name;
+    if (columns[i].column->keyPart > 0) continue;
+    sql += (first ? "" : ", ") + name + " = tally_rows." + name;
+    first = false;
+  }
+  sql += " FROM (VALUES (";
+  // The first row's types are the list's: the markers of the others take them.
+  for (std::size_t i : written) {
+    sql += std::string(i == written.front() ? "" : ", ") + "CAST(? AS " + BatchValueType(*columns[i].column) + ")";
+  }
+  sql += ")";
+  const std::string markers = ", (" + Markers(written.size()) + ")";
+  for (std::size_t row = 1; row < rowCount; ++row) sql += markers;
+  sql += ") AS tally_rows (" + names + ") WHERE ";
+  first = true;
+  for (const RecordColumn* c : layout.Key()) {
+    const std::string name = gbk::UpperAscii(c->column->name);
+    sql += (first ? "" : " AND ") + table + "." + name + " = tally_rows." + name;
+    first = false;
+  }
+  return sql;
+}
+
 // The text that a find on PostgreSQL reads back for a value saved: texts as
 // saved (the columns keep them whole, the database takes their bytes as
 // they are), whole numbers in decimals, doubles as the shortest text that
@@ -170,6 +220,113 @@ bool ReadBackText(const CDbValue& value, std::string& text) {
     case CDbValue::Kind::Null: return false;
   }
   return false;
+}
+
+// Whether a column that a cursor loaded saves back exactly what the server
+// holds, given the server's text of the value (NULL as ""): a text as it
+// came, but an empty one, which a save writes as a blank; a whole number or
+// flag whose text is the number's own; a double that the save's rounding
+// leaves as it is, given as a number. The server gives a double as the
+// shortest text that reads back as the same double, which the load reads
+// exactly; a decimal with a trailing zero comes only from a column of
+// another type, whose text a save might not reproduce.
+bool SavesBackAsStored(const CMsgHeader& record, const RecordColumn& c, const std::string& stored) {
+  switch (c.column->type) {
+    case ColumnType::Text: return !record_ops::TextOf(record, c).empty();
+    case ColumnType::Long: return stored == std::to_string(record_ops::LongOf(record, c));
+    case ColumnType::Bool: return stored == (record_ops::FlagOf(record, c) ? "1" : "0");
+    case ColumnType::Double: {
+      const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+      if (stored.empty() || !(isDigit(stored[0]) || (stored[0] == '-' && stored.size() > 1 && isDigit(stored[1])))) {
+        return false;
+      }
+      if (stored.find('.') != std::string::npos && stored.back() == '0') return false;
+      const double loaded = record_ops::DoubleOf(record, c);
+      const CDbValue saved = record_ops::StatementValue(record, c, false);
+      return std::memcmp(&saved.real, &loaded, sizeof loaded) == 0;
+    }
+  }
+  return false;
+}
+
+// A row as read packs the values that a save binds for the columns but the
+// key's, in the layout's order: a kind byte, then a text's length and bytes,
+// a whole number's or a double's bytes.
+template <class Value>
+void PackBytes(std::string& packed, const Value& value) {
+  packed.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void PackValue(std::string& packed, const CDbValue& value) {
+  packed.push_back(static_cast<char>(value.kind));
+  switch (value.kind) {
+    case CDbValue::Kind::Text:
+      PackBytes(packed, static_cast<uint32_t>(value.text.size()));
+      packed += value.text;
+      break;
+    case CDbValue::Kind::Long: PackBytes(packed, value.whole); break;
+    case CDbValue::Kind::Double: PackBytes(packed, value.real); break;
+    case CDbValue::Kind::Bool: packed.push_back(value.flag ? '1' : '0'); break;
+    case CDbValue::Kind::Null: break;
+  }
+}
+
+// Takes the bytes of a value from the front of packed; false, and nothing
+// left, when too few are there.
+bool TakePacked(std::string_view& packed, std::size_t length, std::string_view& bytes) {
+  if (packed.size() < length) {
+    packed = {};
+    return false;
+  }
+  bytes = packed.substr(0, length);
+  packed.remove_prefix(length);
+  return true;
+}
+
+// Whether the value is the one packed at the front of packed, which it then
+// leaves: a double by its bytes, so that the save would send the very text
+// that it sends for the row as read. Where packed does not hold a value of
+// the kind, nothing is the same and nothing is left.
+bool TakeSameAsPacked(const CDbValue& value, std::string_view& packed) {
+  std::string_view bytes;
+  if (!TakePacked(packed, 1, bytes)) return false;
+  if (bytes[0] != static_cast<char>(value.kind)) {
+    packed = {};
+    return false;
+  }
+  switch (value.kind) {
+    case CDbValue::Kind::Text: {
+      uint32_t size = 0;
+      if (!TakePacked(packed, sizeof size, bytes)) return false;
+      std::memcpy(&size, bytes.data(), sizeof size);
+      return TakePacked(packed, size, bytes) && bytes == value.text;
+    }
+    case CDbValue::Kind::Long:
+      return TakePacked(packed, sizeof value.whole, bytes) &&
+             std::memcmp(bytes.data(), &value.whole, sizeof value.whole) == 0;
+    case CDbValue::Kind::Double:
+      return TakePacked(packed, sizeof value.real, bytes) &&
+             std::memcmp(bytes.data(), &value.real, sizeof value.real) == 0;
+    case CDbValue::Kind::Bool: return TakePacked(packed, 1, bytes) && bytes[0] == (value.flag ? '1' : '0');
+    case CDbValue::Kind::Null: return true;
+  }
+  return false;
+}
+
+// Marks in changed each column but the key's whose value in row (every
+// column, in the INSERT's order) differs from the row as read; every one
+// where the row as read does not fit the row.
+void MarkChangedColumns(const std::vector<RecordColumn>& columns, const std::vector<CDbValue>& row,
+                        std::string_view asRead, std::vector<bool>& changed) {
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i].column->keyPart > 0) continue;
+    if (TakeSameAsPacked(row[i], asRead)) continue;
+    changed[i] = true;
+    if (asRead.empty()) {
+      for (std::size_t j = i; j < columns.size(); ++j) changed[j] = columns[j].column->keyPart == 0;
+      return;
+    }
+  }
 }
 
 // What a statement that saves the waiting rows of several tables depends on.
@@ -194,6 +351,9 @@ struct COdbcRowWrites::Entry {
   // PostgreSQL: the statements that save a sent batch, by their number of
   // rows (a full statement's, and the last one's of a batch).
   std::vector<std::pair<std::size_t, std::unique_ptr<COdbcPreparedWrite>>> batchSaves;
+  // PostgreSQL: the statements that update rows as read, by the columns that
+  // they set and their number of rows, the latest last.
+  std::vector<std::pair<std::string, std::unique_ptr<COdbcPreparedWrite>>> changedSaves;
 
   bool BelongsTo(const CDatabase& database) const { return (upsert ? upsert : update)->BelongsTo(database); }
 };
@@ -233,6 +393,8 @@ void COdbcRowWrites::Save(const CMsgHeader& record, const RecordLayout& layout) 
       Wait(select, KeyBytes(select.values), record, layout);
       return;
     }
+    if (!m_rowsAsRead.empty()) TakeRowAsRead(layout, KeyBytes(select.values));  // no longer as stored
+    ++m_writeGeneration;
     std::vector<CDbValue> values = UpdateValues(record, layout);
     if (entry.upsert) {
       AppendInsertValues(values, record, layout);
@@ -259,7 +421,7 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
     SendWaiting();
     waiting = nullptr;
   }
-  if (waiting == nullptr) waiting = &m_waiting.emplace_back(WaitingTable{select.shape, &layout, {}, {}});
+  if (waiting == nullptr) waiting = &m_waiting.emplace_back(WaitingTable{select.shape, &layout, {}, {}, {}});
   std::vector<CDbValue> row;
   row.reserve(layout.Columns().size());
   AppendInsertValues(row, record, layout);
@@ -269,6 +431,7 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
     return;
   }
   waiting->rows.push_back(std::move(row));
+  waiting->asRead.push_back(m_rowsAsRead.empty() ? std::string() : TakeRowAsRead(layout, at->first));
   if (++m_waitingRows >= kMostWaiting) SendWaiting();
 }
 
@@ -330,23 +493,81 @@ COdbcPreparedWrite& COdbcRowWrites::BatchSave(Entry& entry, const WaitingTable& 
   return *entry.batchSaves.emplace_back(rowCount, std::move(statement)).second;
 }
 
-// The waiting rows of one table go as few statements as the markers allow,
-// in their order.
+COdbcPreparedWrite& COdbcRowWrites::ChangedSave(Entry& entry, const WaitingTable& waiting,
+                                                const std::vector<bool>& changed, std::size_t rowCount) {
+  std::string signature;
+  for (bool column : changed) signature += column ? '1' : '0';
+  signature += "/" + std::to_string(rowCount);
+  for (auto& [kept, statement] : entry.changedSaves) {
+    if (kept == signature) return *statement;
+  }
+  // The full statement's size and the last part's of a few sends are kept.
+  if (entry.changedSaves.size() >= 4) entry.changedSaves.erase(entry.changedSaves.begin());
+  auto statement =
+      std::make_unique<COdbcPreparedWrite>(&m_database, ChangedSaveSql(*waiting.layout, changed, rowCount));
+  return *entry.changedSaves.emplace_back(std::move(signature), std::move(statement)).second;
+}
+
+// Rows saved whole go as few statements as the markers allow, in their
+// order; their values are moved into the statements.
+void COdbcRowWrites::SendWhole(Entry& entry, const WaitingTable& waiting,
+                               const std::vector<std::vector<CDbValue>*>& rows) {
+  const std::size_t perStatement = std::max<std::size_t>(1, kMostMarkersPerStatement / rows.front()->size());
+  std::vector<CDbValue> values;
+  for (std::size_t first = 0; first < rows.size(); first += perStatement) {
+    const std::size_t count = std::min(perStatement, rows.size() - first);
+    values.clear();
+    for (std::size_t r = first; r < first + count; ++r) {
+      for (CDbValue& value : *rows[r]) values.push_back(std::move(value));
+    }
+    ++m_writeGeneration;
+    BatchSave(entry, waiting, count).Execute(values);
+  }
+}
+
+// The rows kept as read update the union of their changed columns, as few
+// statements as the markers allow; the rows of a statement that did not
+// find each of its rows go again whole.
+void COdbcRowWrites::SendChanged(Entry& entry, WaitingTable& waiting, const std::vector<std::size_t>& kept) {
+  const std::vector<RecordColumn>& columns = waiting.layout->Columns();
+  std::vector<bool> changed(columns.size(), false);
+  for (std::size_t r : kept) MarkChangedColumns(columns, waiting.rows[r], waiting.asRead[r], changed);
+  if (std::find(changed.begin(), changed.end(), true) == changed.end()) {
+    // One column written as it is, so that the update still counts the rows that it finds.
+    for (std::size_t i = 0; i < columns.size() && !changed[i]; ++i) changed[i] = columns[i].column->keyPart == 0;
+  }
+  const std::vector<std::size_t> written = ChangedSaveColumns(*waiting.layout, changed);
+  const std::size_t perStatement = std::max<std::size_t>(1, kMostMarkersPerStatement / written.size());
+  std::vector<CDbValue> values;
+  for (std::size_t first = 0; first < kept.size(); first += perStatement) {
+    const std::size_t count = std::min(perStatement, kept.size() - first);
+    values.clear();
+    for (std::size_t k = first; k < first + count; ++k) {
+      for (std::size_t i : written) values.push_back(waiting.rows[kept[k]][i]);
+    }
+    ++m_writeGeneration;
+    if (ChangedSave(entry, waiting, changed, count).Execute(values) == static_cast<long>(count)) continue;
+    std::vector<std::vector<CDbValue>*> whole;
+    for (std::size_t k = first; k < first + count; ++k) whole.push_back(&waiting.rows[kept[k]]);
+    SendWhole(entry, waiting, whole);
+  }
+}
+
+// The waiting rows of one table: those kept as read by their changed
+// columns, then the others whole, in their order. The two touch different
+// rows: their keys differ and have no empty text part.
 void COdbcRowWrites::SendTable(WaitingTable& waiting) {
-  std::vector<std::vector<CDbValue>>& rows = waiting.rows;
   Entry* entry = m_cache.Find(waiting.shape);
   if (entry == nullptr || !entry->BelongsTo(m_database)) throw CDbError("the waiting saves lost their statement");
-  const std::size_t perStatement = std::max<std::size_t>(1, kMostMarkersPerStatement / rows.front().size());
-  std::vector<CDbValue> values;
+  std::vector<std::size_t> kept;
+  std::vector<std::vector<CDbValue>*> whole;
+  for (std::size_t r = 0; r < waiting.rows.size(); ++r) {
+    if (waiting.asRead[r].empty()) whole.push_back(&waiting.rows[r]);
+    else kept.push_back(r);
+  }
   try {
-    for (std::size_t first = 0; first < rows.size(); first += perStatement) {
-      const std::size_t count = std::min(perStatement, rows.size() - first);
-      values.clear();
-      for (std::size_t r = first; r < first + count; ++r) {
-        for (CDbValue& value : rows[r]) values.push_back(std::move(value));
-      }
-      BatchSave(*entry, waiting, count).Execute(values);
-    }
+    if (!kept.empty()) SendChanged(*entry, waiting, kept);
+    if (!whole.empty()) SendWhole(*entry, waiting, whole);
   } catch (...) {
     m_cache.Drop(waiting.shape);
     throw;
@@ -373,6 +594,7 @@ void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables) {
   const std::string signature = TogetherSaveSignature(layouts, shapes, counts);
   if (m_togetherSaves.size() >= kMostTogetherSaves && !m_togetherSaves.contains(signature)) m_togetherSaves.clear();
   std::unique_ptr<COdbcPreparedWrite>& statement = m_togetherSaves[signature];
+  ++m_writeGeneration;
   try {
     if (statement == nullptr || !statement->BelongsTo(m_database)) {
       std::string sql = "WITH ";
@@ -399,8 +621,12 @@ void COdbcRowWrites::SendWaiting() {
   std::vector<WaitingTable> tables = std::move(m_waiting);
   DropWaiting();
   std::size_t markers = 0;
-  for (const WaitingTable& waiting : tables) markers += waiting.rows.size() * waiting.layout->Columns().size();
-  if (tables.size() > 1 && markers <= kMostMarkersPerStatement) {
+  bool rowsAsRead = false;
+  for (const WaitingTable& waiting : tables) {
+    markers += waiting.rows.size() * waiting.layout->Columns().size();
+    for (const std::string& asRead : waiting.asRead) rowsAsRead = rowsAsRead || !asRead.empty();
+  }
+  if (tables.size() > 1 && markers <= kMostMarkersPerStatement && !rowsAsRead) {
     SendTogether(tables);
     return;
   }
@@ -422,6 +648,49 @@ void COdbcRowWrites::AbandonBatch() {
 
 void COdbcRowWrites::Forget() {
   DropWaiting();
+  ForgetRowsAsRead();
   m_cache.Clear();
   m_togetherSaves.clear();
+}
+
+void COdbcRowWrites::EndRowsAsRead() {
+  if (m_rowsAsReadDepth > 0 && --m_rowsAsReadDepth == 0) m_rowsAsRead.clear();
+}
+
+void COdbcRowWrites::ForgetRowsAsRead() {
+  m_rowsAsRead.clear();
+  ++m_writeGeneration;
+}
+
+void COdbcRowWrites::KeepRowAsRead(const CMsgHeader& record, const RecordLayout& layout,
+                                   const std::vector<int>& positions, std::span<const std::string> rowTexts) {
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  if (positions.size() != columns.size()) return;
+  std::string packed;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const int position = positions[i];
+    if (position < 0 || static_cast<std::size_t>(position) >= rowTexts.size()) return;
+    if (!SavesBackAsStored(record, columns[i], rowTexts[position])) return;
+    if (columns[i].column->keyPart == 0) PackValue(packed, record_ops::StatementValue(record, columns[i], false));
+  }
+  const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
+  if (select.shape.emptyTextParts != 0) return;
+  TableAsRead& table = m_rowsAsRead[&layout.Table()];
+  if (table.layout != &layout) {
+    table.rowOfKey.clear();
+    table.layout = &layout;
+  }
+  table.rowOfKey[KeyBytes(select.values)] = std::move(packed);
+}
+
+// A row as read leaves the rows kept when its save comes: of another layout
+// of the table it is dropped.
+std::string COdbcRowWrites::TakeRowAsRead(const RecordLayout& layout, const std::string& key) {
+  auto table = m_rowsAsRead.find(&layout.Table());
+  if (table == m_rowsAsRead.end()) return {};
+  auto row = table->second.rowOfKey.find(key);
+  if (row == table->second.rowOfKey.end()) return {};
+  std::string packed = table->second.layout == &layout ? std::move(row->second) : std::string();
+  table->second.rowOfKey.erase(row);
+  return packed;
 }
