@@ -165,40 +165,76 @@ std::vector<std::size_t> ChangedSaveColumns(const RecordLayout& layout, const st
   return written;
 }
 
-// The UPDATE of rowCount stored rows, each selected by its whole key (no
-// empty text part), of the columns marked changed, from a list of their
-// values (ChangedSaveColumns). It inserts nothing: its count of rows
-// updated tells whether each row was there.
-std::string ChangedSaveSql(const RecordLayout& layout, const std::vector<bool>& changed, std::size_t rowCount) {
+// The separator of the texts of a column's list in a save of rows as read:
+// a byte that no character of a multi-byte text holds.
+constexpr char kListSeparator = '\x01';
+
+// The UPDATE of stored rows, each selected by its whole key (no empty text
+// part), of the columns marked changed, from one list per column bound
+// (ChangedSaveColumns: the texts joined by kListSeparator, the numbers as an
+// array), which the server splits into the rows. It inserts nothing: its
+// count of rows updated tells whether each row was there.
+std::string ChangedSaveSql(const RecordLayout& layout, const std::vector<bool>& changed) {
   const std::string table = layout.Table().name;
-  const std::vector<std::size_t> written = ChangedSaveColumns(layout, changed);
   const std::vector<RecordColumn>& columns = layout.Columns();
-  std::string sql = "UPDATE " + table + " SET ";
-  std::string names;
-  bool first = true;
-  for (std::size_t i : written) {
-    const std::string name = gbk::UpperAscii(columns[i].column->name);
+  std::string set, lists, names;
+  for (std::size_t i : ChangedSaveColumns(layout, changed)) {
+    const TableColumn& column = *columns[i].column;
+    const std::string name = gbk::UpperAscii(column.name);
     names += (names.empty() ? "" : ", ") + name;
-    if (columns[i].column->keyPart > 0) continue;
-    sql += (first ? "" : ", ") + name + " = tally_rows." + name;
-    first = false;
+    lists += lists.empty() ? "" : ", ";
+    if (column.type == ColumnType::Text) lists += "string_to_array(?, chr(1))";
+    else lists += std::string("CAST(? AS ") + BatchValueType(column) + "[])";
+    if (column.keyPart > 0) continue;
+    set += (set.empty() ? "" : ", ") + name + " = tally_rows." + name;
   }
-  sql += " FROM (VALUES (";
-  // The first row's types are the list's: the markers of the others take them.
-  for (std::size_t i : written) {
-    sql += std::string(i == written.front() ? "" : ", ") + "CAST(? AS " + BatchValueType(*columns[i].column) + ")";
-  }
-  sql += ")";
-  const std::string markers = ", (" + Markers(written.size()) + ")";
-  for (std::size_t row = 1; row < rowCount; ++row) sql += markers;
-  sql += ") AS tally_rows (" + names + ") WHERE ";
-  first = true;
+  std::string sql =
+      "UPDATE " + table + " SET " + set + " FROM unnest(" + lists + ") AS tally_rows (" + names + ") WHERE ";
+  bool first = true;
   for (const RecordColumn* c : layout.Key()) {
     const std::string name = gbk::UpperAscii(c->column->name);
     sql += (first ? "" : " AND ") + table + "." + name + " = tally_rows." + name;
     first = false;
   }
   return sql;
+}
+
+// Whether the row's values can go in the lists of a save of rows as read:
+// no NULL, no text that is empty (which would split into no element at all)
+// or holds the separator.
+bool FitsColumnLists(const std::vector<CDbValue>& row) {
+  for (const CDbValue& value : row) {
+    if (value.kind == CDbValue::Kind::Null) return false;
+    if (value.kind == CDbValue::Kind::Text &&
+        (value.text.empty() || value.text.find(kListSeparator) != std::string::npos)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Appends a value to its column's list: a text after the separator, a
+// number after a comma, as the single save binds it (a double as the
+// shortest text that reads back as the same double).
+void AppendToList(std::string& list, const CDbValue& value, bool first) {
+  switch (value.kind) {
+    case CDbValue::Kind::Text:
+      if (!first) list.push_back(kListSeparator);
+      list += value.text;
+      return;
+    case CDbValue::Kind::Long: list += (first ? "" : ",") + std::to_string(value.whole); return;
+    case CDbValue::Kind::Bool:
+      list += first ? "" : ",";
+      list += value.flag ? '1' : '0';
+      return;
+    case CDbValue::Kind::Double: {
+      if (!first) list.push_back(',');
+      char digits[kPostgresDoubleTextSize];
+      list.append(digits, WritePostgresDoubleText(value.real, digits));
+      return;
+    }
+    case CDbValue::Kind::Null: return;
+  }
 }
 
 // The text that a find on PostgreSQL reads back for a value saved: texts as
@@ -223,18 +259,19 @@ bool ReadBackText(const CDbValue& value, std::string& text) {
 }
 
 // Whether a column that a cursor loaded saves back exactly what the server
-// holds, given the server's text of the value (NULL as ""): a text as it
-// came, but an empty one, which a save writes as a blank; a whole number or
-// flag whose text is the number's own; a double that the save's rounding
-// leaves as it is, given as a number. The server gives a double as the
-// shortest text that reads back as the same double, which the load reads
-// exactly; a decimal with a trailing zero comes only from a column of
-// another type, whose text a save might not reproduce.
-bool SavesBackAsStored(const CMsgHeader& record, const RecordColumn& c, const std::string& stored) {
+// holds, given the value that a save binds for it and the server's text of
+// the value (NULL as ""): a text as it came, but an empty one, which a save
+// writes as a blank; a whole number or flag whose text is the number's own;
+// a double that the save's rounding leaves as it is, given as a number. The
+// server gives a double as the shortest text that reads back as the same
+// double, which the load reads exactly; a decimal with a trailing zero comes
+// only from a column of another type, whose text a save might not reproduce.
+bool SavesBackAsStored(const CMsgHeader& record, const RecordColumn& c, const CDbValue& saved,
+                       const std::string& stored) {
   switch (c.column->type) {
     case ColumnType::Text: return !record_ops::TextOf(record, c).empty();
-    case ColumnType::Long: return stored == std::to_string(record_ops::LongOf(record, c));
-    case ColumnType::Bool: return stored == (record_ops::FlagOf(record, c) ? "1" : "0");
+    case ColumnType::Long:
+    case ColumnType::Bool: return stored == std::to_string(saved.whole);
     case ColumnType::Double: {
       const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
       if (stored.empty() || !(isDigit(stored[0]) || (stored[0] == '-' && stored.size() > 1 && isDigit(stored[1])))) {
@@ -242,7 +279,6 @@ bool SavesBackAsStored(const CMsgHeader& record, const RecordColumn& c, const st
       }
       if (stored.find('.') != std::string::npos && stored.back() == '0') return false;
       const double loaded = record_ops::DoubleOf(record, c);
-      const CDbValue saved = record_ops::StatementValue(record, c, false);
       return std::memcmp(&saved.real, &loaded, sizeof loaded) == 0;
     }
   }
@@ -352,8 +388,8 @@ struct COdbcRowWrites::Entry {
   // rows (a full statement's, and the last one's of a batch).
   std::vector<std::pair<std::size_t, std::unique_ptr<COdbcPreparedWrite>>> batchSaves;
   // PostgreSQL: the statements that update rows as read, by the columns that
-  // they set and their number of rows, the latest last.
-  std::vector<std::pair<std::string, std::unique_ptr<COdbcPreparedWrite>>> changedSaves;
+  // they set, the latest last.
+  std::vector<std::pair<std::vector<bool>, std::unique_ptr<COdbcPreparedWrite>>> changedSaves;
 
   bool BelongsTo(const CDatabase& database) const { return (upsert ? upsert : update)->BelongsTo(database); }
 };
@@ -494,18 +530,14 @@ COdbcPreparedWrite& COdbcRowWrites::BatchSave(Entry& entry, const WaitingTable& 
 }
 
 COdbcPreparedWrite& COdbcRowWrites::ChangedSave(Entry& entry, const WaitingTable& waiting,
-                                                const std::vector<bool>& changed, std::size_t rowCount) {
-  std::string signature;
-  for (bool column : changed) signature += column ? '1' : '0';
-  signature += "/" + std::to_string(rowCount);
-  for (auto& [kept, statement] : entry.changedSaves) {
-    if (kept == signature) return *statement;
+                                                const std::vector<bool>& changed) {
+  for (auto& [columns, statement] : entry.changedSaves) {
+    if (columns == changed) return *statement;
   }
-  // The full statement's size and the last part's of a few sends are kept.
+  // A few sets of columns are kept: a command's rows change the same ones.
   if (entry.changedSaves.size() >= 4) entry.changedSaves.erase(entry.changedSaves.begin());
-  auto statement =
-      std::make_unique<COdbcPreparedWrite>(&m_database, ChangedSaveSql(*waiting.layout, changed, rowCount));
-  return *entry.changedSaves.emplace_back(std::move(signature), std::move(statement)).second;
+  auto statement = std::make_unique<COdbcPreparedWrite>(&m_database, ChangedSaveSql(*waiting.layout, changed));
+  return *entry.changedSaves.emplace_back(changed, std::move(statement)).second;
 }
 
 // Rows saved whole go as few statements as the markers allow, in their
@@ -525,9 +557,9 @@ void COdbcRowWrites::SendWhole(Entry& entry, const WaitingTable& waiting,
   }
 }
 
-// The rows kept as read update the union of their changed columns, as few
-// statements as the markers allow; the rows of a statement that did not
-// find each of its rows go again whole.
+// The rows kept as read update the union of their changed columns in one
+// statement, a list per column; should it not find each of its rows, they
+// go again whole.
 void COdbcRowWrites::SendChanged(Entry& entry, WaitingTable& waiting, const std::vector<std::size_t>& kept) {
   const std::vector<RecordColumn>& columns = waiting.layout->Columns();
   std::vector<bool> changed(columns.size(), false);
@@ -536,21 +568,18 @@ void COdbcRowWrites::SendChanged(Entry& entry, WaitingTable& waiting, const std:
     // One column written as it is, so that the update still counts the rows that it finds.
     for (std::size_t i = 0; i < columns.size() && !changed[i]; ++i) changed[i] = columns[i].column->keyPart == 0;
   }
-  const std::vector<std::size_t> written = ChangedSaveColumns(*waiting.layout, changed);
-  const std::size_t perStatement = std::max<std::size_t>(1, kMostMarkersPerStatement / written.size());
-  std::vector<CDbValue> values;
-  for (std::size_t first = 0; first < kept.size(); first += perStatement) {
-    const std::size_t count = std::min(perStatement, kept.size() - first);
-    values.clear();
-    for (std::size_t k = first; k < first + count; ++k) {
-      for (std::size_t i : written) values.push_back(waiting.rows[kept[k]][i]);
-    }
-    ++m_writeGeneration;
-    if (ChangedSave(entry, waiting, changed, count).Execute(values) == static_cast<long>(count)) continue;
-    std::vector<std::vector<CDbValue>*> whole;
-    for (std::size_t k = first; k < first + count; ++k) whole.push_back(&waiting.rows[kept[k]]);
-    SendWhole(entry, waiting, whole);
+  std::vector<CDbValue> lists;
+  for (std::size_t i : ChangedSaveColumns(*waiting.layout, changed)) {
+    std::string list = columns[i].column->type == ColumnType::Text ? "" : "{";
+    for (std::size_t k = 0; k < kept.size(); ++k) AppendToList(list, waiting.rows[kept[k]][i], k == 0);
+    if (columns[i].column->type != ColumnType::Text) list += "}";
+    lists.push_back(CDbValue::Text(std::move(list)));
   }
+  ++m_writeGeneration;
+  if (ChangedSave(entry, waiting, changed).Execute(lists) == static_cast<long>(kept.size())) return;
+  std::vector<std::vector<CDbValue>*> whole;
+  for (std::size_t r : kept) whole.push_back(&waiting.rows[r]);
+  SendWhole(entry, waiting, whole);
 }
 
 // The waiting rows of one table: those kept as read by their changed
@@ -562,7 +591,7 @@ void COdbcRowWrites::SendTable(WaitingTable& waiting) {
   std::vector<std::size_t> kept;
   std::vector<std::vector<CDbValue>*> whole;
   for (std::size_t r = 0; r < waiting.rows.size(); ++r) {
-    if (waiting.asRead[r].empty()) whole.push_back(&waiting.rows[r]);
+    if (waiting.asRead[r].empty() || !FitsColumnLists(waiting.rows[r])) whole.push_back(&waiting.rows[r]);
     else kept.push_back(r);
   }
   try {
@@ -667,11 +696,13 @@ void COdbcRowWrites::KeepRowAsRead(const CMsgHeader& record, const RecordLayout&
   const std::vector<RecordColumn>& columns = layout.Columns();
   if (positions.size() != columns.size()) return;
   std::string packed;
+  packed.reserve(columns.size() * (1 + sizeof(double)));
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const int position = positions[i];
     if (position < 0 || static_cast<std::size_t>(position) >= rowTexts.size()) return;
-    if (!SavesBackAsStored(record, columns[i], rowTexts[position])) return;
-    if (columns[i].column->keyPart == 0) PackValue(packed, record_ops::StatementValue(record, columns[i], false));
+    const CDbValue saved = record_ops::StatementValue(record, columns[i], false);
+    if (!SavesBackAsStored(record, columns[i], saved, rowTexts[position])) return;
+    if (columns[i].column->keyPart == 0) PackValue(packed, saved);
   }
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
   if (select.shape.emptyTextParts != 0) return;

@@ -31,7 +31,8 @@
 // of a kept row that waits in a batch updates only the columns whose value
 // differs from the row as read, which leaves the stored row as the update of
 // every column would; the rows of a table that go so share one statement
-// that sets the union of their changed columns. Whatever else may change the
+// that sets the union of their changed columns, its values bound as one list
+// per column that the server splits into the rows. Whatever else may change the
 // stored rows drops the rows as read (ForgetRowsAsRead); a kept row that the
 // update does not find (another connection deleted it) is saved whole.
 #include <cstddef>
@@ -122,8 +123,7 @@ class COdbcRowWrites {
   WaitingTable* WaitingFor(const TableEntry& table);
   const WaitingTable* WaitingFor(const TableEntry& table) const;
   COdbcPreparedWrite& BatchSave(Entry& entry, const WaitingTable& waiting, std::size_t rowCount);
-  COdbcPreparedWrite& ChangedSave(Entry& entry, const WaitingTable& waiting, const std::vector<bool>& changed,
-                                  std::size_t rowCount);
+  COdbcPreparedWrite& ChangedSave(Entry& entry, const WaitingTable& waiting, const std::vector<bool>& changed);
   void SendWhole(Entry& entry, const WaitingTable& waiting, const std::vector<std::vector<CDbValue>*>& rows);
   void SendChanged(Entry& entry, WaitingTable& waiting, const std::vector<std::size_t>& kept);
   void SendTable(WaitingTable& waiting);

@@ -170,6 +170,10 @@ TEST_P(WorkingCopySaves, EachRowEndsAsAPlainSaveOfTheSameChangesLeavesIt) {
        }}},
       {"saved twice", plain, {[](CGlobalConfigRec& r) { r.dd = 4; }, [](CGlobalConfigRec& r) { r.nn = 9; }}},
       {"changed back", plain, {[](CGlobalConfigRec& r) { r.dd = 4; }, [](CGlobalConfigRec& r) { r.dd = 2.5; }}},
+      {"list\x01separator", plain, {[](CGlobalConfigRec& r) {
+         r.content = "p\x01q";
+         r.dd = 6;
+       }}},
       // Values that a save does not write back as they are stored.
       {"past ten decimals", with([](StoredConfig& r) { r.dd = CDbValue::Double(0.1 + 0.2); }), {none}},
       {"null number", with([](StoredConfig& r) { r.dd = r.nn = CDbValue::Null(); }), {none}},
