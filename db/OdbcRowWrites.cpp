@@ -682,6 +682,8 @@ void COdbcRowWrites::Forget() {
   m_togetherSaves.clear();
 }
 
+bool COdbcRowWrites::KeepsRowsAsRead() const { return m_rowsAsReadDepth > 0 && m_database.IsPostgres(); }
+
 void COdbcRowWrites::EndRowsAsRead() {
   if (m_rowsAsReadDepth > 0 && --m_rowsAsReadDepth == 0) m_rowsAsRead.clear();
 }

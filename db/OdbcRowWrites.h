@@ -83,10 +83,11 @@ class COdbcRowWrites {
   // of the tables' definitions.
   void Forget();
 
-  // Rows as read are kept between these (they nest); the outermost end drops them.
+  // Rows as read are kept between these (they nest); the outermost end drops
+  // them. Only on PostgreSQL, where saves wait in batches.
   void BeginRowsAsRead() { ++m_rowsAsReadDepth; }
   void EndRowsAsRead();
-  bool KeepsRowsAsRead() const { return m_rowsAsReadDepth > 0; }
+  bool KeepsRowsAsRead() const;
   // Changes with every write of the saves and with ForgetRowsAsRead: a cursor
   // hands over rows only while it is what it was when the cursor opened, so
   // that no row is kept as read that a write changed after the server
