@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,7 +70,14 @@ std::string KeyBytes(const std::vector<CDbValue>& keyValues) {
     switch (value.kind) {
       case CDbValue::Kind::Text: bytes += std::to_string(value.text.size()) + ":" + value.text; break;
       case CDbValue::Kind::Long: bytes += std::to_string(value.whole); break;
-      case CDbValue::Kind::Double: bytes += std::to_string(value.real == 0 ? 0.0 : value.real); break;
+      case CDbValue::Kind::Double: {
+        // Every bit, so that keys that differ anywhere stay apart; -0 is 0
+        // and every NaN one, as the server holds them.
+        double real = value.real == 0 ? 0.0 : value.real;
+        if (std::isnan(real)) real = std::numeric_limits<double>::quiet_NaN();
+        bytes.append(reinterpret_cast<const char*>(&real), sizeof real);
+        break;
+      }
       case CDbValue::Kind::Bool: bytes += value.flag ? '1' : '0'; break;
       case CDbValue::Kind::Null: break;
     }
