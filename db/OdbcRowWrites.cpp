@@ -266,52 +266,69 @@ bool ReadBackText(const CDbValue& value, std::string& text) {
   return false;
 }
 
-// Whether a column that a cursor loaded saves back exactly what the server
-// holds, given the value that a save binds for it and the server's text of
-// the value (NULL as ""): a text as it came, but an empty one, which a save
-// writes as a blank; a whole number or flag whose text is the number's own;
-// a double that the save's rounding leaves as it is, given as a number. The
-// server gives a double as the shortest text that reads back as the same
-// double, which the load reads exactly; a decimal with a trailing zero comes
-// only from a column of another type, whose text a save might not reproduce.
-bool SavesBackAsStored(const CMsgHeader& record, const RecordColumn& c, const CDbValue& saved,
-                       const std::string& stored) {
+// Whether a cursor loaded a column as the server holds it, given the
+// server's text of the value (NULL as ""): a text as it came (an empty one,
+// which may have been NULL, is never what a save binds, so a save always
+// writes it); a whole number or flag whose text is the number's own; a
+// double given as a number. The server gives a double as the shortest text
+// that reads back as the same double, which the load reads exactly; a
+// decimal with a trailing zero comes only from a column of another type,
+// whose text a save might not reproduce.
+bool LoadedAsStored(const CMsgHeader& record, const RecordColumn& c, const std::string& stored) {
   switch (c.column->type) {
-    case ColumnType::Text: return !record_ops::TextOf(record, c).empty();
-    case ColumnType::Long:
-    case ColumnType::Bool: return stored == std::to_string(saved.whole);
+    case ColumnType::Text: return true;
+    case ColumnType::Long: return stored == std::to_string(record_ops::LongOf(record, c));
+    case ColumnType::Bool: return stored == (record_ops::FlagOf(record, c) ? "1" : "0");
     case ColumnType::Double: {
       const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
       if (stored.empty() || !(isDigit(stored[0]) || (stored[0] == '-' && stored.size() > 1 && isDigit(stored[1])))) {
         return false;
       }
-      if (stored.find('.') != std::string::npos && stored.back() == '0') return false;
-      const double loaded = record_ops::DoubleOf(record, c);
-      return std::memcmp(&saved.real, &loaded, sizeof loaded) == 0;
+      return stored.find('.') == std::string::npos || stored.back() != '0';
     }
   }
   return false;
 }
 
-// A row as read packs the values that a save binds for the columns but the
-// key's, in the layout's order: a kind byte, then a text's length and bytes,
-// a whole number's or a double's bytes.
+// Whether a save's key selects the row that the key column was loaded from:
+// a double that the save's rounding leaves as it is (a text or number
+// loaded as stored is bound as it is).
+bool SavedKeyAsLoaded(const CMsgHeader& record, const RecordColumn& c) {
+  if (c.column->type != ColumnType::Double) return true;
+  const double loaded = record_ops::DoubleOf(record, c);
+  const CDbValue saved = record_ops::StatementValue(record, c, true);
+  return std::memcmp(&saved.real, &loaded, sizeof loaded) == 0;
+}
+
+// A row as read packs the loaded values of the columns but the key's, in the
+// layout's order, in the kinds that a save binds: a kind byte, then a text's
+// length and bytes, a whole number's (a flag as 0 or 1) or a double's bytes.
 template <class Value>
 void PackBytes(std::string& packed, const Value& value) {
   packed.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-void PackValue(std::string& packed, const CDbValue& value) {
-  packed.push_back(static_cast<char>(value.kind));
-  switch (value.kind) {
-    case CDbValue::Kind::Text:
-      PackBytes(packed, static_cast<uint32_t>(value.text.size()));
-      packed += value.text;
-      break;
-    case CDbValue::Kind::Long: PackBytes(packed, value.whole); break;
-    case CDbValue::Kind::Double: PackBytes(packed, value.real); break;
-    case CDbValue::Kind::Bool: packed.push_back(value.flag ? '1' : '0'); break;
-    case CDbValue::Kind::Null: break;
+void PackLoadedValue(std::string& packed, const CMsgHeader& record, const RecordColumn& c) {
+  switch (c.column->type) {
+    case ColumnType::Text: {
+      const std::string& text = record_ops::TextOf(record, c);
+      packed.push_back(static_cast<char>(CDbValue::Kind::Text));
+      PackBytes(packed, static_cast<uint32_t>(text.size()));
+      packed += text;
+      return;
+    }
+    case ColumnType::Long:
+      packed.push_back(static_cast<char>(CDbValue::Kind::Long));
+      PackBytes(packed, record_ops::LongOf(record, c));
+      return;
+    case ColumnType::Bool:
+      packed.push_back(static_cast<char>(CDbValue::Kind::Long));
+      PackBytes(packed, static_cast<int32_t>(record_ops::FlagOf(record, c) ? 1 : 0));
+      return;
+    case ColumnType::Double:
+      packed.push_back(static_cast<char>(CDbValue::Kind::Double));
+      PackBytes(packed, record_ops::DoubleOf(record, c));
+      return;
   }
 }
 
@@ -328,9 +345,9 @@ bool TakePacked(std::string_view& packed, std::size_t length, std::string_view& 
 }
 
 // Whether the value is the one packed at the front of packed, which it then
-// leaves: a double by its bytes, so that the save would send the very text
-// that it sends for the row as read. Where packed does not hold a value of
-// the kind, nothing is the same and nothing is left.
+// leaves: a double by its bytes, so that the save binds the very double that
+// the server holds. Where packed does not hold a value of the kind, nothing
+// is the same and nothing is left.
 bool TakeSameAsPacked(const CDbValue& value, std::string_view& packed) {
   std::string_view bytes;
   if (!TakePacked(packed, 1, bytes)) return false;
@@ -710,9 +727,10 @@ void COdbcRowWrites::KeepRowAsRead(const CMsgHeader& record, const RecordLayout&
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const int position = positions[i];
     if (position < 0 || static_cast<std::size_t>(position) >= rowTexts.size()) return;
-    const CDbValue saved = record_ops::StatementValue(record, columns[i], false);
-    if (!SavesBackAsStored(record, columns[i], saved, rowTexts[position])) return;
-    if (columns[i].column->keyPart == 0) PackValue(packed, saved);
+    const RecordColumn& c = columns[i];
+    if (!LoadedAsStored(record, c, rowTexts[position])) return;
+    if (c.column->keyPart == 0) PackLoadedValue(packed, record, c);
+    else if (!SavedKeyAsLoaded(record, c)) return;
   }
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
   if (select.shape.emptyTextParts != 0) return;

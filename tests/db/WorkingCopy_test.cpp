@@ -15,6 +15,7 @@
 #include "records/sales/CSaleOrdersRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/system/CGlobalConfigRec.h"
+#include "records/system/CSortByRec.h"
 
 namespace {
 
@@ -237,6 +238,45 @@ TEST_P(WorkingCopySaves, ARowDeletedByAnotherConnectionDuringTheWalkIsSavedWhole
     EXPECT_EQ(StoredColumns(mainid, "walk"), (std::vector<std::string>{mainid, "001", "c", "t", "0x1.4p+2", "7", "u"}))
         << mainid;
   }
+}
+
+// Two rows whose keys a save rounds alike (a double of more than ten
+// decimals, and its rounding), the rounded one walked first: the walk's saves
+// of both leave the rows as plain saves in the same order do.
+TEST_P(WorkingCopySaves, RowsWhoseKeysASaveRoundsAlikeEndAsPlainSavesLeaveThem) {
+  auto sortRow = [](const char* key1, double num1, const char* content1) {
+    return CBoundSql{
+        "insert into SortBy (key1, num1, key2, num2, key3, num3, content1, content2) "
+        "values (?, ?, 'k', 0, 'k', 0, ?, 'x')",
+        {CDbValue::Text(key1), CDbValue::Double(num1), CDbValue::Text(content1)}};
+  };
+  for (const char* key1 : {"walk", "plain"}) {
+    m_db.Execute(sortRow(key1, 0.1 + 0.2, "a"));
+    m_db.Execute(sortRow(key1, 0.3, "b"));
+  }
+  auto selection = [](const char* key1) {
+    return CBoundSql{"select * from SortBy where key1 = ? order by content1 desc", {CDbValue::Text(key1)}};
+  };
+  auto change = [](CSortByRec& row) { row.content2 = row.content1 + " saved"; };
+  WalkWorkingCopy<CSortByRec>(m_cache, m_db, selection("walk"), "", [&](CSortByRec& row) {
+    change(row);
+    m_db.Save(row);
+  });
+  for (CSortByRec& row : ReadStoredRows<CSortByRec>(m_db, selection("plain"))) {
+    change(row);
+    m_db.Save(row);
+  }
+  auto stored = [&](const char* key1) {
+    std::vector<std::string> rows;
+    const CBoundSql ordered{"select * from SortBy where key1 = ? order by num1, content1", {CDbValue::Text(key1)}};
+    for (const CSortByRec& row : ReadStoredRows<CSortByRec>(m_db, ordered)) {
+      char num1[64];
+      std::snprintf(num1, sizeof num1, "%a", row.num1);
+      rows.push_back(std::string(num1) + " " + row.content1 + " " + row.content2);
+    }
+    return rows;
+  };
+  EXPECT_EQ(stored("walk"), stored("plain"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WorkingCopySaves,
