@@ -80,6 +80,13 @@ class CAccountSetStore {
   virtual void EndWriteBatch() {}
   virtual void AbandonWriteBatch() {}
 
+  // Between BeginRowsAsRead and EndRowsAsRead (they nest) a store may keep
+  // the rows that its cursors of OpenRows load, as they were read, so that
+  // the saves of those rows in a write batch write only what changed. The
+  // stored rows end as they would anyway.
+  virtual void BeginRowsAsRead() {}
+  virtual void EndRowsAsRead() {}
+
   // Statements between BeginSurvivedFailures and EndSurvivedFailures may fail
   // without failing the request that runs them: the caller catches their
   // error and goes on. A store whose failed statement spoils the rest of its
@@ -116,6 +123,18 @@ class CSurvivedFailures {
   ~CSurvivedFailures() { m_store.EndSurvivedFailures(); }
   CSurvivedFailures(const CSurvivedFailures&) = delete;
   CSurvivedFailures& operator=(const CSurvivedFailures&) = delete;
+
+ private:
+  CAccountSetStore& m_store;
+};
+
+// Rows kept as read by a store for the length of a scope.
+class CRowsAsRead {
+ public:
+  explicit CRowsAsRead(CAccountSetStore& store) : m_store(store) { store.BeginRowsAsRead(); }
+  ~CRowsAsRead() { m_store.EndRowsAsRead(); }
+  CRowsAsRead(const CRowsAsRead&) = delete;
+  CRowsAsRead& operator=(const CRowsAsRead&) = delete;
 
  private:
   CAccountSetStore& m_store;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "db/FieldAccess.h"
@@ -83,7 +86,14 @@ std::string KeyBytes(const std::vector<CDbValue>& keyValues) {
     switch (value.kind) {
       case CDbValue::Kind::Text: bytes += std::to_string(value.text.size()) + ":" + value.text; break;
       case CDbValue::Kind::Long: bytes += std::to_string(value.whole); break;
-      case CDbValue::Kind::Double: bytes += std::to_string(value.real == 0 ? 0.0 : value.real); break;
+      case CDbValue::Kind::Double: {
+        // Every bit, so that keys that differ anywhere stay apart; -0 is 0
+        // and every NaN one, as the server holds them.
+        double real = value.real == 0 ? 0.0 : value.real;
+        if (std::isnan(real)) real = std::numeric_limits<double>::quiet_NaN();
+        bytes.append(reinterpret_cast<const char*>(&real), sizeof real);
+        break;
+      }
       case CDbValue::Kind::Bool: bytes += value.flag ? '1' : '0'; break;
       case CDbValue::Kind::Null: break;
     }
@@ -148,6 +158,90 @@ std::string BatchSaveSql(const RecordLayout& layout, const KeySelectShape& shape
   return "WITH " + parts.lists + " " + parts.insert;
 }
 
+// The layout's columns that a save of rows as read binds, per row: the key's
+// in its order, then those changed.
+std::vector<std::size_t> ChangedSaveColumns(const RecordLayout& layout, const std::vector<bool>& changed) {
+  std::vector<std::size_t> written;
+  const RecordColumn* first = layout.Columns().data();
+  for (const RecordColumn* c : layout.Key()) written.push_back(static_cast<std::size_t>(c - first));
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    if (changed[i]) written.push_back(i);
+  }
+  return written;
+}
+
+// The separator of the texts of a column's list in a save of rows as read:
+// a byte that no character of a multi-byte text holds.
+constexpr char kListSeparator = '\x01';
+
+// The UPDATE of stored rows, each selected by its whole key (no empty text
+// part), of the columns marked changed, from one list per column bound
+// (ChangedSaveColumns: the texts joined by kListSeparator, the numbers as an
+// array), which the server splits into the rows. It inserts nothing: its
+// count of rows updated tells whether each row was there.
+std::string ChangedSaveSql(const RecordLayout& layout, const std::vector<bool>& changed) {
+  const std::string table = layout.Table().name;
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  std::string set, lists, names;
+  for (std::size_t i : ChangedSaveColumns(layout, changed)) {
+    const TableColumn& column = *columns[i].column;
+    const std::string name = gbk::UpperAscii(column.name);
+    names += (names.empty() ? "" : ", ") + name;
+    lists += lists.empty() ? "" : ", ";
+    if (column.type == ColumnType::Text) lists += "string_to_array(?, chr(1))";
+    else lists += std::string("CAST(? AS ") + BatchValueType(column) + "[])";
+    if (column.keyPart > 0) continue;
+    set += (set.empty() ? "" : ", ") + name + " = tally_rows." + name;
+  }
+  std::string sql =
+      "UPDATE " + table + " SET " + set + " FROM unnest(" + lists + ") AS tally_rows (" + names + ") WHERE ";
+  bool first = true;
+  for (const RecordColumn* c : layout.Key()) {
+    const std::string name = gbk::UpperAscii(c->column->name);
+    sql += (first ? "" : " AND ") + table + "." + name + " = tally_rows." + name;
+    first = false;
+  }
+  return sql;
+}
+
+// Whether the row's values can go in the lists of a save of rows as read:
+// no NULL, no text that is empty (which would split into no element at all)
+// or holds the separator.
+bool FitsColumnLists(const std::vector<CDbValue>& row) {
+  for (const CDbValue& value : row) {
+    if (value.kind == CDbValue::Kind::Null) return false;
+    if (value.kind == CDbValue::Kind::Text &&
+        (value.text.empty() || value.text.find(kListSeparator) != std::string::npos)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Appends a value to its column's list: a text after the separator, a
+// number after a comma, as the single save binds it (a double as the
+// shortest text that reads back as the same double).
+void AppendToList(std::string& list, const CDbValue& value, bool first) {
+  switch (value.kind) {
+    case CDbValue::Kind::Text:
+      if (!first) list.push_back(kListSeparator);
+      list += value.text;
+      return;
+    case CDbValue::Kind::Long: list += (first ? "" : ",") + std::to_string(value.whole); return;
+    case CDbValue::Kind::Bool:
+      list += first ? "" : ",";
+      list += value.flag ? '1' : '0';
+      return;
+    case CDbValue::Kind::Double: {
+      if (!first) list.push_back(',');
+      char digits[kPostgresDoubleTextSize];
+      list.append(digits, WritePostgresDoubleText(value.real, digits));
+      return;
+    }
+    case CDbValue::Kind::Null: return;
+  }
+}
+
 // The text that a find on PostgreSQL reads back for a value saved: texts as
 // saved (the columns keep them whole, the database takes their bytes as
 // they are), whole numbers in decimals, doubles as the shortest text that
@@ -167,6 +261,130 @@ bool ReadBackText(const CDbValue& value, std::string& text) {
     case CDbValue::Kind::Null: return false;
   }
   return false;
+}
+
+// Whether a cursor loaded a column as the server holds it, given the
+// server's text of the value (NULL as ""): a text as it came (an empty one,
+// which may have been NULL, is never what a save binds, so a save always
+// writes it); a whole number or flag whose text is the number's own; a
+// double given as a number. The server gives a double as the shortest text
+// that reads back as the same double, which the load reads exactly; a
+// decimal with a trailing zero comes only from a column of another type,
+// whose text a save might not reproduce.
+bool LoadedAsStored(const CMsgHeader& record, const RecordColumn& c, const std::string& stored) {
+  switch (c.column->type) {
+    case ColumnType::Text: return true;
+    case ColumnType::Long: return stored == std::to_string(record_ops::LongOf(record, c));
+    case ColumnType::Bool: return stored == (record_ops::FlagOf(record, c) ? "1" : "0");
+    case ColumnType::Double: {
+      const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+      if (stored.empty() || !(isDigit(stored[0]) || (stored[0] == '-' && stored.size() > 1 && isDigit(stored[1])))) {
+        return false;
+      }
+      return stored.find('.') == std::string::npos || stored.back() != '0';
+    }
+  }
+  return false;
+}
+
+// Whether a save's key selects the row that the key column was loaded from:
+// a double that the save's rounding leaves as it is (a text or number
+// loaded as stored is bound as it is).
+bool SavedKeyAsLoaded(const CMsgHeader& record, const RecordColumn& c) {
+  if (c.column->type != ColumnType::Double) return true;
+  const double loaded = record_ops::DoubleOf(record, c);
+  const CDbValue saved = record_ops::StatementValue(record, c, true);
+  return std::memcmp(&saved.real, &loaded, sizeof loaded) == 0;
+}
+
+// A row as read packs the loaded values of the columns but the key's, in the
+// layout's order, in the kinds that a save binds: a kind byte, then a text's
+// length and bytes, a whole number's (a flag as 0 or 1) or a double's bytes.
+template <class Value>
+void PackBytes(std::string& packed, const Value& value) {
+  packed.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void PackLoadedValue(std::string& packed, const CMsgHeader& record, const RecordColumn& c) {
+  switch (c.column->type) {
+    case ColumnType::Text: {
+      const std::string& text = record_ops::TextOf(record, c);
+      packed.push_back(static_cast<char>(CDbValue::Kind::Text));
+      PackBytes(packed, static_cast<uint32_t>(text.size()));
+      packed += text;
+      return;
+    }
+    case ColumnType::Long:
+      packed.push_back(static_cast<char>(CDbValue::Kind::Long));
+      PackBytes(packed, record_ops::LongOf(record, c));
+      return;
+    case ColumnType::Bool:
+      packed.push_back(static_cast<char>(CDbValue::Kind::Long));
+      PackBytes(packed, static_cast<int32_t>(record_ops::FlagOf(record, c) ? 1 : 0));
+      return;
+    case ColumnType::Double:
+      packed.push_back(static_cast<char>(CDbValue::Kind::Double));
+      PackBytes(packed, record_ops::DoubleOf(record, c));
+      return;
+  }
+}
+
+// Takes the bytes of a value from the front of packed; false, and nothing
+// left, when too few are there.
+bool TakePacked(std::string_view& packed, std::size_t length, std::string_view& bytes) {
+  if (packed.size() < length) {
+    packed = {};
+    return false;
+  }
+  bytes = packed.substr(0, length);
+  packed.remove_prefix(length);
+  return true;
+}
+
+// Whether the value is the one packed at the front of packed, which it then
+// leaves: a double by its bytes, so that the save binds the very double that
+// the server holds. Where packed does not hold a value of the kind, nothing
+// is the same and nothing is left.
+bool TakeSameAsPacked(const CDbValue& value, std::string_view& packed) {
+  std::string_view bytes;
+  if (!TakePacked(packed, 1, bytes)) return false;
+  if (bytes[0] != static_cast<char>(value.kind)) {
+    packed = {};
+    return false;
+  }
+  switch (value.kind) {
+    case CDbValue::Kind::Text: {
+      uint32_t size = 0;
+      if (!TakePacked(packed, sizeof size, bytes)) return false;
+      std::memcpy(&size, bytes.data(), sizeof size);
+      return TakePacked(packed, size, bytes) && bytes == value.text;
+    }
+    case CDbValue::Kind::Long:
+      return TakePacked(packed, sizeof value.whole, bytes) &&
+             std::memcmp(bytes.data(), &value.whole, sizeof value.whole) == 0;
+    case CDbValue::Kind::Double:
+      return TakePacked(packed, sizeof value.real, bytes) &&
+             std::memcmp(bytes.data(), &value.real, sizeof value.real) == 0;
+    case CDbValue::Kind::Bool: return TakePacked(packed, 1, bytes) && bytes[0] == (value.flag ? '1' : '0');
+    case CDbValue::Kind::Null: return true;
+  }
+  return false;
+}
+
+// Marks in changed each column but the key's whose value in row (every
+// column, in the INSERT's order) differs from the row as read; every one
+// where the row as read does not fit the row.
+void MarkChangedColumns(const std::vector<RecordColumn>& columns, const std::vector<CDbValue>& row,
+                        std::string_view asRead, std::vector<bool>& changed) {
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i].column->keyPart > 0) continue;
+    if (TakeSameAsPacked(row[i], asRead)) continue;
+    changed[i] = true;
+    if (asRead.empty()) {
+      for (std::size_t j = i; j < columns.size(); ++j) changed[j] = columns[j].column->keyPart == 0;
+      return;
+    }
+  }
 }
 
 // What a statement that saves the waiting rows of several tables depends on.
@@ -191,6 +409,9 @@ struct COdbcRowWrites::Entry {
   // PostgreSQL: the statements that save a sent batch, by their number of
   // rows (a full statement's, and the last one's of a batch).
   std::vector<std::pair<std::size_t, std::unique_ptr<COdbcPreparedWrite>>> batchSaves;
+  // PostgreSQL: the statements that update rows as read, by the columns that
+  // they set, the latest last.
+  std::vector<std::pair<std::vector<bool>, std::unique_ptr<COdbcPreparedWrite>>> changedSaves;
 
   bool BelongsTo(const CDatabase& database) const { return (upsert ? upsert : update)->BelongsTo(database); }
 };
@@ -230,6 +451,8 @@ void COdbcRowWrites::Save(const CMsgHeader& record, const RecordLayout& layout) 
       Wait(select, KeyBytes(select.values), record, layout);
       return;
     }
+    if (!m_rowsAsRead.empty()) TakeRowAsRead(layout, KeyBytes(select.values));  // no longer as stored
+    ++m_writeGeneration;
     std::vector<CDbValue> values = UpdateValues(record, layout);
     if (entry.upsert) {
       AppendInsertValues(values, record, layout);
@@ -256,7 +479,7 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
     SendWaiting();
     waiting = nullptr;
   }
-  if (waiting == nullptr) waiting = &m_waiting.emplace_back(WaitingTable{select.shape, &layout, {}, {}});
+  if (waiting == nullptr) waiting = &m_waiting.emplace_back(WaitingTable{select.shape, &layout, {}, {}, {}});
   std::vector<CDbValue> row;
   row.reserve(layout.Columns().size());
   AppendInsertValues(row, record, layout);
@@ -266,6 +489,7 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
     return;
   }
   waiting->rows.push_back(std::move(row));
+  waiting->asRead.push_back(m_rowsAsRead.empty() ? std::string() : TakeRowAsRead(layout, at->first));
   if (++m_waitingRows >= kMostWaiting) SendWaiting();
 }
 
@@ -327,23 +551,74 @@ COdbcPreparedWrite& COdbcRowWrites::BatchSave(Entry& entry, const WaitingTable& 
   return *entry.batchSaves.emplace_back(rowCount, std::move(statement)).second;
 }
 
-// The waiting rows of one table go as few statements as the markers allow,
-// in their order.
+COdbcPreparedWrite& COdbcRowWrites::ChangedSave(Entry& entry, const WaitingTable& waiting,
+                                                const std::vector<bool>& changed) {
+  for (auto& [columns, statement] : entry.changedSaves) {
+    if (columns == changed) return *statement;
+  }
+  // A few sets of columns are kept: a command's rows change the same ones.
+  if (entry.changedSaves.size() >= 4) entry.changedSaves.erase(entry.changedSaves.begin());
+  auto statement = std::make_unique<COdbcPreparedWrite>(&m_database, ChangedSaveSql(*waiting.layout, changed));
+  return *entry.changedSaves.emplace_back(changed, std::move(statement)).second;
+}
+
+// Rows saved whole go as few statements as the markers allow, in their
+// order; their values are moved into the statements.
+void COdbcRowWrites::SendWhole(Entry& entry, const WaitingTable& waiting,
+                               const std::vector<std::vector<CDbValue>*>& rows) {
+  const std::size_t perStatement = std::max<std::size_t>(1, kMostMarkersPerStatement / rows.front()->size());
+  std::vector<CDbValue> values;
+  for (std::size_t first = 0; first < rows.size(); first += perStatement) {
+    const std::size_t count = std::min(perStatement, rows.size() - first);
+    values.clear();
+    for (std::size_t r = first; r < first + count; ++r) {
+      for (CDbValue& value : *rows[r]) values.push_back(std::move(value));
+    }
+    ++m_writeGeneration;
+    BatchSave(entry, waiting, count).Execute(values);
+  }
+}
+
+// The rows kept as read update the union of their changed columns in one
+// statement, a list per column; should it not find each of its rows, they
+// go again whole.
+void COdbcRowWrites::SendChanged(Entry& entry, WaitingTable& waiting, const std::vector<std::size_t>& kept) {
+  const std::vector<RecordColumn>& columns = waiting.layout->Columns();
+  std::vector<bool> changed(columns.size(), false);
+  for (std::size_t r : kept) MarkChangedColumns(columns, waiting.rows[r], waiting.asRead[r], changed);
+  if (std::find(changed.begin(), changed.end(), true) == changed.end()) {
+    // One column written as it is, so that the update still counts the rows that it finds.
+    for (std::size_t i = 0; i < columns.size() && !changed[i]; ++i) changed[i] = columns[i].column->keyPart == 0;
+  }
+  std::vector<CDbValue> lists;
+  for (std::size_t i : ChangedSaveColumns(*waiting.layout, changed)) {
+    std::string list = columns[i].column->type == ColumnType::Text ? "" : "{";
+    for (std::size_t k = 0; k < kept.size(); ++k) AppendToList(list, waiting.rows[kept[k]][i], k == 0);
+    if (columns[i].column->type != ColumnType::Text) list += "}";
+    lists.push_back(CDbValue::Text(std::move(list)));
+  }
+  ++m_writeGeneration;
+  if (ChangedSave(entry, waiting, changed).Execute(lists) == static_cast<long>(kept.size())) return;
+  std::vector<std::vector<CDbValue>*> whole;
+  for (std::size_t r : kept) whole.push_back(&waiting.rows[r]);
+  SendWhole(entry, waiting, whole);
+}
+
+// The waiting rows of one table: those kept as read by their changed
+// columns, then the others whole, in their order. The two touch different
+// rows: their keys differ and have no empty text part.
 void COdbcRowWrites::SendTable(WaitingTable& waiting) {
-  std::vector<std::vector<CDbValue>>& rows = waiting.rows;
   Entry* entry = m_cache.Find(waiting.shape);
   if (entry == nullptr || !entry->BelongsTo(m_database)) throw CDbError("the waiting saves lost their statement");
-  const std::size_t perStatement = std::max<std::size_t>(1, kMostMarkersPerStatement / rows.front().size());
-  std::vector<CDbValue> values;
+  std::vector<std::size_t> kept;
+  std::vector<std::vector<CDbValue>*> whole;
+  for (std::size_t r = 0; r < waiting.rows.size(); ++r) {
+    if (waiting.asRead[r].empty() || !FitsColumnLists(waiting.rows[r])) whole.push_back(&waiting.rows[r]);
+    else kept.push_back(r);
+  }
   try {
-    for (std::size_t first = 0; first < rows.size(); first += perStatement) {
-      const std::size_t count = std::min(perStatement, rows.size() - first);
-      values.clear();
-      for (std::size_t r = first; r < first + count; ++r) {
-        for (CDbValue& value : rows[r]) values.push_back(std::move(value));
-      }
-      BatchSave(*entry, waiting, count).Execute(values);
-    }
+    if (!kept.empty()) SendChanged(*entry, waiting, kept);
+    if (!whole.empty()) SendWhole(*entry, waiting, whole);
   } catch (...) {
     m_cache.Drop(waiting.shape);
     throw;
@@ -370,6 +645,7 @@ void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables) {
   const std::string signature = TogetherSaveSignature(layouts, shapes, counts);
   if (m_togetherSaves.size() >= kMostTogetherSaves && !m_togetherSaves.contains(signature)) m_togetherSaves.clear();
   std::unique_ptr<COdbcPreparedWrite>& statement = m_togetherSaves[signature];
+  ++m_writeGeneration;
   try {
     if (statement == nullptr || !statement->BelongsTo(m_database)) {
       std::string sql = "WITH ";
@@ -396,8 +672,12 @@ void COdbcRowWrites::SendWaiting() {
   std::vector<WaitingTable> tables = std::move(m_waiting);
   DropWaiting();
   std::size_t markers = 0;
-  for (const WaitingTable& waiting : tables) markers += waiting.rows.size() * waiting.layout->Columns().size();
-  if (tables.size() > 1 && markers <= kMostMarkersPerStatement) {
+  bool rowsAsRead = false;
+  for (const WaitingTable& waiting : tables) {
+    markers += waiting.rows.size() * waiting.layout->Columns().size();
+    for (const std::string& asRead : waiting.asRead) rowsAsRead = rowsAsRead || !asRead.empty();
+  }
+  if (tables.size() > 1 && markers <= kMostMarkersPerStatement && !rowsAsRead) {
     SendTogether(tables);
     return;
   }
@@ -419,6 +699,54 @@ void COdbcRowWrites::AbandonBatch() {
 
 void COdbcRowWrites::Forget() {
   DropWaiting();
+  ForgetRowsAsRead();
   m_cache.Clear();
   m_togetherSaves.clear();
+}
+
+bool COdbcRowWrites::KeepsRowsAsRead() const { return m_rowsAsReadDepth > 0 && m_database.IsPostgres(); }
+
+void COdbcRowWrites::EndRowsAsRead() {
+  if (m_rowsAsReadDepth > 0 && --m_rowsAsReadDepth == 0) m_rowsAsRead.clear();
+}
+
+void COdbcRowWrites::ForgetRowsAsRead() {
+  m_rowsAsRead.clear();
+  ++m_writeGeneration;
+}
+
+void COdbcRowWrites::KeepRowAsRead(const CMsgHeader& record, const RecordLayout& layout,
+                                   const std::vector<int>& positions, std::span<const std::string> rowTexts) {
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  if (positions.size() != columns.size()) return;
+  std::string packed;
+  packed.reserve(columns.size() * (1 + sizeof(double)));
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const int position = positions[i];
+    if (position < 0 || static_cast<std::size_t>(position) >= rowTexts.size()) return;
+    const RecordColumn& c = columns[i];
+    if (!LoadedAsStored(record, c, rowTexts[position])) return;
+    if (c.column->keyPart == 0) PackLoadedValue(packed, record, c);
+    else if (!SavedKeyAsLoaded(record, c)) return;
+  }
+  const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
+  if (select.shape.emptyTextParts != 0) return;
+  TableAsRead& table = m_rowsAsRead[&layout.Table()];
+  if (table.layout != &layout) {
+    table.rowOfKey.clear();
+    table.layout = &layout;
+  }
+  table.rowOfKey[KeyBytes(select.values)] = std::move(packed);
+}
+
+// A row as read leaves the rows kept when its save comes: of another layout
+// of the table it is dropped.
+std::string COdbcRowWrites::TakeRowAsRead(const RecordLayout& layout, const std::string& key) {
+  auto table = m_rowsAsRead.find(&layout.Table());
+  if (table == m_rowsAsRead.end()) return {};
+  auto row = table->second.rowOfKey.find(key);
+  if (row == table->second.rowOfKey.end()) return {};
+  std::string packed = table->second.layout == &layout ? std::move(row->second) : std::string();
+  table->second.rowOfKey.erase(row);
+  return packed;
 }

@@ -24,8 +24,21 @@
 // save's key selects exactly the row found, is answered from the waiting
 // save itself (FindWaiting). A rollback drops them (DropWaiting). A save that
 // fails in a batch raises its error when the batch is sent.
+//
+// Between BeginRowsAsRead and EndRowsAsRead the store's cursors hand over the
+// rows that they load whole (KeepRowAsRead), and a row whose values reload
+// exactly what the server holds is kept as read until its next save. A save
+// of a kept row that waits in a batch updates only the columns whose value
+// differs from the row as read, which leaves the stored row as the update of
+// every column would; the rows of a table that go so share one statement
+// that sets the union of their changed columns, its values bound as one list
+// per column that the server splits into the rows. Whatever else may change the
+// stored rows drops the rows as read (ForgetRowsAsRead); a kept row that the
+// update does not find (another connection deleted it) is saved whole.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -85,23 +98,52 @@ class COdbcRowWrites {
   // of the tables' definitions.
   void Forget();
 
+  // Rows as read are kept between these (they nest); the outermost end drops
+  // them. Only on PostgreSQL, where saves wait in batches.
+  void BeginRowsAsRead() { ++m_rowsAsReadDepth; }
+  void EndRowsAsRead();
+  bool KeepsRowsAsRead() const;
+  // Changes with every write of the saves and with ForgetRowsAsRead: a cursor
+  // hands over rows only while it is what it was when the cursor opened, so
+  // that no row is kept as read that a write changed after the server
+  // delivered it.
+  std::uint64_t WriteGeneration() const { return m_writeGeneration; }
+  // Keeps a row that a cursor loaded: every column of the layout from
+  // rowTexts, at the positions given, where each value of the row saves back
+  // exactly what the server holds and its primary key has no empty text.
+  void KeepRowAsRead(const CMsgHeader& record, const RecordLayout& layout, const std::vector<int>& positions,
+                     std::span<const std::string> rowTexts);
+  // Something may have changed the stored rows: a statement, a transaction's end.
+  void ForgetRowsAsRead();
+
  private:
   struct Entry;
   // The saves of one table that wait, all of one key shape and layout: each
   // row's values in the INSERT's order, and the rows by their keys' bound
-  // values as bytes.
+  // values as bytes; beside each row the row as read (PackedValues), or
+  // nothing when it was not kept.
   struct WaitingTable {
     KeySelectShape shape;
     const RecordLayout* layout;
     std::vector<std::vector<CDbValue>> rows;
     std::unordered_map<std::string, std::size_t> rowOfKey;
+    std::vector<std::string> asRead;
+  };
+  // The rows as read of one table, of one layout, by their keys' bytes.
+  struct TableAsRead {
+    const RecordLayout* layout = nullptr;
+    std::unordered_map<std::string, std::string> rowOfKey;
   };
   Entry& Prepared(const KeySelectValues& select, const CMsgHeader& record, const RecordLayout& layout);
   void Wait(const KeySelectValues& select, std::string key, const CMsgHeader& record, const RecordLayout& layout);
   WaitingTable* WaitingFor(const TableEntry& table);
   const WaitingTable* WaitingFor(const TableEntry& table) const;
   COdbcPreparedWrite& BatchSave(Entry& entry, const WaitingTable& waiting, std::size_t rowCount);
+  COdbcPreparedWrite& ChangedSave(Entry& entry, const WaitingTable& waiting, const std::vector<bool>& changed);
+  void SendWhole(Entry& entry, const WaitingTable& waiting, const std::vector<std::vector<CDbValue>*>& rows);
+  void SendChanged(Entry& entry, WaitingTable& waiting, const std::vector<std::size_t>& kept);
   void SendTable(WaitingTable& waiting);
+  std::string TakeRowAsRead(const RecordLayout& layout, const std::string& key);
   void SendTogether(std::vector<WaitingTable>& tables);
 
   CDatabase& m_database;
@@ -112,4 +154,7 @@ class COdbcRowWrites {
   // The statements that save the waiting rows of several tables at once, by
   // the tables' layouts, key shapes and row counts.
   std::unordered_map<std::string, std::unique_ptr<COdbcPreparedWrite>> m_togetherSaves;
+  int m_rowsAsReadDepth = 0;
+  std::uint64_t m_writeGeneration = 0;
+  std::unordered_map<const TableEntry*, TableAsRead> m_rowsAsRead;
 };

@@ -15,10 +15,16 @@
 namespace {
 
 // Reads each row's texts once, however many records load from it, by one
-// column map made when the result opened.
+// column map made when the result opened. With the store's saves, it hands
+// them the rows that it loads while they keep rows as read and have written
+// nothing since the result opened.
 class COdbcCursor final : public CRowCursor {
  public:
-  explicit COdbcCursor(CDatabase& database) : m_rows(&database), m_rowTexts(kOdbcRowTexts) {}
+  explicit COdbcCursor(CDatabase& database, COdbcRowWrites* rowWrites = nullptr)
+      : m_rows(&database),
+        m_rowTexts(kOdbcRowTexts),
+        m_rowWrites(rowWrites),
+        m_writeGeneration(rowWrites != nullptr ? rowWrites->WriteGeneration() : 0) {}
 
   template <class Statement>
   void Open(const Statement& statement) {
@@ -33,9 +39,13 @@ class COdbcCursor final : public CRowCursor {
   void Load(CMsgHeader& record, const RecordLayout& layout) override {
     if (!m_bRowRead) ReadOdbcRowStrings(m_rows, m_rowTexts.data());
     m_bRowRead = true;
-    record_io::LoadTextsAt(record, layout,
-                           m_positions.For(layout, [&] { return record_io::OdbcLayoutPositions(layout, m_rows); }),
-                           m_rowTexts);
+    const std::vector<int>& positions =
+        m_positions.For(layout, [&] { return record_io::OdbcLayoutPositions(layout, m_rows); });
+    record_io::LoadTextsAt(record, layout, positions, m_rowTexts);
+    if (m_rowWrites != nullptr && m_rowWrites->KeepsRowsAsRead() &&
+        m_rowWrites->WriteGeneration() == m_writeGeneration) {
+      m_rowWrites->KeepRowAsRead(record, layout, positions, m_rowTexts);
+    }
   }
 
  private:
@@ -43,6 +53,8 @@ class COdbcCursor final : public CRowCursor {
   CLayoutPositions m_positions;
   std::vector<std::string> m_rowTexts;
   bool m_bRowRead = false;
+  COdbcRowWrites* m_rowWrites;
+  std::uint64_t m_writeGeneration;
 };
 
 // Statements that would end or split the transaction that a client's
@@ -94,6 +106,7 @@ COdbcStore::COdbcStore(const std::string& dataSource, const std::string& user, c
 // wait, so that it sees them.
 void COdbcStore::Execute(std::string_view jetSql) {
   m_rowWrites.SendWaiting();
+  m_rowWrites.ForgetRowsAsRead();
   if (ChangesSchema(jetSql)) {
     m_keyReads.Forget();
     m_rowWrites.Forget();
@@ -103,6 +116,7 @@ void COdbcStore::Execute(std::string_view jetSql) {
 
 void COdbcStore::Execute(const CBoundSql& statement) {
   m_rowWrites.SendWaiting();
+  m_rowWrites.ForgetRowsAsRead();
   m_database.ExecuteSQL(statement);
 }
 
@@ -113,16 +127,19 @@ void COdbcStore::ExecuteClient(std::string_view jetSql) {
 
 void COdbcStore::BeginTrans() {
   m_rowWrites.SendWaiting();
+  m_rowWrites.ForgetRowsAsRead();
   m_database.BeginTrans();
 }
 
 void COdbcStore::CommitTrans() {
   m_rowWrites.SendWaiting();
+  m_rowWrites.ForgetRowsAsRead();
   m_database.CommitTrans();
 }
 
 void COdbcStore::Rollback() {
   m_rowWrites.DropWaiting();
+  m_rowWrites.ForgetRowsAsRead();
   m_database.Rollback();
 }
 
@@ -143,7 +160,7 @@ void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) 
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
   m_rowWrites.SendWaiting();
-  auto cursor = std::make_unique<COdbcCursor>(m_database);
+  auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites);
   cursor->Open(statement);
   return cursor;
 }
@@ -151,6 +168,7 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
 std::unique_ptr<CRowCursor> COdbcStore::OpenClientRows(std::string_view jetSql) {
   if (IsTransactionControl(jetSql)) throw CDbError("transaction control is not allowed in a client's statement");
   m_rowWrites.SendWaiting();
+  m_rowWrites.ForgetRowsAsRead();  // a client's query may write
   auto cursor = std::make_unique<COdbcCursor>(m_database);
   if (!m_database.InTransaction()) {
     cursor->Open(JetSqlToOdbc(jetSql));

@@ -56,6 +56,8 @@ class COdbcStore final : public CAccountSetStore {
   void BeginWriteBatch() override { m_rowWrites.BeginBatch(); }
   void EndWriteBatch() override { m_rowWrites.EndBatch(); }
   void AbandonWriteBatch() override { m_rowWrites.AbandonBatch(); }
+  void BeginRowsAsRead() override { m_rowWrites.BeginRowsAsRead(); }
+  void EndRowsAsRead() override { m_rowWrites.EndRowsAsRead(); }
   void BeginSurvivedFailures() override { m_database.BeginSurvivedFailures(); }
   void EndSurvivedFailures() override { m_database.EndSurvivedFailures(); }
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;

@@ -118,6 +118,9 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadStoredRows(CAccountSetDb& set, cons
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
                     std::string_view orderBy, const WorkingCopyWork& work) {
   const std::string table = cache.TemplateTableOf(layout.Table());
+  // The set keeps the selected rows as it read them until the walk ends, so
+  // that the work's saves of them write only the columns that it changed.
+  CRowsAsRead rowsAsRead(set.Store());
   std::vector<std::unique_ptr<CMsgHeader>> copied;
   CopySelection(cache, set, layout, selection, [&copied](std::unique_ptr<CMsgHeader> row, bool taken) {
     if (taken) copied.push_back(std::move(row));

@@ -25,8 +25,10 @@ using WorkingCopyWork = std::function<void(CMsgHeader& row)>;
 // its column) is not copied and so not walked. The walk takes the rows in the
 // order of orderBy ("order by ..." on the template table) or, when it is empty,
 // in the order in which the selection delivered them. Database errors reach
-// the caller; the table then holds what was copied so far. Returns the number
-// of rows walked.
+// the caller; the table then holds what was copied so far. The set keeps the
+// selected rows as it read them for the length of the walk (CRowsAsRead), so
+// that the work's saves of them may write only what changed. Returns the
+// number of rows walked.
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
                     std::string_view orderBy, const WorkingCopyWork& work);
 

@@ -86,7 +86,34 @@ int32_t ParseInt(std::string_view text) {
   return static_cast<int32_t>(negative ? -value : value);
 }
 
+namespace {
+
+// A text of digits with an optional leading minus and an optional point
+// followed by digits: what a database gives for most numbers, which the
+// lenient reader takes as it stands.
+bool IsPlainDecimal(std::string_view text) {
+  std::size_t pos = !text.empty() && text[0] == '-' ? 1 : 0;
+  const std::size_t intStart = pos;
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  if (pos == intStart) return false;
+  if (pos < text.size() && text[pos] == '.') {
+    const std::size_t fracStart = ++pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    if (pos == fracStart) return false;
+  }
+  return pos == text.size();
+}
+
+}  // namespace
+
 double ParseDouble(std::string_view text) {
+  // A plain decimal reads as below, without the copies: both round to the
+  // nearest double; one out of range takes the clamping below.
+  if (IsPlainDecimal(text)) {
+    double value = 0.0;
+    const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec == std::errc() && read.ptr == text.data() + text.size()) return value;
+  }
   std::string s = CleanNumberText(text);
   // Take the longest leading decimal number by hand, so that hexadecimal
   // forms and named values such as inf and nan never reach strtod.

@@ -1,15 +1,21 @@
 // The working copy of an account set's selection in the template: copied,
 // walked in the selection's order and written back to the set, on a database
-// file and on ODBC sources (SQLite driver and PostgreSQL).
+// file and on ODBC sources (SQLite driver and PostgreSQL); the walk's saves
+// leave each row as a save of the whole row would.
 #include "db/WorkingCopy.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "db/RowTestUtil.h"
 #include "records/sales/CSaleOrdersRec.h"
 #include "records/stock/CFIFOCostRec.h"
+#include "records/system/CGlobalConfigRec.h"
+#include "records/system/CSortByRec.h"
 
 namespace {
 
@@ -102,6 +108,180 @@ TEST_P(WorkingCopy, TheNextUseEmptiesTheTableFirst) {
   EXPECT_EQ(WalkLayersOf("none"), std::vector<std::string>{});
   EXPECT_EQ(TemplateRows("FIFOCost"), 0);
 }
+
+// A GlobalConfig row as another program may have stored it: content, tt,
+// dd, nn and Changer, NULL where a value is Null.
+struct StoredConfig {
+  CDbValue content, tt, dd, nn, changer;
+};
+
+using ConfigChange = std::function<void(CGlobalConfigRec&)>;
+
+// How a row is stored, and the changes of its saves (each change, then a save).
+struct WalkedRowCase {
+  const char* mainid;
+  StoredConfig stored;
+  std::vector<ConfigChange> saves;
+};
+
+class WorkingCopySaves : public WorkingCopy {
+ protected:
+  void StoreConfig(const char* mainid, const char* subid, const StoredConfig& row) {
+    m_db.Execute(
+        CBoundSql{"insert into GlobalConfig (mainid, subid, CompCode, content, tt, dd, nn, Changer) "
+                  "values (?, ?, '001', ?, ?, ?, ?, ?)",
+                  {CDbValue::Text(mainid), CDbValue::Text(subid), row.content, row.tt, row.dd, row.nn, row.changer}});
+  }
+
+  // The row's columns but updatetime, NULL told apart, doubles by their bits.
+  std::vector<std::string> StoredColumns(const std::string& mainid, const char* subid) {
+    CBoundSql select{
+        "select mainid, subid, CompCode, coalesce(content, '<null>') as content, "
+        "coalesce(tt, '<null>') as tt, coalesce(dd, -999) as dd, coalesce(nn, -999) as nn, "
+        "coalesce(Changer, '<null>') as Changer from GlobalConfig where mainid = ? and subid = ?",
+        {CDbValue::Text(mainid), CDbValue::Text(subid)}};
+    std::unique_ptr<CRowCursor> rows = m_db.Store().OpenRows(select);
+    if (rows->IsEOF()) return {"no row"};
+    CGlobalConfigRec row;
+    rows->Load(row, CGlobalConfigRec::Layout());
+    char dd[64];
+    std::snprintf(dd, sizeof dd, "%a", row.dd);
+    return {row.mainid, row.CompCode, row.content, row.tt, dd, std::to_string(row.nn), row.Changer};
+  }
+};
+
+TEST_P(WorkingCopySaves, EachRowEndsAsAPlainSaveOfTheSameChangesLeavesIt) {
+  const StoredConfig plain{CDbValue::Text("c"), CDbValue::Text("t"), CDbValue::Double(2.5), CDbValue::Long(7),
+                           CDbValue::Text("u")};
+  const ConfigChange none = [](CGlobalConfigRec&) {};
+  auto with = [&](auto change) {
+    StoredConfig row = plain;
+    change(row);
+    return row;
+  };
+  const std::vector<WalkedRowCase> cases = {
+      {"unchanged", plain, {none}},
+      {"one changed", plain, {[](CGlobalConfigRec& r) { r.dd = 3.25; }}},
+      {"all changed", plain, {[](CGlobalConfigRec& r) {
+         r.content = "C";
+         r.tt = "";
+         r.dd = -1;
+         r.nn = 8;
+         r.Changer = "v";
+       }}},
+      {"saved twice", plain, {[](CGlobalConfigRec& r) { r.dd = 4; }, [](CGlobalConfigRec& r) { r.nn = 9; }}},
+      {"changed back", plain, {[](CGlobalConfigRec& r) { r.dd = 4; }, [](CGlobalConfigRec& r) { r.dd = 2.5; }}},
+      {"list\x01separator", plain, {[](CGlobalConfigRec& r) {
+         r.content = "p\x01q";
+         r.dd = 6;
+       }}},
+      // Values that a save does not write back as they are stored.
+      {"past ten decimals", with([](StoredConfig& r) { r.dd = CDbValue::Double(0.1 + 0.2); }), {none}},
+      {"null number", with([](StoredConfig& r) { r.dd = r.nn = CDbValue::Null(); }), {none}},
+      {"null and empty texts",
+       with([](StoredConfig& r) {
+         r.content = CDbValue::Null();
+         r.tt = CDbValue::Text("");
+       }),
+       {none}},
+      {"minus zero", with([](StoredConfig& r) { r.dd = CDbValue::Double(-0.0); }), {none}},
+      {"a fraction", with([](StoredConfig& r) { r.dd = CDbValue::Double(1.0 / 3); }), {none}},
+  };
+  // A walk per row, so that no other row's changes are written with its own.
+  for (const WalkedRowCase& c : cases) {
+    StoreConfig(c.mainid, "walk", c.stored);
+    StoreConfig(c.mainid, "plain", c.stored);
+    const CBoundSql selection{"select * from GlobalConfig where mainid = ? and subid = 'walk'",
+                              {CDbValue::Text(c.mainid)}};
+    const int walked = WalkWorkingCopy<CGlobalConfigRec>(m_cache, m_db, selection, "", [&](CGlobalConfigRec& row) {
+      for (const ConfigChange& change : c.saves) {
+        change(row);
+        m_db.Save(row);
+      }
+      if (std::string(row.mainid) == "unchanged") {  // a row that the walk did not read
+        CGlobalConfigRec added = row;
+        added.mainid = "added";
+        m_db.Save(added);
+      }
+    });
+    EXPECT_EQ(walked, 1) << c.mainid;
+    CGlobalConfigRec row;
+    row.mainid = c.mainid;
+    row.subid = "plain";
+    row.CompCode = "001";
+    ASSERT_EQ(m_db.FindByKey(row), 1) << c.mainid;
+    for (const ConfigChange& change : c.saves) {
+      change(row);
+      m_db.Save(row);
+    }
+    EXPECT_EQ(StoredColumns(c.mainid, "walk"), StoredColumns(c.mainid, "plain")) << c.mainid;
+  }
+  std::vector<std::string> added = StoredColumns("unchanged", "walk");
+  added.front() = "added";
+  EXPECT_EQ(StoredColumns("added", "walk"), added) << "a row that the walk did not read is inserted whole";
+}
+
+TEST_P(WorkingCopySaves, ARowDeletedByAnotherConnectionDuringTheWalkIsSavedWhole) {
+  if (GetParam() == Backend::SqliteFile) GTEST_SKIP() << "the test deletes through an ODBC connection";
+  const StoredConfig stored{CDbValue::Text("c"), CDbValue::Text("t"), CDbValue::Double(2.5), CDbValue::Long(7),
+                            CDbValue::Text("u")};
+  for (const char* mainid : {"kept", "gone"}) StoreConfig(mainid, "walk", stored);
+  CDatabase other;
+  other.Open(m_login.dsn, m_login.user, m_login.password);
+  const CBoundSql selection{"select * from GlobalConfig where subid = 'walk'", {}};
+  WalkWorkingCopy<CGlobalConfigRec>(m_cache, m_db, selection, "", [&](CGlobalConfigRec& row) {
+    if (std::string(row.mainid) == "gone") other.ExecuteSQL("delete from GlobalConfig where mainid = 'gone'");
+    row.dd = 5;
+    m_db.Save(row);
+  });
+  for (const char* mainid : {"kept", "gone"}) {
+    EXPECT_EQ(StoredColumns(mainid, "walk"), (std::vector<std::string>{mainid, "001", "c", "t", "0x1.4p+2", "7", "u"}))
+        << mainid;
+  }
+}
+
+// Two rows whose keys a save rounds alike (a double of more than ten
+// decimals, and its rounding), the rounded one walked first: the walk's saves
+// of both leave the rows as plain saves in the same order do.
+TEST_P(WorkingCopySaves, RowsWhoseKeysASaveRoundsAlikeEndAsPlainSavesLeaveThem) {
+  auto sortRow = [](const char* key1, double num1, const char* content1) {
+    return CBoundSql{
+        "insert into SortBy (key1, num1, key2, num2, key3, num3, content1, content2) "
+        "values (?, ?, 'k', 0, 'k', 0, ?, 'x')",
+        {CDbValue::Text(key1), CDbValue::Double(num1), CDbValue::Text(content1)}};
+  };
+  for (const char* key1 : {"walk", "plain"}) {
+    m_db.Execute(sortRow(key1, 0.1 + 0.2, "a"));
+    m_db.Execute(sortRow(key1, 0.3, "b"));
+  }
+  auto selection = [](const char* key1) {
+    return CBoundSql{"select * from SortBy where key1 = ? order by content1 desc", {CDbValue::Text(key1)}};
+  };
+  auto change = [](CSortByRec& row) { row.content2 = row.content1 + " saved"; };
+  WalkWorkingCopy<CSortByRec>(m_cache, m_db, selection("walk"), "", [&](CSortByRec& row) {
+    change(row);
+    m_db.Save(row);
+  });
+  for (CSortByRec& row : ReadStoredRows<CSortByRec>(m_db, selection("plain"))) {
+    change(row);
+    m_db.Save(row);
+  }
+  auto stored = [&](const char* key1) {
+    std::vector<std::string> rows;
+    const CBoundSql ordered{"select * from SortBy where key1 = ? order by num1, content1", {CDbValue::Text(key1)}};
+    for (const CSortByRec& row : ReadStoredRows<CSortByRec>(m_db, ordered)) {
+      char num1[64];
+      std::snprintf(num1, sizeof num1, "%a", row.num1);
+      rows.push_back(std::string(num1) + " " + row.content1 + " " + row.content2);
+    }
+    return rows;
+  };
+  EXPECT_EQ(stored("walk"), stored("plain"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WorkingCopySaves,
+                         testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
+                         row_test::BackendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, WorkingCopy,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),

@@ -12,6 +12,7 @@
 #include "db/RowTestUtil.h"
 #include "db/WritePass.h"
 #include "records/stock/CCurrentStockRec.h"
+#include "records/system/CSortByRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 
@@ -210,6 +211,24 @@ TEST_P(WriteBatch, AFindSeesTheWaitingSavesThatMaySelectItsRow) {
   found.Qty = 0;
   ASSERT_EQ(m_db.FindByKey(found), 1);
   EXPECT_EQ(found.Qty, 2);
+}
+
+// Saves of keys whose doubles differ only past the sixth decimal are saves
+// of two rows, also while they wait.
+TEST_P(WriteBatch, KeysThatDifferPastTheSixthDecimalSaveTwoRows) {
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  for (double num : {0.1234561, 0.1234562}) {
+    CSortByRec row;
+    row.key1 = "k";
+    row.num1 = num;
+    row.key2 = row.key3 = "k";
+    row.content1 = std::to_string(num);
+    ASSERT_EQ(m_db.Save(row), 1);
+  }
+  batch.End();
+  m_db.CommitTrans();
+  EXPECT_EQ(CountRows("SortBy"), 2);
 }
 
 // A find of a row whose save waits loads what a find of the stored row

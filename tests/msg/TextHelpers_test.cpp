@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <regex>
+#include <string>
 #include <vector>
 
 #include "msg/TextHelpers.h"
@@ -127,6 +131,37 @@ TEST(RoundedToFixed, IsTheFixedTextReadBack) {
     const double rounded = RoundedToFixed(value, 10);
     EXPECT_EQ(std::signbit(rounded), std::signbit(expected)) << value;
     EXPECT_TRUE(rounded == expected) << FormatFixed(value, 20) << ": " << rounded << " against " << expected;
+  }
+}
+
+// A plain decimal (a database's text of a number) reads as strtod reads it,
+// bit for bit: the texts that a save writes, long runs of digits, and
+// numbers past the ends of the doubles' range.
+TEST(LenientNumbers, PlainDecimalsReadAsStrtodReadsThem) {
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "007.50",
+                                    "0.1",
+                                    "9007199254740993",
+                                    "-123456.12345678912345",
+                                    "0." + std::string(330, '0') + "1",
+                                    "1" + std::string(400, '0'),
+                                    "-1" + std::string(400, '0') + ".5"};
+  std::uint64_t state = 88172645463325252ull;
+  for (int n = 0; n < 20000; ++n) {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    const double mantissa = static_cast<double>(state >> 11) / 9007199254740992.0;
+    const double value = (n % 2 ? -1 : 1) * std::ldexp(mantissa, static_cast<int>(state % 120) - 60);
+    texts.push_back(FormatFixed(value, n % 11));
+    char shortest[64];
+    texts.emplace_back(shortest,
+                       std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::fixed).ptr);
+  }
+  for (const std::string& text : texts) {
+    double expected = std::strtod(text.c_str(), nullptr);
+    if (std::isinf(expected)) expected = expected > 0 ? DBL_MAX : -DBL_MAX;
+    const double read = ParseDouble(text);
+    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
   }
 }
 
