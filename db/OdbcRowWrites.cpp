@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "db/FieldAccess.h"
+#include "db/ReadAhead.h"
 #include "platform/Gbk.h"
 #include "platform/Odbc.h"
 #include "platform/SqlText.h"
@@ -151,27 +152,6 @@ std::string BatchSaveSql(const RecordLayout& layout, const KeySelectShape& shape
   return "WITH " + parts.lists + " " + parts.insert;
 }
 
-// The text that a find on PostgreSQL reads back for a value saved: texts as
-// saved (the columns keep them whole, the database takes their bytes as
-// they are), whole numbers in decimals, doubles as the shortest text that
-// reads back as the same double (what the save sends and the server gives
-// back). False for what the server might not give back as sent.
-bool ReadBackText(const CDbValue& value, std::string& text) {
-  switch (value.kind) {
-    case CDbValue::Kind::Text: text = value.text; return true;
-    case CDbValue::Kind::Long: text = std::to_string(value.whole); return true;
-    case CDbValue::Kind::Double: {
-      if (!std::isfinite(value.real)) return false;
-      char digits[kPostgresDoubleTextSize];
-      text.assign(digits, WritePostgresDoubleText(value.real, digits));
-      return true;
-    }
-    case CDbValue::Kind::Bool:
-    case CDbValue::Kind::Null: return false;
-  }
-  return false;
-}
-
 // What a statement that saves the waiting rows of several tables depends on.
 std::string TogetherSaveSignature(const std::vector<const RecordLayout*>& layouts,
                                   const std::vector<KeySelectShape>& shapes, const std::vector<std::size_t>& counts) {
@@ -287,7 +267,7 @@ const COdbcRowWrites::WaitingTable* COdbcRowWrites::WaitingFor(const TableEntry&
 // selects; without an empty text part (which selects '' and ' ' alike) the
 // key's texts, numbers and doubles select only rows that hold the very same
 // key values, so any row that the find may load holds the waiting row's
-// values, read back as ReadBackText gives them.
+// values, read back as PostgresReadBackText gives them.
 bool COdbcRowWrites::FindWaiting(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select,
                                  const std::vector<int>& positions) const {
   if (select.shape.key != RowKey::Primary || select.shape.emptyTextParts != 0) return false;
@@ -300,7 +280,7 @@ bool COdbcRowWrites::FindWaiting(CMsgHeader& record, const RecordLayout& layout,
   if (positions.size() != columns.size() || row.size() != columns.size()) return false;
   std::vector<std::string> texts(columns.size());
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (positions[i] >= 0 && !ReadBackText(row[i], texts[i])) return false;
+    if (positions[i] >= 0 && !PostgresReadBackText(row[i], texts[i])) return false;
   }
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (positions[i] >= 0) record_ops::LoadText(record, columns[i], texts[i]);

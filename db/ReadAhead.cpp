@@ -1,0 +1,298 @@
+#include "db/ReadAhead.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "db/FieldAccess.h"
+#include "db/RecordIo.h"
+#include "platform/Gbk.h"
+#include "platform/Odbc.h"
+
+namespace {
+
+void AppendDouble(std::string& bytes, double value) {
+  char digits[kPostgresDoubleTextSize];
+  bytes += 'd';
+  bytes.append(digits, WritePostgresDoubleText(value == 0 ? 0.0 : value, digits));
+  bytes += '|';
+}
+
+void AppendWhole(std::string& bytes, long long value) { bytes += 'n' + std::to_string(value) + '|'; }
+
+void AppendText(std::string& bytes, std::string_view text) {
+  bytes += 't' + std::to_string(text.size()) + ':';
+  bytes += text;
+}
+
+// The bound values of a key as bytes that equal exactly where the server
+// holds the values equal; nullopt for a value that it compares otherwise (a
+// NaN equals any NaN there).
+std::optional<std::string> BoundKeyBytes(const std::vector<CDbValue>& values) {
+  std::string bytes;
+  for (const CDbValue& value : values) {
+    switch (value.kind) {
+      case CDbValue::Kind::Text: AppendText(bytes, value.text); break;
+      case CDbValue::Kind::Long: AppendWhole(bytes, value.whole); break;
+      case CDbValue::Kind::Double:
+        if (std::isnan(value.real)) return std::nullopt;
+        AppendDouble(bytes, value.real);
+        break;
+      case CDbValue::Kind::Bool:
+      case CDbValue::Kind::Null: return std::nullopt;
+    }
+  }
+  return bytes;
+}
+
+// A stored key part, as the text that a row load read, in the bytes of
+// BoundKeyBytes; false where it cannot be the value of a key of the shape.
+bool AppendStoredPart(std::string& bytes, const TableColumn& column, const std::string& text, bool emptyPart) {
+  if (emptyPart) return column.type == ColumnType::Text && (text.empty() || text == " ");
+  const char* end = text.data() + text.size();
+  switch (column.type) {
+    case ColumnType::Text: AppendText(bytes, text); return true;
+    case ColumnType::Long:
+    case ColumnType::Bool: {
+      long long whole = 0;
+      const auto [at, error] = std::from_chars(text.data(), end, whole);
+      if (error != std::errc() || at != end) return false;
+      AppendWhole(bytes, whole);
+      return true;
+    }
+    case ColumnType::Double: {
+      double real = 0;
+      const auto [at, error] = std::from_chars(text.data(), end, real);
+      if (error != std::errc() || at != end || std::isnan(real)) return false;
+      AppendDouble(bytes, real);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Each primary-key column's index among the layout's columns.
+std::vector<std::size_t> KeyColumnIndexes(const RecordLayout& layout) {
+  std::vector<std::size_t> indexes;
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  for (const RecordColumn* key : layout.Key()) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (&columns[i] == key) indexes.push_back(i);
+    }
+  }
+  return indexes;
+}
+
+// The key of a row read, in the bytes of BoundKeyBytes; nullopt where no key
+// of the shape could select it.
+std::optional<std::string> StoredKeyBytes(const RecordLayout& layout, const std::vector<int>& positions,
+                                          const std::vector<std::string>& texts, uint32_t emptyTextParts) {
+  const std::vector<std::size_t> indexes = KeyColumnIndexes(layout);
+  if (indexes.size() != layout.Key().size()) return std::nullopt;
+  std::string bytes;
+  uint32_t part = 1;
+  for (std::size_t index : indexes) {
+    const int position = positions[index];
+    if (position < 0 || static_cast<std::size_t>(position) >= texts.size()) return std::nullopt;
+    if (!AppendStoredPart(bytes, *layout.Columns()[index].column, texts[position], (emptyTextParts & part) != 0)) {
+      return std::nullopt;
+    }
+    part <<= 1;
+  }
+  return bytes;
+}
+
+// The find's condition of one key, as BuildKeySelect writes it on a source,
+// its values appended to values.
+std::string KeyCondition(const RecordLayout& layout, const KeySelectValues& key, std::vector<CDbValue>& values) {
+  std::string condition = "(";
+  uint32_t part = 1;
+  std::size_t next = 0;
+  for (const RecordColumn* c : layout.Key()) {
+    if (part != 1) condition += " and ";
+    const CDbValue value = (key.shape.emptyTextParts & part) ? CDbValue::Text("") : key.values.at(next++);
+    record_ops::AppendKeyCondition(condition, &values, gbk::UpperAscii(c->column->name), " = ", value);
+    part <<= 1;
+  }
+  return condition + ")";
+}
+
+// The texts that a find reads back of the saved record, at the positions of
+// its layout's columns (the key's too when withKey); false where a value
+// might not read back as sent.
+bool WriteSavedTexts(const CMsgHeader& record, const RecordLayout& layout, const std::vector<int>& positions,
+                     bool withKey, std::vector<std::string>& texts) {
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (positions[i] < 0 || (!withKey && columns[i].column->keyPart > 0)) continue;
+    if (!PostgresReadBackText(record_ops::StatementValue(record, columns[i], false), texts[positions[i]])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PostgresReadBackText(const CDbValue& value, std::string& text) {
+  switch (value.kind) {
+    case CDbValue::Kind::Text: text = value.text; return true;
+    case CDbValue::Kind::Long: text = std::to_string(value.whole); return true;
+    case CDbValue::Kind::Double: {
+      if (!std::isfinite(value.real)) return false;
+      char digits[kPostgresDoubleTextSize];
+      text.assign(digits, WritePostgresDoubleText(value.real, digits));
+      return true;
+    }
+    case CDbValue::Kind::Bool:
+    case CDbValue::Kind::Null: return false;
+  }
+  return false;
+}
+
+void COdbcReadAhead::End() {
+  if (m_depth > 0 && --m_depth == 0) Drop();
+}
+
+// Keys already known and repeated keys are read once; the keys of each
+// shape go in selections of at most kMostReadAheadMarkers values.
+void COdbcReadAhead::Read(CDatabase& database, const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys) {
+  if (!Active() || layout.Key().empty()) return;
+  Table& table = m_tables[&layout.Table()];
+  if (table.layout != &layout) table = Table{&layout, {}, 0, {}};
+  std::unordered_map<uint32_t, std::vector<KeySelectValues>> wanted;
+  std::unordered_map<uint32_t, std::unordered_map<std::string, bool>> seen;
+  for (const CMsgHeader* key : keys) {
+    KeySelectValues select = KeySelectValuesOf(*key, layout, RowKey::Primary);
+    const std::optional<std::string> bytes = BoundKeyBytes(select.values);
+    if (!bytes || table.shapes[select.shape.emptyTextParts].contains(*bytes)) continue;
+    if (!seen[select.shape.emptyTextParts].emplace(*bytes, true).second) continue;
+    wanted[select.shape.emptyTextParts].push_back(std::move(select));
+  }
+  for (auto& [shape, selects] : wanted) {
+    const std::size_t perSelection =
+        std::max<std::size_t>(1, kMostReadAheadMarkers / std::max<std::size_t>(1, selects.front().values.size()));
+    for (std::size_t first = 0; first < selects.size(); first += perSelection) {
+      std::vector<const KeySelectValues*> part;
+      for (std::size_t k = first; k < std::min(selects.size(), first + perSelection); ++k) part.push_back(&selects[k]);
+      bool read = false;
+      try {
+        read = ReadSelection(database, table, shape, part);
+      } catch (...) {
+        m_tables.erase(&layout.Table());
+        throw;
+      }
+      if (!read) {
+        m_tables.erase(&layout.Table());
+        return;
+      }
+    }
+  }
+}
+
+// One selection: every key first known to have no row, then each row read
+// given to the key that claims it. False (nothing learnt) when a row is
+// claimed by none or the key columns are not all read.
+bool COdbcReadAhead::ReadSelection(CDatabase& database, Table& table, uint32_t shape,
+                                   const std::vector<const KeySelectValues*>& keys) {
+  const RecordLayout& layout = *table.layout;
+  CBoundSql selection{"select * from " + std::string(layout.Table().name) + " where ", {}};
+  KnownKeys learnt;
+  for (const KeySelectValues* key : keys) {
+    if (key != keys.front()) selection.text += " or ";
+    selection.text += KeyCondition(layout, *key, selection.values);
+    learnt.emplace(*BoundKeyBytes(key->values), Known{Known::State::kNoRow, {}});
+  }
+  CRecordset rows(&database);
+  rows.Open(selection);
+  const std::vector<int> positions = record_io::OdbcLayoutPositions(layout, rows);
+  const std::size_t textCount = std::min(rows.GetODBCFieldCount(), kOdbcRowTexts);
+  if (positions != table.positions || textCount != table.textCount) {
+    table.shapes.clear();  // another result's columns: what was known is read anew
+    table.positions = positions;
+    table.textCount = textCount;
+  }
+  for (; !rows.IsEOF(); rows.MoveNext()) {
+    std::vector<std::string> texts(textCount);
+    ReadOdbcRowStrings(rows, texts.data());
+    const std::optional<std::string> bytes = StoredKeyBytes(layout, positions, texts, shape);
+    auto claimed = bytes ? learnt.find(*bytes) : learnt.end();
+    if (claimed == learnt.end()) return false;
+    Known& known = claimed->second;
+    known.state = known.state == Known::State::kNoRow ? Known::State::kRow : Known::State::kRows;
+    known.texts = std::move(texts);
+  }
+  table.shapes[shape].merge(learnt);
+  return true;
+}
+
+const COdbcReadAhead::Known* COdbcReadAhead::KnownOf(const KeySelectValues& select) const {
+  if (!Active() || select.shape.key != RowKey::Primary) return nullptr;
+  auto table = m_tables.find(select.shape.table);
+  if (table == m_tables.end()) return nullptr;
+  auto keys = table->second.shapes.find(select.shape.emptyTextParts);
+  if (keys == table->second.shapes.end()) return nullptr;
+  const std::optional<std::string> bytes = BoundKeyBytes(select.values);
+  if (!bytes) return nullptr;
+  auto known = keys->second.find(*bytes);
+  return known == keys->second.end() ? nullptr : &known->second;
+}
+
+COdbcReadAhead::Answer COdbcReadAhead::Find(CMsgHeader& record, const RecordLayout& layout,
+                                            const KeySelectValues& select) const {
+  const Known* known = KnownOf(select);
+  if (known == nullptr || known->state == Known::State::kRows) return Answer::kUnknown;
+  const Table& table = m_tables.at(select.shape.table);
+  if (table.layout != &layout) return Answer::kUnknown;
+  ++m_answered;
+  if (known->state == Known::State::kNoRow) return Answer::kMissing;
+  record_io::LoadTextsAt(record, layout, table.positions, known->texts);
+  return Answer::kFound;
+}
+
+bool COdbcReadAhead::KnowsMissing(const KeySelectValues& select) const {
+  const Known* known = KnownOf(select);
+  return known != nullptr && known->state == Known::State::kNoRow;
+}
+
+COdbcReadAhead::KnownKeys* COdbcReadAhead::Touched(const KeySelectValues& select) {
+  auto table = m_tables.find(select.shape.table);
+  if (table == m_tables.end()) return nullptr;
+  if (!BoundKeyBytes(select.values)) {
+    m_tables.erase(table);
+    return nullptr;
+  }
+  std::erase_if(table->second.shapes, [&](const auto& keys) { return keys.first != select.shape.emptyTextParts; });
+  return &table->second.shapes[select.shape.emptyTextParts];
+}
+
+// A save updates every non-key column of the rows that its key selects, or
+// inserts the row when it selects none; a key that selects more stays so.
+void COdbcReadAhead::Saved(const CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select) {
+  if (!Active() || !m_tables.contains(select.shape.table)) return;
+  Table& table = m_tables.at(select.shape.table);
+  if (table.layout != &layout) {
+    m_tables.erase(select.shape.table);
+    return;
+  }
+  KnownKeys* keys = Touched(select);
+  if (keys == nullptr) return;
+  auto known = keys->find(*BoundKeyBytes(select.values));
+  if (known == keys->end() || known->second.state == Known::State::kRows) return;
+  Known& row = known->second;
+  const bool inserted = row.state == Known::State::kNoRow;
+  if (inserted) row.texts.assign(table.textCount, std::string());
+  if (!WriteSavedTexts(record, layout, table.positions, inserted, row.texts)) {
+    keys->erase(known);
+    return;
+  }
+  row.state = Known::State::kRow;
+}
+
+void COdbcReadAhead::Deleted(const KeySelectValues& select) {
+  if (!Active()) return;
+  KnownKeys* keys = Touched(select);
+  if (keys == nullptr) return;
+  (*keys)[*BoundKeyBytes(select.values)] = Known{Known::State::kNoRow, {}};
+}
