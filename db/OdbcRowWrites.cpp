@@ -68,7 +68,13 @@ std::string KeyBytes(const std::vector<CDbValue>& keyValues) {
     switch (value.kind) {
       case CDbValue::Kind::Text: bytes += std::to_string(value.text.size()) + ":" + value.text; break;
       case CDbValue::Kind::Long: bytes += std::to_string(value.whole); break;
-      case CDbValue::Kind::Double: bytes += std::to_string(value.real == 0 ? 0.0 : value.real); break;
+      case CDbValue::Kind::Double: {
+        // Every digit that tells the double apart: keys that differ past the
+        // sixth decimal are two keys.
+        char digits[kPostgresDoubleTextSize];
+        bytes.append(digits, WritePostgresDoubleText(value.real == 0 ? 0.0 : value.real, digits));
+        break;
+      }
       case CDbValue::Kind::Bool: bytes += value.flag ? '1' : '0'; break;
       case CDbValue::Kind::Null: break;
     }

@@ -256,6 +256,11 @@ bool COdbcReadAhead::KnowsMissing(const KeySelectValues& select) const {
   return known != nullptr && known->state == Known::State::kNoRow;
 }
 
+// A save or delete of a key touches the rows that its condition selects,
+// and a save may insert one whose empty text parts are ' '. A key of another
+// shape selects such a row only where each part that is empty in one shape
+// and not in the other is ' ' in the other: at most one key of each other
+// shape, which is no longer known.
 COdbcReadAhead::KnownKeys* COdbcReadAhead::Touched(const KeySelectValues& select) {
   auto table = m_tables.find(select.shape.table);
   if (table == m_tables.end()) return nullptr;
@@ -263,8 +268,26 @@ COdbcReadAhead::KnownKeys* COdbcReadAhead::Touched(const KeySelectValues& select
     m_tables.erase(table);
     return nullptr;
   }
-  std::erase_if(table->second.shapes, [&](const auto& keys) { return keys.first != select.shape.emptyTextParts; });
-  return &table->second.shapes[select.shape.emptyTextParts];
+  const uint32_t own = select.shape.emptyTextParts;
+  const std::size_t parts = table->second.layout->Key().size();
+  for (auto& [shape, keys] : table->second.shapes) {
+    if (shape == own || keys.empty()) continue;
+    std::vector<CDbValue> values;
+    bool meets = true;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < parts && meets; ++i) {
+      const uint32_t part = uint32_t{1} << i;
+      const bool emptyHere = (own & part) != 0;
+      if (shape & part) {
+        meets = emptyHere || (select.values[next].kind == CDbValue::Kind::Text && select.values[next].text == " ");
+      } else {
+        values.push_back(emptyHere ? CDbValue::Text(" ") : select.values[next]);
+      }
+      if (!emptyHere) ++next;
+    }
+    if (meets) keys.erase(*BoundKeyBytes(values));
+  }
+  return &table->second.shapes[own];
 }
 
 // A save updates every non-key column of the rows that its key selects, or

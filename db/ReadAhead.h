@@ -22,8 +22,9 @@
 // The rows stay what the server holds while the store writes: a save of a
 // key read ahead updates its row as the server stores it (what a find reads
 // back of the saved values) or makes it, a delete by the key leaves it with
-// no row; a save or delete of another key shape of the table, or whose key
-// holds a NaN, ends the table's read-ahead, and any other statement, a
+// no row; a key of another shape that may select a row so touched is known
+// no more, a save or delete whose key holds a NaN ends the table's
+// read-ahead, and any other statement, a
 // rollback or a reconnect ends all of it. Waiting saves of a write batch are
 // answered first by the store (db/OdbcRowWrites.h); the read-ahead already
 // holds them, since it follows the saves as they are made. A delete of a key
@@ -117,8 +118,9 @@ class COdbcReadAhead {
 
   Table* Tracked(const KeySelectValues& select);
   const Known* KnownOf(const KeySelectValues& select) const;
-  // A save or delete of this key: the table's entries of other shapes are
-  // dropped; nullptr when the table is not read ahead (any more).
+  // A save or delete of this key: what keys of other shapes knew of the rows
+  // that it may touch is dropped; the keys of its shape, or nullptr when the
+  // table is not read ahead (any more).
   KnownKeys* Touched(const KeySelectValues& select);
   bool ReadSelection(CDatabase& database, Table& table, uint32_t shape,
                      const std::vector<const KeySelectValues*>& keys);

@@ -14,6 +14,7 @@
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
+#include "records/system/CSortByRec.h"
 
 namespace {
 
@@ -210,6 +211,33 @@ TEST_P(WriteBatch, AFindSeesTheWaitingSavesThatMaySelectItsRow) {
   found.Qty = 0;
   ASSERT_EQ(m_db.FindByKey(found), 1);
   EXPECT_EQ(found.Qty, 2);
+}
+
+// Keys of doubles that differ past the sixth decimal are keys of their own:
+// neither save takes the other's place while they wait, and a find of one is
+// not answered by the other's.
+TEST_P(WriteBatch, WaitingSavesOfDoubleKeysCloseTogetherAreRowsOfTheirOwn) {
+  auto sort = [](double num1, const char* content) {
+    CSortByRec row;
+    row.key1 = "s";
+    row.num1 = num1;
+    row.content1 = content;
+    return row;
+  };
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  for (CSortByRec row : {sort(0.1234567, "first"), sort(0.1234568, "second")}) m_db.Save(row);
+  CSortByRec waiting = sort(0.1234567, "");
+  ASSERT_EQ(m_db.FindByKey(waiting), 1);
+  EXPECT_EQ(waiting.content1, "first");
+  batch.End();
+  m_db.CommitTrans();
+  EXPECT_EQ(CountRows("SortBy"), 2);
+  for (CSortByRec stored : {sort(0.1234567, "first"), sort(0.1234568, "second")}) {
+    const std::string content = stored.content1;
+    ASSERT_EQ(m_db.FindByKey(stored), 1) << content;
+    EXPECT_EQ(stored.content1, content);
+  }
 }
 
 // A find of a row whose save waits loads what a find of the stored row
