@@ -106,7 +106,7 @@ std::optional<std::string> StoredKeyBytes(const RecordLayout& layout, const std:
 // The find's condition of one key, as BuildKeySelect writes it on a source,
 // its values appended to values.
 std::string KeyCondition(const RecordLayout& layout, const KeySelectValues& key, std::vector<CDbValue>& values) {
-  std::string condition = "(";
+  std::string condition;
   uint32_t part = 1;
   std::size_t next = 0;
   for (const RecordColumn* c : layout.Key()) {
@@ -115,7 +115,59 @@ std::string KeyCondition(const RecordLayout& layout, const KeySelectValues& key,
     record_ops::AppendKeyCondition(condition, &values, gbk::UpperAscii(c->column->name), " = ", value);
     part <<= 1;
   }
-  return condition + ")";
+  return condition;
+}
+
+// The type that a key's value takes in the list of keys: the column's own,
+// but a text without its width, which the column's values are compared in.
+const char* KeyValueType(const TableColumn& column) {
+  switch (column.type) {
+    case ColumnType::Text: return "TEXT";
+    case ColumnType::Double: return "DOUBLE PRECISION";
+    case ColumnType::Long:
+    case ColumnType::Bool: return "INTEGER";
+  }
+  return "TEXT";
+}
+
+// The rows of several keys of one shape: the table joined to the list of
+// the keys' values, each part compared as the find compares it (an empty
+// text part matches '' and ' '). A key alone, or a shape without values,
+// takes the find's own condition. (A condition per key joined by "or" would
+// cost the server far more to plan than to run.)
+CBoundSql SelectionOf(const RecordLayout& layout, const std::vector<const KeySelectValues*>& keys) {
+  const std::string table = layout.Table().name;
+  CBoundSql selection{"select " + table + ".* from " + table, {}};
+  if (keys.size() == 1 || keys.front()->values.empty()) {
+    selection.text += " where " + KeyCondition(layout, *keys.front(), selection.values);
+    return selection;
+  }
+  const uint32_t shape = keys.front()->shape.emptyTextParts;
+  std::string first, names, on;
+  uint32_t part = 1;
+  std::size_t bound = 0;
+  for (const RecordColumn* c : layout.Key()) {
+    const std::string column = table + "." + gbk::UpperAscii(c->column->name);
+    on += on.empty() ? "" : " and ";
+    if (shape & part) {
+      on += column + std::string(record_ops::kEmptyTextMatch);
+    } else {
+      const std::string name = "tally_k" + std::to_string(bound++);
+      first += std::string(first.empty() ? "" : ", ") + "CAST(? AS " + KeyValueType(*c->column) + ")";
+      names += (names.empty() ? "" : ", ") + name;
+      on += column + " = tally_keys." + name;
+    }
+    part <<= 1;
+  }
+  std::string markers = "?";
+  for (std::size_t i = 1; i < bound; ++i) markers += ", ?";
+  selection.text += " join (values (" + first + ")";
+  for (std::size_t k = 1; k < keys.size(); ++k) selection.text += ", (" + markers + ")";
+  selection.text += ") as tally_keys (" + names + ") on " + on;
+  for (const KeySelectValues* key : keys) {
+    selection.values.insert(selection.values.end(), key->values.begin(), key->values.end());
+  }
+  return selection;
 }
 
 // The texts that a find reads back of the saved record, at the positions of
@@ -197,13 +249,9 @@ void COdbcReadAhead::Read(CDatabase& database, const RecordLayout& layout, const
 bool COdbcReadAhead::ReadSelection(CDatabase& database, Table& table, uint32_t shape,
                                    const std::vector<const KeySelectValues*>& keys) {
   const RecordLayout& layout = *table.layout;
-  CBoundSql selection{"select * from " + std::string(layout.Table().name) + " where ", {}};
   KnownKeys learnt;
-  for (const KeySelectValues* key : keys) {
-    if (key != keys.front()) selection.text += " or ";
-    selection.text += KeyCondition(layout, *key, selection.values);
-    learnt.emplace(*BoundKeyBytes(key->values), Known{Known::State::kNoRow, {}});
-  }
+  for (const KeySelectValues* key : keys) learnt.emplace(*BoundKeyBytes(key->values), Known{Known::State::kNoRow, {}});
+  const CBoundSql selection = SelectionOf(layout, keys);
   CRecordset rows(&database);
   rows.Open(selection);
   const std::vector<int> positions = record_io::OdbcLayoutPositions(layout, rows);

@@ -4,12 +4,11 @@
 // finds by those keys are answered from memory, with the answer that the
 // find's own select would give, instead of one round trip each.
 //
-// On PostgreSQL (COdbcReadAhead) a selection of a key shape is the find's
-// condition for each key, joined by "or", at most kMostReadAheadMarkers
-// values a statement. Each row read is attributed to the key that selects it
-// by comparing its key columns with the key's bound values by bytes (texts),
-// as whole numbers or as doubles, which is how the server compares them; an
-// empty text part is matched by "" and " ". What a key then holds:
+// On PostgreSQL (COdbcReadAhead) a selection of keys of one shape joins the
+// table to the list of the keys' values, comparing each part as the find's
+// condition does, at most kMostReadAheadMarkers values a statement. Each row read is attributed to the key that selects
+// it by comparing its key columns with the key's bound values by bytes (texts), as whole numbers or as doubles, which
+// is how the server compares them; an empty text part is matched by "" and " ". What a key then holds:
 //   - one row: a find of that key loads it, as the find's select loads its
 //     first row;
 //   - no row: the selection covered the key and found none, so the find
