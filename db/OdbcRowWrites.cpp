@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "db/FieldAccess.h"
-#include "db/ReadAhead.h"
+#include "db/PostgresValues.h"
 #include "platform/Gbk.h"
 #include "platform/Odbc.h"
 #include "platform/SqlText.h"
@@ -89,19 +89,6 @@ std::string Markers(std::size_t count) {
   return markers;
 }
 
-// The type that a value of the column takes in the rows of a sent batch:
-// the column's own type, but a text without its width, so that a text too
-// wide for its column fails as the single save fails instead of being cut.
-const char* BatchValueType(const TableColumn& column) {
-  switch (column.type) {
-    case ColumnType::Text: return "TEXT";
-    case ColumnType::Double: return "DOUBLE PRECISION";
-    case ColumnType::Long:
-    case ColumnType::Bool: return "INTEGER";
-  }
-  return "TEXT";
-}
-
 // The parts of a statement that saves rowCount rows of one key shape on
 // PostgreSQL: the rows' values (every column, in the INSERT's order) as a
 // numbered list, the UPDATE of every stored row that one of them selects by
@@ -123,7 +110,8 @@ BatchSaveParts BatchSaveSqlParts(const RecordLayout& layout, const KeySelectShap
   for (const RecordColumn& c : layout.Columns()) names += ", " + gbk::UpperAscii(c.column->name);
   std::string sql = rowsName + " (tally_n" + names + ") AS (VALUES (0";
   // The first row's types are the list's: the markers of the others take them.
-  for (const RecordColumn& c : layout.Columns()) sql += std::string(", CAST(? AS ") + BatchValueType(*c.column) + ")";
+  for (const RecordColumn& c : layout.Columns())
+    sql += std::string(", CAST(? AS ") + PostgresListValueType(*c.column) + ")";
   sql += ")";
   const std::string markers = ", " + Markers(layout.Columns().size()) + ")";
   for (std::size_t row = 1; row < rowCount; ++row) sql += ", (" + std::to_string(row) + markers;

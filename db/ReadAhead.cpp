@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "db/FieldAccess.h"
+#include "db/PostgresValues.h"
 #include "db/RecordIo.h"
 #include "platform/Gbk.h"
 #include "platform/Odbc.h"
@@ -118,18 +119,6 @@ std::string KeyCondition(const RecordLayout& layout, const KeySelectValues& key,
   return condition;
 }
 
-// The type that a key's value takes in the list of keys: the column's own,
-// but a text without its width, which the column's values are compared in.
-const char* KeyValueType(const TableColumn& column) {
-  switch (column.type) {
-    case ColumnType::Text: return "TEXT";
-    case ColumnType::Double: return "DOUBLE PRECISION";
-    case ColumnType::Long:
-    case ColumnType::Bool: return "INTEGER";
-  }
-  return "TEXT";
-}
-
 // The rows of several keys of one shape: the table joined to the list of
 // the keys' values, each part compared as the find compares it (an empty
 // text part matches '' and ' '). A key alone, or a shape without values,
@@ -153,7 +142,7 @@ CBoundSql SelectionOf(const RecordLayout& layout, const std::vector<const KeySel
       on += column + std::string(record_ops::kEmptyTextMatch);
     } else {
       const std::string name = "tally_k" + std::to_string(bound++);
-      first += std::string(first.empty() ? "" : ", ") + "CAST(? AS " + KeyValueType(*c->column) + ")";
+      first += std::string(first.empty() ? "" : ", ") + "CAST(? AS " + PostgresListValueType(*c->column) + ")";
       names += (names.empty() ? "" : ", ") + name;
       on += column + " = tally_keys." + name;
     }
@@ -186,22 +175,6 @@ bool WriteSavedTexts(const CMsgHeader& record, const RecordLayout& layout, const
 }
 
 }  // namespace
-
-bool PostgresReadBackText(const CDbValue& value, std::string& text) {
-  switch (value.kind) {
-    case CDbValue::Kind::Text: text = value.text; return true;
-    case CDbValue::Kind::Long: text = std::to_string(value.whole); return true;
-    case CDbValue::Kind::Double: {
-      if (!std::isfinite(value.real)) return false;
-      char digits[kPostgresDoubleTextSize];
-      text.assign(digits, WritePostgresDoubleText(value.real, digits));
-      return true;
-    }
-    case CDbValue::Kind::Bool:
-    case CDbValue::Kind::Null: return false;
-  }
-  return false;
-}
 
 void COdbcReadAhead::End() {
   if (m_depth > 0 && --m_depth == 0) Drop();

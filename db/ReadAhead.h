@@ -67,12 +67,6 @@ class CReadAhead {
   CAccountSetStore& m_store;
 };
 
-// The text that PostgreSQL gives back for a value that a save sent: texts
-// as saved, whole numbers in decimals, doubles as the shortest text that
-// reads back as the same double. False for what the server might not give
-// back as sent.
-bool PostgresReadBackText(const CDbValue& value, std::string& text);
-
 class COdbcReadAhead {
  public:
   enum class Answer { kUnknown, kFound, kMissing };
