@@ -80,7 +80,7 @@ class CAccountSetStore {
   // a store whose finds cost none reads nothing ahead.
   virtual void BeginReadAhead() {}
   virtual void EndReadAhead() {}
-  virtual void ReadAhead(const RecordLayout&, const std::vector<const CMsgHeader*>&) {}
+  virtual void ReadAhead(const RecordLayout&, const std::vector<const CMsgHeader*>&, std::size_t) {}
 
   // Saves (WriteRow) between BeginWriteBatch and EndWriteBatch may wait and
   // reach the store together, in their order, when the batch ends or before

@@ -164,10 +164,11 @@ void COdbcStore::DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record
 }
 
 // The selections see the saves that wait.
-void COdbcStore::ReadAhead(const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys) {
+void COdbcStore::ReadAhead(const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
+                           std::size_t prefixParts) {
   if (!m_database.IsPostgres() || !m_readAhead.Active()) return;
   m_rowWrites.SendWaiting();
-  m_readAhead.Read(m_database, layout, keys);
+  m_readAhead.Read(m_database, layout, keys, prefixParts);
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {

@@ -59,7 +59,8 @@ class COdbcStore final : public CAccountSetStore {
   // read-ahead compares them.
   void BeginReadAhead() override { m_readAhead.Begin(); }
   void EndReadAhead() override { m_readAhead.End(); }
-  void ReadAhead(const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys) override;
+  void ReadAhead(const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
+                 std::size_t prefixParts) override;
   void BeginWriteBatch() override { m_rowWrites.BeginBatch(); }
   void EndWriteBatch() override { m_rowWrites.EndBatch(); }
   void AbandonWriteBatch() override { m_rowWrites.AbandonBatch(); }

@@ -1,6 +1,7 @@
 #include "db/ReadAhead.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -180,18 +181,31 @@ void COdbcReadAhead::End() {
   if (m_depth > 0 && --m_depth == 0) Drop();
 }
 
-// Keys already known and repeated keys are read once; the keys of each
-// shape go in selections of at most kMostReadAheadMarkers values.
-void COdbcReadAhead::Read(CDatabase& database, const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys) {
-  if (!Active() || layout.Key().empty()) return;
+// Keys already known or covered by the prefix read and repeated keys are
+// read once; the keys of each shape go in selections of at most
+// kMostReadAheadMarkers values.
+void COdbcReadAhead::Read(CDatabase& database, const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
+                          std::size_t prefixParts) {
+  if (!Active() || layout.Key().empty() || keys.empty()) return;
   Table& table = m_tables[&layout.Table()];
-  if (table.layout != &layout) table = Table{&layout, {}, 0, {}};
+  if (table.layout != &layout) {
+    table = Table();
+    table.layout = &layout;
+  }
+  if (prefixParts > 0 && prefixParts < layout.Key().size()) {
+    try {
+      ReadPrefix(database, table, keys, prefixParts);
+    } catch (...) {
+      m_tables.erase(&layout.Table());
+      throw;
+    }
+  }
   std::unordered_map<uint32_t, std::vector<KeySelectValues>> wanted;
   std::unordered_map<uint32_t, std::unordered_map<std::string, bool>> seen;
   for (const CMsgHeader* key : keys) {
     KeySelectValues select = KeySelectValuesOf(*key, layout, RowKey::Primary);
     const std::optional<std::string> bytes = BoundKeyBytes(select.values);
-    if (!bytes || table.shapes[select.shape.emptyTextParts].contains(*bytes)) continue;
+    if (!bytes || table.shapes[select.shape.emptyTextParts].contains(*bytes) || Covers(table, select)) continue;
     if (!seen[select.shape.emptyTextParts].emplace(*bytes, true).second) continue;
     wanted[select.shape.emptyTextParts].push_back(std::move(select));
   }
@@ -227,43 +241,152 @@ bool COdbcReadAhead::ReadSelection(CDatabase& database, Table& table, uint32_t s
   const CBoundSql selection = SelectionOf(layout, keys);
   CRecordset rows(&database);
   rows.Open(selection);
-  const std::vector<int> positions = record_io::OdbcLayoutPositions(layout, rows);
-  const std::size_t textCount = std::min(rows.GetODBCFieldCount(), kOdbcRowTexts);
-  if (positions != table.positions || textCount != table.textCount) {
-    table.shapes.clear();  // another result's columns: what was known is read anew
-    table.positions = positions;
-    table.textCount = textCount;
-  }
+  TakeColumns(table, rows);
   for (; !rows.IsEOF(); rows.MoveNext()) {
-    std::vector<std::string> texts(textCount);
+    std::vector<std::string> texts(table.textCount);
     ReadOdbcRowStrings(rows, texts.data());
-    const std::optional<std::string> bytes = StoredKeyBytes(layout, positions, texts, shape);
+    const std::optional<std::string> bytes = StoredKeyBytes(layout, table.positions, texts, shape);
     auto claimed = bytes ? learnt.find(*bytes) : learnt.end();
     if (claimed == learnt.end()) return false;
     Known& known = claimed->second;
-    known.state = known.state == Known::State::kNoRow ? Known::State::kRow : Known::State::kRows;
+    known.state = known.state == Known::State::kNoRow ? Known::State::kRow : Known::State::kAsk;
     known.texts = std::move(texts);
   }
   table.shapes[shape].merge(learnt);
   return true;
 }
 
+// The columns of a result over the table; another result's columns than
+// those of what is known make it read anew.
+void COdbcReadAhead::TakeColumns(Table& table, CRecordset& rows) {
+  const std::vector<int> positions = record_io::OdbcLayoutPositions(*table.layout, rows);
+  const std::size_t textCount = std::min(rows.GetODBCFieldCount(), kOdbcRowTexts);
+  if (positions == table.positions && textCount == table.textCount) return;
+  table.shapes.clear();
+  table.prefixes.clear();
+  table.positions = positions;
+  table.textCount = textCount;
+}
+
+// Whether the server compares the key columns of the table as the
+// read-ahead does, which a prefix read needs for the keys that it finds no
+// row of: texts of no width to pad (no CHAR) in the database's collation,
+// whole numbers and doubles of their own types. Asked once per table.
+bool COdbcReadAhead::ComparesByBytes(CDatabase& database, Table& table) {
+  if (table.byBytes != Table::ByBytes::kUnknown) return table.byBytes == Table::ByBytes::kYes;
+  std::string name = table.layout->Table().name;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  CRecordset columns(&database);
+  columns.Open(
+      CBoundSql{"select column_name, data_type, collation_name from information_schema.columns where "
+                "table_schema = current_schema() and table_name = ?",
+                {CDbValue::Text(name)}});
+  std::unordered_map<std::string, std::pair<std::string, bool>> types;  // by name: type, own collation
+  for (; !columns.IsEOF(); columns.MoveNext()) {
+    std::string column, type, collation;
+    columns.GetFieldText(0, column);
+    columns.GetFieldText(1, type);
+    for (char& c : column) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    types[column] = {type, columns.GetFieldText(2, collation)};
+  }
+  bool byBytes = true;
+  for (const RecordColumn* c : table.layout->Key()) {
+    std::string column = c->column->name;
+    for (char& letter : column) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    auto found = types.find(column);
+    if (found == types.end()) {
+      byBytes = false;
+      break;
+    }
+    const auto& [type, ownCollation] = found->second;
+    switch (c->column->type) {
+      case ColumnType::Text: byBytes = (type == "character varying" || type == "text") && !ownCollation; break;
+      case ColumnType::Long:
+      case ColumnType::Bool: byBytes = type == "integer" || type == "bigint" || type == "smallint"; break;
+      case ColumnType::Double: byBytes = type == "double precision"; break;
+    }
+    if (!byBytes) break;
+  }
+  table.byBytes = byBytes ? Table::ByBytes::kYes : Table::ByBytes::kNo;
+  return byBytes;
+}
+
+// Every row of the keys' shared prefix (their first parts, none an empty
+// text) in one selection; a key of the prefix that no row has then has none.
+// False where the keys share no such prefix or the server's comparison is
+// not the read-ahead's: the keys are read one by one then.
+bool COdbcReadAhead::ReadPrefix(CDatabase& database, Table& table, const std::vector<const CMsgHeader*>& keys,
+                                std::size_t parts) {
+  const RecordLayout& layout = *table.layout;
+  const KeySelectValues first = KeySelectValuesOf(*keys.front(), layout, RowKey::Primary);
+  if ((first.shape.emptyTextParts & ((uint32_t{1} << parts) - 1)) != 0) return false;
+  const std::vector<CDbValue> prefix(first.values.begin(), first.values.begin() + parts);
+  const std::optional<std::string> prefixBytes = BoundKeyBytes(prefix);
+  if (!prefixBytes) return false;
+  for (const CMsgHeader* key : keys) {
+    const KeySelectValues select = KeySelectValuesOf(*key, layout, RowKey::Primary);
+    if ((select.shape.emptyTextParts & ((uint32_t{1} << parts) - 1)) != 0) return false;
+    if (BoundKeyBytes({select.values.begin(), select.values.begin() + parts}) != prefixBytes) return false;
+  }
+  if (!ComparesByBytes(database, table)) return false;
+  for (const auto& [readParts, bytes] : table.prefixes) {
+    if (readParts == parts && bytes == *prefixBytes) return true;
+  }
+  CBoundSql selection{"select * from " + std::string(layout.Table().name) + " where ", {}};
+  for (std::size_t i = 0; i < parts; ++i) {
+    if (i > 0) selection.text += " and ";
+    record_ops::AppendKeyCondition(selection.text, &selection.values, gbk::UpperAscii(layout.Key()[i]->column->name),
+                                   " = ", prefix[i]);
+  }
+  CRecordset rows(&database);
+  rows.Open(selection);
+  TakeColumns(table, rows);
+  KnownKeys learnt;
+  for (; !rows.IsEOF(); rows.MoveNext()) {
+    std::vector<std::string> texts(table.textCount);
+    ReadOdbcRowStrings(rows, texts.data());
+    const std::optional<std::string> bytes = StoredKeyBytes(layout, table.positions, texts, 0);
+    if (!bytes || !bytes->starts_with(*prefixBytes)) return false;
+    auto [at, added] = learnt.try_emplace(*bytes, Known{Known::State::kRow, std::move(texts)});
+    if (!added) at->second = Known{Known::State::kAsk, {}};
+  }
+  KnownKeys& known = table.shapes[0];
+  std::erase_if(known, [&](const auto& entry) { return entry.first.starts_with(*prefixBytes); });
+  known.merge(learnt);
+  table.prefixes.emplace_back(parts, *prefixBytes);
+  return true;
+}
+
 const COdbcReadAhead::Known* COdbcReadAhead::KnownOf(const KeySelectValues& select) const {
+  static const Known kCoveredNoRow{Known::State::kNoRow, {}};
   if (!Active() || select.shape.key != RowKey::Primary) return nullptr;
   auto table = m_tables.find(select.shape.table);
   if (table == m_tables.end()) return nullptr;
-  auto keys = table->second.shapes.find(select.shape.emptyTextParts);
-  if (keys == table->second.shapes.end()) return nullptr;
   const std::optional<std::string> bytes = BoundKeyBytes(select.values);
   if (!bytes) return nullptr;
-  auto known = keys->second.find(*bytes);
-  return known == keys->second.end() ? nullptr : &known->second;
+  auto keys = table->second.shapes.find(select.shape.emptyTextParts);
+  if (keys != table->second.shapes.end()) {
+    auto known = keys->second.find(*bytes);
+    if (known != keys->second.end()) return &known->second;
+  }
+  return Covers(table->second, select) ? &kCoveredNoRow : nullptr;
+}
+
+// A key of no empty part whose first parts are those of a prefix read.
+bool COdbcReadAhead::Covers(const Table& table, const KeySelectValues& select) const {
+  if (select.shape.emptyTextParts != 0) return false;
+  for (const auto& [parts, bytes] : table.prefixes) {
+    if (parts > select.values.size()) continue;
+    const std::vector<CDbValue> prefix(select.values.begin(), select.values.begin() + parts);
+    if (BoundKeyBytes(prefix) == bytes) return true;
+  }
+  return false;
 }
 
 COdbcReadAhead::Answer COdbcReadAhead::Find(CMsgHeader& record, const RecordLayout& layout,
                                             const KeySelectValues& select) const {
   const Known* known = KnownOf(select);
-  if (known == nullptr || known->state == Known::State::kRows) return Answer::kUnknown;
+  if (known == nullptr || known->state == Known::State::kAsk) return Answer::kUnknown;
   const Table& table = m_tables.at(select.shape.table);
   if (table.layout != &layout) return Answer::kUnknown;
   ++m_answered;
@@ -292,7 +415,7 @@ COdbcReadAhead::KnownKeys* COdbcReadAhead::Touched(const KeySelectValues& select
   const uint32_t own = select.shape.emptyTextParts;
   const std::size_t parts = table->second.layout->Key().size();
   for (auto& [shape, keys] : table->second.shapes) {
-    if (shape == own || keys.empty()) continue;
+    if (shape == own) continue;
     std::vector<CDbValue> values;
     bool meets = true;
     std::size_t next = 0;
@@ -306,7 +429,7 @@ COdbcReadAhead::KnownKeys* COdbcReadAhead::Touched(const KeySelectValues& select
       }
       if (!emptyHere) ++next;
     }
-    if (meets) keys.erase(*BoundKeyBytes(values));
+    if (meets) keys[*BoundKeyBytes(values)] = Known{Known::State::kAsk, {}};
   }
   return &table->second.shapes[own];
 }
@@ -322,13 +445,18 @@ void COdbcReadAhead::Saved(const CMsgHeader& record, const RecordLayout& layout,
   }
   KnownKeys* keys = Touched(select);
   if (keys == nullptr) return;
-  auto known = keys->find(*BoundKeyBytes(select.values));
-  if (known == keys->end() || known->second.state == Known::State::kRows) return;
+  const std::string bytes = *BoundKeyBytes(select.values);
+  auto known = keys->find(bytes);
+  if (known == keys->end()) {
+    if (!Covers(table, select)) return;
+    known = keys->emplace(bytes, Known{Known::State::kNoRow, {}}).first;
+  }
+  if (known->second.state == Known::State::kAsk) return;
   Known& row = known->second;
   const bool inserted = row.state == Known::State::kNoRow;
   if (inserted) row.texts.assign(table.textCount, std::string());
   if (!WriteSavedTexts(record, layout, table.positions, inserted, row.texts)) {
-    keys->erase(known);
+    row = Known{Known::State::kAsk, {}};
     return;
   }
   row.state = Known::State::kRow;

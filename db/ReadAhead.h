@@ -30,18 +30,25 @@
 // that the read-ahead knows to have no row, and that no waiting save may
 // meet, is not sent at all: it would delete nothing.
 //
+// Keys that share their first parts may instead be read as every row of that
+// prefix, one selection: where the server compares the key columns as the
+// read-ahead does (texts of no fixed width in the database's collation,
+// which compares bytes), a key of the prefix that no row has has none.
+//
 // The read-ahead lives for the scope of the outermost CReadAhead. Other
 // stores keep nothing ahead: a file's finds cost no round trip.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "db/AccountSetStore.h"
 #include "db/RowAccess.h"
 
 class CDatabase;
+class CRecordset;
 
 // The most values that one selection of a read-ahead binds.
 inline constexpr std::size_t kMostReadAheadMarkers = 4096;
@@ -54,13 +61,15 @@ class CReadAhead {
   CReadAhead(const CReadAhead&) = delete;
   CReadAhead& operator=(const CReadAhead&) = delete;
 
-  // Reads ahead the rows of the records' primary keys.
+  // Reads ahead the rows of the records' primary keys; where they all share
+  // their first prefixParts parts, the store may read every row of those
+  // instead, in one selection.
   template <class Rec>
-  void Read(const std::vector<Rec>& keys) {
+  void Read(const std::vector<Rec>& keys, std::size_t prefixParts = 0) {
     std::vector<const CMsgHeader*> records;
     records.reserve(keys.size());
     for (const Rec& key : keys) records.push_back(&key);
-    m_store.ReadAhead(Rec::Layout(), records);
+    m_store.ReadAhead(Rec::Layout(), records, prefixParts);
   }
 
  private:
@@ -75,9 +84,12 @@ class COdbcReadAhead {
   void End();
   bool Active() const { return m_depth > 0; }
 
-  // Reads the rows of the keys ahead (inside a scope only). Database errors
-  // reach the caller, the table then read ahead no more.
-  void Read(CDatabase& database, const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys);
+  // Reads the rows of the keys ahead (inside a scope only): with
+  // prefixParts, every row of the keys' first prefixParts parts where they
+  // share them. Database errors reach the caller, the table then read ahead
+  // no more.
+  void Read(CDatabase& database, const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
+            std::size_t prefixParts);
   // A find by the select's key: kFound with the row loaded into the record,
   // kMissing, or kUnknown where the find must go to the server.
   Answer Find(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select) const;
@@ -95,18 +107,23 @@ class COdbcReadAhead {
 
  private:
   // What is known of one key: its one row's texts (as a row load reads
-  // them), that it has none, or that it selects more than one.
+  // them), that it has none, or that the server must be asked (it selects
+  // more than one row, or a write may have changed what it selects).
   struct Known {
-    enum class State { kRow, kNoRow, kRows } state;
+    enum class State { kRow, kNoRow, kAsk } state;
     std::vector<std::string> texts;
   };
   // The keys of one shape (its empty text parts) of a table, by their bytes.
   using KnownKeys = std::unordered_map<std::string, Known>;
   struct Table {
+    enum class ByBytes { kUnknown, kYes, kNo };
     const RecordLayout* layout = nullptr;
     std::vector<int> positions;  // per layout column, its row text (-1: none)
     std::size_t textCount = 0;   // the row texts that a row load reads
     std::unordered_map<uint32_t, KnownKeys> shapes;
+    // The prefixes read whole: their number of parts and their bytes.
+    std::vector<std::pair<std::size_t, std::string>> prefixes;
+    ByBytes byBytes = ByBytes::kUnknown;
   };
 
   Table* Tracked(const KeySelectValues& select);
@@ -117,6 +134,10 @@ class COdbcReadAhead {
   KnownKeys* Touched(const KeySelectValues& select);
   bool ReadSelection(CDatabase& database, Table& table, uint32_t shape,
                      const std::vector<const KeySelectValues*>& keys);
+  bool ReadPrefix(CDatabase& database, Table& table, const std::vector<const CMsgHeader*>& keys, std::size_t parts);
+  bool ComparesByBytes(CDatabase& database, Table& table);
+  void TakeColumns(Table& table, CRecordset& rows);
+  bool Covers(const Table& table, const KeySelectValues& select) const;
 
   int m_depth = 0;
   std::unordered_map<const TableEntry*, Table> m_tables;

@@ -68,7 +68,7 @@ void ReadClosingStockAhead(CReadAhead& readAhead, const std::vector<CCurrentStoc
     item.InvCode = stock.InvCode;
     item.CompCode = kStockCompany;
   }
-  readAhead.Read(previous);
+  readAhead.Read(previous, 1);  // every row of last month
   readAhead.Read(items);
 }
 
@@ -132,7 +132,7 @@ void WriteMovements(CAccountSetDb& set, CReadAhead& readAhead, const CMovementTa
   const std::vector<Line> groups = MonthMovements<Line>(set, tables, months);
   std::vector<CCurrentStockMonthRec> rows;
   for (const Line& group : groups) rows.push_back(MonthRowKey(months.month, group.WhCode, group.InvCode));
-  readAhead.Read(rows);
+  readAhead.Read(rows, 1);  // every row of the month
   for (const Line& group : groups) {
     CCurrentStockMonthRec row = MonthRow(set, months.month, group.WhCode, group.InvCode);
     row.*tables.qty = group.Qty;

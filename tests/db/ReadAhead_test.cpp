@@ -103,15 +103,17 @@ class ReadAhead : public AccountSetFixture {
   }
 
   // The script; every find's answer in order.
-  std::vector<std::string> RunScript(bool readAhead, bool batched) {
+  std::vector<std::string> RunScript(bool readAhead, bool batched, std::size_t prefixParts = 0) {
     std::vector<std::string> log;
     m_db.BeginTrans();
     {
       CWriteBatch batch(m_db.Store());
       CReadAhead ahead(m_db.Store());
       if (readAhead) {
-        ahead.Read(StockKeys());
-        ahead.Read(SortKeys());
+        std::vector<CCurrentStockRec> keys = StockKeys();
+        if (!m_bEmptyPartsAhead) std::erase_if(keys, [](const CCurrentStockRec& key) { return key.InvCode.empty(); });
+        ahead.Read(keys, prefixParts);
+        ahead.Read(SortKeys(), prefixParts);
       }
       if (!batched) batch.End();
       FindAll(log, "read");
@@ -139,28 +141,52 @@ class ReadAhead : public AccountSetFixture {
     return log;
   }
 
+  // The script read ahead by its keys, or by every row of their first part
+  // (the company, the first sort key), alone and in a write batch, against
+  // the script without a read-ahead; the finds answered from memory.
+  void ExpectTheStoresAnswers(std::size_t expectAnswered) {
+    const std::vector<std::string> reference = RunScript(false, false);
+    for (std::size_t prefixParts : {0, 1}) {
+      for (bool batched : {false, true}) {
+        const std::string variant =
+            std::string(batched ? "in a write batch" : "alone") + ", prefix parts " + std::to_string(prefixParts);
+        const std::size_t before = Answered();
+        const std::vector<std::string> log = RunScript(true, batched, prefixParts);
+        ASSERT_EQ(log.size(), reference.size());
+        for (std::size_t i = 0; i < log.size(); ++i) EXPECT_EQ(log[i], reference[i]) << variant;
+        if (m_bPostgres) {
+          EXPECT_EQ(Answered() - before, expectAnswered) << variant;
+        }
+      }
+    }
+  }
+
+  bool m_bEmptyPartsAhead = true;  // whether the keys with an empty part are read ahead too
+
   std::size_t Answered() {
     auto* store = dynamic_cast<COdbcStore*>(&m_db.Store());
     return store == nullptr ? 0 : store->ReadAheadRows().Answered();
   }
 };
 
+// Of the 14 keys of each of the four rounds in the scope, 'BOTH' selects
+// two rows and is never answered, and 'EMPTY' no more once a save of " " may
+// have made it select two.
 TEST_P(ReadAhead, FindsAnsweredFromRowsReadAheadAreTheStoresOwnAnswers) {
   StoreRows();
-  const std::vector<std::string> reference = RunScript(false, false);
-  ASSERT_EQ(Answered(), 0u);
-  for (bool batched : {false, true}) {
-    const std::size_t before = Answered();
-    const std::vector<std::string> log = RunScript(true, batched);
-    ASSERT_EQ(log.size(), reference.size());
-    for (std::size_t i = 0; i < log.size(); ++i)
-      EXPECT_EQ(log[i], reference[i]) << (batched ? "in a write batch" : "alone");
-    // Of the 14 keys of each of the four rounds in the scope, 'BOTH' selects
-    // two rows and is never answered, and 'EMPTY' no more once a save of " "
-    // may have made it select two.
-    if (m_bPostgres) {
-      EXPECT_EQ(Answered() - before, 51u) << (batched ? "in a write batch" : "alone");
-    }
+  ExpectTheStoresAnswers(51);
+}
+
+// A key column of a fixed width pads what it holds and compares without the
+// padding: no row read gives its key's bytes, and no key is answered, also
+// where the keys read ahead meet no row whose padding gives it away.
+TEST_P(ReadAhead, AKeyColumnThatComparesOtherwiseLeavesTheFindsToTheServer) {
+  if (!m_bPostgres) GTEST_SKIP() << "a column of a fixed width is PostgreSQL's";
+  m_db.Execute("alter table CurrentStock alter column INVCODE type char(30)");
+  StoreRows();
+  for (bool emptyParts : {true, false}) {
+    m_bEmptyPartsAhead = emptyParts;
+    ExpectTheStoresAnswers(4 * 4);  // the sort keys
   }
 }
 
