@@ -15,8 +15,12 @@
 namespace {
 
 // The most saves that wait before they are sent: the values of a batch are
-// held in memory twice while it is sent.
-constexpr std::size_t kMostWaiting = 1000;
+// held in memory twice while it is sent. Room for a few thousand rows, since
+// a command that saves the same rows again and again (the undo of many lines
+// of a few hundred items) sends them all each time this is reached, and on
+// PostgreSQL each update of a row inside a transaction leaves a version that
+// the later updates and finds of the row walk past.
+constexpr std::size_t kMostWaiting = 4096;
 // The most values that one statement of a sent batch binds (the server takes
 // at most 65,535 markers in a statement, and the PostgreSQL driver loses
 // its way in a description of the markers longer than 32 KB: 8,000 markers).

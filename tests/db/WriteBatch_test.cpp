@@ -49,7 +49,7 @@ TEST_P(WriteBatch, SavesInABatchEndAsSavesOneAtATimeInTheirOrder) {
   ASSERT_EQ(m_db.Save(stored), 1);
   m_db.BeginTrans();
   CWriteBatch batch(m_db.Store());
-  for (int n = 0; n < 2500; ++n) {  // more than one array's worth
+  for (int n = 0; n < 9000; ++n) {  // more than twice the saves that may wait
     CRecordInsRec line = Line("K" + std::to_string(n), n);
     ASSERT_EQ(m_db.Save(line), 1);
   }
@@ -61,10 +61,10 @@ TEST_P(WriteBatch, SavesInABatchEndAsSavesOneAtATimeInTheirOrder) {
   m_db.Save(twice);
   batch.End();
   m_db.CommitTrans();
-  EXPECT_EQ(CountRows("RecordIns"), 2502);
+  EXPECT_EQ(CountRows("RecordIns"), 9002);
   EXPECT_EQ(StoredQty("L1"), 2);
   EXPECT_EQ(StoredQty("N1"), 4) << "the later save of a key wins";
-  EXPECT_EQ(StoredQty("K2499"), 2499);
+  EXPECT_EQ(StoredQty("K8999"), 8999);
 }
 
 TEST_P(WriteBatch, AReadOrStatementInsideTheBatchSeesTheSavesBeforeIt) {
