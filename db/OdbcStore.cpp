@@ -163,12 +163,19 @@ void COdbcStore::DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record
   m_readAhead.Deleted(select);
 }
 
-// The selections see the saves that wait.
+// The selections see the saves that wait. A selection that fails fails
+// nothing: what it would have read is left to the finds, which the server
+// answers or fails as without it.
 void COdbcStore::ReadAhead(const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
                            std::size_t prefixParts) {
   if (!m_database.IsPostgres() || !m_readAhead.Active()) return;
   m_rowWrites.SendWaiting();
-  m_readAhead.Read(m_database, layout, keys, prefixParts);
+  CSurvivedFailures survived(*this);
+  try {
+    m_readAhead.Read(m_database, layout, keys, prefixParts);
+  } catch (const CDbError&) {
+    if (m_database.ConnectionLost()) throw;
+  }
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {

@@ -190,6 +190,31 @@ TEST_P(ReadAhead, AKeyColumnThatComparesOtherwiseLeavesTheFindsToTheServer) {
   }
 }
 
+// A key column of another type than the record's (codes kept as whole
+// numbers): the find converts the code, the selection of many keys cannot
+// compare them and fails, which fails nothing: the finds go to the server
+// and the transaction goes on.
+TEST_P(ReadAhead, ASelectionThatFailsLeavesTheFindsToTheServer) {
+  if (!m_bPostgres) GTEST_SKIP() << "a column of another type is PostgreSQL's";
+  m_db.Execute("alter table CurrentStock alter column INVCODE type integer using 0");
+  CCurrentStockRec stored = Stock("W", "12", 5);
+  ASSERT_EQ(m_db.Save(stored), 1);
+  m_db.BeginTrans();
+  {
+    CReadAhead ahead(m_db.Store());
+    ahead.Read(std::vector<CCurrentStockRec>{Stock("W", "12"), Stock("W", "13")}, 1);
+    CCurrentStockRec found = Stock("W", "12");
+    ASSERT_EQ(m_db.FindByKey(found), 1);
+    EXPECT_EQ(found.Qty, 5);
+    CCurrentStockRec other = Stock("W", "13");
+    EXPECT_EQ(m_db.FindByKey(other), 0);
+    other.Qty = 6;
+    EXPECT_EQ(m_db.Save(other), 1);
+  }
+  m_db.CommitTrans();
+  EXPECT_EQ(CountRows("CurrentStock"), 2);
+}
+
 // A delete that the read-ahead knows to find nothing is not sent; one of a
 // row read ahead is, and leaves the key without a row.
 TEST_P(ReadAhead, ADeleteOfAKeyReadAheadDeletesWhatTheStatementWould) {
