@@ -83,15 +83,13 @@ class ReadAhead : public AccountSetFixture {
     for (CSortByRec sort : {Sort("s", 0.1234567, "x"), Sort("s", 0.0, "zero")}) ASSERT_EQ(m_db.Save(sort), 1);
   }
 
-  // What a find gives: none, or the row's body (an empty text part's ''
-  // and ' ' alike, since a key that selects both may load either; the time
-  // of the save aside).
+  // What a find gives: none, or the row's body and its stored item code ('' or
+  // ' '), the time of the save aside.
   std::string FoundStock(const CCurrentStockRec& key) {
     CCurrentStockRec found = key;
     if (m_db.FindByKey(found) != 1) return "none";
-    if (found.InvCode == " ") found.InvCode.clear();
     found.updatetime.clear();
-    return row_test::BodyOf(found, CCurrentStockRec::Layout());
+    return row_test::BodyOf(found, CCurrentStockRec::Layout()) + " [" + found.InvCode + "]";
   }
 
   void FindAll(std::vector<std::string>& log, const std::string& step) {
@@ -117,11 +115,13 @@ class ReadAhead : public AccountSetFixture {
       }
       if (!batched) batch.End();
       FindAll(log, "read");
-      CCurrentStockRec hit = Stock("HIT", "A", 9);     // an update of a row read ahead
-      CCurrentStockRec miss = Stock("MISS", "B", 10);  // an insert of a key read ahead
-      CCurrentStockRec none = Stock("NONE", "", 11);   // an insert with an empty part, stored as ' '
-      CCurrentStockRec both = Stock("BOTH", "", 12);   // updates the '' and the ' ' row
-      for (CCurrentStockRec* saved : {&hit, &miss, &none, &both}) m_db.Save(*saved);
+      CCurrentStockRec hit = Stock("HIT", "A", 9);      // an update of a row read ahead
+      CCurrentStockRec miss = Stock("MISS", "B", 10);   // an insert of a key read ahead
+      CCurrentStockRec none = Stock("NONE", "", 11);    // an insert with an empty part, stored as ' '
+      CCurrentStockRec both = Stock("BOTH", "", 12);    // updates the '' and the ' ' row
+      CCurrentStockRec empty = Stock("EMPTY", "", 14);  // updates the row stored with ''
+      CCurrentStockRec blank = Stock("BLANK", "", 15);  // updates the row stored with ' '
+      for (CCurrentStockRec* saved : {&hit, &miss, &none, &both, &empty, &blank}) m_db.Save(*saved);
       CSortByRec again = Sort("s", 0.1234567, "again");
       CSortByRec near = Sort("s", 0.1234568, "near");      // a double key close to another
       CSortByRec zero = Sort("s", -0.0, "negative zero");  // -0 selects the row of 0
@@ -131,8 +131,8 @@ class ReadAhead : public AccountSetFixture {
       m_db.DeleteByKey(Stock("NEVER", "D"));
       m_db.DeleteByKey(Stock("EMPTY", ""));
       FindAll(log, "deleted");
-      CCurrentStockRec blank = Stock("EMPTY", " ", 13);  // a key of another shape than the empty part's
-      m_db.Save(blank);
+      CCurrentStockRec otherShape = Stock("EMPTY", " ", 13);  // a key of another shape than the empty part's
+      m_db.Save(otherShape);
       FindAll(log, "other shape");
       if (batched) batch.End();
     }
