@@ -19,12 +19,12 @@ const std::string& VoucherCodeOf(const CMsgHeader& header, const RecordLayout& h
 }
 
 void RemoveVoucherLines(CAccountSetDb& set, CTableCache& cache, const RecordLayout& lineLayout, const std::string& code,
-                        const LineUndo& undo) {
+                        const LineUndo& undo, const LinesRead& beforeUndos) {
   const char* table = lineLayout.Table().name;
   const char* codeColumn = lineLayout.Columns().at(1).column->name;
-  for (const std::unique_ptr<CMsgHeader>& line :
-       ReadRowsWhole(cache, set, lineLayout, ByVoucherCode("select *", table, codeColumn, code))) {
-    undo(*line);
-  }
+  const std::vector<std::unique_ptr<CMsgHeader>> lines =
+      ReadRowsWhole(cache, set, lineLayout, ByVoucherCode("select *", table, codeColumn, code));
+  if (beforeUndos) beforeUndos(lines);
+  for (const std::unique_ptr<CMsgHeader>& line : lines) undo(*line);
   set.Execute(ByVoucherCode("delete", table, codeColumn, code));
 }

@@ -8,9 +8,11 @@
 // their table (db/WorkingCopy.h), and every line read is undone, also one
 // that the copy's width check refused.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "business/TableRules.h"
 #include "db/AccountSetDb.h"
@@ -26,10 +28,13 @@ CBoundSql ByVoucherCode(std::string_view verb, std::string_view table, std::stri
 const std::string& VoucherCodeOf(const CMsgHeader& header, const RecordLayout& headerLayout);
 
 using LineUndo = std::function<void(const CMsgHeader& line)>;
+// What is done with all the lines read before the first undo (a read-ahead
+// of the rows that the undos find).
+using LinesRead = std::function<void(const std::vector<std::unique_ptr<CMsgHeader>>& lines)>;
 
 // Undoes and deletes the lines of lineLayout's table stored under code.
 void RemoveVoucherLines(CAccountSetDb& set, CTableCache& cache, const RecordLayout& lineLayout, const std::string& code,
-                        const LineUndo& undo);
+                        const LineUndo& undo, const LinesRead& beforeUndos = {});
 
 // The line remover of a voucher type whose per-line undo is
 // undo(set, cache, header, line), with the record classes of its header and lines.

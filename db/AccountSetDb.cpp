@@ -107,7 +107,7 @@ int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
 }
 
 int CAccountSetDb::DeleteRows(const CMsgHeader& record, const RecordLayout& layout) {
-  Execute(BuildKeyDelete(record, layout));
+  Store().DeleteRows(BuildKeyDelete(record, layout), record, layout);
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/DbTypes.h"
 
@@ -69,6 +70,17 @@ class CAccountSetStore {
   // Inserts the record's row, or updates every other column of the row that
   // has its primary key.
   virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;
+  // Deletes every row that the record's primary key selects; keyDelete is
+  // that delete (db/RowAccess.h: BuildKeyDelete).
+  virtual void DeleteRows(const CBoundSql& keyDelete, const CMsgHeader&, const RecordLayout&) { Execute(keyDelete); }
+
+  // Between BeginReadAhead and EndReadAhead (they nest) the rows of the
+  // primary keys given to ReadAhead may be read together, so that the finds
+  // by those keys are answered without a round trip each (db/ReadAhead.h);
+  // a store whose finds cost none reads nothing ahead.
+  virtual void BeginReadAhead() {}
+  virtual void EndReadAhead() {}
+  virtual void ReadAhead(const RecordLayout&, const std::vector<const CMsgHeader*>&, std::size_t) {}
 
   // Saves (WriteRow) between BeginWriteBatch and EndWriteBatch may wait and
   // reach the store together, in their order, when the batch ends or before

@@ -10,35 +10,23 @@
 #include <utility>
 
 #include "db/FieldAccess.h"
+#include "db/PostgresValues.h"
 #include "platform/Gbk.h"
 #include "platform/Odbc.h"
 #include "platform/SqlText.h"
 
-std::string batch_sql::Markers(std::size_t count) {
-  std::string markers;
-  for (std::size_t i = 0; i < count; ++i) markers += i == 0 ? "?" : ", ?";
-  return markers;
-}
-
-const char* batch_sql::BatchValueType(const TableColumn& column) {
-  switch (column.type) {
-    case ColumnType::Text: return "TEXT";
-    case ColumnType::Double: return "DOUBLE PRECISION";
-    case ColumnType::Long:
-    case ColumnType::Bool: return "INTEGER";
-  }
-  return "TEXT";
-}
-
 namespace {
 
-using batch_sql::BatchValueType;
 using batch_sql::kMostMarkersPerStatement;
 using batch_sql::Markers;
 
 // The most saves that wait before they are sent: the values of a batch are
-// held in memory twice while it is sent.
-constexpr std::size_t kMostWaiting = 1000;
+// held in memory twice while it is sent. Room for a few thousand rows, since
+// a command that saves the same rows again and again (the undo of many lines
+// of a few hundred items) sends them all each time this is reached, and on
+// PostgreSQL each update of a row inside a transaction leaves a version that
+// the later updates and finds of the row walk past.
+constexpr std::size_t kMostWaiting = 4096;
 // The most statements kept that save several tables' rows at once: far more
 // than the combinations of tables that a program's requests save into.
 constexpr std::size_t kMostTogetherSaves = 256;
@@ -123,7 +111,8 @@ BatchSaveParts BatchSaveSqlParts(const RecordLayout& layout, const KeySelectShap
   for (const RecordColumn& c : layout.Columns()) names += ", " + gbk::UpperAscii(c.column->name);
   std::string sql = rowsName + " (tally_n" + names + ") AS (VALUES (0";
   // The first row's types are the list's: the markers of the others take them.
-  for (const RecordColumn& c : layout.Columns()) sql += std::string(", CAST(? AS ") + BatchValueType(*c.column) + ")";
+  for (const RecordColumn& c : layout.Columns())
+    sql += std::string(", CAST(? AS ") + PostgresListValueType(*c.column) + ")";
   sql += ")";
   const std::string markers = ", " + Markers(layout.Columns().size()) + ")";
   for (std::size_t row = 1; row < rowCount; ++row) sql += ", (" + std::to_string(row) + markers;
@@ -189,7 +178,7 @@ std::string ChangedSaveSql(const RecordLayout& layout, const std::vector<bool>& 
     names += (names.empty() ? "" : ", ") + name;
     lists += lists.empty() ? "" : ", ";
     if (column.type == ColumnType::Text) lists += "string_to_array(?, chr(1))";
-    else lists += std::string("CAST(? AS ") + BatchValueType(column) + "[])";
+    else lists += std::string("CAST(? AS ") + PostgresListValueType(column) + "[])";
     if (column.keyPart > 0) continue;
     set += (set.empty() ? "" : ", ") + name + " = tally_rows." + name;
   }
@@ -240,27 +229,6 @@ void AppendToList(std::string& list, const CDbValue& value, bool first) {
     }
     case CDbValue::Kind::Null: return;
   }
-}
-
-// The text that a find on PostgreSQL reads back for a value saved: texts as
-// saved (the columns keep them whole, the database takes their bytes as
-// they are), whole numbers in decimals, doubles as the shortest text that
-// reads back as the same double (what the save sends and the server gives
-// back). False for what the server might not give back as sent.
-bool ReadBackText(const CDbValue& value, std::string& text) {
-  switch (value.kind) {
-    case CDbValue::Kind::Text: text = value.text; return true;
-    case CDbValue::Kind::Long: text = std::to_string(value.whole); return true;
-    case CDbValue::Kind::Double: {
-      if (!std::isfinite(value.real)) return false;
-      char digits[kPostgresDoubleTextSize];
-      text.assign(digits, WritePostgresDoubleText(value.real, digits));
-      return true;
-    }
-    case CDbValue::Kind::Bool:
-    case CDbValue::Kind::Null: return false;
-  }
-  return false;
 }
 
 // Whether a cursor loaded a column as the server holds it, given the
@@ -508,7 +476,7 @@ const COdbcRowWrites::WaitingTable* COdbcRowWrites::WaitingFor(const TableEntry&
 // selects; without an empty text part (which selects '' and ' ' alike) the
 // key's texts, numbers and doubles select only rows that hold the very same
 // key values, so any row that the find may load holds the waiting row's
-// values, read back as ReadBackText gives them.
+// values, read back as PostgresReadBackText gives them.
 bool COdbcRowWrites::FindWaiting(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select,
                                  const std::vector<int>& positions) const {
   if (select.shape.key != RowKey::Primary || select.shape.emptyTextParts != 0) return false;
@@ -521,7 +489,7 @@ bool COdbcRowWrites::FindWaiting(CMsgHeader& record, const RecordLayout& layout,
   if (positions.size() != columns.size() || row.size() != columns.size()) return false;
   std::vector<std::string> texts(columns.size());
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (positions[i] >= 0 && !ReadBackText(row[i], texts[i])) return false;
+    if (positions[i] >= 0 && !PostgresReadBackText(row[i], texts[i])) return false;
   }
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (positions[i] >= 0) record_ops::LoadText(record, columns[i], texts[i]);

@@ -48,21 +48,6 @@
 class CDatabase;
 class COdbcPreparedWrite;
 
-// The pieces of statements that carry the values of many rows, for the
-// batches here and for the other writes of many rows.
-namespace batch_sql {
-// The most values that one statement binds (the server takes at most 65,535
-// markers in a statement, and the PostgreSQL driver loses its way in a
-// description of the markers longer than 32 KB: 8,000 markers).
-inline constexpr std::size_t kMostMarkersPerStatement = 4096;
-// "?, ?, ..." with count markers.
-std::string Markers(std::size_t count);
-// The type that a value of the column takes in the rows of a VALUES list:
-// the column's own type, but a text without its width, so that a text too
-// wide for its column fails as the single save fails instead of being cut.
-const char* BatchValueType(const TableColumn& column);
-}  // namespace batch_sql
-
 class COdbcRowWrites {
  public:
   explicit COdbcRowWrites(CDatabase& database);

@@ -103,8 +103,10 @@ COdbcStore::COdbcStore(const std::string& dataSource, const std::string& user, c
 }
 
 // Every use of the store but a save and a find first sends the saves that
-// wait, so that it sees them.
+// wait, so that it sees them. A statement may change any row: the rows read
+// ahead are dropped.
 void COdbcStore::Execute(std::string_view jetSql) {
+  m_readAhead.Drop();
   m_rowWrites.SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   if (ChangesSchema(jetSql)) {
@@ -115,6 +117,7 @@ void COdbcStore::Execute(std::string_view jetSql) {
 }
 
 void COdbcStore::Execute(const CBoundSql& statement) {
+  m_readAhead.Drop();
   m_rowWrites.SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   m_database.ExecuteSQL(statement);
@@ -138,25 +141,59 @@ void COdbcStore::CommitTrans() {
 }
 
 void COdbcStore::Rollback() {
+  m_readAhead.Drop();
   m_rowWrites.DropWaiting();
   m_rowWrites.ForgetRowsAsRead();
   m_database.Rollback();
 }
 
 // A find of a row whose save waits is answered by the waiting save where that
-// is what the server would give; a find that a waiting save may touch sends
-// them first; any other leaves them waiting.
+// is what the server would give, else by the rows read ahead where they know
+// the answer (they follow the saves, waiting or sent); a find that a waiting
+// save may touch sends them first; any other leaves them waiting.
 bool COdbcStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+  if (!m_rowWrites.HasWaiting() && !m_readAhead.Active()) return m_keyReads.Find(record, layout, key);
+  const KeySelectValues select = KeySelectValuesOf(record, layout, key);
   if (m_rowWrites.HasWaiting()) {
-    const KeySelectValues select = KeySelectValuesOf(record, layout, key);
     const std::vector<int>* positions = m_keyReads.LoadedPositions(select.shape);
     if (positions != nullptr && m_rowWrites.FindWaiting(record, layout, select, *positions)) return true;
-    if (m_rowWrites.WaitingMayMeet(select)) m_rowWrites.SendWaiting();
   }
+  const COdbcReadAhead::Answer answer = m_readAhead.Find(record, layout, select);
+  if (answer != COdbcReadAhead::Answer::kUnknown) return answer == COdbcReadAhead::Answer::kFound;
+  if (m_rowWrites.WaitingMayMeet(select)) m_rowWrites.SendWaiting();
   return m_keyReads.Find(record, layout, key);
 }
 
-void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) { m_rowWrites.Save(record, layout); }
+void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {
+  m_rowWrites.Save(record, layout);
+  if (m_readAhead.Active()) m_readAhead.Saved(record, layout, KeySelectValuesOf(record, layout, RowKey::Primary));
+}
+
+// A delete of a key that the rows read ahead know to have no row, which no
+// waiting save may give one, would delete nothing: it is not sent.
+void COdbcStore::DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout) {
+  if (!m_readAhead.Active()) return Execute(keyDelete);
+  const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
+  if (m_readAhead.KnowsMissing(select) && !m_rowWrites.WaitingMayMeet(select)) return;
+  m_rowWrites.SendWaiting();
+  m_database.ExecuteSQL(keyDelete);
+  m_readAhead.Deleted(select);
+}
+
+// The selections see the saves that wait. A selection that fails fails
+// nothing: what it would have read is left to the finds, which the server
+// answers or fails as without it.
+void COdbcStore::ReadAhead(const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
+                           std::size_t prefixParts) {
+  if (!m_database.IsPostgres() || !m_readAhead.Active()) return;
+  m_rowWrites.SendWaiting();
+  CSurvivedFailures survived(*this);
+  try {
+    m_readAhead.Read(m_database, layout, keys, prefixParts);
+  } catch (const CDbError&) {
+    if (m_database.ConnectionLost()) throw;
+  }
+}
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
   m_rowWrites.SendWaiting();
@@ -167,6 +204,7 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenClientRows(std::string_view jetSql) {
   if (IsTransactionControl(jetSql)) throw CDbError("transaction control is not allowed in a client's statement");
+  m_readAhead.Drop();  // a client's query may change rows too
   m_rowWrites.SendWaiting();
   m_rowWrites.ForgetRowsAsRead();  // a client's query may write
   auto cursor = std::make_unique<COdbcCursor>(m_database);
@@ -204,6 +242,7 @@ void COdbcStore::Reconnect(Clock::time_point now) {
   try {
     m_keyReads.Forget();
     m_rowWrites.Forget();
+    m_readAhead.Drop();
     m_database.Open(m_strDataSource, m_strUser, m_strPassword);
     m_bReconnecting = false;
     m_reconnectBackoff.Reset();

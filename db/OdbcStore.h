@@ -8,6 +8,7 @@
 #include "db/AccountSetStore.h"
 #include "db/KeyReads.h"
 #include "db/OdbcRowWrites.h"
+#include "db/ReadAhead.h"
 #include "platform/Odbc.h"
 
 // When a lost connection is tried again: the first try is due at once; each
@@ -53,6 +54,13 @@ class COdbcStore final : public CAccountSetStore {
   bool BeginSharedReads() override { return false; }
   bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override;
   void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override;
+  void DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout) override;
+  // Reads ahead on PostgreSQL only: there the rows are compared as the
+  // read-ahead compares them.
+  void BeginReadAhead() override { m_readAhead.Begin(); }
+  void EndReadAhead() override { m_readAhead.End(); }
+  void ReadAhead(const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
+                 std::size_t prefixParts) override;
   void BeginWriteBatch() override { m_rowWrites.BeginBatch(); }
   void EndWriteBatch() override { m_rowWrites.EndBatch(); }
   void AbandonWriteBatch() override { m_rowWrites.AbandonBatch(); }
@@ -74,6 +82,8 @@ class COdbcStore final : public CAccountSetStore {
   CDatabase& Database() { return m_database; }
   // The finds' statements kept prepared, for tests of when they are dropped.
   const COdbcKeyReads& KeyReads() const { return m_keyReads; }
+  // The rows read ahead, for tests of what they answer.
+  const COdbcReadAhead& ReadAheadRows() const { return m_readAhead; }
 
  private:
   void Reconnect(Clock::time_point now);
@@ -84,6 +94,8 @@ class COdbcStore final : public CAccountSetStore {
   COdbcKeyReads m_keyReads{m_database};
   // The saves' statements kept prepared, and the saves of a batch that wait.
   COdbcRowWrites m_rowWrites{m_database};
+  // The rows that a command read ahead, while it runs.
+  COdbcReadAhead m_readAhead;
   // The login of the source, kept for reconnecting; never shown.
   std::string m_strDataSource, m_strUser, m_strPassword;
   int32_t m_nSetNumber;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "db/ReadAhead.h"
 #include "db/WorkingCopy.h"
 #include "msg/TextHelpers.h"
 #include "records/RecordPattern.h"
@@ -38,24 +39,48 @@ double ItemReferenceCost(CAccountSetDb& set, const std::string& invCode) {
   return item.RefCost;
 }
 
-// The month's row of a warehouse and item as stored, or its key with zeros.
-CCurrentStockMonthRec MonthRow(CAccountSetDb& set, const std::string& month, const std::string& whCode,
-                               const std::string& invCode) {
+CCurrentStockMonthRec MonthRowKey(const std::string& month, const std::string& whCode, const std::string& invCode) {
   CCurrentStockMonthRec row;
   row.Month = month;
   row.WhCode = whCode;
   row.InvCode = invCode;
+  return row;
+}
+
+// The month's row of a warehouse and item as stored, or its key with zeros.
+CCurrentStockMonthRec MonthRow(CAccountSetDb& set, const std::string& month, const std::string& whCode,
+                               const std::string& invCode) {
+  CCurrentStockMonthRec row = MonthRowKey(month, whCode, invCode);
   set.FindByKey(row);
   return row;
 }
 
+// The rows that the closing stock finds: last month's row of each stock
+// row, and each item's properties when costs are specified.
+void ReadClosingStockAhead(CReadAhead& readAhead, const std::vector<CCurrentStockRec>& stocks,
+                           const CStockMonth& months, bool specifiedCost) {
+  std::vector<CCurrentStockMonthRec> previous;
+  std::vector<CInventoryPropRec> items;
+  for (const CCurrentStockRec& stock : stocks) {
+    previous.push_back(MonthRowKey(months.previousMonth, stock.WhCode, stock.InvCode));
+    if (!specifiedCost) continue;
+    CInventoryPropRec& item = items.emplace_back();
+    item.InvCode = stock.InvCode;
+    item.CompCode = kStockCompany;
+  }
+  readAhead.Read(previous, 1);  // every row of last month
+  readAhead.Read(items);
+}
+
 // Every CurrentStock row of the company starts its month row afresh: opening
 // from last month's closing, closing from the stock now, no movements yet.
-void WriteClosingStock(CAccountSetDb& set, const CStockMonth& months) {
+void WriteClosingStock(CAccountSetDb& set, CReadAhead& readAhead, const CStockMonth& months) {
   const bool specifiedCost = UsesSpecifiedCost(set);
   CBoundSql selection{"select * from CurrentStock where ", {}};
   AppendTextEquals(selection, "CompCode", kStockCompany);
-  for (const CCurrentStockRec& stock : ReadStoredRows<CCurrentStockRec>(set, selection)) {
+  const std::vector<CCurrentStockRec> stocks = ReadStoredRows<CCurrentStockRec>(set, selection);
+  ReadClosingStockAhead(readAhead, stocks, months, specifiedCost);
+  for (const CCurrentStockRec& stock : stocks) {
     CCurrentStockMonthRec row;
     row.Month = months.month;
     row.WhCode = stock.WhCode;
@@ -102,8 +127,13 @@ std::vector<Line> MonthMovements(CAccountSetDb& set, const CMovementTables& tabl
 }
 
 template <class Line>
-void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const CStockMonth& months) {
-  for (const Line& group : MonthMovements<Line>(set, tables, months)) {
+void WriteMovements(CAccountSetDb& set, CReadAhead& readAhead, const CMovementTables& tables,
+                    const CStockMonth& months) {
+  const std::vector<Line> groups = MonthMovements<Line>(set, tables, months);
+  std::vector<CCurrentStockMonthRec> rows;
+  for (const Line& group : groups) rows.push_back(MonthRowKey(months.month, group.WhCode, group.InvCode));
+  readAhead.Read(rows, 1);  // every row of the month
+  for (const Line& group : groups) {
     CCurrentStockMonthRec row = MonthRow(set, months.month, group.WhCode, group.InvCode);
     row.*tables.qty = group.Qty;
     row.*tables.money = group.Price;
@@ -123,12 +153,14 @@ void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
 }  // namespace
 
 // The month rows' saves go to the set in batches: the finds of last month's
-// rows and of the items' costs leave them waiting.
+// rows and of the items' costs leave them waiting. The rows that each step
+// finds are read ahead, a few selections instead of a find per row.
 void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months) {
   CWriteBatch batch(set.Store());
-  WriteClosingStock(set, months);
-  WriteMovements<CRecordOutsRec>(set, kIssues, months);
-  WriteMovements<CRecordInsRec>(set, kReceipts, months);
+  CReadAhead readAhead(set.Store());
+  WriteClosingStock(set, readAhead, months);
+  WriteMovements<CRecordOutsRec>(set, readAhead, kIssues, months);
+  WriteMovements<CRecordInsRec>(set, readAhead, kReceipts, months);
   MarkMonthDone(set, months.month);
   batch.End();
 }

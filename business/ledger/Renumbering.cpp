@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "db/OdbcRowWrites.h"
+#include "db/PostgresValues.h"
 #include "db/WorkingCopy.h"
 #include "records/RecordPattern.h"
 #include "msg/TextHelpers.h"
@@ -223,12 +223,12 @@ const RecordColumn& ColumnOf(const RecordLayout& layout, std::string_view upperN
 std::string ChangeSql(const RecordLayout& layout, const std::vector<const RecordColumn*>& columns, std::size_t rows) {
   const std::string table = TableOf(layout);
   std::string names = "tally_from";
-  std::string firstRow = std::string("CAST(? AS ") + batch_sql::BatchValueType(*columns.front()->column) + ")";
+  std::string firstRow = std::string("CAST(? AS ") + PostgresListValueType(*columns.front()->column) + ")";
   std::string assignments;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const std::string value = "tally_" + std::to_string(c);
     names += ", " + value;
-    firstRow += std::string(", CAST(? AS ") + batch_sql::BatchValueType(*columns[c]->column) + ")";
+    firstRow += std::string(", CAST(? AS ") + PostgresListValueType(*columns[c]->column) + ")";
     assignments += (c == 0 ? "" : ", ") + gbk::UpperAscii(columns[c]->column->name) + " = tally_changes." + value;
   }
   std::string sql = "WITH tally_changes (" + names + ") AS (VALUES (" + firstRow + ")";

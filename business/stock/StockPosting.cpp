@@ -4,6 +4,8 @@
 
 #include "business/VoucherLines.h"
 #include "business/stock/CostLayers.h"
+#include "records/stock/CFIFOCostRec.h"
+#include "records/stock/CFILOCostRec.h"
 #include "records/base/CWarehouseRec.h"
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/stock/CRecordListRec.h"
@@ -22,10 +24,8 @@ bool IsHeldIssue(CAccountSetDb& set, const CRecordOutRec& header, std::string_vi
   return IsHeldVoucher(set, header.ROCode, "QTCK", 'F', approval);
 }
 
-// The line's quantities into (sign +1) or out of (sign -1) the balance of its
-// colour, strength and size.
 template <class Line>
-void ChangeVariantStock(CAccountSetDb& set, const std::string& compCode, const Line& line, double sign) {
+CCurrentStocksRec VariantStockKey(const std::string& compCode, const Line& line) {
   CCurrentStocksRec variant;
   variant.CompCode = compCode;
   variant.WhCode = line.WhCode;
@@ -33,6 +33,14 @@ void ChangeVariantStock(CAccountSetDb& set, const std::string& compCode, const L
   variant.Color = line.Color;
   variant.Strength = line.Strength;
   variant.Sizes = line.Sizes;
+  return variant;
+}
+
+// The line's quantities into (sign +1) or out of (sign -1) the balance of its
+// colour, strength and size.
+template <class Line>
+void ChangeVariantStock(CAccountSetDb& set, const std::string& compCode, const Line& line, double sign) {
+  CCurrentStocksRec variant = VariantStockKey(compCode, line);
   set.FindByKey(variant);
   variant.Qty1 += sign * line.Qty;
   variant.BadQty1 += sign * line.BadQty;
@@ -207,6 +215,31 @@ void UndoReceiptLine(CRuleBooks& books, const CRecordInRec& header, const CRecor
     ChangeVariantStock(set, header.CompCode, line, -1);
   }
   DeleteCostLayers(set, line.IDKey);
+}
+
+void ReadReceiptUndosAhead(CRuleBooks& books, CReadAhead& readAhead, const CRecordInRec& header,
+                           const std::vector<const CRecordInsRec*>& lines) {
+  const bool held = IsHeldReceipt(books.set, header, header.Changer);
+  std::vector<CCurrentStockRec> stocks;
+  std::vector<CCurrentStocksRec> variants;
+  std::vector<CFIFOCostRec> firstIn;
+  std::vector<CFILOCostRec> lastIn;
+  for (const CRecordInsRec* line : lines) {
+    if (line->ValidDate == kValueQuery) continue;
+    if (!held) {
+      CCurrentStockRec& stock = stocks.emplace_back();
+      stock.CompCode = header.CompCode;
+      stock.WhCode = line->WhCode;
+      stock.InvCode = line->InvCode;
+      variants.push_back(VariantStockKey(header.CompCode, *line));
+    }
+    firstIn.emplace_back().IDKey = line->IDKey;
+    lastIn.emplace_back().IDKey = line->IDKey;
+  }
+  readAhead.Read(stocks);
+  readAhead.Read(variants);
+  readAhead.Read(firstIn);
+  readAhead.Read(lastIn);
 }
 
 void UndoIssueLine(CRuleBooks& books, const CRecordOutRec& header, const CRecordOutsRec& line) {

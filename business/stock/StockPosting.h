@@ -8,7 +8,10 @@
 // open receipt lines of RecordList). The undo takes a stored line's posting
 // back before the line is deleted. The stock key is the header's company with
 // the line's warehouse and item.
+#include <vector>
+
 #include "business/stock/StockBooks.h"
+#include "db/ReadAhead.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/stock/CRecordOutRec.h"
@@ -35,6 +38,10 @@ void PostIssueLine(CRuleBooks& books, CRecordOutsRec& line);
 // moving average) and deletes its layers. header is the receipt header the
 // line is undone with; its Changer stands for the approval of the hold test.
 void UndoReceiptLine(CRuleBooks& books, const CRecordInRec& header, const CRecordInsRec& line);
+// Reads ahead the rows that the undos of these lines with header find or
+// delete: their stock rows of both kinds and their layers.
+void ReadReceiptUndosAhead(CRuleBooks& books, CReadAhead& readAhead, const CRecordInRec& header,
+                           const std::vector<const CRecordInsRec*>& lines);
 
 // Puts a stored issue line back into the balances and takes its Qty off its
 // source receipt line's SumQty and RecordList row; the layers keep what the

@@ -5,10 +5,20 @@
 #include "records/stock/CRecordInsRec.h"
 #include "records/stock/CRecordOutsRec.h"
 
+// The rows that the undos find and delete are read ahead once the lines are read.
 void RemoveReceiptLines(CRuleBooks& books, const CRecordInRec& header) {
-  RemoveVoucherLines(books.set, books.cache, CRecordInsRec::Layout(), header.RICode, [&](const CMsgHeader& line) {
-    UndoReceiptLine(books, header, static_cast<const CRecordInsRec&>(line));
-  });
+  CReadAhead readAhead(books.set.Store());
+  auto readUndosAhead = [&](const std::vector<std::unique_ptr<CMsgHeader>>& lines) {
+    std::vector<const CRecordInsRec*> receiptLines;
+    for (const std::unique_ptr<CMsgHeader>& line : lines) {
+      receiptLines.push_back(static_cast<const CRecordInsRec*>(line.get()));
+    }
+    ReadReceiptUndosAhead(books, readAhead, header, receiptLines);
+  };
+  RemoveVoucherLines(
+      books.set, books.cache, CRecordInsRec::Layout(), header.RICode,
+      [&](const CMsgHeader& line) { UndoReceiptLine(books, header, static_cast<const CRecordInsRec&>(line)); },
+      readUndosAhead);
   books.set.Execute(ByVoucherCode("delete", "RecordList", "RICode", header.RICode));
 }
 

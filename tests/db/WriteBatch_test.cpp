@@ -12,9 +12,9 @@
 #include "db/RowTestUtil.h"
 #include "db/WritePass.h"
 #include "records/stock/CCurrentStockRec.h"
-#include "records/system/CSortByRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
+#include "records/system/CSortByRec.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_P(WriteBatch, SavesInABatchEndAsSavesOneAtATimeInTheirOrder) {
   ASSERT_EQ(m_db.Save(stored), 1);
   m_db.BeginTrans();
   CWriteBatch batch(m_db.Store());
-  for (int n = 0; n < 2500; ++n) {  // more than one array's worth
+  for (int n = 0; n < 9000; ++n) {  // more than twice the saves that may wait
     CRecordInsRec line = Line("K" + std::to_string(n), n);
     ASSERT_EQ(m_db.Save(line), 1);
   }
@@ -61,10 +61,10 @@ TEST_P(WriteBatch, SavesInABatchEndAsSavesOneAtATimeInTheirOrder) {
   m_db.Save(twice);
   batch.End();
   m_db.CommitTrans();
-  EXPECT_EQ(CountRows("RecordIns"), 2502);
+  EXPECT_EQ(CountRows("RecordIns"), 9002);
   EXPECT_EQ(StoredQty("L1"), 2);
   EXPECT_EQ(StoredQty("N1"), 4) << "the later save of a key wins";
-  EXPECT_EQ(StoredQty("K2499"), 2499);
+  EXPECT_EQ(StoredQty("K8999"), 8999);
 }
 
 TEST_P(WriteBatch, AReadOrStatementInsideTheBatchSeesTheSavesBeforeIt) {
@@ -213,22 +213,31 @@ TEST_P(WriteBatch, AFindSeesTheWaitingSavesThatMaySelectItsRow) {
   EXPECT_EQ(found.Qty, 2);
 }
 
-// Saves of keys whose doubles differ only past the sixth decimal are saves
-// of two rows, also while they wait.
-TEST_P(WriteBatch, KeysThatDifferPastTheSixthDecimalSaveTwoRows) {
+// Keys of doubles that differ past the sixth decimal are keys of their own:
+// neither save takes the other's place while they wait, and a find of one is
+// not answered by the other's.
+TEST_P(WriteBatch, WaitingSavesOfDoubleKeysCloseTogetherAreRowsOfTheirOwn) {
+  auto sort = [](double num1, const char* content) {
+    CSortByRec row;
+    row.key1 = "s";
+    row.num1 = num1;
+    row.content1 = content;
+    return row;
+  };
   m_db.BeginTrans();
   CWriteBatch batch(m_db.Store());
-  for (double num : {0.1234561, 0.1234562}) {
-    CSortByRec row;
-    row.key1 = "k";
-    row.num1 = num;
-    row.key2 = row.key3 = "k";
-    row.content1 = std::to_string(num);
-    ASSERT_EQ(m_db.Save(row), 1);
-  }
+  for (CSortByRec row : {sort(0.1234567, "first"), sort(0.1234568, "second")}) m_db.Save(row);
+  CSortByRec waiting = sort(0.1234567, "");
+  ASSERT_EQ(m_db.FindByKey(waiting), 1);
+  EXPECT_EQ(waiting.content1, "first");
   batch.End();
   m_db.CommitTrans();
   EXPECT_EQ(CountRows("SortBy"), 2);
+  for (CSortByRec stored : {sort(0.1234567, "first"), sort(0.1234568, "second")}) {
+    const std::string content = stored.content1;
+    ASSERT_EQ(m_db.FindByKey(stored), 1) << content;
+    EXPECT_EQ(stored.content1, content);
+  }
 }
 
 // A find of a row whose save waits loads what a find of the stored row

@@ -1,0 +1,32 @@
+#pragma once
+// How the values of the program's statements travel to PostgreSQL and back
+// as text: what a find reads back of a value that a save sent, and the type
+// that a value takes in a list of rows built from markers.
+#include <cstddef>
+#include <string>
+
+#include "platform/DbTypes.h"
+#include "records/Catalog.h"
+
+// The text that PostgreSQL gives back for a value that a save sent: texts
+// as saved (the columns keep them whole, the database takes their bytes as
+// they are), whole numbers in decimals, doubles as the shortest text that
+// reads back as the same double (what the save sends). False for what the
+// server might not give back as sent.
+bool PostgresReadBackText(const CDbValue& value, std::string& text);
+
+// The type that a value of the column takes in a list of rows ("VALUES
+// (CAST(? AS ...), ...)"): the column's own type, but a text without its
+// width, so that a text too wide for its column is neither cut nor compared
+// cut.
+const char* PostgresListValueType(const TableColumn& column);
+
+// The pieces of statements that carry the values of many rows.
+namespace batch_sql {
+// The most values that one statement binds (the server takes at most 65,535
+// markers in a statement, and the PostgreSQL driver loses its way in a
+// description of the markers longer than 32 KB: 8,000 markers).
+inline constexpr std::size_t kMostMarkersPerStatement = 4096;
+// "?, ?, ..." with count markers.
+std::string Markers(std::size_t count);
+}  // namespace batch_sql
