@@ -94,6 +94,9 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   }
 
   int FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key);
+  // Several finds, each as FindRow would do it, in one round trip where the
+  // store can (CAccountSetStore::FindRows).
+  void FindRows(std::span<RowFind> finds);
   int SaveRow(CMsgHeader& record, const RecordLayout& layout);
   int DeleteRows(const CMsgHeader& record, const RecordLayout& layout);
 

@@ -6,6 +6,7 @@
 #include <condition_variable>  // the clocks (<chrono> itself does not compile under the GBK character set)
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,14 @@ class RecordLayout;
 // The keys by which a row is found: the primary key, the second key and the
 // short-name key of the table's catalogue entry.
 enum class RowKey { Primary, Second, ShortName };
+
+// One find of several that a store reads at once (CAccountSetStore::FindRows).
+struct RowFind {
+  CMsgHeader* record;
+  const RecordLayout* layout;
+  RowKey key;
+  bool found = false;
+};
 
 // A forward walk over the rows of one result, its first row current at once.
 class CRowCursor {
@@ -66,6 +75,11 @@ class CAccountSetStore {
   // Loads the row that the record's key of that kind selects; false (the
   // record unchanged) when there is none.
   virtual bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) = 0;
+  // Several finds at once, each as FindRow would do it (found tells its
+  // result); a store whose finds cost a round trip each reads them in one.
+  virtual void FindRows(std::span<RowFind> finds) {
+    for (RowFind& find : finds) find.found = FindRow(*find.record, *find.layout, find.key);
+  }
   // Inserts the record's row, or updates every other column of the row that
   // has its primary key.
   virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;

@@ -194,7 +194,11 @@ struct COdbcKeyReads::Entry {
 
 COdbcKeyReads::COdbcKeyReads(CDatabase& database) : m_database(database) {}
 COdbcKeyReads::~COdbcKeyReads() = default;
-void COdbcKeyReads::Forget() { m_cache.Clear(); }
+void COdbcKeyReads::Forget() {
+  m_cache.Clear();
+  m_together.clear();
+  m_togetherPositions.clear();
+}
 
 // Runs the key select of that kind; on its first row, work(entry) before the
 // read ends. A failed statement is not kept.
@@ -239,6 +243,102 @@ bool COdbcKeyReads::Find(CMsgHeader& record, const RecordLayout& layout, RowKey 
 
 const std::vector<int>* COdbcKeyReads::LoadedPositions(const KeySelectShape& shape) {
   const Entry* entry = m_cache.Find(shape);
-  if (entry == nullptr || entry->mappedColumns < 0 || !entry->read.BelongsTo(m_database)) return nullptr;
-  return &entry->positions;
+  if (entry != nullptr && entry->mappedColumns >= 0 && entry->read.BelongsTo(m_database)) return &entry->positions;
+  auto together = m_togetherPositions.find(shape);
+  return together == m_togetherPositions.end() ? nullptr : &together->second;
+}
+
+// The row of finds read together: per find a column "tally_found<n>" (1, or
+// NULL when its select found no row), then the columns of its select.
+struct COdbcKeyReads::TogetherEntry {
+  TogetherEntry(CDatabase& database, const std::string& sql) : read(&database, sql) {}
+  COdbcPreparedRead read;
+  std::vector<int> markers;                 // per find, the position of its column "tally_found<n>"
+  std::vector<std::vector<int>> positions;  // per find, its layout's columns from the column after its marker
+  int mappedColumns = -1;
+
+  void Map(const std::vector<RowFind*>& finds) {
+    const std::vector<std::string> names = read.ColumnNames();
+    markers.clear();
+    positions.clear();
+    for (std::size_t n = 0; n < finds.size(); ++n) {
+      const std::string marker = "tally_found" + std::to_string(n);
+      const auto at = std::find(names.begin(), names.end(), marker);
+      if (at == names.end()) throw CDbError("the finds read together lack the column " + marker);
+      markers.push_back(static_cast<int>(at - names.begin()));
+    }
+    for (std::size_t n = 0; n < finds.size(); ++n) {
+      const auto first = names.begin() + markers[n] + 1;
+      const auto last = n + 1 < finds.size() ? names.begin() + markers[n + 1] : names.end();
+      std::vector<int>& found = positions.emplace_back(
+          record_io::LayoutPositions(*finds[n]->layout, std::vector<std::string>(first, last), false));
+      for (int& position : found) {
+        if (position >= kOdbcRowTexts) position = -1;  // past the texts that a row load reads
+      }
+    }
+    mappedColumns = read.ColumnCount();
+  }
+};
+
+namespace {
+
+std::string ShapesSignature(const std::vector<KeySelectValues>& selects) {
+  std::string signature;
+  for (const KeySelectValues& select : selects) {
+    signature.append(reinterpret_cast<const char*>(&select.shape.table), sizeof select.shape.table);
+    signature += static_cast<char>(select.shape.key);
+    signature.append(reinterpret_cast<const char*>(&select.shape.emptyTextParts), sizeof select.shape.emptyTextParts);
+  }
+  return signature;
+}
+
+}  // namespace
+
+COdbcKeyReads::TogetherEntry& COdbcKeyReads::PreparedTogether(const std::vector<RowFind*>& finds,
+                                                              const std::vector<KeySelectValues>& selects) {
+  std::unique_ptr<TogetherEntry>& kept = m_together[ShapesSignature(selects)];
+  if (kept && !kept->read.BelongsTo(m_database)) {
+    m_together.clear();  // the connection was opened again: none of them is its own
+    return PreparedTogether(finds, selects);
+  }
+  if (!kept) {
+    std::string sql = "select * from (select 1) tally_one";
+    for (std::size_t n = 0; n < finds.size(); ++n) {
+      const std::string number = std::to_string(n);
+      sql += " left join (select 1 as tally_found" + number + ", tally_row.* from (" +
+             BuildKeySelect(*finds[n]->record, *finds[n]->layout, finds[n]->key, true).text +
+             " limit 1) tally_row) tally_find" + number + " on true";
+    }
+    kept = std::make_unique<TogetherEntry>(m_database, sql);
+  }
+  return *kept;
+}
+
+void COdbcKeyReads::FindTogether(const std::vector<RowFind*>& finds) {
+  std::vector<KeySelectValues> selects;
+  std::vector<CDbValue> values;
+  for (RowFind* find : finds) {
+    selects.push_back(KeySelectValuesOf(*find->record, *find->layout, find->key));
+    values.insert(values.end(), selects.back().values.begin(), selects.back().values.end());
+  }
+  const std::string signature = ShapesSignature(selects);
+  TogetherEntry& entry = PreparedTogether(finds, selects);
+  try {
+    if (!entry.read.ReadFirstRow(values)) throw CDbError("the finds read together gave no row");
+    if (entry.read.ColumnCount() != entry.mappedColumns) entry.Map(finds);
+    m_rowTexts.resize(static_cast<std::size_t>(entry.mappedColumns));
+    entry.read.ReadRowTexts(m_rowTexts);
+    entry.read.EndRead();
+  } catch (...) {
+    m_together.erase(signature);
+    throw;
+  }
+  const std::span<const std::string> texts(m_rowTexts);
+  for (std::size_t n = 0; n < finds.size(); ++n) {
+    m_togetherPositions[selects[n].shape] = entry.positions[n];
+    RowFind& find = *finds[n];
+    find.found = !m_rowTexts[entry.markers[n]].empty();
+    if (find.found)
+      record_io::LoadTextsAt(*find.record, *find.layout, entry.positions[n], texts.subspan(entry.markers[n] + 1));
+  }
 }

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "db/AccountSetStore.h"
 #include "db/RowAccess.h"
 
 class CDaoDatabase;
@@ -93,18 +94,30 @@ class COdbcKeyReads {
   // Loads the row that the record's key of that kind selects, as
   // record_io::LoadOdbc loads it; false (the record unchanged) when there is none.
   bool Find(CMsgHeader& record, const RecordLayout& layout, RowKey key);
+  // The finds in one statement (PostgreSQL), each loading what Find would:
+  // every find's key select, cut to its first row, joined to one row of
+  // result, its columns behind a column that tells whether it found one.
+  // Kept prepared per sequence of shapes.
+  void FindTogether(const std::vector<RowFind*>& finds);
   // The layout columns' positions in the rows that the kept find of the
-  // shape last loaded (-1: not loaded); nullptr when none was loaded.
+  // shape last loaded (-1: not loaded), alone or with others; nullptr when
+  // none was loaded.
   const std::vector<int>* LoadedPositions(const KeySelectShape& shape);
   void Forget();
-  std::size_t KeptStatements() const { return m_cache.Size(); }
+  std::size_t KeptStatements() const { return m_cache.Size() + m_together.size(); }
 
  private:
   struct Entry;
+  struct TogetherEntry;
   template <class Work>
   bool Read(const CMsgHeader& record, const RecordLayout& layout, RowKey key, Work work);
+  TogetherEntry& PreparedTogether(const std::vector<RowFind*>& finds, const std::vector<KeySelectValues>& selects);
 
   CDatabase& m_database;
   CKeySelectCache<Entry> m_cache;
   std::vector<std::string> m_rowTexts;
+  // The statements of finds read together, by their shapes in order.
+  std::unordered_map<std::string, std::unique_ptr<TogetherEntry>> m_together;
+  // The positions that finds read together found for their shapes.
+  std::unordered_map<KeySelectShape, std::vector<int>, KeySelectShapeHash> m_togetherPositions;
 };

@@ -130,13 +130,26 @@ void COdbcStore::Rollback() {
 // is what the server would give; a find that a waiting save may touch sends
 // them first; any other leaves them waiting.
 bool COdbcStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
-  if (m_rowWrites.HasWaiting()) {
-    const KeySelectValues select = KeySelectValuesOf(record, layout, key);
-    const std::vector<int>* positions = m_keyReads.LoadedPositions(select.shape);
-    if (positions != nullptr && m_rowWrites.FindWaiting(record, layout, select, *positions)) return true;
-    if (m_rowWrites.WaitingMayMeet(select)) m_rowWrites.SendWaiting();
+  return FoundWaiting(record, layout, key) || m_keyReads.Find(record, layout, key);
+}
+
+bool COdbcStore::FoundWaiting(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+  if (!m_rowWrites.HasWaiting()) return false;
+  const KeySelectValues select = KeySelectValuesOf(record, layout, key);
+  const std::vector<int>* positions = m_keyReads.LoadedPositions(select.shape);
+  if (positions != nullptr && m_rowWrites.FindWaiting(record, layout, select, *positions)) return true;
+  if (m_rowWrites.WaitingMayMeet(select)) m_rowWrites.SendWaiting();
+  return false;
+}
+
+void COdbcStore::FindRows(std::span<RowFind> finds) {
+  std::vector<RowFind*> reads;
+  for (RowFind& find : finds) {
+    find.found = FoundWaiting(*find.record, *find.layout, find.key);
+    if (!find.found) reads.push_back(&find);
   }
-  return m_keyReads.Find(record, layout, key);
+  if (reads.size() > 1 && m_database.IsPostgres()) return m_keyReads.FindTogether(reads);
+  for (RowFind* find : reads) find->found = m_keyReads.Find(*find->record, *find->layout, find->key);
 }
 
 void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) { m_rowWrites.Save(record, layout); }

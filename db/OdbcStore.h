@@ -52,6 +52,8 @@ class COdbcStore final : public CAccountSetStore {
   // the other requests in it; each read runs alone.
   bool BeginSharedReads() override { return false; }
   bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override;
+  // On PostgreSQL the finds that the waiting saves do not answer go in one statement.
+  void FindRows(std::span<RowFind> finds) override;
   void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override;
   void BeginWriteBatch() override { m_rowWrites.BeginBatch(); }
   void EndWriteBatch() override { m_rowWrites.EndBatch(); }
@@ -74,6 +76,8 @@ class COdbcStore final : public CAccountSetStore {
   const COdbcKeyReads& KeyReads() const { return m_keyReads; }
 
  private:
+  // A find that the waiting saves answer; one that they may meet sends them first.
+  bool FoundWaiting(CMsgHeader& record, const RecordLayout& layout, RowKey key);
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 

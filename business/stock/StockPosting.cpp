@@ -1,6 +1,7 @@
 #include "business/stock/StockPosting.h"
 
 #include <string_view>
+#include <vector>
 
 #include "business/VoucherLines.h"
 #include "business/stock/CostLayers.h"
@@ -22,18 +23,44 @@ bool IsHeldIssue(CAccountSetDb& set, const CRecordOutRec& header, std::string_vi
   return IsHeldVoucher(set, header.ROCode, "QTCK", 'F', approval);
 }
 
+// The rows that a line posts into: its warehouse, its item's balance there
+// and the balance of its colour, strength and size, each keyed and loaded
+// where stored.
+struct LineRows {
+  CWarehouseRec warehouse;
+  CCurrentStockRec stock;
+  CCurrentStocksRec variant;
+};
+
+// Reads the warehouse (when it is to be marked) and the balances (when they
+// move) in one round trip where the store can: the line's rules write none
+// of them before they read them all.
+template <class Line>
+LineRows ReadLineRows(CAccountSetDb& set, const std::string& compCode, const Line& line, bool warehouse,
+                      bool balances) {
+  LineRows rows;
+  rows.warehouse.WhCode = line.WhCode;
+  rows.warehouse.CompCode = compCode;
+  rows.stock.CompCode = rows.variant.CompCode = compCode;
+  rows.stock.WhCode = rows.variant.WhCode = line.WhCode;
+  rows.stock.InvCode = rows.variant.InvCode = line.InvCode;
+  rows.variant.Color = line.Color;
+  rows.variant.Strength = line.Strength;
+  rows.variant.Sizes = line.Sizes;
+  std::vector<RowFind> finds;
+  if (warehouse) finds.push_back({&rows.warehouse, &CWarehouseRec::Layout(), RowKey::Primary});
+  if (balances) {
+    finds.push_back({&rows.stock, &CCurrentStockRec::Layout(), RowKey::Primary});
+    finds.push_back({&rows.variant, &CCurrentStocksRec::Layout(), RowKey::Primary});
+  }
+  set.FindRows(finds);
+  return rows;
+}
+
 // The line's quantities into (sign +1) or out of (sign -1) the balance of its
 // colour, strength and size.
 template <class Line>
-void ChangeVariantStock(CAccountSetDb& set, const std::string& compCode, const Line& line, double sign) {
-  CCurrentStocksRec variant;
-  variant.CompCode = compCode;
-  variant.WhCode = line.WhCode;
-  variant.InvCode = line.InvCode;
-  variant.Color = line.Color;
-  variant.Strength = line.Strength;
-  variant.Sizes = line.Sizes;
-  set.FindByKey(variant);
+void ChangeVariantStock(CAccountSetDb& set, CCurrentStocksRec& variant, const Line& line, double sign) {
   variant.Qty1 += sign * line.Qty;
   variant.BadQty1 += sign * line.BadQty;
   set.Save(variant);
@@ -41,11 +68,7 @@ void ChangeVariantStock(CAccountSetDb& set, const std::string& compCode, const L
 
 // A warehouse that takes part in stock movements gets FundQuota 4.0 once
 // (a row is made for a warehouse not stored yet).
-void MarkWarehouseInUse(CAccountSetDb& set, const std::string& whCode, const std::string& compCode) {
-  CWarehouseRec warehouse;
-  warehouse.WhCode = whCode;
-  warehouse.CompCode = compCode;
-  set.FindByKey(warehouse);
+void MarkWarehouseInUse(CAccountSetDb& set, CWarehouseRec& warehouse) {
   if (warehouse.FundQuota >= 1.0) return;
   warehouse.FundQuota = 4.0;
   set.Save(warehouse);
@@ -79,12 +102,11 @@ void MoveAverageStock(CAccountSetDb& set, CCurrentStockRec& stock, double added,
   set.Save(stock);
 }
 
-void MoveIssuedStock(CAccountSetDb& set, const std::string& compCode, const CRecordOutsRec& line, double sign) {
-  CCurrentStockRec stock = ReadStock(set, compCode, line.WhCode, line.InvCode);
-  stock.Qty += sign * line.Qty;
-  stock.BadQty += sign * line.BadQty;
-  set.Save(stock);
-  ChangeVariantStock(set, compCode, line, sign);
+void MoveIssuedStock(CAccountSetDb& set, LineRows& rows, const CRecordOutsRec& line, double sign) {
+  rows.stock.Qty += sign * line.Qty;
+  rows.stock.BadQty += sign * line.BadQty;
+  set.Save(rows.stock);
+  ChangeVariantStock(set, rows.variant, line, sign);
 }
 
 // Whether a stored receipt line or open row is of the issue line's warehouse and item.
@@ -169,11 +191,13 @@ void PostReceiptLine(CRuleBooks& books, CRecordInsRec& line) {
     SaveSnapshot(set, header.CompCode, line);
     return;
   }
-  if (header.VouchType != "99") MarkWarehouseInUse(set, line.WhCode, header.CompCode);
-  if (!IsHeldReceipt(set, header, header.Verifier)) {
-    CCurrentStockRec stock = ReadStock(set, header.CompCode, line.WhCode, line.InvCode);
-    MoveAverageStock(set, stock, line.Qty, line.UnitCost, line.BadQty, header.ExtCode);
-    ChangeVariantStock(set, header.CompCode, line, +1);
+  const bool marks = header.VouchType != "99";
+  const bool moves = !IsHeldReceipt(set, header, header.Verifier);
+  LineRows rows = ReadLineRows(set, header.CompCode, line, marks, moves);
+  if (marks) MarkWarehouseInUse(set, rows.warehouse);
+  if (moves) {
+    MoveAverageStock(set, rows.stock, line.Qty, line.UnitCost, line.BadQty, header.ExtCode);
+    ChangeVariantStock(set, rows.variant, line, +1);
   }
   CCurrentStockRec stock = SaveSnapshot(set, header.CompCode, line);
   AddCostLayers(set, header.CompCode, line, stock);
@@ -187,10 +211,10 @@ void PostIssueLine(CRuleBooks& books, CRecordOutsRec& line) {
     SaveSnapshot(set, header.CompCode, line);
     return;
   }
-  MarkWarehouseInUse(set, line.WhCode, header.CompCode);
-  if (!IsHeldIssue(set, header, header.Verifier)) {
-    MoveIssuedStock(set, header.CompCode, line, -1);
-  }
+  const bool moves = !IsHeldIssue(set, header, header.Verifier);
+  LineRows rows = ReadLineRows(set, header.CompCode, line, true, moves);
+  MarkWarehouseInUse(set, rows.warehouse);
+  if (moves) MoveIssuedStock(set, rows, line, -1);
   CCurrentStockRec stock = SaveSnapshot(set, header.CompCode, line);
   CRecordInsRec receiptLine;
   const bool booked = BookAgainstReceiptLine(set, line, line.Qty, receiptLine);
@@ -202,9 +226,9 @@ void UndoReceiptLine(CRuleBooks& books, const CRecordInRec& header, const CRecor
   if (line.ValidDate == kValueQuery) return;  // never posted
   CAccountSetDb& set = books.set;
   if (!IsHeldReceipt(set, header, header.Changer)) {
-    CCurrentStockRec stock = ReadStock(set, header.CompCode, line.WhCode, line.InvCode);
-    MoveAverageStock(set, stock, -line.Qty, line.UnitCost, -line.BadQty, header.ExtCode);
-    ChangeVariantStock(set, header.CompCode, line, -1);
+    LineRows rows = ReadLineRows(set, header.CompCode, line, false, true);
+    MoveAverageStock(set, rows.stock, -line.Qty, line.UnitCost, -line.BadQty, header.ExtCode);
+    ChangeVariantStock(set, rows.variant, line, -1);
   }
   DeleteCostLayers(set, line.IDKey);
 }
@@ -213,7 +237,8 @@ void UndoIssueLine(CRuleBooks& books, const CRecordOutRec& header, const CRecord
   if (line.ValidDate == kValueQuery) return;  // never posted
   CAccountSetDb& set = books.set;
   if (!IsHeldIssue(set, header, header.Changer)) {
-    MoveIssuedStock(set, header.CompCode, line, +1);
+    LineRows rows = ReadLineRows(set, header.CompCode, line, false, true);
+    MoveIssuedStock(set, rows, line, +1);
   }
   CRecordInsRec receiptLine;
   BookAgainstReceiptLine(set, line, -line.Qty, receiptLine);

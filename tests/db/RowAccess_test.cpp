@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <memory>
 
 #include "db/AccountSetDb.h"
 #include "db/FileStore.h"
@@ -575,6 +576,81 @@ TEST_P(KeptFinds, AReplacedFileOrAReconnectedSourceGetsStatementsOfItsOwn) {
   probe.Maker.clear();
   ASSERT_EQ(m_db.FindByKey(probe), 1);
   EXPECT_EQ(probe.Maker, "backed up");
+}
+
+// Finds read together load, hit or miss, what each loads alone, on every
+// store, again with their statement kept, and see the saves that wait in a
+// batch as a find alone does; a key that the table lacks finds nothing.
+TEST_P(KeptFinds, FindsReadTogetherLoadWhatEachLoadsAlone) {
+  int qty = 0;
+  for (const std::string color : {"red", "", "O'Brien"}) {
+    CCurrentStocksRec stock = StockOf(color);
+    stock.Qty1 = ++qty;
+    stock.ProducerCode = "m" + color;
+    ASSERT_EQ(m_db.Save(stock), 1);
+  }
+  SavedAndFound("maker");
+  struct Find {
+    std::string code;  // a colour of CurrentStocks, or "R:" and a receipt's code
+    RowKey key;
+  };
+  const std::vector<std::vector<Find>> cases = {
+      {{"red", RowKey::Primary}, {"missing", RowKey::Primary}, {"R:R1", RowKey::Primary}},
+      {{"", RowKey::Primary}, {"R:R9", RowKey::Primary}, {"O'Brien", RowKey::Primary}, {"re", RowKey::Primary}},
+      {{"R:R1", RowKey::ShortName}, {"R:R1", RowKey::Primary}},
+  };
+  for (int round = 0; round < 2; ++round) {
+    const std::size_t keptBefore = Kept();
+    for (const std::vector<Find>& finds : cases) {
+      std::vector<std::unique_ptr<CMsgHeader>> together, alone;
+      std::vector<RowFind> rows;
+      for (const Find& find : finds) {
+        for (auto* records : {&together, &alone}) {
+          if (find.code.starts_with("R:")) {
+            auto receipt = std::make_unique<CRecordInRec>();
+            receipt->RICode = find.code.substr(2);
+            receipt->Maker = "unchanged";
+            records->push_back(std::move(receipt));
+          } else {
+            auto stock = std::make_unique<CCurrentStocksRec>(StockOf(find.code));
+            stock->Qty1 = -1;
+            stock->ProducerCode = "unchanged";
+            records->push_back(std::move(stock));
+          }
+        }
+        const RecordLayout& layout = find.code.starts_with("R:") ? CRecordInRec::Layout() : CCurrentStocksRec::Layout();
+        rows.push_back({together.back().get(), &layout, find.key});
+      }
+      m_db.FindRows(rows);
+      for (std::size_t n = 0; n < finds.size(); ++n) {
+        const int found = m_db.FindRow(*alone[n], *rows[n].layout, finds[n].key);
+        EXPECT_EQ(rows[n].found, found == 1) << finds[n].code;
+        EXPECT_EQ(BodyOf(*together[n], *rows[n].layout), BodyOf(*alone[n], *rows[n].layout)) << finds[n].code;
+      }
+    }
+    if (round == 1) {
+      EXPECT_EQ(Kept(), keptBefore) << "the statements are kept";
+    }
+  }
+
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  CCurrentStocksRec red = StockOf("red");
+  red.Qty1 = 40;
+  ASSERT_EQ(m_db.Save(red), 1);
+  CCurrentStocksRec redAgain = StockOf("red"), blank = StockOf("");
+  CRecordInRec receipt;
+  receipt.RICode = "R1";
+  std::vector<RowFind> rows = {{&redAgain, &CCurrentStocksRec::Layout(), RowKey::Primary},
+                               {&receipt, &CRecordInRec::Layout(), RowKey::Primary},
+                               {&blank, &CCurrentStocksRec::Layout(), RowKey::Primary}};
+  m_db.FindRows(rows);
+  EXPECT_TRUE(rows[0].found && rows[1].found && rows[2].found);
+  EXPECT_EQ(redAgain.Qty1, 40) << "the waiting save";
+  EXPECT_EQ(receipt.Maker, "maker");
+  EXPECT_EQ(blank.Qty1, 2);
+  batch.End();
+  m_db.CommitTrans();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, KeptFinds,
