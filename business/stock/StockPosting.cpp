@@ -1,6 +1,7 @@
 #include "business/stock/StockPosting.h"
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "business/VoucherLines.h"
@@ -25,16 +26,21 @@ bool IsHeldIssue(CAccountSetDb& set, const CRecordOutRec& header, std::string_vi
 
 // The rows that a line posts into: its warehouse, its item's balance there
 // and the balance of its colour, strength and size, each keyed and loaded
-// where stored.
+// where stored; for an issue line also its source receipt line (RIKey) and
+// that line's open row.
 struct LineRows {
   CWarehouseRec warehouse;
   CCurrentStockRec stock;
   CCurrentStocksRec variant;
+  CRecordInsRec receiptLine;
+  CRecordListRec open;
+  bool receiptLineFound = false;
+  bool openFound = false;
 };
 
-// Reads the warehouse (when it is to be marked) and the balances (when they
-// move) in one round trip where the store can: the line's rules write none
-// of them before they read them all.
+// Reads the warehouse (when it is to be marked), the balances (when they
+// move) and an issue's source rows in one round trip where the store can:
+// the line's rules write none of them before they read them all.
 template <class Line>
 LineRows ReadLineRows(CAccountSetDb& set, const std::string& compCode, const Line& line, bool warehouse,
                       bool balances) {
@@ -53,7 +59,17 @@ LineRows ReadLineRows(CAccountSetDb& set, const std::string& compCode, const Lin
     finds.push_back({&rows.stock, &CCurrentStockRec::Layout(), RowKey::Primary});
     finds.push_back({&rows.variant, &CCurrentStocksRec::Layout(), RowKey::Primary});
   }
+  constexpr bool kIssue = std::is_same_v<Line, CRecordOutsRec>;
+  if constexpr (kIssue) {
+    rows.receiptLine.IDKey = rows.open.IDKey = line.RIKey;
+    finds.push_back({&rows.receiptLine, &CRecordInsRec::Layout(), RowKey::Primary});
+    finds.push_back({&rows.open, &CRecordListRec::Layout(), RowKey::Primary});
+  }
   set.FindRows(finds);
+  if constexpr (kIssue) {
+    rows.receiptLineFound = finds[finds.size() - 2].found;
+    rows.openFound = finds.back().found;
+  }
   return rows;
 }
 
@@ -117,12 +133,10 @@ bool SameItemPlace(const Row& row, const CRecordOutsRec& issue) {
 
 // The issue's source receipt line, when RIKey names one of the same
 // warehouse and item; its SumQty gains issued (negative to take back).
-bool BookAgainstReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, double issued,
-                            CRecordInsRec& receiptLine) {
-  receiptLine.IDKey = issue.RIKey;
-  if (!set.FindByKey(receiptLine) || !SameItemPlace(receiptLine, issue)) return false;
-  receiptLine.SumQty += issued;
-  set.Save(receiptLine);
+bool BookAgainstReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, double issued, LineRows& rows) {
+  if (!rows.receiptLineFound || !SameItemPlace(rows.receiptLine, issue)) return false;
+  rows.receiptLine.SumQty += issued;
+  set.Save(rows.receiptLine);
   return true;
 }
 
@@ -150,22 +164,14 @@ CRecordListRec OpenReceiptLineOf(CAccountSetDb& set, const CRecordInsRec& receip
   return open;
 }
 
-// The RecordList row of the issue's source receipt line, when there is one
-// of the issue's warehouse and item.
-bool FindOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, CRecordListRec& open) {
-  open.IDKey = issue.RIKey;
-  return set.FindByKey(open) && SameItemPlace(open, issue);
-}
-
 // The open receipt lines follow what was issued from each: a row is kept
 // while some of the receipt line is left, deleted once all of it is issued,
 // and made for a booked receipt line that is not listed yet (a row of
 // another warehouse or item is left alone).
-void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool receiptLineBooked,
-                         const CRecordInsRec& receiptLine) {
-  CRecordListRec open;
-  open.IDKey = issue.RIKey;
-  if (set.FindByKey(open)) {
+void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool receiptLineBooked, LineRows& rows) {
+  const CRecordInsRec& receiptLine = rows.receiptLine;
+  CRecordListRec& open = rows.open;
+  if (rows.openFound) {
     if (!SameItemPlace(open, issue)) return;  // another warehouse's or item's row stays
     open.SumQty += issue.Qty;
     if (open.SumQty < open.Qty) {
@@ -216,9 +222,8 @@ void PostIssueLine(CRuleBooks& books, CRecordOutsRec& line) {
   MarkWarehouseInUse(set, rows.warehouse);
   if (moves) MoveIssuedStock(set, rows, line, -1);
   CCurrentStockRec stock = SaveSnapshot(set, header.CompCode, line);
-  CRecordInsRec receiptLine;
-  const bool booked = BookAgainstReceiptLine(set, line, line.Qty, receiptLine);
-  KeepOpenReceiptLine(set, line, booked, receiptLine);
+  const bool booked = BookAgainstReceiptLine(set, line, line.Qty, rows);
+  KeepOpenReceiptLine(set, line, booked, rows);
   ConsumeCostLayers(books, header.CompCode, line, stock);
 }
 
@@ -236,15 +241,12 @@ void UndoReceiptLine(CRuleBooks& books, const CRecordInRec& header, const CRecor
 void UndoIssueLine(CRuleBooks& books, const CRecordOutRec& header, const CRecordOutsRec& line) {
   if (line.ValidDate == kValueQuery) return;  // never posted
   CAccountSetDb& set = books.set;
-  if (!IsHeldIssue(set, header, header.Changer)) {
-    LineRows rows = ReadLineRows(set, header.CompCode, line, false, true);
-    MoveIssuedStock(set, rows, line, +1);
-  }
-  CRecordInsRec receiptLine;
-  BookAgainstReceiptLine(set, line, -line.Qty, receiptLine);
-  CRecordListRec open;
-  if (FindOpenReceiptLine(set, line, open)) {
-    open.SumQty -= line.Qty;
-    set.Save(open);
+  const bool moves = !IsHeldIssue(set, header, header.Changer);
+  LineRows rows = ReadLineRows(set, header.CompCode, line, false, moves);
+  if (moves) MoveIssuedStock(set, rows, line, +1);
+  BookAgainstReceiptLine(set, line, -line.Qty, rows);
+  if (rows.openFound && SameItemPlace(rows.open, line)) {
+    rows.open.SumQty -= line.Qty;
+    set.Save(rows.open);
   }
 }
