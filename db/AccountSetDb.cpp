@@ -94,19 +94,7 @@ int CAccountSetDb::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKe
   return Store().FindRow(record, layout, key) ? 1 : 0;
 }
 
-// A find by a key that the table lacks finds nothing, as FindRow's.
-void CAccountSetDb::FindRows(std::span<RowFind> finds) {
-  std::vector<RowFind> keyed;
-  std::vector<RowFind*> asked;
-  for (RowFind& find : finds) {
-    find.found = false;
-    if (KeyColumns(*find.layout, find.key).empty()) continue;
-    keyed.push_back(find);
-    asked.push_back(&find);
-  }
-  Store().FindRows(keyed);
-  for (std::size_t n = 0; n < keyed.size(); ++n) asked[n]->found = keyed[n].found;
-}
+void CAccountSetDb::FindRows(std::span<RowFind> finds) { Store().FindRows(finds); }
 
 int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
   if (!record_ops::CheckLengths(record, layout)) return 0;

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/DbTypes.h"
 
@@ -19,11 +21,24 @@ class RecordLayout;
 // short-name key of the table's catalogue entry.
 enum class RowKey { Primary, Second, ShortName };
 
+// A text column of a find's key that takes, before the find, the value of a
+// text column of the row that an earlier find of the same FindRows loaded.
+struct KeyFromFind {
+  const char* column;        // of the find's layout
+  std::size_t find;          // the earlier find's place
+  const char* sourceColumn;  // of that find's layout
+};
+
 // One find of several that a store reads at once (CAccountSetStore::FindRows).
+// A find whose key takes a value of an earlier find that found no row finds
+// none (its record unchanged); a find by a key that its table lacks neither.
 struct RowFind {
+  RowFind(CMsgHeader* record, const RecordLayout* layout, RowKey key, std::vector<KeyFromFind> keyFrom = {})
+      : record(record), layout(layout), key(key), keyFrom(std::move(keyFrom)) {}
   CMsgHeader* record;
   const RecordLayout* layout;
   RowKey key;
+  std::vector<KeyFromFind> keyFrom;
   bool found = false;
 };
 
@@ -75,11 +90,10 @@ class CAccountSetStore {
   // Loads the row that the record's key of that kind selects; false (the
   // record unchanged) when there is none.
   virtual bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) = 0;
-  // Several finds at once, each as FindRow would do it (found tells its
-  // result); a store whose finds cost a round trip each reads them in one.
-  virtual void FindRows(std::span<RowFind> finds) {
-    for (RowFind& find : finds) find.found = FindRow(*find.record, *find.layout, find.key);
-  }
+  // Several finds at once, each as FindRow would do it in their order (found
+  // tells its result); a store whose finds cost a round trip each reads them
+  // in one. This one finds them one after the other.
+  virtual void FindRows(std::span<RowFind> finds);
   // Inserts the record's row, or updates every other column of the row that
   // has its primary key.
   virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;

@@ -142,14 +142,51 @@ bool COdbcStore::FoundWaiting(CMsgHeader& record, const RecordLayout& layout, Ro
   return false;
 }
 
-void COdbcStore::FindRows(std::span<RowFind> finds) {
-  std::vector<RowFind*> reads;
-  for (RowFind& find : finds) {
-    find.found = FoundWaiting(*find.record, *find.layout, find.key);
-    if (!find.found) reads.push_back(&find);
+namespace {
+
+// The key values that a find takes of the finds answered before the
+// statement; false when one of them found no row.
+bool TakeKeysFromAnswered(std::span<RowFind> finds, RowFind& find, const std::vector<std::size_t>& reads) {
+  for (const KeyFromFind& from : find.keyFrom) {
+    if (std::find(reads.begin(), reads.end(), from.find) != reads.end()) continue;
+    const RowFind& source = finds[from.find];
+    if (!source.found) return false;
+    TextColumn(*find.record, *find.layout, from.column) = TextColumn(*source.record, *source.layout, from.sourceColumn);
   }
-  if (reads.size() > 1 && m_database.IsPostgres()) return m_keyReads.FindTogether(reads);
-  for (RowFind* find : reads) find->found = m_keyReads.Find(*find->record, *find->layout, find->key);
+  return true;
+}
+
+}  // namespace
+
+// A find whose key takes values of another waits for that one's row unless
+// saves of its own table wait, which it might have to see first: then the
+// finds go one after the other.
+void COdbcStore::FindRows(std::span<RowFind> finds) {
+  const bool waitingMeetsKeyFrom = std::any_of(finds.begin(), finds.end(), [&](const RowFind& find) {
+    return !find.keyFrom.empty() && m_rowWrites.WaitsIn(find.layout->Table());
+  });
+  if (!m_database.IsPostgres() || waitingMeetsKeyFrom) return CAccountSetStore::FindRows(finds);
+  std::vector<std::size_t> reads;
+  for (std::size_t n = 0; n < finds.size(); ++n) {
+    RowFind& find = finds[n];
+    find.found = false;
+    if (KeyColumns(*find.layout, find.key).empty()) continue;
+    const bool readsWithSource = std::any_of(find.keyFrom.begin(), find.keyFrom.end(), [&](const KeyFromFind& from) {
+      return std::find(reads.begin(), reads.end(), from.find) != reads.end();
+    });
+    if (readsWithSource) {
+      if (!TakeKeysFromAnswered(finds, find, reads)) continue;
+    } else {
+      if (!TakeKeysFrom(finds, find)) continue;
+      if (FoundWaiting(*find.record, *find.layout, find.key)) {
+        find.found = true;
+        continue;
+      }
+    }
+    reads.push_back(n);
+  }
+  if (reads.size() > 1) return m_keyReads.FindTogether(finds, reads);
+  for (std::size_t n : reads) finds[n].found = m_keyReads.Find(*finds[n].record, *finds[n].layout, finds[n].key);
 }
 
 void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) { m_rowWrites.Save(record, layout); }

@@ -38,13 +38,13 @@ struct LineRows {
   bool openFound = false;
 };
 
-// Reads the warehouse (when it is to be marked), the balances (when they
-// move) and an issue's source rows in one round trip where the store can:
-// the line's rules write none of them before they read them all.
+// The finds of the rows that a line posts into: the warehouse (when it is to
+// be marked), the balances (when they move) and an issue's source rows. Their
+// company is compCode, or, with companyOfFirst, the company of the row of the
+// find before them (the header's).
 template <class Line>
-LineRows ReadLineRows(CAccountSetDb& set, const std::string& compCode, const Line& line, bool warehouse,
-                      bool balances) {
-  LineRows rows;
+void AddLineRowFinds(std::vector<RowFind>& finds, LineRows& rows, const std::string& compCode, const Line& line,
+                     bool warehouse, bool balances, bool companyOfFirst) {
   rows.warehouse.WhCode = line.WhCode;
   rows.warehouse.CompCode = compCode;
   rows.stock.CompCode = rows.variant.CompCode = compCode;
@@ -53,24 +53,54 @@ LineRows ReadLineRows(CAccountSetDb& set, const std::string& compCode, const Lin
   rows.variant.Color = line.Color;
   rows.variant.Strength = line.Strength;
   rows.variant.Sizes = line.Sizes;
-  std::vector<RowFind> finds;
-  if (warehouse) finds.push_back({&rows.warehouse, &CWarehouseRec::Layout(), RowKey::Primary});
+  std::vector<KeyFromFind> company;
+  if (companyOfFirst) company.push_back({"CompCode", 0, "CompCode"});
+  if (warehouse) finds.push_back({&rows.warehouse, &CWarehouseRec::Layout(), RowKey::Primary, company});
   if (balances) {
-    finds.push_back({&rows.stock, &CCurrentStockRec::Layout(), RowKey::Primary});
-    finds.push_back({&rows.variant, &CCurrentStocksRec::Layout(), RowKey::Primary});
+    finds.push_back({&rows.stock, &CCurrentStockRec::Layout(), RowKey::Primary, company});
+    finds.push_back({&rows.variant, &CCurrentStocksRec::Layout(), RowKey::Primary, company});
   }
-  constexpr bool kIssue = std::is_same_v<Line, CRecordOutsRec>;
-  if constexpr (kIssue) {
+  if constexpr (std::is_same_v<Line, CRecordOutsRec>) {
     rows.receiptLine.IDKey = rows.open.IDKey = line.RIKey;
     finds.push_back({&rows.receiptLine, &CRecordInsRec::Layout(), RowKey::Primary});
     finds.push_back({&rows.open, &CRecordListRec::Layout(), RowKey::Primary});
   }
-  set.FindRows(finds);
-  if constexpr (kIssue) {
+}
+
+template <class Line>
+void TakeSourceRowsFound(const std::vector<RowFind>& finds, LineRows& rows) {
+  if constexpr (std::is_same_v<Line, CRecordOutsRec>) {
     rows.receiptLineFound = finds[finds.size() - 2].found;
     rows.openFound = finds.back().found;
   }
+}
+
+// The rows that a line of a stored header's company posts into, in one round
+// trip where the store can: the line's rules write none of them before they
+// read them all.
+template <class Line>
+LineRows ReadLineRows(CAccountSetDb& set, const std::string& compCode, const Line& line, bool warehouse,
+                      bool balances) {
+  LineRows rows;
+  std::vector<RowFind> finds;
+  AddLineRowFinds(finds, rows, compCode, line, warehouse, balances, false);
+  set.FindRows(finds);
+  TakeSourceRowsFound<Line>(finds, rows);
   return rows;
+}
+
+// The line's header (code voucherCode) with every row that the line may post
+// into, keyed by the header's company, in one round trip where the store can;
+// false when no header is stored (no other row is read then).
+template <class Header, class Line>
+bool ReadHeaderAndLineRows(CAccountSetDb& set, std::string Header::*code, const std::string& voucherCode,
+                           Header& header, const Line& line, LineRows& rows) {
+  header.*code = voucherCode;
+  std::vector<RowFind> finds = {{&header, &Header::Layout(), RowKey::Primary}};
+  AddLineRowFinds(finds, rows, header.CompCode, line, true, true, true);
+  set.FindRows(finds);
+  TakeSourceRowsFound<Line>(finds, rows);
+  return finds.front().found;
 }
 
 // The line's quantities into (sign +1) or out of (sign -1) the balance of its
@@ -192,14 +222,14 @@ void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool r
 void PostReceiptLine(CRuleBooks& books, CRecordInsRec& line) {
   CAccountSetDb& set = books.set;
   CRecordInRec header;
-  if (!FindVoucherHeader(set, &CRecordInRec::RICode, line.RICode, header)) return;
+  LineRows rows;
+  if (!ReadHeaderAndLineRows(set, &CRecordInRec::RICode, line.RICode, header, line, rows)) return;
   if (line.ValidDate == kValueQuery) {
     SaveSnapshot(set, header.CompCode, line);
     return;
   }
   const bool marks = header.VouchType != "99";
   const bool moves = !IsHeldReceipt(set, header, header.Verifier);
-  LineRows rows = ReadLineRows(set, header.CompCode, line, marks, moves);
   if (marks) MarkWarehouseInUse(set, rows.warehouse);
   if (moves) {
     MoveAverageStock(set, rows.stock, line.Qty, line.UnitCost, line.BadQty, header.ExtCode);
@@ -212,13 +242,13 @@ void PostReceiptLine(CRuleBooks& books, CRecordInsRec& line) {
 void PostIssueLine(CRuleBooks& books, CRecordOutsRec& line) {
   CAccountSetDb& set = books.set;
   CRecordOutRec header;
-  if (!FindVoucherHeader(set, &CRecordOutRec::ROCode, line.ROCode, header)) return;
+  LineRows rows;
+  if (!ReadHeaderAndLineRows(set, &CRecordOutRec::ROCode, line.ROCode, header, line, rows)) return;
   if (line.ValidDate == kValueQuery) {
     SaveSnapshot(set, header.CompCode, line);
     return;
   }
   const bool moves = !IsHeldIssue(set, header, header.Verifier);
-  LineRows rows = ReadLineRows(set, header.CompCode, line, true, moves);
   MarkWarehouseInUse(set, rows.warehouse);
   if (moves) MoveIssuedStock(set, rows, line, -1);
   CCurrentStockRec stock = SaveSnapshot(set, header.CompCode, line);

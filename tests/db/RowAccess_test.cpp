@@ -653,6 +653,68 @@ TEST_P(KeptFinds, FindsReadTogetherLoadWhatEachLoadsAlone) {
   m_db.CommitTrans();
 }
 
+// A find whose key takes the company of the row that the find before it
+// loaded gets what the two finds one after the other get: the row of that
+// company (an empty one matching a blank), nothing after a missing header
+// (its record untouched), and a save that waits in its table.
+TEST_P(KeptFinds, AFindKeyedByAnEarlierFindsRowLoadsWhatTheFindsOneAfterTheOtherLoad) {
+  struct Stored {
+    const char* receipt;
+    const char* company;
+    double qty;  // of the stock row of red of that company
+  };
+  for (const Stored& stored : {Stored{"R1", "001", 5}, Stored{"R2", "", 6}, Stored{"R3", "002", 0}}) {
+    CRecordInRec receipt;
+    receipt.RICode = stored.receipt;
+    receipt.CompCode = stored.company;
+    ASSERT_EQ(m_db.Save(receipt), 1);
+    if (stored.qty == 0) continue;
+    CCurrentStocksRec stock = StockOf("red");
+    stock.CompCode = stored.company;
+    stock.Qty1 = stored.qty;
+    ASSERT_EQ(m_db.Save(stock), 1);
+  }
+  auto expectAsOneAfterTheOther = [&](const char* code) {
+    CRecordInRec receipt, receiptAlone;
+    receipt.RICode = receiptAlone.RICode = code;
+    CCurrentStocksRec stock = StockOf("red"), stockAlone = StockOf("red");
+    stock.CompCode = stockAlone.CompCode = "unchanged";
+    std::vector<RowFind> finds = {
+        {&receipt, &CRecordInRec::Layout(), RowKey::Primary},
+        {&stock, &CCurrentStocksRec::Layout(), RowKey::Primary, {{"CompCode", 0, "CompCode"}}}};
+    m_db.FindRows(finds);
+    const bool receiptFound = m_db.FindByKey(receiptAlone) == 1;
+    bool stockFound = false;
+    if (receiptFound) {
+      stockAlone.CompCode = receiptAlone.CompCode;
+      stockFound = m_db.FindByKey(stockAlone) == 1;
+    }
+    EXPECT_EQ(finds[0].found, receiptFound) << code;
+    EXPECT_EQ(finds[1].found, stockFound) << code;
+    EXPECT_EQ(BodyOf(receipt, CRecordInRec::Layout()), BodyOf(receiptAlone, CRecordInRec::Layout())) << code;
+    EXPECT_EQ(BodyOf(stock, CCurrentStocksRec::Layout()), BodyOf(stockAlone, CCurrentStocksRec::Layout())) << code;
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const char* code : {"R1", "R2", "R3", "R9"}) expectAsOneAfterTheOther(code);
+  }
+
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  CCurrentStocksRec waiting = StockOf("red");
+  waiting.Qty1 = 50;
+  ASSERT_EQ(m_db.Save(waiting), 1);
+  CRecordInRec receipt;
+  receipt.RICode = "R1";
+  CCurrentStocksRec stock = StockOf("red");
+  std::vector<RowFind> finds = {{&receipt, &CRecordInRec::Layout(), RowKey::Primary},
+                                {&stock, &CCurrentStocksRec::Layout(), RowKey::Primary, {{"CompCode", 0, "CompCode"}}}};
+  m_db.FindRows(finds);
+  EXPECT_TRUE(finds[1].found);
+  EXPECT_EQ(stock.Qty1, 50) << "the waiting save";
+  batch.End();
+  m_db.CommitTrans();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, KeptFinds,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
