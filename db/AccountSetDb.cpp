@@ -113,6 +113,13 @@ int CAccountSetDb::DeleteRows(const CMsgHeader& record, const RecordLayout& layo
   return 1;
 }
 
+int CAccountSetDb::DeleteRowsOfTables(std::initializer_list<KeyedRow> rows) {
+  std::vector<CBoundSql> deletes;
+  for (const KeyedRow& row : rows) deletes.push_back(BuildKeyDelete(*row.record, *row.layout));
+  Store().DeleteRowsOfTables(deletes);
+  return 1;
+}
+
 int OpenAccountSetFromSettings(CAccountSetDb& accountSet, const SettingReader& setting) {
   const std::string n = std::to_string(accountSet.m_nSetNumber);
   if (setting("ODBCFlag" + n) == "Y") {

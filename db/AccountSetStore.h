@@ -94,6 +94,12 @@ class CAccountSetStore {
   // tells its result); a store whose finds cost a round trip each reads them
   // in one. This one finds them one after the other.
   virtual void FindRows(std::span<RowFind> finds);
+  // Deletes by key, each of a table of its own, run as one after the other
+  // would run them; a store whose statements cost a round trip each sends
+  // them as one.
+  virtual void DeleteRowsOfTables(std::span<const CBoundSql> deletes) {
+    for (const CBoundSql& deletion : deletes) Execute(deletion);
+  }
   // Inserts the record's row, or updates every other column of the row that
   // has its primary key.
   virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;

@@ -189,6 +189,23 @@ void COdbcStore::FindRows(std::span<RowFind> finds) {
   for (std::size_t n : reads) finds[n].found = m_keyReads.Find(*finds[n].record, *finds[n].layout, finds[n].key);
 }
 
+void COdbcStore::DeleteRowsOfTables(std::span<const CBoundSql> deletes) {
+  if (!m_database.IsPostgres() || deletes.size() < 2) return CAccountSetStore::DeleteRowsOfTables(deletes);
+  CBoundSql together;
+  auto append = [&together](const CBoundSql& deletion) {
+    together.text += deletion.text;
+    together.values.insert(together.values.end(), deletion.values.begin(), deletion.values.end());
+  };
+  for (std::size_t n = 0; n + 1 < deletes.size(); ++n) {
+    together.text += (n == 0 ? "with tally_delete" : ", tally_delete") + std::to_string(n) + " as (";
+    append(deletes[n]);
+    together.text += ")";
+  }
+  together.text += " ";
+  append(deletes.back());
+  Execute(together);
+}
+
 void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) { m_rowWrites.Save(record, layout); }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {

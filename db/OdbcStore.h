@@ -54,6 +54,9 @@ class COdbcStore final : public CAccountSetStore {
   bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override;
   // On PostgreSQL the finds that the waiting saves do not answer go in one statement.
   void FindRows(std::span<RowFind> finds) override;
+  // On PostgreSQL one statement, the deletes before the last in its WITH
+  // clause: their tables differ, so none sees a row that another deletes.
+  void DeleteRowsOfTables(std::span<const CBoundSql> deletes) override;
   void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override;
   void BeginWriteBatch() override { m_rowWrites.BeginBatch(); }
   void EndWriteBatch() override { m_rowWrites.EndBatch(); }

@@ -21,6 +21,8 @@
 #include "msg/TextHelpers.h"
 #include "records/hr/CHRsSuitRec.h"
 #include "records/stock/CCurrentStocksRec.h"
+#include "records/stock/CFIFOCostRec.h"
+#include "records/stock/CFILOCostRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/system/CSortByRec.h"
@@ -341,6 +343,46 @@ TEST(RowAccessUnopened, ASetNeverOpenedAnswersRequestsAsFailed) {
   EXPECT_THROW(never.FindByKey(receipt), CDbError);
   EXPECT_THROW(never.Save(receipt), CDbError);
   EXPECT_EQ(RunInTransaction(never, [&] { return never.Save(receipt); }), 0);
+}
+
+// Deletes by key of several tables at once delete what they delete one
+// after the other: each table's rows of its key (an empty one also a blank),
+// no other, and a save of such a key that waits in a batch.
+TEST_P(RowAccess, DeletesOfSeveralTablesDeleteWhatEachDeletesAlone) {
+  for (const char* key : {"L1", "L2", ""}) {
+    CFIFOCostRec fifo;
+    fifo.IDKey = key;
+    ASSERT_EQ(m_db.Save(fifo), 1);
+    CFILOCostRec filo;
+    filo.IDKey = key;
+    ASSERT_EQ(m_db.Save(filo), 1);
+  }
+  struct Case {
+    const char* fifoKey;
+    const char* filoKey;
+    long fifoLeft, filoLeft;
+  };
+  const Case cases[] = {{"L1", "L2", 2, 2}, {"L9", "", 2, 1}, {"", "L1", 1, 0}};
+  for (const Case& c : cases) {
+    CFIFOCostRec fifo;
+    fifo.IDKey = c.fifoKey;
+    CFILOCostRec filo;
+    filo.IDKey = c.filoKey;
+    EXPECT_EQ(m_db.DeleteRowsOfTables({{&fifo, &CFIFOCostRec::Layout()}, {&filo, &CFILOCostRec::Layout()}}), 1);
+    EXPECT_EQ(CountRows("FIFOCost"), c.fifoLeft) << c.fifoKey;
+    EXPECT_EQ(CountRows("FILOCost"), c.filoLeft) << c.filoKey;
+  }
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  CFIFOCostRec waiting;
+  waiting.IDKey = "L5";
+  ASSERT_EQ(m_db.Save(waiting), 1);
+  CFILOCostRec filo;
+  filo.IDKey = "L5";
+  m_db.DeleteRowsOfTables({{&waiting, &CFIFOCostRec::Layout()}, {&filo, &CFILOCostRec::Layout()}});
+  batch.End();
+  m_db.CommitTrans();
+  EXPECT_EQ(CountRows("FIFOCost"), 1) << "the waiting save went first";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RowAccess,
