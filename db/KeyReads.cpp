@@ -284,6 +284,9 @@ struct COdbcKeyReads::TogetherEntry {
 
 namespace {
 
+// More sequences of finds than the rules ever read together.
+constexpr std::size_t kMostTogetherStatements = 256;
+
 // Where a find of the statement takes the value of a key part: the place
 // in the statement of the find whose row gives it, and that row's column.
 struct KeySource {
@@ -351,6 +354,7 @@ TogetherStatement BuildTogether(std::span<RowFind> finds, const std::vector<std:
 }  // namespace
 
 COdbcKeyReads::TogetherEntry& COdbcKeyReads::PreparedTogether(const CBoundSql& sql, const std::string& signature) {
+  if (m_together.size() >= kMostTogetherStatements && !m_together.contains(signature)) m_together.clear();
   std::unique_ptr<TogetherEntry>& kept = m_together[signature];
   if (kept && !kept->read.BelongsTo(m_database)) {
     m_together.clear();  // the connection was opened again: none of them is its own
