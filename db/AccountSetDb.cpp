@@ -94,6 +94,8 @@ int CAccountSetDb::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKe
   return Store().FindRow(record, layout, key) ? 1 : 0;
 }
 
+void CAccountSetDb::FindRows(std::span<RowFind> finds) { Store().FindRows(finds); }
+
 int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
   if (!record_ops::CheckLengths(record, layout)) return 0;
   if (m_checkSave) m_checkSave(record, layout);
@@ -108,6 +110,14 @@ int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
 
 int CAccountSetDb::DeleteRows(const CMsgHeader& record, const RecordLayout& layout) {
   Store().DeleteRows(BuildKeyDelete(record, layout), record, layout);
+  return 1;
+}
+
+int CAccountSetDb::DeleteRowsOfTables(std::initializer_list<KeyedRow> rows) {
+  std::vector<CAccountSetStore::KeyDelete> deletes;
+  for (const KeyedRow& row : rows)
+    deletes.push_back({BuildKeyDelete(*row.record, *row.layout), row.record, row.layout});
+  Store().DeleteRowsOfTables(deletes);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 // errors (CDbError) reach the caller.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,8 +95,18 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   }
 
   int FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key);
+  // Several finds, each as FindRow would do it, in one round trip where the
+  // store can (CAccountSetStore::FindRows).
+  void FindRows(std::span<RowFind> finds);
   int SaveRow(CMsgHeader& record, const RecordLayout& layout);
   int DeleteRows(const CMsgHeader& record, const RecordLayout& layout);
+  // DeleteRows for records of tables of their own, in one round trip where
+  // the store can (CAccountSetStore::DeleteRowsOfTables). Returns 1.
+  struct KeyedRow {
+    const CMsgHeader* record;
+    const RecordLayout* layout;
+  };
+  int DeleteRowsOfTables(std::initializer_list<KeyedRow> rows);
 
   // Releases the store (the connections of the account sets stay open for
   // the whole run).

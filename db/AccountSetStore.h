@@ -6,8 +6,10 @@
 #include <condition_variable>  // the clocks (<chrono> itself does not compile under the GBK character set)
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/DbTypes.h"
@@ -18,6 +20,27 @@ class RecordLayout;
 // The keys by which a row is found: the primary key, the second key and the
 // short-name key of the table's catalogue entry.
 enum class RowKey { Primary, Second, ShortName };
+
+// A text column of a find's key that takes, before the find, the value of a
+// text column of the row that an earlier find of the same FindRows loaded.
+struct KeyFromFind {
+  const char* column;        // of the find's layout
+  std::size_t find;          // the earlier find's place
+  const char* sourceColumn;  // of that find's layout
+};
+
+// One find of several that a store reads at once (CAccountSetStore::FindRows).
+// A find whose key takes a value of an earlier find that found no row finds
+// none (its record unchanged); a find by a key that its table lacks neither.
+struct RowFind {
+  RowFind(CMsgHeader* record, const RecordLayout* layout, RowKey key, std::vector<KeyFromFind> keyFrom = {})
+      : record(record), layout(layout), key(key), keyFrom(std::move(keyFrom)) {}
+  CMsgHeader* record;
+  const RecordLayout* layout;
+  RowKey key;
+  std::vector<KeyFromFind> keyFrom;
+  bool found = false;
+};
 
 // A forward walk over the rows of one result, its first row current at once.
 class CRowCursor {
@@ -67,12 +90,27 @@ class CAccountSetStore {
   // Loads the row that the record's key of that kind selects; false (the
   // record unchanged) when there is none.
   virtual bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) = 0;
+  // Several finds at once, each as FindRow would do it in their order (found
+  // tells its result); a store whose finds cost a round trip each reads them
+  // in one. This one finds them one after the other.
+  virtual void FindRows(std::span<RowFind> finds);
   // Inserts the record's row, or updates every other column of the row that
   // has its primary key.
   virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;
   // Deletes every row that the record's primary key selects; keyDelete is
   // that delete (db/RowAccess.h: BuildKeyDelete).
   virtual void DeleteRows(const CBoundSql& keyDelete, const CMsgHeader&, const RecordLayout&) { Execute(keyDelete); }
+  // DeleteRows of records each of a table of its own, run as one after the
+  // other would run them; a store whose statements cost a round trip each
+  // sends them as one.
+  struct KeyDelete {
+    CBoundSql keyDelete;
+    const CMsgHeader* record;
+    const RecordLayout* layout;
+  };
+  virtual void DeleteRowsOfTables(std::span<const KeyDelete> deletes) {
+    for (const KeyDelete& deletion : deletes) DeleteRows(deletion.keyDelete, *deletion.record, *deletion.layout);
+  }
 
   // Between BeginReadAhead and EndReadAhead (they nest) the rows of the
   // primary keys given to ReadAhead may be read together, so that the finds

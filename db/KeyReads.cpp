@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "db/FieldAccess.h"
 #include "db/RecordIo.h"
 #include "platform/DaoPreparedRead.h"
+#include "platform/Gbk.h"
 #include "platform/Odbc.h"
 #include "platform/SqlText.h"
 
@@ -194,7 +196,11 @@ struct COdbcKeyReads::Entry {
 
 COdbcKeyReads::COdbcKeyReads(CDatabase& database) : m_database(database) {}
 COdbcKeyReads::~COdbcKeyReads() = default;
-void COdbcKeyReads::Forget() { m_cache.Clear(); }
+void COdbcKeyReads::Forget() {
+  m_cache.Clear();
+  m_together.clear();
+  m_togetherPositions.clear();
+}
 
 // Runs the key select of that kind; on its first row, work(entry) before the
 // read ends. A failed statement is not kept.
@@ -239,6 +245,150 @@ bool COdbcKeyReads::Find(CMsgHeader& record, const RecordLayout& layout, RowKey 
 
 const std::vector<int>* COdbcKeyReads::LoadedPositions(const KeySelectShape& shape) {
   const Entry* entry = m_cache.Find(shape);
-  if (entry == nullptr || entry->mappedColumns < 0 || !entry->read.BelongsTo(m_database)) return nullptr;
-  return &entry->positions;
+  if (entry != nullptr && entry->mappedColumns >= 0 && entry->read.BelongsTo(m_database)) return &entry->positions;
+  auto together = m_togetherPositions.find(shape);
+  return together == m_togetherPositions.end() ? nullptr : &together->second;
+}
+
+// The row of finds read together: per find a column "tally_found<n>" (1, or
+// NULL when its select found no row), then the columns of its table.
+struct COdbcKeyReads::TogetherEntry {
+  TogetherEntry(CDatabase& database, const std::string& sql) : read(&database, sql) {}
+  COdbcPreparedRead read;
+  std::vector<int> markers;                 // per find, the position of its column "tally_found<n>"
+  std::vector<std::vector<int>> positions;  // per find, its layout's columns from the column after its marker
+  int mappedColumns = -1;
+
+  void Map(std::span<RowFind> finds, const std::vector<std::size_t>& reads) {
+    const std::vector<std::string> names = read.ColumnNames();
+    markers.clear();
+    positions.clear();
+    for (std::size_t n = 0; n < reads.size(); ++n) {
+      const std::string marker = "tally_found" + std::to_string(n);
+      const auto at = std::find(names.begin(), names.end(), marker);
+      if (at == names.end()) throw CDbError("the finds read together lack the column " + marker);
+      markers.push_back(static_cast<int>(at - names.begin()));
+    }
+    for (std::size_t n = 0; n < reads.size(); ++n) {
+      const auto first = names.begin() + markers[n] + 1;
+      const auto last = n + 1 < reads.size() ? names.begin() + markers[n + 1] : names.end();
+      std::vector<int>& found = positions.emplace_back(
+          record_io::LayoutPositions(*finds[reads[n]].layout, std::vector<std::string>(first, last), false));
+      for (int& position : found) {
+        if (position >= kOdbcRowTexts) position = -1;  // past the texts that a row load reads
+      }
+    }
+    mappedColumns = read.ColumnCount();
+  }
+};
+
+namespace {
+
+// More sequences of finds than the rules ever read together.
+constexpr std::size_t kMostTogetherStatements = 256;
+
+// Where a find of the statement takes the value of a key part: the place
+// in the statement of the find whose row gives it, and that row's column.
+struct KeySource {
+  std::size_t read;
+  const char* column;
+};
+
+std::optional<KeySource> SourceOf(const RowFind& find, const RecordColumn& c, const std::vector<std::size_t>& reads) {
+  for (const KeyFromFind& from : find.keyFrom) {
+    const auto read = std::find(reads.begin(), reads.end(), from.find);
+    if (read != reads.end() && SameSqlName(from.column, c.column->name))
+      return KeySource{static_cast<std::size_t>(read - reads.begin()), from.sourceColumn};
+  }
+  return std::nullopt;
+}
+
+// A key part compared with a column of an earlier find's row where the find
+// of its loaded value would compare with that value: an empty text (or
+// NULL, which loads as one) matches "" and " ", any other exactly; a row
+// that the earlier find did not find matches nothing.
+std::string KeyPartFromRow(const std::string& name, const KeySource& source) {
+  const std::string find = "tally_find" + std::to_string(source.read);
+  const std::string value = find + "." + gbk::UpperAscii(source.column);
+  const std::string empty = "length(coalesce(" + value + ", '')) = 0";
+  return find + ".tally_found" + std::to_string(source.read) + " = 1 and " + name + " IN (" + value + ", CASE WHEN " +
+         empty + " THEN '' END, CASE WHEN " + empty + " THEN ' ' END)";
+}
+
+// The text and values of the statement, and its signature: what differs
+// between statements of the same finds (their shapes and key sources).
+struct TogetherStatement {
+  CBoundSql sql;
+  std::string signature;
+};
+
+TogetherStatement BuildTogether(std::span<RowFind> finds, const std::vector<std::size_t>& reads) {
+  TogetherStatement out{{"select * from (select 1) tally_one", {}}, {}};
+  for (std::size_t n = 0; n < reads.size(); ++n) {
+    const RowFind& find = finds[reads[n]];
+    const std::string number = std::to_string(n);
+    const std::string table = find.layout->Table().name;
+    out.sql.text +=
+        " left join lateral (select 1 as tally_found" + number + ", " + table + ".* from " + table + " where ";
+    out.signature += table + "/" + std::to_string(static_cast<int>(find.key)) + ":";
+    bool first = true;
+    for (const RecordColumn* c : KeyColumns(*find.layout, find.key)) {
+      if (!first) out.sql.text += " and ";
+      first = false;
+      const std::string name = gbk::UpperAscii(c->column->name);
+      if (std::optional<KeySource> source = SourceOf(find, *c, reads)) {
+        out.sql.text += KeyPartFromRow(name, *source);
+        out.signature += "<" + std::to_string(source->read) + source->column;
+        continue;
+      }
+      CDbValue value = record_ops::StatementValue(*find.record, *c, true);
+      out.signature += value.kind == CDbValue::Kind::Text && value.text.empty() ? "e" : "v";
+      record_ops::AppendKeyCondition(out.sql.text, &out.sql.values, name, " = ", std::move(value));
+    }
+    out.sql.text += " limit 1) tally_find" + number + " on true";
+    out.signature += ";";
+  }
+  return out;
+}
+
+}  // namespace
+
+COdbcKeyReads::TogetherEntry& COdbcKeyReads::PreparedTogether(const CBoundSql& sql, const std::string& signature) {
+  if (m_together.size() >= kMostTogetherStatements && !m_together.contains(signature)) m_together.clear();
+  std::unique_ptr<TogetherEntry>& kept = m_together[signature];
+  if (kept && !kept->read.BelongsTo(m_database)) {
+    m_together.clear();  // the connection was opened again: none of them is its own
+    return PreparedTogether(sql, signature);
+  }
+  if (!kept) kept = std::make_unique<TogetherEntry>(m_database, sql.text);
+  return *kept;
+}
+
+void COdbcKeyReads::FindTogether(std::span<RowFind> finds, const std::vector<std::size_t>& reads) {
+  const TogetherStatement statement = BuildTogether(finds, reads);
+  TogetherEntry& entry = PreparedTogether(statement.sql, statement.signature);
+  try {
+    if (!entry.read.ReadFirstRow(statement.sql.values)) throw CDbError("the finds read together gave no row");
+    if (entry.read.ColumnCount() != entry.mappedColumns) entry.Map(finds, reads);
+    m_rowTexts.resize(static_cast<std::size_t>(entry.mappedColumns));
+    entry.read.ReadRowTexts(m_rowTexts);
+    entry.read.EndRead();
+  } catch (...) {
+    m_together.erase(statement.signature);
+    throw;
+  }
+  const std::span<const std::string> texts(m_rowTexts);
+  for (std::size_t n = 0; n < reads.size(); ++n) {
+    RowFind& find = finds[reads[n]];
+    find.found = !m_rowTexts[entry.markers[n]].empty();
+    if (!find.found) continue;
+    // Found: its sources were, and its key holds their values, as Find's would.
+    if (!TakeKeysFrom(finds, find)) throw CDbError("a find read together lost the row of its key");
+    record_io::LoadTextsAt(*find.record, *find.layout, entry.positions[n], texts.subspan(entry.markers[n] + 1));
+    m_togetherPositions[KeySelectValuesOf(*find.record, *find.layout, find.key).shape] = entry.positions[n];
+  }
+  // A find that found nothing whose sources were found takes their values too.
+  for (std::size_t read : reads) {
+    if (!finds[read].found && !finds[read].keyFrom.empty()) TakeKeysFrom(finds, finds[read]);
+  }
 }

@@ -13,11 +13,13 @@
 // the statement or the result has another number of columns.
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "db/AccountSetStore.h"
 #include "db/RowAccess.h"
 
 class CDaoDatabase;
@@ -93,18 +95,32 @@ class COdbcKeyReads {
   // Loads the row that the record's key of that kind selects, as
   // record_io::LoadOdbc loads it; false (the record unchanged) when there is none.
   bool Find(CMsgHeader& record, const RecordLayout& layout, RowKey key);
+  // The finds at the places reads in one statement (PostgreSQL), each
+  // loading what Find would: every find's key select, cut to its first row,
+  // joined to one row of result, its columns behind a column that tells
+  // whether it found one; a key part that takes a value of an earlier find
+  // of the statement compares with that find's row, as Find would with the
+  // value loaded. Kept prepared per sequence of shapes.
+  void FindTogether(std::span<RowFind> finds, const std::vector<std::size_t>& reads);
   // The layout columns' positions in the rows that the kept find of the
-  // shape last loaded (-1: not loaded); nullptr when none was loaded.
+  // shape last loaded (-1: not loaded), alone or with others; nullptr when
+  // none was loaded.
   const std::vector<int>* LoadedPositions(const KeySelectShape& shape);
   void Forget();
-  std::size_t KeptStatements() const { return m_cache.Size(); }
+  std::size_t KeptStatements() const { return m_cache.Size() + m_together.size(); }
 
  private:
   struct Entry;
+  struct TogetherEntry;
   template <class Work>
   bool Read(const CMsgHeader& record, const RecordLayout& layout, RowKey key, Work work);
+  TogetherEntry& PreparedTogether(const CBoundSql& sql, const std::string& signature);
 
   CDatabase& m_database;
   CKeySelectCache<Entry> m_cache;
   std::vector<std::string> m_rowTexts;
+  // The statements of finds read together, by their shapes in order.
+  std::unordered_map<std::string, std::unique_ptr<TogetherEntry>> m_together;
+  // The positions that finds read together found for their shapes.
+  std::unordered_map<KeySelectShape, std::vector<int>, KeySelectShapeHash> m_togetherPositions;
 };

@@ -63,6 +63,8 @@ class COdbcRowWrites {
   void AbandonBatch();
 
   bool HasWaiting() const { return !m_waiting.empty(); }
+  // Whether saves of the table wait.
+  bool WaitsIn(const TableEntry& table) const { return WaitingFor(table) != nullptr; }
   // A find by the primary key of a row whose save waits, when its key has
   // no empty text part (so that the save's key selects the very row that
   // the find loads): loads the row as the server would give it back, into

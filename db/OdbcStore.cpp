@@ -152,16 +152,99 @@ void COdbcStore::Rollback() {
 // the answer (they follow the saves, waiting or sent); a find that a waiting
 // save may touch sends them first; any other leaves them waiting.
 bool COdbcStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
-  if (!m_rowWrites.HasWaiting() && !m_readAhead.Active()) return m_keyReads.Find(record, layout, key);
+  bool found = false;
+  return AnsweredInMemory(record, layout, key, found) ? found : m_keyReads.Find(record, layout, key);
+}
+
+// Whether the waiting saves or the rows read ahead answer the find (found
+// tells how); a find that a waiting save may touch sends them first.
+bool COdbcStore::AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout, RowKey key, bool& found) {
+  if (!m_rowWrites.HasWaiting() && !m_readAhead.Active()) return false;
   const KeySelectValues select = KeySelectValuesOf(record, layout, key);
   if (m_rowWrites.HasWaiting()) {
     const std::vector<int>* positions = m_keyReads.LoadedPositions(select.shape);
-    if (positions != nullptr && m_rowWrites.FindWaiting(record, layout, select, *positions)) return true;
+    if (positions != nullptr && m_rowWrites.FindWaiting(record, layout, select, *positions)) return found = true;
   }
   const COdbcReadAhead::Answer answer = m_readAhead.Find(record, layout, select);
-  if (answer != COdbcReadAhead::Answer::kUnknown) return answer == COdbcReadAhead::Answer::kFound;
+  if (answer != COdbcReadAhead::Answer::kUnknown) {
+    found = answer == COdbcReadAhead::Answer::kFound;
+    return true;
+  }
   if (m_rowWrites.WaitingMayMeet(select)) m_rowWrites.SendWaiting();
-  return m_keyReads.Find(record, layout, key);
+  return false;
+}
+
+namespace {
+
+// The key values that a find takes of the finds answered before the
+// statement; false when one of them found no row.
+bool TakeKeysFromAnswered(std::span<RowFind> finds, RowFind& find, const std::vector<std::size_t>& reads) {
+  for (const KeyFromFind& from : find.keyFrom) {
+    if (std::find(reads.begin(), reads.end(), from.find) != reads.end()) continue;
+    const RowFind& source = finds[from.find];
+    if (!source.found) return false;
+    TextColumn(*find.record, *find.layout, from.column) = TextColumn(*source.record, *source.layout, from.sourceColumn);
+  }
+  return true;
+}
+
+}  // namespace
+
+// A find whose key takes values of another waits for that one's row unless
+// saves of its own table wait, which it might have to see first: then the
+// finds go one after the other.
+void COdbcStore::FindRows(std::span<RowFind> finds) {
+  const bool waitingMeetsKeyFrom = std::any_of(finds.begin(), finds.end(), [&](const RowFind& find) {
+    return !find.keyFrom.empty() && m_rowWrites.WaitsIn(find.layout->Table());
+  });
+  if (!m_database.IsPostgres() || waitingMeetsKeyFrom) return CAccountSetStore::FindRows(finds);
+  std::vector<std::size_t> reads;
+  for (std::size_t n = 0; n < finds.size(); ++n) {
+    RowFind& find = finds[n];
+    find.found = false;
+    if (KeyColumns(*find.layout, find.key).empty()) continue;
+    const bool readsWithSource = std::any_of(find.keyFrom.begin(), find.keyFrom.end(), [&](const KeyFromFind& from) {
+      return std::find(reads.begin(), reads.end(), from.find) != reads.end();
+    });
+    if (readsWithSource) {
+      if (!TakeKeysFromAnswered(finds, find, reads)) continue;
+    } else {
+      if (!TakeKeysFrom(finds, find)) continue;
+      if (AnsweredInMemory(*find.record, *find.layout, find.key, find.found)) continue;
+    }
+    reads.push_back(n);
+  }
+  if (reads.size() > 1) return m_keyReads.FindTogether(finds, reads);
+  for (std::size_t n : reads) finds[n].found = m_keyReads.Find(*finds[n].record, *finds[n].layout, finds[n].key);
+}
+
+void COdbcStore::DeleteRowsOfTables(std::span<const KeyDelete> deletes) {
+  std::vector<const KeyDelete*> sent;
+  for (const KeyDelete& deletion : deletes) {
+    if (!KnownToDeleteNothing(*deletion.record, *deletion.layout)) sent.push_back(&deletion);
+  }
+  if (!m_database.IsPostgres() || sent.size() < 2) {
+    for (const KeyDelete* deletion : sent) DeleteRows(deletion->keyDelete, *deletion->record, *deletion->layout);
+    return;
+  }
+  CBoundSql together;
+  auto append = [&together](const CBoundSql& deletion) {
+    together.text += deletion.text;
+    together.values.insert(together.values.end(), deletion.values.begin(), deletion.values.end());
+  };
+  for (std::size_t n = 0; n + 1 < sent.size(); ++n) {
+    together.text += (n == 0 ? "with tally_delete" : ", tally_delete") + std::to_string(n) + " as (";
+    append(sent[n]->keyDelete);
+    together.text += ")";
+  }
+  together.text += " ";
+  append(sent.back()->keyDelete);
+  if (!m_readAhead.Active()) return Execute(together);
+  m_rowWrites.SendWaiting();
+  m_database.ExecuteSQL(together);
+  for (const KeyDelete* deletion : sent) {
+    m_readAhead.Deleted(KeySelectValuesOf(*deletion->record, *deletion->layout, RowKey::Primary));
+  }
 }
 
 void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {
@@ -171,10 +254,16 @@ void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) 
 
 // A delete of a key that the rows read ahead know to have no row, which no
 // waiting save may give one, would delete nothing: it is not sent.
+bool COdbcStore::KnownToDeleteNothing(const CMsgHeader& record, const RecordLayout& layout) {
+  if (!m_readAhead.Active()) return false;
+  const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
+  return m_readAhead.KnowsMissing(select) && !m_rowWrites.WaitingMayMeet(select);
+}
+
 void COdbcStore::DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout) {
   if (!m_readAhead.Active()) return Execute(keyDelete);
+  if (KnownToDeleteNothing(record, layout)) return;
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
-  if (m_readAhead.KnowsMissing(select) && !m_rowWrites.WaitingMayMeet(select)) return;
   m_rowWrites.SendWaiting();
   m_database.ExecuteSQL(keyDelete);
   m_readAhead.Deleted(select);

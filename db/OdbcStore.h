@@ -53,6 +53,11 @@ class COdbcStore final : public CAccountSetStore {
   // the other requests in it; each read runs alone.
   bool BeginSharedReads() override { return false; }
   bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override;
+  // On PostgreSQL the finds that the waiting saves do not answer go in one statement.
+  void FindRows(std::span<RowFind> finds) override;
+  // On PostgreSQL one statement, the deletes before the last in its WITH
+  // clause: their tables differ, so none sees a row that another deletes.
+  void DeleteRowsOfTables(std::span<const KeyDelete> deletes) override;
   void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override;
   void DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout) override;
   // Reads ahead on PostgreSQL only: there the rows are compared as the
@@ -86,6 +91,10 @@ class COdbcStore final : public CAccountSetStore {
   const COdbcReadAhead& ReadAheadRows() const { return m_readAhead; }
 
  private:
+  // A find that the waiting saves or the rows read ahead answer; one that the
+  // waiting saves may meet sends them first.
+  bool AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout, RowKey key, bool& found);
+  bool KnownToDeleteNothing(const CMsgHeader& record, const RecordLayout& layout);
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 

@@ -18,6 +18,28 @@ std::vector<const RecordColumn*> KeyColumns(const RecordLayout& layout, RowKey k
   return columns;
 }
 
+std::string& TextColumn(CMsgHeader& record, const RecordLayout& layout, std::string_view name) {
+  return record_ops::TextOf(record, layout.ColumnNamed(name));
+}
+
+bool TakeKeysFrom(std::span<RowFind> finds, RowFind& find) {
+  if (KeyColumns(*find.layout, find.key).empty()) return false;
+  for (const KeyFromFind& from : find.keyFrom) {
+    if (!finds[from.find].found) return false;
+  }
+  for (const KeyFromFind& from : find.keyFrom) {
+    const RowFind& source = finds[from.find];
+    TextColumn(*find.record, *find.layout, from.column) = TextColumn(*source.record, *source.layout, from.sourceColumn);
+  }
+  return true;
+}
+
+void CAccountSetStore::FindRows(std::span<RowFind> finds) {
+  for (RowFind& find : finds) {
+    find.found = TakeKeysFrom(finds, find) && FindRow(*find.record, *find.layout, find.key);
+  }
+}
+
 CBoundSql BuildKeySelect(const CMsgHeader& record, const RecordLayout& layout, RowKey key, bool odbc) {
   CBoundSql sql{"select * from " + std::string(layout.Table().name) + " where ", {}};
   bool first = true;

@@ -17,6 +17,13 @@
 // table has no key of that kind.
 std::vector<const RecordColumn*> KeyColumns(const RecordLayout& layout, RowKey key);
 
+// Whether a find of several (CAccountSetStore::FindRows) is to run: its table
+// has the key, and each earlier find that its key takes a value of found its
+// row, whose values its record then takes.
+bool TakeKeysFrom(std::span<RowFind> finds, RowFind& find);
+// The text column of a record of the layout.
+std::string& TextColumn(CMsgHeader& record, const RecordLayout& layout, std::string_view name);
+
 // "select * from " + table + " where " + the parts "COL = ?" joined by
 // " and ": the column names with their own capitals on a file, in capitals on
 // an ODBC source; the table's name with its own capitals on both.

@@ -16,11 +16,20 @@ std::unique_ptr<CMsgHeader> NewRow(const RecordLayout& layout) { return BuiltRec
 // cache's save took it into the table.
 using CopiedRow = std::function<void(std::unique_ptr<CMsgHeader> row, bool copied)>;
 
+bool HoldsRows(CTableCache& cache, const std::string& table) {
+  CDaoRecordset rows(&cache.Database());
+  rows.Open(DaoOpenType::Snapshot, "select 1 from " + table + " limit 1");
+  return !rows.IsEOF();
+}
+
 // Empties the working table, then copies each selected row into it and hands
 // the row to keep, which may take it.
 void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
               const CopiedRow& keep) {
-  cache.ExecuteDao("delete * from " + cache.TemplateTableOf(layout.Table()) + " ");
+  const std::string table = cache.TemplateTableOf(layout.Table());
+  // An empty table stays as it is: emptying it again would write its page,
+  // and the template's commit would sync the file for nothing.
+  if (HoldsRows(cache, table)) cache.ExecuteDao("delete * from " + table + " ");
   std::unique_ptr<CRowCursor> rows = set.Store().OpenRows(selection);
   for (; !rows->IsEOF(); rows->MoveNext()) {
     std::unique_ptr<CMsgHeader> row = NewRow(layout);

@@ -412,15 +412,16 @@ class CDatabase::Impl::StatementRun {
       return;
     }
     CStatementRollback::Plan plan = impl.statementRollback.Start(sql, direct);
-    if (!plan.before.empty()) {
-      try {
-        impl.Run(plan.before);
-      } catch (const CDbError&) {
-        impl.statementRollback.BeforeFailed();
-        throw;
-      }
+    try {
+      if (!plan.before.empty()) impl.Run(plan.before);
+      if (plan.action == CStatementRollback::Plan::Action::kRollBackTransaction)
+        impl.Check(SQLEndTran(SQL_HANDLE_DBC, impl.dbc, SQL_ROLLBACK), SQL_HANDLE_DBC, impl.dbc, "rollback failed");
+    } catch (const CDbError&) {
+      impl.statementRollback.BeforeFailed();
+      throw;
     }
     m_text = std::move(plan.statement);
+    m_bSends = plan.action == CStatementRollback::Plan::Action::kSend;
     m_bWatching = true;
   }
   ~StatementRun() {
@@ -433,11 +434,15 @@ class CDatabase::Impl::StatementRun {
 
   // The text to send for a direct statement.
   const std::string& Text() const { return m_text; }
+  // False for a savepoint command that the server need not see (the layer
+  // did what it stands for, if anything).
+  bool Sends() const { return m_bSends; }
 
  private:
   Impl& m_impl;
   int m_exceptions;
   std::string m_text;
+  bool m_bSends = true;
   bool m_bWatching = false;
 };
 
@@ -524,12 +529,12 @@ void* CDatabase::Handle() const { return m_pImpl->dbc; }
 
 void CDatabase::ExecuteSQL(std::string_view sql) {
   Impl::StatementRun run(*m_pImpl, OdbcStatementText(sql), true);
-  m_pImpl->Run(run.Text());
+  if (run.Sends()) m_pImpl->Run(run.Text());
 }
 
 void CDatabase::ExecuteSQL(const CBoundSql& statement) {
   Impl::StatementRun run(*m_pImpl, OdbcStatementText(statement.text), true);
-  m_pImpl->Run(run.Text(), statement.values);
+  if (run.Sends()) m_pImpl->Run(run.Text(), statement.values);
 }
 
 void CDatabase::BeginTrans() {
@@ -692,6 +697,7 @@ void CRecordset::Open(const CBoundSql& bound) {
   try {
     SetReadOnlyCursor(impl.statement);
     CDatabase::Impl::StatementRun run(*impl.database->m_pImpl, text, true);
+    if (!run.Sends()) return;  // a savepoint command that needed no round trip: no result
     SQLRETURN rc = ExecuteWithValues(impl.statement, run.Text(), bound.values, impl.database->m_pImpl->postgres);
     if (rc != SQL_NO_DATA) impl.Check(rc, "statement failed");
     const std::vector<ResultColumn> columns = DescribeResult(impl.statement, impl.Lost());

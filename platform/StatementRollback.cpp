@@ -1,6 +1,8 @@
 #include "platform/StatementRollback.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -32,6 +34,12 @@ bool PlainName(const std::string& name) {
 
 std::string Savepoint(std::string_view name) { return "SAVEPOINT " + std::string(name); }
 std::string Release(std::string_view name) { return "RELEASE SAVEPOINT " + std::string(name); }
+
+// Two texts sent as one, either of them possibly empty.
+std::string Joined(std::string first, const std::string& second) {
+  if (!first.empty() && !second.empty()) first += ";";
+  return first + second;
+}
 
 }  // namespace
 
@@ -77,14 +85,10 @@ CStatementRollback::Plan CStatementRollback::Start(std::string_view sql, bool di
   }
   if (direct && (m_command = ParseSavepointCommand(sql))) {
     m_current = Current::kCommand;
-    // A savepoint of the program's must not open inside the layer's, which
-    // the next release of the layer's would release with it.
-    if (m_command->verb == SavepointCommand::Verb::kSavepoint && m_bHeld) {
-      plan.statement = Release(kName) + ";" + plan.statement;
-      m_bHeld = false;
-    }
+    PlanCommand(plan);
     return plan;
   }
+  plan.before = TakePendingRelease();
   if ((!direct || m_nSurviving == 0) && !m_programSavepoints.empty()) {
     m_current = Current::kUnguarded;
     m_clean = Clean::kNo;
@@ -92,11 +96,62 @@ CStatementRollback::Plan CStatementRollback::Start(std::string_view sql, bool di
   }
   m_current = Current::kGuarded;
   if (m_clean != Clean::kNo) return plan;
-  plan.before = m_bHeld ? Release(kName) + ";" + Savepoint(kName) : Savepoint(kName);
+  plan.before = Joined(plan.before, m_bHeld ? Release(kName) + ";" + Savepoint(kName) : Savepoint(kName));
   m_bHeld = true;
   m_clean = Clean::kSavepoint;
   m_cleanSavepoint = kName;
   return plan;
+}
+
+void CStatementRollback::PlanCommand(Plan& plan) {
+  const SavepointCommand& command = *m_command;
+  const auto named = Newest(command.name);
+  const bool known = named != m_programSavepoints.end();
+  m_bCommandSent = true;
+  if (command.verb == SavepointCommand::Verb::kRelease && known) return PlanRelease(plan, named);
+  if (command.verb == SavepointCommand::Verb::kRollbackTo && known && !named->sent) {
+    m_pendingRelease.clear();  // the rollback ends every savepoint
+    plan.action = Plan::Action::kRollBackTransaction;
+    return;
+  }
+  if (command.verb == SavepointCommand::Verb::kSavepoint && m_clean == Clean::kTransaction && !m_bHeld &&
+      m_pendingRelease.empty()) {
+    m_bCommandSent = false;
+    plan.action = Plan::Action::kSkip;
+    return;
+  }
+  std::string releases = TakePendingRelease();
+  // A savepoint of the program's must not open inside the layer's, which
+  // the next release of the layer's would release with it.
+  if (command.verb == SavepointCommand::Verb::kSavepoint && m_bHeld) {
+    releases = Joined(releases, Release(kName));
+    m_bHeld = false;
+  }
+  plan.statement = Joined(releases, plan.statement);
+}
+
+// Each sent savepoint from the newest down to the released one is released
+// by name, newest first: a release ends the newest savepoint of its name.
+void CStatementRollback::PlanRelease(Plan& plan, Savepoints::iterator released) {
+  std::string releases;
+  for (auto newer = m_programSavepoints.end(); newer != released;) {
+    --newer;
+    if (newer->sent) releases = Joined(releases, Release(newer->name));
+  }
+  if (releases.empty() || !m_bAborted) {
+    m_pendingRelease = Joined(m_pendingRelease, releases);
+    plan.action = Plan::Action::kSkip;
+    return;
+  }
+  plan.statement = Joined(TakePendingRelease(), releases);
+}
+
+std::string CStatementRollback::TakePendingRelease() { return std::exchange(m_pendingRelease, {}); }
+
+CStatementRollback::Savepoints::iterator CStatementRollback::Newest(const std::string& name) {
+  auto newest = std::find_if(m_programSavepoints.rbegin(), m_programSavepoints.rend(),
+                             [&](const ProgramSavepoint& savepoint) { return savepoint.name == name; });
+  return newest == m_programSavepoints.rend() ? m_programSavepoints.end() : std::prev(newest.base());
 }
 
 void CStatementRollback::BeforeFailed() {
@@ -113,27 +168,38 @@ void CStatementRollback::Succeeded() {
 }
 
 // The layer's savepoint is newer than every savepoint of the program's, so
-// a release of one or a rollback to one ends it as well.
+// a release of one or a rollback to one ends it as well; one that was never
+// sent ends nothing on the server but by a rollback, which ends the
+// transaction's every savepoint.
 void CStatementRollback::Apply(const SavepointCommand& command) {
-  auto last = std::find(m_programSavepoints.rbegin(), m_programSavepoints.rend(), command.name);
+  const auto named = Newest(command.name);
+  const bool known = named != m_programSavepoints.end();
   switch (command.verb) {
     case SavepointCommand::Verb::kSavepoint:
-      m_programSavepoints.push_back(command.name);
+      m_programSavepoints.push_back({command.name, m_bCommandSent});
+      if (!m_bCommandSent) break;  // nothing has run since the transaction began, as before
       m_clean = Clean::kSavepoint;
       m_cleanSavepoint = command.name;
       break;
-    case SavepointCommand::Verb::kRelease:
-      if (last != m_programSavepoints.rend())
-        m_programSavepoints.erase(std::next(last).base(), m_programSavepoints.end());
+    case SavepointCommand::Verb::kRelease: {
+      const bool sent = !known || std::any_of(named, m_programSavepoints.end(),
+                                              [](const ProgramSavepoint& savepoint) { return savepoint.sent; });
+      if (known) m_programSavepoints.erase(named, m_programSavepoints.end());
+      if (!sent) break;
       m_bHeld = false;
       m_clean = Clean::kNo;
       break;
+    }
     case SavepointCommand::Verb::kRollbackTo:
-      if (last != m_programSavepoints.rend()) m_programSavepoints.erase(last.base(), m_programSavepoints.end());
+      if (known) m_programSavepoints.erase(std::next(named), m_programSavepoints.end());
       m_bHeld = false;
+      m_bAborted = false;
+      if (known && !named->sent) {
+        m_clean = Clean::kTransaction;
+        break;
+      }
       m_clean = Clean::kSavepoint;
       m_cleanSavepoint = command.name;
-      m_bAborted = false;
       break;
   }
 }

@@ -17,6 +17,16 @@
 // Like the driver, the layer releases its savepoint lazily, in the round trip
 // that takes the next one, and takes none where nothing has run since the
 // transaction or a savepoint began: a failure there is undone to that point.
+// The program's savepoints cost no round trip of their own where that changes
+// nothing the server does:
+//  - one taken where nothing has run since the transaction began stands for
+//    the transaction's start and is not sent: a rollback to it rolls the
+//    transaction back (it held nothing before the savepoint), its release
+//    sends nothing;
+//  - the release of one that was sent waits for the next statement and goes
+//    in its round trip, or goes with the transaction's end (a commit releases
+//    every savepoint, a rollback undoes them). A transaction that a failed
+//    statement left refusing gets the release at once, which fails as before.
 // This class only decides what to send; CDatabase sends it.
 #include <optional>
 #include <string>
@@ -38,10 +48,13 @@ class CStatementRollback {
 
   // What to send for a statement: before it, a text of its own (none when
   // empty), then the statement's text, which a savepoint command may carry
-  // the release of the layer's savepoint in.
+  // releases in. A savepoint command of the program's may need nothing sent
+  // (kSkip) or stand for a rollback of the whole transaction.
   struct Plan {
+    enum class Action { kSend, kSkip, kRollBackTransaction };
     std::string before;
     std::string statement;
+    Action action = Action::kSend;
   };
   // How a failed statement is undone.
   struct Undo {
@@ -75,12 +88,27 @@ class CStatementRollback {
  private:
   enum class Clean { kNo, kTransaction, kSavepoint };
   enum class Current { kOutside, kGuarded, kUnguarded, kCommand };
+  // A savepoint of the program's; one not sent stands for the transaction's
+  // start (those come first).
+  struct ProgramSavepoint {
+    std::string name;
+    bool sent;
+  };
+  using Savepoints = std::vector<ProgramSavepoint>;
+  void PlanCommand(Plan& plan);
+  void PlanRelease(Plan& plan, Savepoints::iterator released);
+  std::string TakePendingRelease();
+  Savepoints::iterator Newest(const std::string& name);
   void Apply(const SavepointCommand& command);
 
   bool m_bInTransaction = false;
   int m_nSurviving = 0;
-  std::vector<std::string> m_programSavepoints;  // open, oldest first
-  bool m_bHeld = false;                          // the layer's savepoint is open, newer than every one of the program's
+  Savepoints m_programSavepoints;  // open, oldest first
+  // Releases of the program's savepoints that the server has yet to get:
+  // they go with the next statement.
+  std::string m_pendingRelease;
+  bool m_bCommandSent = false;  // the current savepoint command reaches the server
+  bool m_bHeld = false;         // the layer's savepoint is open, newer than every one of the program's
   // Where nothing has run since: a failure there is undone to it.
   Clean m_clean = Clean::kNo;
   std::string m_cleanSavepoint;

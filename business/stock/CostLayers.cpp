@@ -150,10 +150,9 @@ void ConsumeCostLayers(CRuleBooks& books, const std::string& compCode, const CRe
 void DeleteCostLayers(CAccountSetDb& set, const std::string& receiptLineKey) {
   CFIFOCostRec fifo;
   fifo.IDKey = receiptLineKey;
-  set.DeleteByKey(fifo);
   CFILOCostRec filo;
   filo.IDKey = receiptLineKey;
-  set.DeleteByKey(filo);
+  set.DeleteRowsOfTables({{&fifo, &CFIFOCostRec::Layout()}, {&filo, &CFILOCostRec::Layout()}});
 }
 
 void CostDispatchLine(CRuleBooks& books, CSaleDispatchsRec& line) {

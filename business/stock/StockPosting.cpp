@@ -1,6 +1,8 @@
 #include "business/stock/StockPosting.h"
 
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "business/VoucherLines.h"
 #include "business/stock/CostLayers.h"
@@ -36,12 +38,87 @@ CCurrentStocksRec VariantStockKey(const std::string& compCode, const Line& line)
   return variant;
 }
 
+// The rows that a line posts into: its warehouse, its item's balance there
+// and the balance of its colour, strength and size, each keyed and loaded
+// where stored; for an issue line also its source receipt line (RIKey) and
+// that line's open row.
+struct LineRows {
+  CWarehouseRec warehouse;
+  CCurrentStockRec stock;
+  CCurrentStocksRec variant;
+  CRecordInsRec receiptLine;
+  CRecordListRec open;
+  bool receiptLineFound = false;
+  bool openFound = false;
+};
+
+// The finds of the rows that a line posts into: the warehouse (when it is to
+// be marked), the balances (when they move) and an issue's source rows. Their
+// company is compCode, or, with companyOfFirst, the company of the row of the
+// find before them (the header's).
+template <class Line>
+void AddLineRowFinds(std::vector<RowFind>& finds, LineRows& rows, const std::string& compCode, const Line& line,
+                     bool warehouse, bool balances, bool companyOfFirst) {
+  rows.warehouse.WhCode = line.WhCode;
+  rows.warehouse.CompCode = compCode;
+  rows.stock.CompCode = compCode;
+  rows.stock.WhCode = line.WhCode;
+  rows.stock.InvCode = line.InvCode;
+  rows.variant = VariantStockKey(compCode, line);
+  std::vector<KeyFromFind> company;
+  if (companyOfFirst) company.push_back({"CompCode", 0, "CompCode"});
+  if (warehouse) finds.push_back({&rows.warehouse, &CWarehouseRec::Layout(), RowKey::Primary, company});
+  if (balances) {
+    finds.push_back({&rows.stock, &CCurrentStockRec::Layout(), RowKey::Primary, company});
+    finds.push_back({&rows.variant, &CCurrentStocksRec::Layout(), RowKey::Primary, company});
+  }
+  if constexpr (std::is_same_v<Line, CRecordOutsRec>) {
+    rows.receiptLine.IDKey = rows.open.IDKey = line.RIKey;
+    finds.push_back({&rows.receiptLine, &CRecordInsRec::Layout(), RowKey::Primary});
+    finds.push_back({&rows.open, &CRecordListRec::Layout(), RowKey::Primary});
+  }
+}
+
+template <class Line>
+void TakeSourceRowsFound(const std::vector<RowFind>& finds, LineRows& rows) {
+  if constexpr (std::is_same_v<Line, CRecordOutsRec>) {
+    rows.receiptLineFound = finds[finds.size() - 2].found;
+    rows.openFound = finds.back().found;
+  }
+}
+
+// The rows that a line of a stored header's company posts into, in one round
+// trip where the store can: the line's rules write none of them before they
+// read them all.
+template <class Line>
+LineRows ReadLineRows(CAccountSetDb& set, const std::string& compCode, const Line& line, bool warehouse,
+                      bool balances) {
+  LineRows rows;
+  std::vector<RowFind> finds;
+  AddLineRowFinds(finds, rows, compCode, line, warehouse, balances, false);
+  set.FindRows(finds);
+  TakeSourceRowsFound<Line>(finds, rows);
+  return rows;
+}
+
+// The line's header (code voucherCode) with every row that the line may post
+// into, keyed by the header's company, in one round trip where the store can;
+// false when no header is stored (no other row is read then).
+template <class Header, class Line>
+bool ReadHeaderAndLineRows(CAccountSetDb& set, std::string Header::*code, const std::string& voucherCode,
+                           Header& header, const Line& line, LineRows& rows) {
+  header.*code = voucherCode;
+  std::vector<RowFind> finds = {{&header, &Header::Layout(), RowKey::Primary}};
+  AddLineRowFinds(finds, rows, header.CompCode, line, true, true, true);
+  set.FindRows(finds);
+  TakeSourceRowsFound<Line>(finds, rows);
+  return finds.front().found;
+}
+
 // The line's quantities into (sign +1) or out of (sign -1) the balance of its
 // colour, strength and size.
 template <class Line>
-void ChangeVariantStock(CAccountSetDb& set, const std::string& compCode, const Line& line, double sign) {
-  CCurrentStocksRec variant = VariantStockKey(compCode, line);
-  set.FindByKey(variant);
+void ChangeVariantStock(CAccountSetDb& set, CCurrentStocksRec& variant, const Line& line, double sign) {
   variant.Qty1 += sign * line.Qty;
   variant.BadQty1 += sign * line.BadQty;
   set.Save(variant);
@@ -49,11 +126,7 @@ void ChangeVariantStock(CAccountSetDb& set, const std::string& compCode, const L
 
 // A warehouse that takes part in stock movements gets FundQuota 4.0 once
 // (a row is made for a warehouse not stored yet).
-void MarkWarehouseInUse(CAccountSetDb& set, const std::string& whCode, const std::string& compCode) {
-  CWarehouseRec warehouse;
-  warehouse.WhCode = whCode;
-  warehouse.CompCode = compCode;
-  set.FindByKey(warehouse);
+void MarkWarehouseInUse(CAccountSetDb& set, CWarehouseRec& warehouse) {
   if (warehouse.FundQuota >= 1.0) return;
   warehouse.FundQuota = 4.0;
   set.Save(warehouse);
@@ -87,12 +160,11 @@ void MoveAverageStock(CAccountSetDb& set, CCurrentStockRec& stock, double added,
   set.Save(stock);
 }
 
-void MoveIssuedStock(CAccountSetDb& set, const std::string& compCode, const CRecordOutsRec& line, double sign) {
-  CCurrentStockRec stock = ReadStock(set, compCode, line.WhCode, line.InvCode);
-  stock.Qty += sign * line.Qty;
-  stock.BadQty += sign * line.BadQty;
-  set.Save(stock);
-  ChangeVariantStock(set, compCode, line, sign);
+void MoveIssuedStock(CAccountSetDb& set, LineRows& rows, const CRecordOutsRec& line, double sign) {
+  rows.stock.Qty += sign * line.Qty;
+  rows.stock.BadQty += sign * line.BadQty;
+  set.Save(rows.stock);
+  ChangeVariantStock(set, rows.variant, line, sign);
 }
 
 // Whether a stored receipt line or open row is of the issue line's warehouse and item.
@@ -103,12 +175,10 @@ bool SameItemPlace(const Row& row, const CRecordOutsRec& issue) {
 
 // The issue's source receipt line, when RIKey names one of the same
 // warehouse and item; its SumQty gains issued (negative to take back).
-bool BookAgainstReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, double issued,
-                            CRecordInsRec& receiptLine) {
-  receiptLine.IDKey = issue.RIKey;
-  if (!set.FindByKey(receiptLine) || !SameItemPlace(receiptLine, issue)) return false;
-  receiptLine.SumQty += issued;
-  set.Save(receiptLine);
+bool BookAgainstReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, double issued, LineRows& rows) {
+  if (!rows.receiptLineFound || !SameItemPlace(rows.receiptLine, issue)) return false;
+  rows.receiptLine.SumQty += issued;
+  set.Save(rows.receiptLine);
   return true;
 }
 
@@ -136,22 +206,14 @@ CRecordListRec OpenReceiptLineOf(CAccountSetDb& set, const CRecordInsRec& receip
   return open;
 }
 
-// The RecordList row of the issue's source receipt line, when there is one
-// of the issue's warehouse and item.
-bool FindOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, CRecordListRec& open) {
-  open.IDKey = issue.RIKey;
-  return set.FindByKey(open) && SameItemPlace(open, issue);
-}
-
 // The open receipt lines follow what was issued from each: a row is kept
 // while some of the receipt line is left, deleted once all of it is issued,
 // and made for a booked receipt line that is not listed yet (a row of
 // another warehouse or item is left alone).
-void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool receiptLineBooked,
-                         const CRecordInsRec& receiptLine) {
-  CRecordListRec open;
-  open.IDKey = issue.RIKey;
-  if (set.FindByKey(open)) {
+void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool receiptLineBooked, LineRows& rows) {
+  const CRecordInsRec& receiptLine = rows.receiptLine;
+  CRecordListRec& open = rows.open;
+  if (rows.openFound) {
     if (!SameItemPlace(open, issue)) return;  // another warehouse's or item's row stays
     open.SumQty += issue.Qty;
     if (open.SumQty < open.Qty) {
@@ -172,16 +234,18 @@ void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool r
 void PostReceiptLine(CRuleBooks& books, CRecordInsRec& line) {
   CAccountSetDb& set = books.set;
   CRecordInRec header;
-  if (!FindVoucherHeader(set, &CRecordInRec::RICode, line.RICode, header)) return;
+  LineRows rows;
+  if (!ReadHeaderAndLineRows(set, &CRecordInRec::RICode, line.RICode, header, line, rows)) return;
   if (line.ValidDate == kValueQuery) {
     SaveSnapshot(set, header.CompCode, line);
     return;
   }
-  if (header.VouchType != "99") MarkWarehouseInUse(set, line.WhCode, header.CompCode);
-  if (!IsHeldReceipt(set, header, header.Verifier)) {
-    CCurrentStockRec stock = ReadStock(set, header.CompCode, line.WhCode, line.InvCode);
-    MoveAverageStock(set, stock, line.Qty, line.UnitCost, line.BadQty, header.ExtCode);
-    ChangeVariantStock(set, header.CompCode, line, +1);
+  const bool marks = header.VouchType != "99";
+  const bool moves = !IsHeldReceipt(set, header, header.Verifier);
+  if (marks) MarkWarehouseInUse(set, rows.warehouse);
+  if (moves) {
+    MoveAverageStock(set, rows.stock, line.Qty, line.UnitCost, line.BadQty, header.ExtCode);
+    ChangeVariantStock(set, rows.variant, line, +1);
   }
   CCurrentStockRec stock = SaveSnapshot(set, header.CompCode, line);
   AddCostLayers(set, header.CompCode, line, stock);
@@ -190,19 +254,18 @@ void PostReceiptLine(CRuleBooks& books, CRecordInsRec& line) {
 void PostIssueLine(CRuleBooks& books, CRecordOutsRec& line) {
   CAccountSetDb& set = books.set;
   CRecordOutRec header;
-  if (!FindVoucherHeader(set, &CRecordOutRec::ROCode, line.ROCode, header)) return;
+  LineRows rows;
+  if (!ReadHeaderAndLineRows(set, &CRecordOutRec::ROCode, line.ROCode, header, line, rows)) return;
   if (line.ValidDate == kValueQuery) {
     SaveSnapshot(set, header.CompCode, line);
     return;
   }
-  MarkWarehouseInUse(set, line.WhCode, header.CompCode);
-  if (!IsHeldIssue(set, header, header.Verifier)) {
-    MoveIssuedStock(set, header.CompCode, line, -1);
-  }
+  const bool moves = !IsHeldIssue(set, header, header.Verifier);
+  MarkWarehouseInUse(set, rows.warehouse);
+  if (moves) MoveIssuedStock(set, rows, line, -1);
   CCurrentStockRec stock = SaveSnapshot(set, header.CompCode, line);
-  CRecordInsRec receiptLine;
-  const bool booked = BookAgainstReceiptLine(set, line, line.Qty, receiptLine);
-  KeepOpenReceiptLine(set, line, booked, receiptLine);
+  const bool booked = BookAgainstReceiptLine(set, line, line.Qty, rows);
+  KeepOpenReceiptLine(set, line, booked, rows);
   ConsumeCostLayers(books, header.CompCode, line, stock);
 }
 
@@ -210,9 +273,9 @@ void UndoReceiptLine(CRuleBooks& books, const CRecordInRec& header, const CRecor
   if (line.ValidDate == kValueQuery) return;  // never posted
   CAccountSetDb& set = books.set;
   if (!IsHeldReceipt(set, header, header.Changer)) {
-    CCurrentStockRec stock = ReadStock(set, header.CompCode, line.WhCode, line.InvCode);
-    MoveAverageStock(set, stock, -line.Qty, line.UnitCost, -line.BadQty, header.ExtCode);
-    ChangeVariantStock(set, header.CompCode, line, -1);
+    LineRows rows = ReadLineRows(set, header.CompCode, line, false, true);
+    MoveAverageStock(set, rows.stock, -line.Qty, line.UnitCost, -line.BadQty, header.ExtCode);
+    ChangeVariantStock(set, rows.variant, line, -1);
   }
   DeleteCostLayers(set, line.IDKey);
 }
@@ -245,14 +308,12 @@ void ReadReceiptUndosAhead(CRuleBooks& books, CReadAhead& readAhead, const CReco
 void UndoIssueLine(CRuleBooks& books, const CRecordOutRec& header, const CRecordOutsRec& line) {
   if (line.ValidDate == kValueQuery) return;  // never posted
   CAccountSetDb& set = books.set;
-  if (!IsHeldIssue(set, header, header.Changer)) {
-    MoveIssuedStock(set, header.CompCode, line, +1);
-  }
-  CRecordInsRec receiptLine;
-  BookAgainstReceiptLine(set, line, -line.Qty, receiptLine);
-  CRecordListRec open;
-  if (FindOpenReceiptLine(set, line, open)) {
-    open.SumQty -= line.Qty;
-    set.Save(open);
+  const bool moves = !IsHeldIssue(set, header, header.Changer);
+  LineRows rows = ReadLineRows(set, header.CompCode, line, false, moves);
+  if (moves) MoveIssuedStock(set, rows, line, +1);
+  BookAgainstReceiptLine(set, line, -line.Qty, rows);
+  if (rows.openFound && SameItemPlace(rows.open, line)) {
+    rows.open.SumQty -= line.Qty;
+    set.Save(rows.open);
   }
 }

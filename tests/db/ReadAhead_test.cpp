@@ -232,6 +232,39 @@ TEST_P(ReadAhead, ADeleteOfAKeyReadAheadDeletesWhatTheStatementWould) {
   m_db.Rollback();
 }
 
+// Deletes of rows of several tables at once go as the deletes one by one
+// would: a key known to have no row is not sent, the rows read ahead that
+// are deleted are known to be gone, and the others still answer.
+TEST_P(ReadAhead, DeletesOfSeveralTablesKeepTheRowsReadAhead) {
+  StoreRows();
+  const long stocks = CountRows("CurrentStock");
+  const long sorts = CountRows("SortBy");
+  m_db.BeginTrans();
+  {
+    CReadAhead ahead(m_db.Store());
+    ahead.Read(StockKeys());
+    ahead.Read(SortKeys());
+    for (CCurrentStockRec stock : {Stock("GONE", "C"), Stock("NEVER", "D")}) {
+      CSortByRec sort = Sort("s", 0.1234567);
+      ASSERT_EQ(m_db.DeleteRowsOfTables({{&stock, &CCurrentStockRec::Layout()}, {&sort, &CSortByRec::Layout()}}), 1);
+    }
+    const std::size_t before = Answered();
+    CCurrentStockRec hit = Stock("HIT", "A");
+    ASSERT_EQ(m_db.FindByKey(hit), 1);
+    EXPECT_EQ(hit.Qty, 5);
+    CCurrentStockRec gone = Stock("GONE", "C");
+    EXPECT_EQ(m_db.FindByKey(gone), 0);
+    CSortByRec sort = Sort("s", 0.1234567);
+    EXPECT_EQ(m_db.FindByKey(sort), 0);
+    if (m_bPostgres) {
+      EXPECT_EQ(Answered() - before, 3u);
+    }
+  }
+  EXPECT_EQ(CountRows("CurrentStock"), stocks - 1);
+  EXPECT_EQ(CountRows("SortBy"), sorts - 1);
+  m_db.Rollback();
+}
+
 // Rows read ahead end with their scope and with any statement: a row that
 // the statement changed is found as the server holds it.
 TEST_P(ReadAhead, AStatementOrTheScopesEndLeavesTheFindsToTheServer) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <memory>
 
 #include "db/AccountSetDb.h"
 #include "db/FileStore.h"
@@ -20,6 +21,8 @@
 #include "msg/TextHelpers.h"
 #include "records/hr/CHRsSuitRec.h"
 #include "records/stock/CCurrentStocksRec.h"
+#include "records/stock/CFIFOCostRec.h"
+#include "records/stock/CFILOCostRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/system/CSortByRec.h"
@@ -342,6 +345,46 @@ TEST(RowAccessUnopened, ASetNeverOpenedAnswersRequestsAsFailed) {
   EXPECT_EQ(RunInTransaction(never, [&] { return never.Save(receipt); }), 0);
 }
 
+// Deletes by key of several tables at once delete what they delete one
+// after the other: each table's rows of its key (an empty one also a blank),
+// no other, and a save of such a key that waits in a batch.
+TEST_P(RowAccess, DeletesOfSeveralTablesDeleteWhatEachDeletesAlone) {
+  for (const char* key : {"L1", "L2", ""}) {
+    CFIFOCostRec fifo;
+    fifo.IDKey = key;
+    ASSERT_EQ(m_db.Save(fifo), 1);
+    CFILOCostRec filo;
+    filo.IDKey = key;
+    ASSERT_EQ(m_db.Save(filo), 1);
+  }
+  struct Case {
+    const char* fifoKey;
+    const char* filoKey;
+    long fifoLeft, filoLeft;
+  };
+  const Case cases[] = {{"L1", "L2", 2, 2}, {"L9", "", 2, 1}, {"", "L1", 1, 0}};
+  for (const Case& c : cases) {
+    CFIFOCostRec fifo;
+    fifo.IDKey = c.fifoKey;
+    CFILOCostRec filo;
+    filo.IDKey = c.filoKey;
+    EXPECT_EQ(m_db.DeleteRowsOfTables({{&fifo, &CFIFOCostRec::Layout()}, {&filo, &CFILOCostRec::Layout()}}), 1);
+    EXPECT_EQ(CountRows("FIFOCost"), c.fifoLeft) << c.fifoKey;
+    EXPECT_EQ(CountRows("FILOCost"), c.filoLeft) << c.filoKey;
+  }
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  CFIFOCostRec waiting;
+  waiting.IDKey = "L5";
+  ASSERT_EQ(m_db.Save(waiting), 1);
+  CFILOCostRec filo;
+  filo.IDKey = "L5";
+  m_db.DeleteRowsOfTables({{&waiting, &CFIFOCostRec::Layout()}, {&filo, &CFILOCostRec::Layout()}});
+  batch.End();
+  m_db.CommitTrans();
+  EXPECT_EQ(CountRows("FIFOCost"), 1) << "the waiting save went first";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RowAccess,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
@@ -575,6 +618,143 @@ TEST_P(KeptFinds, AReplacedFileOrAReconnectedSourceGetsStatementsOfItsOwn) {
   probe.Maker.clear();
   ASSERT_EQ(m_db.FindByKey(probe), 1);
   EXPECT_EQ(probe.Maker, "backed up");
+}
+
+// Finds read together load, hit or miss, what each loads alone, on every
+// store, again with their statement kept, and see the saves that wait in a
+// batch as a find alone does; a key that the table lacks finds nothing.
+TEST_P(KeptFinds, FindsReadTogetherLoadWhatEachLoadsAlone) {
+  int qty = 0;
+  for (const std::string color : {"red", "", "O'Brien"}) {
+    CCurrentStocksRec stock = StockOf(color);
+    stock.Qty1 = ++qty;
+    stock.ProducerCode = "m" + color;
+    ASSERT_EQ(m_db.Save(stock), 1);
+  }
+  SavedAndFound("maker");
+  struct Find {
+    std::string code;  // a colour of CurrentStocks, or "R:" and a receipt's code
+    RowKey key;
+  };
+  const std::vector<std::vector<Find>> cases = {
+      {{"red", RowKey::Primary}, {"missing", RowKey::Primary}, {"R:R1", RowKey::Primary}},
+      {{"", RowKey::Primary}, {"R:R9", RowKey::Primary}, {"O'Brien", RowKey::Primary}, {"re", RowKey::Primary}},
+      {{"R:R1", RowKey::ShortName}, {"R:R1", RowKey::Primary}},
+  };
+  for (int round = 0; round < 2; ++round) {
+    const std::size_t keptBefore = Kept();
+    for (const std::vector<Find>& finds : cases) {
+      std::vector<std::unique_ptr<CMsgHeader>> together, alone;
+      std::vector<RowFind> rows;
+      for (const Find& find : finds) {
+        for (auto* records : {&together, &alone}) {
+          if (find.code.starts_with("R:")) {
+            auto receipt = std::make_unique<CRecordInRec>();
+            receipt->RICode = find.code.substr(2);
+            receipt->Maker = "unchanged";
+            records->push_back(std::move(receipt));
+          } else {
+            auto stock = std::make_unique<CCurrentStocksRec>(StockOf(find.code));
+            stock->Qty1 = -1;
+            stock->ProducerCode = "unchanged";
+            records->push_back(std::move(stock));
+          }
+        }
+        const RecordLayout& layout = find.code.starts_with("R:") ? CRecordInRec::Layout() : CCurrentStocksRec::Layout();
+        rows.push_back({together.back().get(), &layout, find.key});
+      }
+      m_db.FindRows(rows);
+      for (std::size_t n = 0; n < finds.size(); ++n) {
+        const int found = m_db.FindRow(*alone[n], *rows[n].layout, finds[n].key);
+        EXPECT_EQ(rows[n].found, found == 1) << finds[n].code;
+        EXPECT_EQ(BodyOf(*together[n], *rows[n].layout), BodyOf(*alone[n], *rows[n].layout)) << finds[n].code;
+      }
+    }
+    if (round == 1) {
+      EXPECT_EQ(Kept(), keptBefore) << "the statements are kept";
+    }
+  }
+
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  CCurrentStocksRec red = StockOf("red");
+  red.Qty1 = 40;
+  ASSERT_EQ(m_db.Save(red), 1);
+  CCurrentStocksRec redAgain = StockOf("red"), blank = StockOf("");
+  CRecordInRec receipt;
+  receipt.RICode = "R1";
+  std::vector<RowFind> rows = {{&redAgain, &CCurrentStocksRec::Layout(), RowKey::Primary},
+                               {&receipt, &CRecordInRec::Layout(), RowKey::Primary},
+                               {&blank, &CCurrentStocksRec::Layout(), RowKey::Primary}};
+  m_db.FindRows(rows);
+  EXPECT_TRUE(rows[0].found && rows[1].found && rows[2].found);
+  EXPECT_EQ(redAgain.Qty1, 40) << "the waiting save";
+  EXPECT_EQ(receipt.Maker, "maker");
+  EXPECT_EQ(blank.Qty1, 2);
+  batch.End();
+  m_db.CommitTrans();
+}
+
+// A find whose key takes the company of the row that the find before it
+// loaded gets what the two finds one after the other get: the row of that
+// company (an empty one matching a blank), nothing after a missing header
+// (its record untouched), and a save that waits in its table.
+TEST_P(KeptFinds, AFindKeyedByAnEarlierFindsRowLoadsWhatTheFindsOneAfterTheOtherLoad) {
+  struct Stored {
+    const char* receipt;
+    const char* company;
+    double qty;  // of the stock row of red of that company
+  };
+  for (const Stored& stored : {Stored{"R1", "001", 5}, Stored{"R2", "", 6}, Stored{"R3", "002", 0}}) {
+    CRecordInRec receipt;
+    receipt.RICode = stored.receipt;
+    receipt.CompCode = stored.company;
+    ASSERT_EQ(m_db.Save(receipt), 1);
+    if (stored.qty == 0) continue;
+    CCurrentStocksRec stock = StockOf("red");
+    stock.CompCode = stored.company;
+    stock.Qty1 = stored.qty;
+    ASSERT_EQ(m_db.Save(stock), 1);
+  }
+  auto expectAsOneAfterTheOther = [&](const char* code) {
+    CRecordInRec receipt, receiptAlone;
+    receipt.RICode = receiptAlone.RICode = code;
+    CCurrentStocksRec stock = StockOf("red"), stockAlone = StockOf("red");
+    stock.CompCode = stockAlone.CompCode = "unchanged";
+    std::vector<RowFind> finds = {
+        {&receipt, &CRecordInRec::Layout(), RowKey::Primary},
+        {&stock, &CCurrentStocksRec::Layout(), RowKey::Primary, {{"CompCode", 0, "CompCode"}}}};
+    m_db.FindRows(finds);
+    const bool receiptFound = m_db.FindByKey(receiptAlone) == 1;
+    bool stockFound = false;
+    if (receiptFound) {
+      stockAlone.CompCode = receiptAlone.CompCode;
+      stockFound = m_db.FindByKey(stockAlone) == 1;
+    }
+    EXPECT_EQ(finds[0].found, receiptFound) << code;
+    EXPECT_EQ(finds[1].found, stockFound) << code;
+    EXPECT_EQ(BodyOf(receipt, CRecordInRec::Layout()), BodyOf(receiptAlone, CRecordInRec::Layout())) << code;
+    EXPECT_EQ(BodyOf(stock, CCurrentStocksRec::Layout()), BodyOf(stockAlone, CCurrentStocksRec::Layout())) << code;
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const char* code : {"R1", "R2", "R3", "R9"}) expectAsOneAfterTheOther(code);
+  }
+
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  CCurrentStocksRec waiting = StockOf("red");
+  waiting.Qty1 = 50;
+  ASSERT_EQ(m_db.Save(waiting), 1);
+  CRecordInRec receipt;
+  receipt.RICode = "R1";
+  CCurrentStocksRec stock = StockOf("red");
+  std::vector<RowFind> finds = {{&receipt, &CRecordInRec::Layout(), RowKey::Primary},
+                                {&stock, &CCurrentStocksRec::Layout(), RowKey::Primary, {{"CompCode", 0, "CompCode"}}}};
+  m_db.FindRows(finds);
+  EXPECT_TRUE(finds[1].found);
+  EXPECT_EQ(stock.Qty1, 50) << "the waiting save";
+  batch.End();
+  m_db.CommitTrans();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, KeptFinds,

@@ -107,6 +107,11 @@ TEST_P(WorkingCopy, TheNextUseEmptiesTheTableFirst) {
   EXPECT_EQ(TemplateRows("FIFOCost"), 1);
   EXPECT_EQ(WalkLayersOf("none"), std::vector<std::string>{});
   EXPECT_EQ(TemplateRows("FIFOCost"), 0);
+  EXPECT_EQ(WalkLayersOf("none"), std::vector<std::string>{}) << "an empty table stays empty";
+  EXPECT_EQ(TemplateRows("FIFOCost"), 0);
+  AddLayer("L3", "A", "2023-12");
+  EXPECT_EQ(WalkLayersOf("A"), (std::vector<std::string>{"L3", "L1"})) << "after empty uses, in the walk's order";
+  EXPECT_EQ(TemplateRows("FIFOCost"), 2);
 }
 
 // A GlobalConfig row as another program may have stored it: content, tt,

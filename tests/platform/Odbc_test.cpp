@@ -179,6 +179,44 @@ TEST_P(OdbcTest, AFailedStatementInATransactionIsUndoneAloneWhereTheProgramGoesO
   EXPECT_EQ(FirstValue(m_db, "SELECT COUNT(*) FROM NOTE WHERE CODE = 'f'"), GetParam() == Source::Postgres ? "0" : "1");
 }
 
+// The requests of a pass, each in a savepoint of the program's, wherever the
+// layer sends that savepoint and its release (first in the transaction, with
+// the next statement, with the commit): a failed request is undone alone and
+// the others' rows are committed, between them a failure undone alone too.
+TEST_P(OdbcTest, EachRequestOfAPassIsUndoneAloneWhereverItsSavepointGoes) {
+  enum class Failure { kNone, kPreparedRead, kDirect };
+  const std::string missingRead = "SELECT * FROM NoSuchTable WHERE A = ?";
+  auto request = [&](const char* code, Failure failure) {
+    m_db.ExecuteSQL("SAVEPOINT tally_request");
+    m_db.ExecuteSQL(CBoundSql{"INSERT INTO NOTE (CODE, N) VALUES (?, 1)", {CDbValue::Text(code)}});
+    try {
+      if (failure == Failure::kPreparedRead) COdbcPreparedRead(&m_db, missingRead).ReadFirstRow({CDbValue::Long(1)});
+      if (failure == Failure::kDirect) m_db.ExecuteSQL("INSERT INTO NOTE (CODE, N) VALUES ('b', 2)");
+      m_db.ExecuteSQL("RELEASE SAVEPOINT tally_request");
+    } catch (const CDbError&) {
+      m_db.ExecuteSQL("ROLLBACK TO SAVEPOINT tally_request");
+      m_db.ExecuteSQL("RELEASE SAVEPOINT tally_request");
+    }
+  };
+  m_db.BeginTrans();
+  request("a", Failure::kPreparedRead);
+  request("b", Failure::kNone);
+  EXPECT_THROW(m_db.ExecuteSQL("UPDATE NoSuchTable SET A = 1"), CDbError) << "between the requests";
+  request("c", Failure::kNone);
+  request("d", Failure::kDirect);
+  request("e", Failure::kNone);
+  m_db.CommitTrans();
+  m_db.BeginTrans();
+  request("f", Failure::kDirect);
+  request("g", Failure::kNone);
+  m_db.CommitTrans();
+  CRecordset recordset(&m_db);
+  recordset.Open("SELECT CODE FROM NOTE ORDER BY CODE");
+  std::string codes, code;
+  for (; !recordset.IsEOF(); recordset.MoveNext()) codes += recordset.GetFieldText(0, code) ? code : "?";
+  EXPECT_EQ(codes, "bceg");
+}
+
 // ------------------------------------------------- reading many rows
 
 using Row = std::vector<std::optional<std::string>>;

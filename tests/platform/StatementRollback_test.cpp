@@ -36,42 +36,24 @@ TEST(SavepointCommand, ReadsTheProgramsSavepointCommandsOnly) {
   }
 }
 
-// What the layer sends on the requests of a pass: no savepoint for the
-// prepared statements of a request nor for its statements run directly but
-// where its code survives their failure, one round trip before such a
-// statement (the release of the one before riding along), none where nothing
-// has run since a savepoint; a failure is undone to the last point where
-// nothing had run.
-TEST(StatementRollback, TakesOneSavepointPerSurvivableStatementAndReleasesItLazily) {
-  CStatementRollback rollback;
-  struct Step {
-    const char* sql;  // nullptr: a prepared statement
-    bool survived;    // run while its caller survives failures
-    bool fails;
-    const char* before;
-    const char* statement;
-    const char* undo;
-  };
-  const char* const kTake = "SAVEPOINT tally_statement";
-  const char* const kRetake = "RELEASE SAVEPOINT tally_statement;SAVEPOINT tally_statement";
-  const Step steps[] = {
-      {"SAVEPOINT tally_request", false, false, "", "SAVEPOINT tally_request", ""},
-      {"select 1", true, true, "", "select 1", "ROLLBACK TO SAVEPOINT tally_request"},
-      {nullptr, false, false, "", "", ""},
-      {nullptr, false, false, "", "", ""},
-      {"select 2", true, false, kTake, "select 2", ""},
-      {"select 3", true, true, kRetake, "select 3", "ROLLBACK TO SAVEPOINT tally_statement"},
-      {"select 4", true, false, "", "select 4", ""},
-      {"select 5", false, false, "", "select 5", ""},  // its failure would fail the request
-      {"RELEASE SAVEPOINT tally_request", false, false, "", "RELEASE SAVEPOINT tally_request", ""},
-      {nullptr, false, false, kTake, "", ""},  // a read between the requests
-      {"select 6", false, false, kRetake, "select 6", ""},
-      {"SAVEPOINT tally_request", false, false, "", "RELEASE SAVEPOINT tally_statement;SAVEPOINT tally_request", ""},
-      {"select 7", false, true, "", "select 7", ""},  // left to the program
-      {"ROLLBACK TO SAVEPOINT tally_request", false, false, "", "ROLLBACK TO SAVEPOINT tally_request", ""},
-      {"RELEASE SAVEPOINT tally_request", false, false, "", "RELEASE SAVEPOINT tally_request", ""},
-  };
-  rollback.Begin();
+using Action = CStatementRollback::Plan::Action;
+
+// One statement of a table of them: what it is, and what the layer is to do.
+struct Step {
+  const char* sql;  // nullptr: a prepared statement
+  bool survived;    // run while its caller survives failures
+  bool fails;
+  const char* before;
+  const char* statement;  // what is sent, when it is
+  const char* undo;       // "(transaction)": the transaction is rolled back
+  Action action = Action::kSend;
+};
+
+std::string UndoText(const CStatementRollback::Undo& undo) {
+  return undo.kind == CStatementRollback::Undo::Kind::kTransaction ? "(transaction)" : undo.text;
+}
+
+void RunSteps(CStatementRollback& rollback, const std::vector<Step>& steps) {
   int step = 0;
   for (const Step& s : steps) {
     ++step;
@@ -79,7 +61,8 @@ TEST(StatementRollback, TakesOneSavepointPerSurvivableStatementAndReleasesItLazi
     const CStatementRollback::Plan plan = rollback.Start(s.sql ? s.sql : "", s.sql != nullptr);
     if (s.survived) rollback.SurviveFailures(false);
     EXPECT_EQ(plan.before, s.before) << "step " << step;
-    if (s.sql) {
+    EXPECT_EQ(plan.action, s.action) << "step " << step;
+    if (s.sql && s.action == Action::kSend) {
       EXPECT_EQ(plan.statement, s.statement) << "step " << step;
     }
     if (!s.fails) {
@@ -87,12 +70,88 @@ TEST(StatementRollback, TakesOneSavepointPerSurvivableStatementAndReleasesItLazi
       continue;
     }
     const CStatementRollback::Undo undo = rollback.Failed();
-    EXPECT_EQ(undo.text, s.undo) << "step " << step;
+    EXPECT_EQ(UndoText(undo), s.undo) << "step " << step;
     EXPECT_TRUE(rollback.Aborted()) << "step " << step;
     if (undo.kind != CStatementRollback::Undo::Kind::kNone) rollback.Undone();
     EXPECT_EQ(rollback.Aborted(), undo.kind == CStatementRollback::Undo::Kind::kNone) << "step " << step;
   }
+}
+
+const char* const kTake = "SAVEPOINT tally_statement";
+const char* const kRetake = "RELEASE SAVEPOINT tally_statement;SAVEPOINT tally_statement";
+
+// What the layer sends on the requests of a pass: no savepoint for the
+// prepared statements of a request nor for its statements run directly but
+// where its code survives their failure, one round trip before such a
+// statement (the release of the one before riding along), none where nothing
+// has run since a savepoint; a failure is undone to the last point where
+// nothing had run. A request's release waits for the next statement.
+TEST(StatementRollback, TakesOneSavepointPerSurvivableStatementAndReleasesItLazily) {
+  CStatementRollback rollback;
+  rollback.Begin();
+  RunSteps(
+      rollback,
+      {
+          {nullptr, false, false, "", "", ""},  // a read of the pass, first in its transaction
+          {"SAVEPOINT tally_request", false, false, "", "SAVEPOINT tally_request", ""},
+          {"select 1", true, true, "", "select 1", "ROLLBACK TO SAVEPOINT tally_request"},
+          {nullptr, false, false, "", "", ""},
+          {nullptr, false, false, "", "", ""},
+          {"select 2", true, false, kTake, "select 2", ""},
+          {"select 3", true, true, kRetake, "select 3", "ROLLBACK TO SAVEPOINT tally_statement"},
+          {"select 4", true, false, "", "select 4", ""},
+          {"select 5", false, false, "", "select 5", ""},  // its failure would fail the request
+          {"RELEASE SAVEPOINT tally_request", false, false, "", "", "", Action::kSkip},
+          {nullptr, false, false, "RELEASE SAVEPOINT tally_request;SAVEPOINT tally_statement", "", ""},
+          {"select 6", false, false, kRetake, "select 6", ""},
+          {"SAVEPOINT tally_request", false, false, "", "RELEASE SAVEPOINT tally_statement;SAVEPOINT tally_request",
+           ""},
+          {"select 7", false, true, "", "select 7", ""},  // left to the program
+          {"ROLLBACK TO SAVEPOINT tally_request", false, false, "", "ROLLBACK TO SAVEPOINT tally_request", ""},
+          {"RELEASE SAVEPOINT tally_request", false, false, "", "", "", Action::kSkip},
+          {"SAVEPOINT tally_request", false, false, "", "RELEASE SAVEPOINT tally_request;SAVEPOINT tally_request", ""},
+          {"RELEASE SAVEPOINT tally_request", false, false, "", "", "", Action::kSkip},
+      });
   EXPECT_FALSE(rollback.Aborted());
+}
+
+// A savepoint of the program's where nothing has run since the transaction
+// began is not sent: a failure in it rolls the transaction back, which held
+// nothing before it. Releases wait for the next statement but in a
+// transaction that a failure left refusing, where the release fails at once.
+TEST(StatementRollback, ASavepointFirstInATransactionStandsForItsStart) {
+  CStatementRollback rollback;
+  rollback.Begin();
+  RunSteps(
+      rollback,
+      {
+          {"SAVEPOINT tally_request", false, false, "", "", "", Action::kSkip},
+          {nullptr, false, true, "", "", ""},  // left to the program
+          {"ROLLBACK TO SAVEPOINT tally_request", false, false, "", "", "", Action::kRollBackTransaction},
+          {"RELEASE SAVEPOINT tally_request", false, false, "", "", "", Action::kSkip},
+          {"SAVEPOINT tally_request", false, false, "", "", "", Action::kSkip},
+          {"select 1", true, true, "", "select 1", "(transaction)"},
+          {nullptr, false, false, "", "", ""},
+          {"SAVEPOINT tally_query", false, false, "", "SAVEPOINT tally_query", ""},
+          {"select 2", true, false, "", "select 2", ""},
+          {"RELEASE SAVEPOINT tally_query", false, false, "", "", "", Action::kSkip},
+          {"RELEASE SAVEPOINT tally_request", false, false, "", "", "", Action::kSkip},
+          {"SAVEPOINT tally_request", false, false, "", "RELEASE SAVEPOINT tally_query;SAVEPOINT tally_request", ""},
+          {nullptr, false, true, "", "", ""},
+          {"RELEASE SAVEPOINT tally_request", false, true, "", "RELEASE SAVEPOINT tally_request", ""},
+      });
+  EXPECT_TRUE(rollback.Aborted()) << "the commit is refused";
+  rollback.Begin();
+  RunSteps(rollback,
+           {
+               {"SAVEPOINT a", false, false, "", "", "", Action::kSkip},
+               {nullptr, false, false, "", "", ""},
+               {"SAVEPOINT b", false, false, "", "SAVEPOINT b", ""},
+               {"SAVEPOINT b", false, false, "", "SAVEPOINT b", ""},
+               {nullptr, false, false, "", "", ""},
+               {"RELEASE SAVEPOINT a", false, false, "", "", "", Action::kSkip},
+               {nullptr, false, false, "RELEASE SAVEPOINT b;RELEASE SAVEPOINT b;SAVEPOINT tally_statement", "", ""},
+           });
 }
 
 TEST(StatementRollback, AFailureFirstInATransactionRollsItBackAndOutsideOneNothing) {
