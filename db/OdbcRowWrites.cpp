@@ -20,13 +20,15 @@ namespace {
 using batch_sql::kMostMarkersPerStatement;
 using batch_sql::Markers;
 
-// The most saves that wait before they are sent: the values of a batch are
-// held in memory twice while it is sent. Room for a few thousand rows, since
-// a command that saves the same rows again and again (the undo of many lines
-// of a few hundred items) sends them all each time this is reached, and on
-// PostgreSQL each update of a row inside a transaction leaves a version that
-// the later updates and finds of the row walk past.
-constexpr std::size_t kMostWaiting = 4096;
+// The most values of saves that wait before they are sent (4,096 rows of 64
+// columns): the values of a batch are held in memory twice while it is sent.
+// Counted in values rather than rows, so that a command over a narrow table
+// keeps more of its rows waiting: one that saves the same rows again and
+// again (the undo of many lines of a few hundred items, the month-end's
+// three saves of each month row) sends them all each time this is reached,
+// and on PostgreSQL each update of a row inside a transaction leaves a
+// version that the later updates and finds of the row walk past.
+constexpr std::size_t kMostWaitingValues = 4096 * 64;
 // The most statements kept that save several tables' rows at once: far more
 // than the combinations of tables that a program's requests save into.
 constexpr std::size_t kMostTogetherSaves = 256;
@@ -456,9 +458,10 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
     waiting->rows[at->second] = std::move(row);
     return;
   }
+  m_waitingValues += row.size();
   waiting->rows.push_back(std::move(row));
   waiting->asRead.push_back(m_rowsAsRead.empty() ? std::string() : TakeRowAsRead(layout, at->first));
-  if (++m_waitingRows >= kMostWaiting) SendWaiting();
+  if (m_waitingValues >= kMostWaitingValues) SendWaiting();
 }
 
 COdbcRowWrites::WaitingTable* COdbcRowWrites::WaitingFor(const TableEntry& table) {
@@ -654,7 +657,7 @@ void COdbcRowWrites::SendWaiting() {
 
 void COdbcRowWrites::DropWaiting() {
   m_waiting.clear();
-  m_waitingRows = 0;
+  m_waitingValues = 0;
 }
 
 void COdbcRowWrites::EndBatch() {

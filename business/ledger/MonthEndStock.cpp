@@ -126,13 +126,17 @@ std::vector<Line> MonthMovements(CAccountSetDb& set, const CMovementTables& tabl
   return ReadStoredRows<Line>(set, selection);
 }
 
+// This month's rows that the movements find: every row of the month.
 template <class Line>
-void WriteMovements(CAccountSetDb& set, CReadAhead& readAhead, const CMovementTables& tables,
-                    const CStockMonth& months) {
-  const std::vector<Line> groups = MonthMovements<Line>(set, tables, months);
+void ReadMovedRowsAhead(CReadAhead& readAhead, const std::vector<Line>& groups, const CStockMonth& months) {
   std::vector<CCurrentStockMonthRec> rows;
   for (const Line& group : groups) rows.push_back(MonthRowKey(months.month, group.WhCode, group.InvCode));
-  readAhead.Read(rows, 1);  // every row of the month
+  readAhead.Read(rows, 1);
+}
+
+template <class Line>
+void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const std::vector<Line>& groups,
+                    const CStockMonth& months) {
   for (const Line& group : groups) {
     CCurrentStockMonthRec row = MonthRow(set, months.month, group.WhCode, group.InvCode);
     row.*tables.qty = group.Qty;
@@ -154,13 +158,20 @@ void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
 
 // The month rows' saves go to the set in batches: the finds of last month's
 // rows and of the items' costs leave them waiting. The rows that each step
-// finds are read ahead, a few selections instead of a find per row.
+// finds are read ahead, a few selections instead of a find per row. Every
+// selection comes before the first save (the movements read no month row),
+// since a selection sends the saves that wait: the three saves of a month
+// row then reach the set as one.
 void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months) {
   CWriteBatch batch(set.Store());
   CReadAhead readAhead(set.Store());
+  const std::vector<CRecordOutsRec> issues = MonthMovements<CRecordOutsRec>(set, kIssues, months);
+  const std::vector<CRecordInsRec> receipts = MonthMovements<CRecordInsRec>(set, kReceipts, months);
+  ReadMovedRowsAhead(readAhead, issues, months);
+  ReadMovedRowsAhead(readAhead, receipts, months);
   WriteClosingStock(set, readAhead, months);
-  WriteMovements<CRecordOutsRec>(set, readAhead, kIssues, months);
-  WriteMovements<CRecordInsRec>(set, readAhead, kReceipts, months);
+  WriteMovements(set, kIssues, issues, months);
+  WriteMovements(set, kReceipts, receipts, months);
   MarkMonthDone(set, months.month);
   batch.End();
 }
