@@ -137,7 +137,7 @@ class COdbcRowWrites {
   CKeySelectCache<Entry> m_cache;
   int m_batchDepth = 0;
   std::vector<WaitingTable> m_waiting;  // in the order of their tables' first saves
-  std::size_t m_waitingValues = 0;  // of the rows in m_waiting
+  std::size_t m_waitingValues = 0;      // of the rows in m_waiting
   // The statements that save the waiting rows of several tables at once, by
   // the tables' layouts, key shapes and row counts.
   std::unordered_map<std::string, std::unique_ptr<COdbcPreparedWrite>> m_togetherSaves;
