@@ -107,16 +107,22 @@ bool Excluded(const std::string& exclusions, const char* table) {
 }
 
 // Copies the tables in their order, each that the source holds rows of.
+// The target's saves wait in a write batch: the rows that a save refuses
+// are told at once (their texts do not fit), and a database error, which
+// stops the copy and its transaction anyway, is raised when the rows that
+// wait are sent.
 int CopyListedTables(CAccountSetDb& target, CAccountSetDb& source, const std::vector<const BuiltRecord*>& copied,
                      const RefusedRowNotice& onRefused) {
   std::vector<const char*> tables;
   for (const BuiltRecord* built : copied) tables.push_back(built->table);
   CAccountSetStore& store = source.Store();
   const std::vector<bool> holding = TablesHoldingRows(store, tables);
+  CWriteBatch batch(target.Store());
   int refused = 0;
   for (std::size_t n = 0; n < copied.size(); ++n) {
     if (holding[n]) refused += CopyTable(target, store, *copied[n], onRefused);
   }
+  batch.End();
   return refused;
 }
 

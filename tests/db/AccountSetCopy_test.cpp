@@ -176,6 +176,29 @@ TEST_P(WholeSetCopyFromSource, AFailedBackupLeavesTheTargetAsItWas) {
   EXPECT_FALSE(m_workSet.IsOpen());
 }
 
+// An import whose saves the set refuses (a column that a table of the set
+// lacks) stops with the database's error, raised when the rows that wait
+// are sent, and the set keeps what it held.
+TEST_P(WholeSetCopyFromSource, AnImportThatTheSetRefusesLeavesTheSetAsItWas) {
+  const BuiltRecord& first = BuiltRecords().front();
+  const BuiltRecord& last = BuiltRecords().back();
+  SaveRowOf(first, "backed up");
+  SaveRowOf(last, "backed up");
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Backup(), 0);
+  SaveRowOf(first, "kept");
+  if (HasFatalFailure()) return;
+  const auto before = EveryRow(m_db.Store()).at(first.table);
+  // The table's last column, which no index holds.
+  const auto dropped = std::find_if(last.layout().Columns().rbegin(), last.layout().Columns().rend(),
+                                    [](const RecordColumn& c) { return c.column->keyPart == 0; });
+  ASSERT_NE(dropped, last.layout().Columns().rend());
+  m_db.Execute("alter table " + std::string(last.table) + " drop column " + dropped->column->name);
+  EXPECT_THROW(ImportFromFile(m_db, m_backup, m_workSet), CDbError);
+  EXPECT_EQ(EveryRow(m_db.Store()).at(first.table), before);
+  EXPECT_EQ(before.size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, WholeSetCopyFromSource, testing::Values(Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
 
