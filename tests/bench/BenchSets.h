@@ -50,6 +50,11 @@ inline bool OpenFreshSet(CAccountSetDb& set, Layer layer, const std::string& nam
     set.OpenDao(path);
     return true;
   }
+  static const bool cleared = [] {
+    OdbcTestEnv::Get().DropDatabasesOfEndedProcesses();
+    return true;
+  }();
+  (void)cleared;
   OdbcTestEnv::Login login = OdbcTestEnv::Get().FreshNamedSource(layer == kPostgres, name);
   if (login.dsn.empty()) return false;
   CDatabase source;

@@ -9,17 +9,20 @@
 //  - "TallyPgSilent", once asked for: a PostgreSQL source whose server takes
 //    connections and never answers.
 #include <arpa/inet.h>
+#include <signal.h>
 #include <glob.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Odbc.h"
 
@@ -142,6 +145,33 @@ class OdbcTestEnv {
     return {dsn, PgUser(), PgPassword()};
   }
 
+  // Drops the databases that processes which have ended left on the test
+  // server ("tally_test_<pid>..."): a benchmark run keeps its databases until
+  // it ends, and its connections live until the drivers are gone, so it
+  // cannot drop them itself; the next run does. A database that cannot be
+  // dropped is left.
+  void DropDatabasesOfEndedProcesses() {
+    if (!HasPostgres()) return;
+    std::vector<std::string> ended;
+    {
+      CDatabase admin;
+      admin.Open("TallyPgAdmin", PgUser(), PgPassword());
+      CRecordset rows(&admin);
+      rows.Open("select datname from pg_database where datname like 'tally_test_%'");
+      for (std::string name; !rows.IsEOF(); rows.MoveNext()) {
+        if (rows.GetFieldText(0, name) && !ProcessRuns(name.substr(std::string("tally_test_").size()))) {
+          ended.push_back(name);
+        }
+      }
+    }
+    for (const std::string& name : ended) {
+      try {
+        RunAsAdmin("DROP DATABASE IF EXISTS " + name);
+      } catch (const CDbError&) {
+      }
+    }
+  }
+
   // Drops the database of FreshPostgresDsn once no connection uses it. Tests
   // call it from their TearDown: the drivers are gone at static destruction.
   void DropPostgresDatabase() {
@@ -175,6 +205,13 @@ class OdbcTestEnv {
     dsns.close();
     setenv("ODBCSYSINI", m_dir.c_str(), 1);
     setenv("ODBCINI", (m_dir + "/odbc.ini").c_str(), 1);
+  }
+
+  // Whether the process whose number begins the text (digits up to a "_")
+  // still runs; true for a text that names no process.
+  static bool ProcessRuns(const std::string& pidText) {
+    const long pid = std::strtol(pidText.c_str(), nullptr, 10);
+    return pid <= 0 || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
   }
 
   static std::string Setting(const char* name) {
