@@ -371,6 +371,41 @@ std::string TogetherSaveSignature(const std::vector<const RecordLayout*>& layout
 
 }  // namespace
 
+namespace {
+
+// A statement of many rows that the server plans anew every few executions.
+// PostgreSQL may keep a generic plan for a prepared statement from its sixth
+// execution on, planned for the tables' sizes then; a command that grows a
+// table in its transaction outgrows it (the UPDATE of a few hundred rows
+// then scans a table of a hundred thousand, and the command's time grows
+// with the square of its rows). A statement prepared anew is planned for its
+// values and the tables as they are.
+class CReplannedWrite {
+ public:
+  CReplannedWrite(CDatabase& database, std::string sql) : m_database(database), m_sql(std::move(sql)) {}
+
+  COdbcPreparedWrite& Statement() {
+    if (m_statement == nullptr || m_executions == kExecutionsPerPlan) {
+      m_statement.reset();
+      m_statement = std::make_unique<COdbcPreparedWrite>(&m_database, m_sql);
+      m_executions = 0;
+    }
+    ++m_executions;
+    return *m_statement;
+  }
+
+ private:
+  // Fewer than the five custom plans after which the server may go generic.
+  static constexpr int kExecutionsPerPlan = 4;
+
+  CDatabase& m_database;
+  std::string m_sql;
+  std::unique_ptr<COdbcPreparedWrite> m_statement;
+  int m_executions = 0;
+};
+
+}  // namespace
+
 struct COdbcRowWrites::Entry {
   // PostgreSQL: the one statement that updates or inserts.
   std::unique_ptr<COdbcPreparedWrite> upsert;
@@ -378,10 +413,10 @@ struct COdbcRowWrites::Entry {
   std::unique_ptr<COdbcPreparedWrite> update, insert;
   // PostgreSQL: the statements that save a sent batch, by their number of
   // rows (a full statement's, and the last one's of a batch).
-  std::vector<std::pair<std::size_t, std::unique_ptr<COdbcPreparedWrite>>> batchSaves;
+  std::vector<std::pair<std::size_t, std::unique_ptr<CReplannedWrite>>> batchSaves;
   // PostgreSQL: the statements that update rows as read, by the columns that
   // they set, the latest last.
-  std::vector<std::pair<std::vector<bool>, std::unique_ptr<COdbcPreparedWrite>>> changedSaves;
+  std::vector<std::pair<std::vector<bool>, std::unique_ptr<CReplannedWrite>>> changedSaves;
 
   bool BelongsTo(const CDatabase& database) const { return (upsert ? upsert : update)->BelongsTo(database); }
 };
@@ -512,25 +547,25 @@ bool COdbcRowWrites::WaitingMayMeet(const KeySelectValues& select) const {
 
 COdbcPreparedWrite& COdbcRowWrites::BatchSave(Entry& entry, const WaitingTable& waiting, std::size_t rowCount) {
   for (auto& [rows, statement] : entry.batchSaves) {
-    if (rows == rowCount) return *statement;
+    if (rows == rowCount) return statement->Statement();
   }
   // One statement for the full size and one for the last part of a batch
   // are kept; a batch of another size replaces the latter.
   if (entry.batchSaves.size() >= 2) entry.batchSaves.pop_back();
   auto statement =
-      std::make_unique<COdbcPreparedWrite>(&m_database, BatchSaveSql(*waiting.layout, waiting.shape, rowCount));
-  return *entry.batchSaves.emplace_back(rowCount, std::move(statement)).second;
+      std::make_unique<CReplannedWrite>(m_database, BatchSaveSql(*waiting.layout, waiting.shape, rowCount));
+  return entry.batchSaves.emplace_back(rowCount, std::move(statement)).second->Statement();
 }
 
 COdbcPreparedWrite& COdbcRowWrites::ChangedSave(Entry& entry, const WaitingTable& waiting,
                                                 const std::vector<bool>& changed) {
   for (auto& [columns, statement] : entry.changedSaves) {
-    if (columns == changed) return *statement;
+    if (columns == changed) return statement->Statement();
   }
   // A few sets of columns are kept: a command's rows change the same ones.
   if (entry.changedSaves.size() >= 4) entry.changedSaves.erase(entry.changedSaves.begin());
-  auto statement = std::make_unique<COdbcPreparedWrite>(&m_database, ChangedSaveSql(*waiting.layout, changed));
-  return *entry.changedSaves.emplace_back(changed, std::move(statement)).second;
+  auto statement = std::make_unique<CReplannedWrite>(m_database, ChangedSaveSql(*waiting.layout, changed));
+  return entry.changedSaves.emplace_back(changed, std::move(statement)).second->Statement();
 }
 
 // Rows saved whole go as few statements as the markers allow, in their
