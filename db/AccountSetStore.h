@@ -166,29 +166,25 @@ class CAccountSetStore {
   virtual bool ReplaceFromFile(const std::string& source) = 0;
 };
 
-// Survived failures of a store for the length of a scope.
-class CSurvivedFailures {
+// A state of a store (one of its Begin/End pairs, which nest) for the
+// length of a scope.
+template <void (CAccountSetStore::*Begin)(), void (CAccountSetStore::*End)()>
+class CStoreScope {
  public:
-  explicit CSurvivedFailures(CAccountSetStore& store) : m_store(store) { store.BeginSurvivedFailures(); }
-  ~CSurvivedFailures() { m_store.EndSurvivedFailures(); }
-  CSurvivedFailures(const CSurvivedFailures&) = delete;
-  CSurvivedFailures& operator=(const CSurvivedFailures&) = delete;
+  explicit CStoreScope(CAccountSetStore& store) : m_store(store) { (store.*Begin)(); }
+  ~CStoreScope() { (m_store.*End)(); }
+  CStoreScope(const CStoreScope&) = delete;
+  CStoreScope& operator=(const CStoreScope&) = delete;
 
- private:
+ protected:
   CAccountSetStore& m_store;
 };
+
+// Survived failures of a store for the length of a scope.
+using CSurvivedFailures = CStoreScope<&CAccountSetStore::BeginSurvivedFailures, &CAccountSetStore::EndSurvivedFailures>;
 
 // Rows kept as read by a store for the length of a scope.
-class CRowsAsRead {
- public:
-  explicit CRowsAsRead(CAccountSetStore& store) : m_store(store) { store.BeginRowsAsRead(); }
-  ~CRowsAsRead() { m_store.EndRowsAsRead(); }
-  CRowsAsRead(const CRowsAsRead&) = delete;
-  CRowsAsRead& operator=(const CRowsAsRead&) = delete;
-
- private:
-  CAccountSetStore& m_store;
-};
+using CRowsAsRead = CStoreScope<&CAccountSetStore::BeginRowsAsRead, &CAccountSetStore::EndRowsAsRead>;
 
 // A write batch of a store for the length of a scope: End sends what waits
 // (and raises a failed save's error); a scope left without End, by an

@@ -221,7 +221,10 @@ void COdbcStore::FindRows(std::span<RowFind> finds) {
 void COdbcStore::DeleteRowsOfTables(std::span<const KeyDelete> deletes) {
   std::vector<const KeyDelete*> sent;
   for (const KeyDelete& deletion : deletes) {
-    if (!KnownToDeleteNothing(*deletion.record, *deletion.layout)) sent.push_back(&deletion);
+    if (!m_readAhead.Active() ||
+        !KnownToDeleteNothing(KeySelectValuesOf(*deletion.record, *deletion.layout, RowKey::Primary))) {
+      sent.push_back(&deletion);
+    }
   }
   if (!m_database.IsPostgres() || sent.size() < 2) {
     for (const KeyDelete* deletion : sent) DeleteRows(deletion->keyDelete, *deletion->record, *deletion->layout);
@@ -254,16 +257,14 @@ void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) 
 
 // A delete of a key that the rows read ahead know to have no row, which no
 // waiting save may give one, would delete nothing: it is not sent.
-bool COdbcStore::KnownToDeleteNothing(const CMsgHeader& record, const RecordLayout& layout) {
-  if (!m_readAhead.Active()) return false;
-  const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
-  return m_readAhead.KnowsMissing(select) && !m_rowWrites.WaitingMayMeet(select);
+bool COdbcStore::KnownToDeleteNothing(const KeySelectValues& select) {
+  return m_readAhead.Active() && m_readAhead.KnowsMissing(select) && !m_rowWrites.WaitingMayMeet(select);
 }
 
 void COdbcStore::DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout) {
   if (!m_readAhead.Active()) return Execute(keyDelete);
-  if (KnownToDeleteNothing(record, layout)) return;
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
+  if (KnownToDeleteNothing(select)) return;
   m_rowWrites.SendWaiting();
   m_database.ExecuteSQL(keyDelete);
   m_readAhead.Deleted(select);

@@ -94,7 +94,7 @@ class COdbcStore final : public CAccountSetStore {
   // A find that the waiting saves or the rows read ahead answer; one that the
   // waiting saves may meet sends them first.
   bool AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout, RowKey key, bool& found);
-  bool KnownToDeleteNothing(const CMsgHeader& record, const RecordLayout& layout);
+  bool KnownToDeleteNothing(const KeySelectValues& select);
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 

@@ -35,3 +35,14 @@ std::string batch_sql::Markers(std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) markers += i == 0 ? "?" : ", ?";
   return markers;
 }
+
+std::string batch_sql::MarkerRows(const std::vector<const TableColumn*>& columns, std::size_t count) {
+  std::string rows = "(";
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    rows += std::string(c == 0 ? "" : ", ") + "CAST(? AS " + PostgresListValueType(*columns[c]) + ")";
+  }
+  rows += ")";
+  const std::string others = ", (" + Markers(columns.size()) + ")";
+  for (std::size_t row = 1; row < count; ++row) rows += others;
+  return rows;
+}

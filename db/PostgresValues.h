@@ -4,6 +4,7 @@
 // that a value takes in a list of rows built from markers.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/DbTypes.h"
 #include "records/Catalog.h"
@@ -29,4 +30,8 @@ namespace batch_sql {
 inline constexpr std::size_t kMostMarkersPerStatement = 4096;
 // "?, ?, ..." with count markers.
 std::string Markers(std::size_t count);
+// The rows of a VALUES list, count rows of markers for the columns' values:
+// "(CAST(? AS ...), ...), (?, ...), ...". The first row's types are the
+// list's, which the markers of the others take.
+std::string MarkerRows(const std::vector<const TableColumn*>& columns, std::size_t count);
 }  // namespace batch_sql

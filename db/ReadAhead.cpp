@@ -133,26 +133,24 @@ CBoundSql SelectionOf(const RecordLayout& layout, const std::vector<const KeySel
     return selection;
   }
   const uint32_t shape = keys.front()->shape.emptyTextParts;
-  std::string first, names, on;
+  std::vector<const TableColumn*> bound;
+  std::string names, on;
   uint32_t part = 1;
-  std::size_t bound = 0;
   for (const RecordColumn* c : layout.Key()) {
     const std::string column = table + "." + gbk::UpperAscii(c->column->name);
     on += on.empty() ? "" : " and ";
     if (shape & part) {
       on += column + std::string(record_ops::kEmptyTextMatch);
     } else {
-      const std::string name = "tally_k" + std::to_string(bound++);
-      first += std::string(first.empty() ? "" : ", ") + "CAST(? AS " + PostgresListValueType(*c->column) + ")";
+      const std::string name = "tally_k" + std::to_string(bound.size());
+      bound.push_back(c->column);
       names += (names.empty() ? "" : ", ") + name;
       on += column + " = tally_keys." + name;
     }
     part <<= 1;
   }
-  const std::string markers = batch_sql::Markers(bound);
-  selection.text += " join (values (" + first + ")";
-  for (std::size_t k = 1; k < keys.size(); ++k) selection.text += ", (" + markers + ")";
-  selection.text += ") as tally_keys (" + names + ") on " + on;
+  selection.text +=
+      " join (values " + batch_sql::MarkerRows(bound, keys.size()) + ") as tally_keys (" + names + ") on " + on;
   for (const KeySelectValues* key : keys) {
     selection.values.insert(selection.values.end(), key->values.begin(), key->values.end());
   }

@@ -51,12 +51,9 @@ class CDatabase;
 class CRecordset;
 
 // A read-ahead of a store for the length of a scope.
-class CReadAhead {
+class CReadAhead : public CStoreScope<&CAccountSetStore::BeginReadAhead, &CAccountSetStore::EndReadAhead> {
  public:
-  explicit CReadAhead(CAccountSetStore& store) : m_store(store) { store.BeginReadAhead(); }
-  ~CReadAhead() { m_store.EndReadAhead(); }
-  CReadAhead(const CReadAhead&) = delete;
-  CReadAhead& operator=(const CReadAhead&) = delete;
+  using CStoreScope::CStoreScope;
 
   // Reads ahead the rows of the records' primary keys; where they all share
   // their first prefixParts parts, the store may read every row of those
@@ -68,9 +65,6 @@ class CReadAhead {
     for (const Rec& key : keys) records.push_back(&key);
     m_store.ReadAhead(Rec::Layout(), records, prefixParts);
   }
-
- private:
-  CAccountSetStore& m_store;
 };
 
 class COdbcReadAhead {

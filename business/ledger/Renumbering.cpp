@@ -223,18 +223,16 @@ const RecordColumn& ColumnOf(const RecordLayout& layout, std::string_view upperN
 std::string ChangeSql(const RecordLayout& layout, const std::vector<const RecordColumn*>& columns, std::size_t rows) {
   const std::string table = TableOf(layout);
   std::string names = "tally_from";
-  std::string firstRow = std::string("CAST(? AS ") + PostgresListValueType(*columns.front()->column) + ")";
+  std::vector<const TableColumn*> types = {columns.front()->column};
   std::string assignments;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const std::string value = "tally_" + std::to_string(c);
     names += ", " + value;
-    firstRow += std::string(", CAST(? AS ") + PostgresListValueType(*columns[c]->column) + ")";
+    types.push_back(columns[c]->column);
     assignments += (c == 0 ? "" : ", ") + gbk::UpperAscii(columns[c]->column->name) + " = tally_changes." + value;
   }
-  std::string sql = "WITH tally_changes (" + names + ") AS (VALUES (" + firstRow + ")";
-  const std::string otherRow = ", (" + batch_sql::Markers(columns.size() + 1) + ")";
-  for (std::size_t row = 1; row < rows; ++row) sql += otherRow;
-  return sql + ") UPDATE " + table + " SET " + assignments + " FROM tally_changes WHERE " + table + "." +
+  return "WITH tally_changes (" + names + ") AS (VALUES " + batch_sql::MarkerRows(types, rows) + ") UPDATE " + table +
+         " SET " + assignments + " FROM tally_changes WHERE " + table + "." +
          gbk::UpperAscii(columns.front()->column->name) + " = tally_changes.tally_from";
 }
 
