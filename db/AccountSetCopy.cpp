@@ -11,7 +11,6 @@
 #include "platform/DaoFileCopy.h"
 #include "records/BuiltRecords.h"
 #include "records/Catalog.h"
-#include "records/system/CGlobalConfigRec.h"
 
 namespace {
 
@@ -71,37 +70,6 @@ int CopyTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord
   return refused;
 }
 
-// The most tables that one check of rows names: SQLite takes at most 500
-// selections joined by "union all" in one statement.
-constexpr std::size_t kTablesPerRowCheck = 250;
-
-// Which of the tables hold any row, by one statement per 250 tables: a row
-// per such table that gives the table's place in the list. An empty table
-// needs neither a copy nor a delete, and a statement of its own would cost a
-// round trip (and for a selection the description of its result) on a data
-// source; the rows waiting in the store's write batch are sent first, as for
-// any selection. The places come back in the column nn of a settings record,
-// which carries any whole number.
-std::vector<bool> TablesHoldingRows(CAccountSetStore& store, const std::vector<const char*>& tables) {
-  std::vector<bool> holding(tables.size(), false);
-  const RecordLayout& layout = CGlobalConfigRec::Layout();
-  CGlobalConfigRec place;
-  for (std::size_t first = 0; first < tables.size(); first += kTablesPerRowCheck) {
-    std::string sql;
-    for (std::size_t n = first; n < std::min(tables.size(), first + kTablesPerRowCheck); ++n) {
-      if (n > first) sql += " union all ";
-      sql += "select " + std::to_string(n) + " as nn where exists (select * from " + tables[n] + ")";
-    }
-    for (std::unique_ptr<CRowCursor> rows = store.OpenRows({sql, {}}); !rows->IsEOF(); rows->MoveNext()) {
-      rows->Load(place, layout);
-      if (place.nn < 0 || static_cast<std::size_t>(place.nn) >= tables.size())
-        throw CDbError("the check of the tables' rows gave an unknown place");
-      holding[static_cast<std::size_t>(place.nn)] = true;
-    }
-  }
-  return holding;
-}
-
 bool Excluded(const std::string& exclusions, const char* table) {
   return exclusions.find("," + std::string(table) + ",") != std::string::npos;
 }
@@ -116,7 +84,7 @@ int CopyListedTables(CAccountSetDb& target, CAccountSetDb& source, const std::ve
   std::vector<const char*> tables;
   for (const BuiltRecord* built : copied) tables.push_back(built->table);
   CAccountSetStore& store = source.Store();
-  const std::vector<bool> holding = TablesHoldingRows(store, tables);
+  const std::vector<bool> holding = store.TablesHoldingRows(tables);
   CWriteBatch batch(target.Store());
   int refused = 0;
   for (std::size_t n = 0; n < copied.size(); ++n) {
@@ -158,7 +126,7 @@ void ResetCopiedBalances(CAccountSetDb& target) {
 int DeleteAllTables(CAccountSetDb& accountSet) {
   std::vector<const char*> tables;
   for (const TableEntry& table : CatalogTables()) tables.push_back(table.name);
-  const std::vector<bool> holding = TablesHoldingRows(accountSet.Store(), tables);
+  const std::vector<bool> holding = accountSet.Store().TablesHoldingRows(tables);
   for (std::size_t n = 0; n < tables.size(); ++n) {
     if (holding[n]) accountSet.Execute("delete * from " + std::string(tables[n]) + " ");
   }
@@ -185,7 +153,8 @@ int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& t
   const std::string filling = target + ".filling";
   RemoveDatabaseFiles(filling);
   try {
-    if (!templateSet.Store().CopyToFile(filling)) throw CDbError("the template is not a database file");
+    // The copy is synced once, filled, when it is put in place.
+    if (!templateSet.Store().CopyToPrivateFile(filling)) throw CDbError("the template is not a database file");
     workSet.OpenDao(filling);
     // The file is the backup's alone until it is put in place: its journal
     // can stay in memory (a failed fill still rolls back) and its writes

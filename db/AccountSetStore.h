@@ -144,6 +144,15 @@ class CAccountSetStore {
   virtual void BeginSurvivedFailures() {}
   virtual void EndSurvivedFailures() {}
 
+  // Which of the tables hold a row (true at their places), the rows waiting
+  // in a write batch sent first: an empty table needs neither a copy nor a
+  // delete, and a statement of its own would cost a round trip on a data
+  // source. A store that can tell from its tables' storage that a table
+  // holds none, without reading it, may also give true for a table that no
+  // longer holds any. CDbError when a table is missing. This one asks with
+  // one statement per 250 tables.
+  virtual std::vector<bool> TablesHoldingRows(const std::vector<const char*>& tables);
+
   // The rows of a statement that the program built.
   virtual std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) = 0;
   // The rows of a client's query, under the rules of ExecuteClient: at most
@@ -160,6 +169,10 @@ class CAccountSetStore {
   // consistent state, even while in use) and gives true; any other gives
   // false and does nothing.
   virtual bool CopyToFile(const std::string& target) = 0;
+  // The same into a new file at target that only the caller uses until it
+  // puts the file in place (PutDatabaseFileInPlace, which syncs it): written
+  // without a journal or a sync of its own, in the store's journal mode.
+  virtual bool CopyToPrivateFile(const std::string& target) = 0;
   // A store that is one database file takes the content of the database
   // file at source in one step, then gets every table of the catalogue that
   // it lacks, and gives true; any other gives false and does nothing.

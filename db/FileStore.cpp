@@ -75,6 +75,11 @@ bool CFileStore::CopyToFile(const std::string& target) {
   return true;
 }
 
+bool CFileStore::CopyToPrivateFile(const std::string& target) {
+  CopyDatabaseToPrivateFile(m_database, target);
+  return true;
+}
+
 // The finds' statements were prepared for the tables that the content
 // brings along: they go with it.
 bool CFileStore::ReplaceFromFile(const std::string& source) {

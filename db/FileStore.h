@@ -26,6 +26,7 @@ class CFileStore final : public CAccountSetStore {
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
   void KeepConnected(Clock::time_point) override {}
   bool CopyToFile(const std::string& target) override;
+  bool CopyToPrivateFile(const std::string& target) override;
   bool ReplaceFromFile(const std::string& source) override;
 
   // The file's database, for tools and tests that work below the store.

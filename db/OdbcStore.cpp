@@ -285,6 +285,25 @@ void COdbcStore::ReadAhead(const RecordLayout& layout, const std::vector<const C
   }
 }
 
+// A statement that looks into each of a set's tables has the server open and
+// plan a scan of every one of them; the size of a table's file needs
+// neither. The names go as one bound array; the cast to regclass raises an
+// error for a table that the set lacks, as a selection from it would.
+std::vector<bool> COdbcStore::TablesHoldingRows(const std::vector<const char*>& tables) {
+  if (!m_database.IsPostgres()) return CAccountSetStore::TablesHoldingRows(tables);
+  std::string names = "{";
+  for (const char* table : tables) names += std::string(names.size() > 1 ? "," : "") + "\"" + table + "\"";
+  names += "}";
+  std::vector<bool> holding(tables.size(), false);
+  MarkTablesHoldingRows(*this,
+                        {"select t.n - 1 as nn from unnest(cast(? as text[])) with ordinality as t(name, n) join "
+                         "pg_class c on c.oid = cast(t.name as regclass) where c.relkind <> 'r' or "
+                         "pg_relation_size(c.oid) > 0",
+                         {CDbValue::Text(names)}},
+                        holding);
+  return holding;
+}
+
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
   m_rowWrites.SendWaiting();
   auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites);

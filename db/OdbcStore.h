@@ -73,6 +73,11 @@ class COdbcStore final : public CAccountSetStore {
   void EndRowsAsRead() override { m_rowWrites.EndRowsAsRead(); }
   void BeginSurvivedFailures() override { m_database.BeginSurvivedFailures(); }
   void EndSurvivedFailures() override { m_database.EndSurvivedFailures(); }
+  // On PostgreSQL by the size of each table's file, in one statement that
+  // reads no table: a table whose file has no page holds no row (one whose
+  // rows were deleted may still have pages), and a relation that is not a
+  // plain table counts as holding rows.
+  std::vector<bool> TablesHoldingRows(const std::vector<const char*>& tables) override;
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
   // Connects again at once after a loss, then after a failed try not before
@@ -81,6 +86,7 @@ class COdbcStore final : public CAccountSetStore {
   // each failed try and the return are written to the log.
   void KeepConnected(Clock::time_point now) override;
   bool CopyToFile(const std::string&) override { return false; }
+  bool CopyToPrivateFile(const std::string&) override { return false; }
   bool ReplaceFromFile(const std::string&) override { return false; }
 
   // The source's connection, for tools and tests that work below the store.

@@ -1,6 +1,9 @@
 #include "db/RowAccess.h"
 
+#include <algorithm>
+
 #include "platform/Gbk.h"
+#include "records/system/CGlobalConfigRec.h"
 
 namespace {
 
@@ -38,6 +41,37 @@ void CAccountSetStore::FindRows(std::span<RowFind> finds) {
   for (RowFind& find : finds) {
     find.found = TakeKeysFrom(finds, find) && FindRow(*find.record, *find.layout, find.key);
   }
+}
+
+// The places come back in the column nn of a settings record, which carries
+// any whole number.
+void MarkTablesHoldingRows(CAccountSetStore& store, const CBoundSql& statement, std::vector<bool>& holding) {
+  const RecordLayout& layout = CGlobalConfigRec::Layout();
+  CGlobalConfigRec place;
+  for (std::unique_ptr<CRowCursor> rows = store.OpenRows(statement); !rows->IsEOF(); rows->MoveNext()) {
+    rows->Load(place, layout);
+    if (place.nn < 0 || static_cast<std::size_t>(place.nn) >= holding.size())
+      throw CDbError("the check of the tables' rows gave an unknown place");
+    holding[static_cast<std::size_t>(place.nn)] = true;
+  }
+}
+
+// The most tables that one check of rows names: SQLite takes at most 500
+// selections joined by "union all" in one statement.
+constexpr std::size_t kTablesPerRowCheck = 250;
+
+// A row per table that holds one, giving the table's place in the list.
+std::vector<bool> CAccountSetStore::TablesHoldingRows(const std::vector<const char*>& tables) {
+  std::vector<bool> holding(tables.size(), false);
+  for (std::size_t first = 0; first < tables.size(); first += kTablesPerRowCheck) {
+    std::string sql;
+    for (std::size_t n = first; n < std::min(tables.size(), first + kTablesPerRowCheck); ++n) {
+      if (n > first) sql += " union all ";
+      sql += "select " + std::to_string(n) + " as nn where exists (select * from " + tables[n] + ")";
+    }
+    MarkTablesHoldingRows(*this, {sql, {}}, holding);
+  }
+  return holding;
 }
 
 CBoundSql BuildKeySelect(const CMsgHeader& record, const RecordLayout& layout, RowKey key, bool odbc) {

@@ -24,6 +24,11 @@ bool TakeKeysFrom(std::span<RowFind> finds, RowFind& find);
 // The text column of a record of the layout.
 std::string& TextColumn(CMsgHeader& record, const RecordLayout& layout, std::string_view name);
 
+// Sets holding[place] for the place of the list of tables that each row of
+// the statement gives in its column nn (CAccountSetStore::TablesHoldingRows);
+// CDbError for a place beyond the list.
+void MarkTablesHoldingRows(CAccountSetStore& store, const CBoundSql& statement, std::vector<bool>& holding);
+
 // "select * from " + table + " where " + the parts "COL = ?" joined by
 // " and ": the column names with their own capitals on a file, in capitals on
 // an ODBC source; the table's name with its own capitals on both.

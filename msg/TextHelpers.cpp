@@ -187,16 +187,29 @@ double RoundedToFixed(double value, int precision) {
   return parsed;
 }
 
-static std::string FormatNow(const char* format) {
-  std::time_t now = std::time(nullptr);
+static std::string FormatLocal(std::time_t at, const char* format) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&at, &local);
   char buf[32];
   std::size_t len = std::strftime(buf, sizeof buf, format, &local);
   return std::string(buf, len);
 }
 
-std::string NowStamp() { return FormatNow("%Y%m%d-%H:%M:%S"); }
+static std::string FormatNow(const char* format) { return FormatLocal(std::time(nullptr), format); }
+
+// Every save stamps its row with this text, and a copy of a whole set saves
+// thousands of rows a second: the local time is formatted once per second of
+// the clock, per thread, not once per row.
+std::string NowStamp() {
+  thread_local std::time_t formattedSecond = -1;
+  thread_local std::string stamp;
+  const std::time_t now = std::time(nullptr);
+  if (now != formattedSecond) {
+    stamp = FormatLocal(now, "%Y%m%d-%H:%M:%S");
+    formattedSecond = now;
+  }
+  return stamp;
+}
 std::string TodayYmd() { return FormatNow("%Y%m%d"); }
 std::string TodayIso() { return FormatNow("%Y-%m-%d"); }
 

@@ -138,17 +138,34 @@ struct ResetGuard {
 // A program-built statement, kept prepared by its text, with its values bound.
 // Without raise, a text that does not prepare gives nullptr.
 // markersAfter: markers that follow the values, which the caller binds.
-sqlite3_stmt* PrepareBound(CDaoDatabase& database, const CBoundSql& bound, bool raise = true, int markersAfter = 0) {
+sqlite3_stmt* PrepareBound(CDaoDatabase& database, const CBoundSql& bound, bool raise = true, int markersAfter = 0,
+                           sqlite_value::TextBinding texts = sqlite_value::TextBinding::Copied) {
   sqlite3_stmt* statement = database.CachedStatement(bound.text, raise);
   if (statement == nullptr) return nullptr;
   if (sqlite3_bind_parameter_count(statement) != static_cast<int>(bound.values.size()) + markersAfter) {
     throw CDbError("statement and values do not match");
   }
   for (std::size_t i = 0; i < bound.values.size(); ++i) {
-    BindValue(database.Handle(), statement, static_cast<int>(i + 1), bound.values[i]);
+    BindValue(database.Handle(), statement, static_cast<int>(i + 1), bound.values[i], texts);
   }
   return statement;
 }
+
+// A statement that writes runs to its end while the caller's values live:
+// its texts are bound where they are, not copied (a copy of a whole set binds
+// millions), and the bindings are cleared as the run ends, also on an error,
+// so that the kept statement points at none of them afterwards.
+struct WriteRun {
+  WriteRun(CDaoDatabase& database, const CBoundSql& bound, int markersAfter = 0)
+      : statement(PrepareBound(database, bound, true, markersAfter, sqlite_value::TextBinding::InPlace)) {}
+  ~WriteRun() {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+  WriteRun(const WriteRun&) = delete;
+  WriteRun& operator=(const WriteRun&) = delete;
+  sqlite3_stmt* statement;
+};
 
 }  // namespace
 
@@ -358,16 +375,14 @@ void CDaoDatabase::Execute(std::string_view jetSql) {
 }
 
 void CDaoDatabase::Execute(const CBoundSql& statement) {
-  sqlite3_stmt* prepared = PrepareBound(*this, statement);
-  ResetGuard reset{prepared};
-  RunToEnd(Handle(), prepared);
+  WriteRun run(*this, statement);
+  RunToEnd(Handle(), run.statement);
 }
 
 void CDaoDatabase::ExecuteOnRow(const CBoundSql& statement, int64_t rowid) {
-  sqlite3_stmt* prepared = PrepareBound(*this, statement, true, 1);
-  ResetGuard reset{prepared};
-  sqlite3_bind_int64(prepared, static_cast<int>(statement.values.size() + 1), rowid);
-  RunToEnd(Handle(), prepared);
+  WriteRun run(*this, statement, 1);
+  sqlite3_bind_int64(run.statement, static_cast<int>(statement.values.size() + 1), rowid);
+  RunToEnd(Handle(), run.statement);
 }
 
 void CDaoDatabase::ExecuteClient(std::string_view jetSql) {

@@ -37,34 +37,46 @@ void SyncFile(const std::string& path, const std::string& what) {
   if (!synced) throw CDbError(what);
 }
 
-}  // namespace
-
-void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath) {
-  const std::string what = "cannot copy the database to " + targetPath;
-  const std::string partial = targetPath + ".part";
-  std::remove(partial.c_str());
+// Writes the database's content into a new file at path. Nobody sees that
+// file before the caller puts it in place: a crash leaves it behind to be
+// removed by the next copy, so its writes need no journal and no sync of
+// their own, only the one sync of the whole file when it is put in place.
+// With oneFile, a copy of a database in WAL mode is folded into the one file
+// (which reads the copy's schema); without, the copy keeps the source's
+// journal mode. A failed copy leaves nothing at path.
+void CopyIntoNewFile(const CDaoDatabase& source, const std::string& path, bool oneFile, const std::string& what) {
+  std::remove(path.c_str());
   SqliteFile target;
-  RaiseIf(sqlite3_open_v2(partial.c_str(), &target.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+  RaiseIf(sqlite3_open_v2(path.c_str(), &target.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
           target.handle, what);
   try {
-    // Nobody sees the partial file before its rename: a crash leaves it
-    // behind to be removed by the next copy, so its writes need no journal
-    // and no sync of their own, only the one sync of the whole file below.
     RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr), target.handle, what);
     RaiseIf(sqlite3_exec(target.handle, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr), target.handle, what);
     Backup(target.handle, source.Handle(), what);
-    // A copy taken from a database in WAL mode is in WAL mode too: fold it
-    // into the one file that is renamed into place.
-    RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), target.handle, what);
+    if (oneFile) {
+      RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), target.handle,
+              what);
+    }
     RaiseIf(sqlite3_close_v2(target.handle), nullptr, what);
     target.handle = nullptr;
   } catch (...) {
     sqlite3_close_v2(target.handle);
     target.handle = nullptr;
-    std::remove(partial.c_str());
+    std::remove(path.c_str());
     throw;
   }
+}
+
+}  // namespace
+
+void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath) {
+  const std::string partial = targetPath + ".part";
+  CopyIntoNewFile(source, partial, true, "cannot copy the database to " + targetPath);
   PutDatabaseFileInPlace(partial, targetPath);
+}
+
+void CopyDatabaseToPrivateFile(const CDaoDatabase& source, const std::string& path) {
+  CopyIntoNewFile(source, path, false, "cannot copy the database to " + path);
 }
 
 void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPath) {

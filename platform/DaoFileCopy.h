@@ -11,6 +11,13 @@
 // CDbError when the copy cannot be made (a missing folder, say).
 void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath);
 
+// Writes the database's current content into a new file at path that only
+// the caller uses until it puts the file in place (PutDatabaseFileInPlace):
+// written without a journal or a sync of its own, and in the source's
+// journal mode, so that a crash leaves a file to be thrown away. Raises
+// CDbError when the copy cannot be made; nothing is left at path then.
+void CopyDatabaseToPrivateFile(const CDaoDatabase& source, const std::string& path);
+
 // Writes the closed database file at path through to the disk, then renames
 // it to targetPath, replacing that file as a whole. Raises CDbError when
 // either fails; the file at path is removed then.

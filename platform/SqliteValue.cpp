@@ -24,13 +24,13 @@ CDbValue ColumnValue(sqlite3_stmt* statement, int column) {
   }
 }
 
-void BindValue(sqlite3* db, sqlite3_stmt* statement, int index, const CDbValue& value) {
+void BindValue(sqlite3* db, sqlite3_stmt* statement, int index, const CDbValue& value, TextBinding text) {
   int rc = SQLITE_OK;
   switch (value.kind) {
     case CDbValue::Kind::Null: rc = sqlite3_bind_null(statement, index); break;
     case CDbValue::Kind::Text:
-      rc =
-          sqlite3_bind_text(statement, index, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+      rc = sqlite3_bind_text(statement, index, value.text.data(), static_cast<int>(value.text.size()),
+                             text == TextBinding::InPlace ? SQLITE_STATIC : SQLITE_TRANSIENT);
       break;
     case CDbValue::Kind::Long: rc = sqlite3_bind_int(statement, index, value.whole); break;
     case CDbValue::Kind::Double: rc = sqlite3_bind_double(statement, index, value.real); break;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <charconv>
@@ -6,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <regex>
 #include <string>
 #include <vector>
@@ -204,6 +206,25 @@ TEST(TimeStamps, HaveTheirForms) {
   EXPECT_TRUE(std::regex_match(NowStamp(), std::regex(R"(\d{8}-\d\d:\d\d:\d\d)"))) << NowStamp();
   EXPECT_TRUE(std::regex_match(TodayYmd(), std::regex(R"(\d{8})")));
   EXPECT_TRUE(std::regex_match(TodayIso(), std::regex(R"(\d{4}-\d\d-\d\d)")));
+}
+
+// The stamp of every save is the time of the save, to the second, however
+// many saves come within one second.
+TEST(TimeStamps, TheSaveStampFollowsTheClock) {
+  auto formatted = [](std::time_t at) {
+    std::tm local{};
+    localtime_r(&at, &local);
+    char text[32];
+    return std::string(text, std::strftime(text, sizeof text, "%Y%m%d-%H:%M:%S", &local));
+  };
+  const std::time_t first = std::time(nullptr);
+  EXPECT_EQ(NowStamp().size(), formatted(first).size());
+  std::time_t now;
+  while ((now = std::time(nullptr)) == first) usleep(5000);
+  const std::string later = NowStamp();
+  const std::time_t after = std::time(nullptr);
+  EXPECT_TRUE(later == formatted(now) || later == formatted(after)) << later;
+  EXPECT_NE(later, formatted(first));
 }
 
 TEST(AddDaysApprox, ShiftsOnThirtyDayMonths) {

@@ -313,6 +313,36 @@ TEST_F(DaoTest, FailingStatementChangesNothing) {
   EXPECT_EQ(check.GetFieldValue(0).whole, 0);
 }
 
+// A kept statement that writes takes its texts from the caller's values
+// without copying them: each run stores the values it was given, also after
+// a run that failed and once the values of the runs before are gone.
+TEST_F(DaoTest, EachRunOfAKeptWriteStoresItsOwnTexts) {
+  const std::string insert = "insert into Item (Code, Name, Qty) values (?, ?, ?)";
+  auto add = [&](std::string code, std::string name) {
+    m_db.Execute(
+        CBoundSql{insert, {CDbValue::Text(std::move(code)), CDbValue::Text(std::move(name)), CDbValue::Double(1)}});
+  };
+  const std::string longName(300, 'n');  // beyond any buffer inside a string
+  add("D4", longName);
+  EXPECT_THROW(add("A1", "refused"), CDbError);  // the unique key
+  add("E5", "");
+  auto rowidOf = [&](const char* code) {
+    CDaoRecordset row(&m_db);
+    row.Open(DaoOpenType::Snapshot, std::string("select rowid from Item where Code = '") + code + "'");
+    return row.GetFieldValue(0).whole;
+  };
+  const std::string update = "update Item set Name = ? where rowid = ?";
+  m_db.ExecuteOnRow(CBoundSql{update, {CDbValue::Text(std::string(40, 'u'))}}, rowidOf("E5"));
+  m_db.ExecuteOnRow(CBoundSql{update, {CDbValue::Text("short")}}, rowidOf("B2"));
+  CDaoRecordset check(&m_db);
+  check.Open(DaoOpenType::Snapshot, "select Code, Name from Item order by Code");
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (; !check.IsEOF(); check.MoveNext()) rows.emplace_back(Text(check, "Code"), Text(check, "Name"));
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"A1", "Bolt"}, {"B2", "short"}, {"C3", "Bolt"}, {"D4", longName}, {"E5", std::string(40, 'u')}};
+  EXPECT_EQ(rows, expected);
+}
+
 TEST_F(DaoTest, TransactionsRollBackAndRefuseNesting) {
   m_db.Rollback();  // nothing open: nothing happens
   m_db.BeginTrans();
