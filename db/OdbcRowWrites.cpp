@@ -24,10 +24,11 @@ using batch_sql::Markers;
 // columns): the values of a batch are held in memory twice while it is sent.
 // Counted in values rather than rows, so that a command over a narrow table
 // keeps more of its rows waiting: one that saves the same rows again and
-// again (the undo of many lines of a few hundred items, the month-end's
-// three saves of each month row) sends them all each time this is reached,
-// and on PostgreSQL each update of a row inside a transaction leaves a
-// version that the later updates and finds of the row walk past.
+// again (the undo of many lines of a few hundred items) sends them all each
+// time this is reached, and on PostgreSQL each update of a row inside a
+// transaction leaves a version that the later updates and finds of the row
+// walk past. A command that knows how many rows it saves may hold them all
+// (HoldWaitingValues).
 constexpr std::size_t kMostWaitingValues = 4096 * 64;
 // The most statements kept that save several tables' rows at once: far more
 // than the combinations of tables that a program's requests save into.
@@ -421,7 +422,7 @@ struct COdbcRowWrites::Entry {
   bool BelongsTo(const CDatabase& database) const { return (upsert ? upsert : update)->BelongsTo(database); }
 };
 
-COdbcRowWrites::COdbcRowWrites(CDatabase& database) : m_database(database) {}
+COdbcRowWrites::COdbcRowWrites(CDatabase& database) : m_database(database), m_mostWaitingValues(kMostWaitingValues) {}
 COdbcRowWrites::~COdbcRowWrites() = default;
 
 COdbcRowWrites::Entry& COdbcRowWrites::Prepared(const KeySelectValues& select, const CMsgHeader& record,
@@ -496,7 +497,7 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
   m_waitingValues += row.size();
   waiting->rows.push_back(std::move(row));
   waiting->asRead.push_back(m_rowsAsRead.empty() ? std::string() : TakeRowAsRead(layout, at->first));
-  if (m_waitingValues >= kMostWaitingValues) SendWaiting();
+  if (m_waitingValues >= m_mostWaitingValues) SendWaiting();
 }
 
 COdbcRowWrites::WaitingTable* COdbcRowWrites::WaitingFor(const TableEntry& table) {
@@ -696,11 +697,19 @@ void COdbcRowWrites::DropWaiting() {
 }
 
 void COdbcRowWrites::EndBatch() {
-  if (m_batchDepth > 0 && --m_batchDepth == 0) SendWaiting();
+  if (m_batchDepth == 0 || --m_batchDepth > 0) return;
+  m_mostWaitingValues = kMostWaitingValues;
+  SendWaiting();
 }
 
 void COdbcRowWrites::AbandonBatch() {
-  if (m_batchDepth > 0 && --m_batchDepth == 0) DropWaiting();
+  if (m_batchDepth == 0 || --m_batchDepth > 0) return;
+  m_mostWaitingValues = kMostWaitingValues;
+  DropWaiting();
+}
+
+void COdbcRowWrites::HoldWaitingValues(std::size_t values) {
+  if (m_batchDepth > 0) m_mostWaitingValues = std::max(m_mostWaitingValues, values);
 }
 
 void COdbcRowWrites::Forget() {

@@ -61,6 +61,9 @@ class COdbcRowWrites {
   void EndBatch();
   // The outermost batch ends without sending: what waits is dropped.
   void AbandonBatch();
+  // Until the outermost batch ends, the saves that wait are sent once they
+  // hold this many values, where that is more than the usual bound.
+  void HoldWaitingValues(std::size_t values);
 
   bool HasWaiting() const { return !m_waiting.empty(); }
   // Whether saves of the table wait.
@@ -138,6 +141,7 @@ class COdbcRowWrites {
   int m_batchDepth = 0;
   std::vector<WaitingTable> m_waiting;  // in the order of their tables' first saves
   std::size_t m_waitingValues = 0;      // of the rows in m_waiting
+  std::size_t m_mostWaitingValues;      // before they are sent
   // The statements that save the waiting rows of several tables at once, by
   // the tables' layouts, key shapes and row counts.
   std::unordered_map<std::string, std::unique_ptr<COdbcPreparedWrite>> m_togetherSaves;

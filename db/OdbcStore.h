@@ -69,6 +69,9 @@ class COdbcStore final : public CAccountSetStore {
   void BeginWriteBatch() override { m_rowWrites.BeginBatch(); }
   void EndWriteBatch() override { m_rowWrites.EndBatch(); }
   void AbandonWriteBatch() override { m_rowWrites.AbandonBatch(); }
+  void HoldWaitingRows(const RecordLayout& layout, std::size_t rows) override {
+    m_rowWrites.HoldWaitingValues(rows * layout.Columns().size());
+  }
   void BeginRowsAsRead() override { m_rowWrites.BeginRowsAsRead(); }
   void EndRowsAsRead() override { m_rowWrites.EndRowsAsRead(); }
   void BeginSurvivedFailures() override { m_database.BeginSurvivedFailures(); }
