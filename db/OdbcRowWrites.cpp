@@ -497,7 +497,7 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
   m_waitingValues += row.size();
   waiting->rows.push_back(std::move(row));
   waiting->asRead.push_back(m_rowsAsRead.empty() ? std::string() : TakeRowAsRead(layout, at->first));
-  if (m_waitingValues >= m_mostWaitingValues) SendWaiting();
+  if (m_waitingValues > m_mostWaitingValues) SendWaiting();
 }
 
 COdbcRowWrites::WaitingTable* COdbcRowWrites::WaitingFor(const TableEntry& table) {

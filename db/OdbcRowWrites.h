@@ -66,6 +66,8 @@ class COdbcRowWrites {
   void HoldWaitingValues(std::size_t values);
 
   bool HasWaiting() const { return !m_waiting.empty(); }
+  // The values of the saves that wait, for tests of when they are sent.
+  std::size_t WaitingValues() const { return m_waitingValues; }
   // Whether saves of the table wait.
   bool WaitsIn(const TableEntry& table) const { return WaitingFor(table) != nullptr; }
   // A find by the primary key of a row whose save waits, when its key has

@@ -90,6 +90,8 @@ class COdbcStore final : public CAccountSetStore {
   CDatabase& Database() { return m_database; }
   // The finds' statements kept prepared, for tests of when they are dropped.
   const COdbcKeyReads& KeyReads() const { return m_keyReads; }
+  // The saves' statements and the saves that wait, for tests of when they are sent.
+  const COdbcRowWrites& RowWrites() const { return m_rowWrites; }
   // The rows read ahead, for tests of what they answer.
   const COdbcReadAhead& ReadAheadRows() const { return m_readAhead; }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "db/OdbcStore.h"
 #include "db/RequestTransaction.h"
 #include "db/RowAccess.h"
 #include "db/RowTestUtil.h"
@@ -65,6 +66,47 @@ TEST_P(WriteBatch, SavesInABatchEndAsSavesOneAtATimeInTheirOrder) {
   EXPECT_EQ(StoredQty("L1"), 2);
   EXPECT_EQ(StoredQty("N1"), 4) << "the later save of a key wins";
   EXPECT_EQ(StoredQty("K8999"), 8999);
+}
+
+// A batch that holds its rows keeps every save of them waiting past the
+// usual bound, a save of a waiting key in its place, until the batch ends;
+// the next batch waits under the usual bound again. The rows end as saves
+// one at a time leave them either way.
+TEST_P(WriteBatch, HeldRowsWaitUntilTheBatchEndsAndTheHoldEndsWithIt) {
+  constexpr int kRows = 12000;  // more than may wait (4096 * 64 values; RecordIns has 24 columns)
+  const std::size_t heldValues = kRows * CRecordInsRec::Layout().Columns().size();
+  auto waitingValues = [&] {
+    return m_bPostgres ? static_cast<COdbcStore&>(m_db.Store()).RowWrites().WaitingValues() : 0;
+  };
+  m_db.BeginTrans();
+  {
+    CWriteBatch batch(m_db.Store());
+    batch.HoldWaitingRows(CRecordInsRec::Layout(), kRows);
+    for (int pass = 1; pass <= 2; ++pass) {
+      for (int n = 0; n < kRows; ++n) {
+        CRecordInsRec line = Line("K" + std::to_string(n), n + pass);
+        ASSERT_EQ(m_db.Save(line), 1);
+      }
+      if (m_bPostgres) {
+        EXPECT_EQ(waitingValues(), heldValues) << "every row waits once after pass " << pass;
+      }
+    }
+    batch.End();
+  }
+  EXPECT_EQ(waitingValues(), 0u);
+  {
+    CWriteBatch batch(m_db.Store());
+    for (int n = 0; n < kRows; ++n) {
+      CRecordInsRec line = Line("K" + std::to_string(n), n + 3);
+      ASSERT_EQ(m_db.Save(line), 1);
+    }
+    EXPECT_LT(waitingValues(), heldValues) << "the hold ended with its batch";
+    batch.End();
+  }
+  m_db.CommitTrans();
+  EXPECT_EQ(CountRows("RecordIns"), kRows);
+  EXPECT_EQ(StoredQty("K0"), 3);
+  EXPECT_EQ(StoredQty("K11999"), 12002);
 }
 
 TEST_P(WriteBatch, AReadOrStatementInsideTheBatchSeesTheSavesBeforeIt) {
