@@ -133,6 +133,7 @@ class COdbcRowWrites {
   COdbcPreparedWrite& BatchSave(Entry& entry, const WaitingTable& waiting, std::size_t rowCount);
   COdbcPreparedWrite& ChangedSave(Entry& entry, const WaitingTable& waiting, const std::vector<bool>& changed);
   void SendWhole(Entry& entry, const WaitingTable& waiting, const std::vector<std::vector<CDbValue>*>& rows);
+  void SendWholeAsLists(Entry& entry, const WaitingTable& waiting, const std::vector<std::vector<CDbValue>*>& rows);
   void SendChanged(Entry& entry, WaitingTable& waiting, const std::vector<std::size_t>& kept);
   void SendTable(WaitingTable& waiting);
   std::string TakeRowAsRead(const RecordLayout& layout, const std::string& key);
