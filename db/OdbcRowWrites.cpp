@@ -244,7 +244,7 @@ CDbValue ColumnList(const TableColumn& column, const std::vector<std::vector<CDb
 }
 
 // The save of many whole rows of one key shape from one list per column
-// (ColumnLists), of any number of rows: the rows numbered in their order,
+// (ColumnList), of any number of rows: the rows numbered in their order,
 // the UPDATE of every stored row that one of them selects by key, and the
 // INSERT, in their order, of those that selected none, as the statement of
 // a list of markers per row (BatchSaveSqlParts) does it.
