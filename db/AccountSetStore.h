@@ -129,6 +129,12 @@ class CAccountSetStore {
   virtual void BeginWriteBatch() {}
   virtual void EndWriteBatch() {}
   virtual void AbandonWriteBatch() {}
+  // Inside a write batch: the saves that wait may hold this many rows of the
+  // layout before they are sent, where the store's own bound holds fewer, until
+  // the outermost batch ends. A command that saves each of its rows more than
+  // once (a save of a row that waits replaces it) then sends each row once,
+  // instead of once per save whenever the bound is reached.
+  virtual void HoldWaitingRows(const RecordLayout&, std::size_t) {}
 
   // Between BeginRowsAsRead and EndRowsAsRead (they nest) a store may keep
   // the rows that its cursors of OpenRows load, as they were read, so that
@@ -214,6 +220,7 @@ class CWriteBatch {
     m_bEnded = true;
     m_store.EndWriteBatch();
   }
+  void HoldWaitingRows(const RecordLayout& layout, std::size_t rows) { m_store.HoldWaitingRows(layout, rows); }
 
  private:
   CAccountSetStore& m_store;

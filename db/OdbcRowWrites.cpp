@@ -24,10 +24,11 @@ using batch_sql::Markers;
 // columns): the values of a batch are held in memory twice while it is sent.
 // Counted in values rather than rows, so that a command over a narrow table
 // keeps more of its rows waiting: one that saves the same rows again and
-// again (the undo of many lines of a few hundred items, the month-end's
-// three saves of each month row) sends them all each time this is reached,
-// and on PostgreSQL each update of a row inside a transaction leaves a
-// version that the later updates and finds of the row walk past.
+// again (the undo of many lines of a few hundred items) sends them all each
+// time this is reached, and on PostgreSQL each update of a row inside a
+// transaction leaves a version that the later updates and finds of the row
+// walk past. A command that knows how many rows it saves may hold them all
+// (HoldWaitingValues).
 constexpr std::size_t kMostWaitingValues = 4096 * 64;
 // The most statements kept that save several tables' rows at once: far more
 // than the combinations of tables that a program's requests save into.
@@ -233,6 +234,47 @@ void AppendToList(std::string& list, const CDbValue& value, bool first) {
   }
 }
 
+// The bound list of column i of rows (each every column, in the INSERT's
+// order), which the server splits into the rows.
+CDbValue ColumnList(const TableColumn& column, const std::vector<std::vector<CDbValue>*>& rows, std::size_t i) {
+  std::string list = column.type == ColumnType::Text ? "" : "{";
+  for (std::size_t r = 0; r < rows.size(); ++r) AppendToList(list, (*rows[r])[i], r == 0);
+  if (column.type != ColumnType::Text) list += "}";
+  return CDbValue::Text(std::move(list));
+}
+
+// The save of many whole rows of one key shape from one list per column
+// (ColumnList), of any number of rows: the rows numbered in their order,
+// the UPDATE of every stored row that one of them selects by key, and the
+// INSERT, in their order, of those that selected none, as the statement of
+// a list of markers per row (BatchSaveSqlParts) does it.
+std::string ListSaveSql(const RecordLayout& layout, const KeySelectShape& shape) {
+  const std::string table = layout.Table().name;
+  std::string names, lists, set;
+  for (const RecordColumn& c : layout.Columns()) {
+    const std::string name = gbk::UpperAscii(c.column->name);
+    names += (names.empty() ? "" : ", ") + name;
+    lists += lists.empty() ? "" : ", ";
+    if (c.column->type == ColumnType::Text) lists += "string_to_array(?, chr(1))";
+    else lists += std::string("CAST(? AS ") + PostgresListValueType(*c.column) + "[])";
+    if (c.column->keyPart == 0) set += (set.empty() ? "" : ", ") + name + " = tally_rows." + name;
+  }
+  std::string sql = "WITH tally_rows AS (SELECT * FROM unnest(" + lists + ") WITH ORDINALITY AS tally_rows (" + names +
+                    ", tally_n)), tally_updated AS (UPDATE " + table + " SET " + set + " FROM tally_rows WHERE ";
+  uint32_t part = 1;
+  bool first = true;
+  for (const RecordColumn* c : layout.Key()) {
+    const std::string name = gbk::UpperAscii(c->column->name);
+    sql += (first ? "" : " AND ") + table + "." + name;
+    sql += (shape.emptyTextParts & part) ? std::string(" IN ('', ' ')") : " = tally_rows." + name;
+    first = false;
+    part <<= 1;
+  }
+  return sql + " RETURNING tally_rows.tally_n) INSERT INTO " + table + " (" + names + ") SELECT " + names +
+         " FROM tally_rows WHERE NOT EXISTS (SELECT 1 FROM tally_updated WHERE tally_updated.tally_n = "
+         "tally_rows.tally_n) ORDER BY tally_n";
+}
+
 // Whether a cursor loaded a column as the server holds it, given the
 // server's text of the value (NULL as ""): a text as it came (an empty one,
 // which may have been NULL, is never what a save binds, so a save always
@@ -414,6 +456,8 @@ struct COdbcRowWrites::Entry {
   // PostgreSQL: the statements that save a sent batch, by their number of
   // rows (a full statement's, and the last one's of a batch).
   std::vector<std::pair<std::size_t, std::unique_ptr<CReplannedWrite>>> batchSaves;
+  // PostgreSQL: the statement that saves whole rows from a list per column.
+  std::unique_ptr<CReplannedWrite> listSave;
   // PostgreSQL: the statements that update rows as read, by the columns that
   // they set, the latest last.
   std::vector<std::pair<std::vector<bool>, std::unique_ptr<CReplannedWrite>>> changedSaves;
@@ -421,7 +465,7 @@ struct COdbcRowWrites::Entry {
   bool BelongsTo(const CDatabase& database) const { return (upsert ? upsert : update)->BelongsTo(database); }
 };
 
-COdbcRowWrites::COdbcRowWrites(CDatabase& database) : m_database(database) {}
+COdbcRowWrites::COdbcRowWrites(CDatabase& database) : m_database(database), m_mostWaitingValues(kMostWaitingValues) {}
 COdbcRowWrites::~COdbcRowWrites() = default;
 
 COdbcRowWrites::Entry& COdbcRowWrites::Prepared(const KeySelectValues& select, const CMsgHeader& record,
@@ -496,7 +540,7 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
   m_waitingValues += row.size();
   waiting->rows.push_back(std::move(row));
   waiting->asRead.push_back(m_rowsAsRead.empty() ? std::string() : TakeRowAsRead(layout, at->first));
-  if (m_waitingValues >= kMostWaitingValues) SendWaiting();
+  if (m_waitingValues > m_mostWaitingValues) SendWaiting();
 }
 
 COdbcRowWrites::WaitingTable* COdbcRowWrites::WaitingFor(const TableEntry& table) {
@@ -568,10 +612,19 @@ COdbcPreparedWrite& COdbcRowWrites::ChangedSave(Entry& entry, const WaitingTable
   return entry.changedSaves.emplace_back(changed, std::move(statement)).second->Statement();
 }
 
-// Rows saved whole go as few statements as the markers allow, in their
-// order; their values are moved into the statements.
+// The most rows of a statement that saves whole rows from lists.
+constexpr std::size_t kMostRowsPerListSave = 4096;
+
+// Rows saved whole go in their order, a statement per kMostRowsPerListSave
+// rows from a list per column (a bound value per column rather than per
+// value, which the driver and the server handle far faster), or as few
+// statements of a marker per value as the markers allow where a value does
+// not fit the lists.
 void COdbcRowWrites::SendWhole(Entry& entry, const WaitingTable& waiting,
                                const std::vector<std::vector<CDbValue>*>& rows) {
+  const bool fitLists =
+      std::all_of(rows.begin(), rows.end(), [](const std::vector<CDbValue>* row) { return FitsColumnLists(*row); });
+  if (fitLists) return SendWholeAsLists(entry, waiting, rows);
   const std::size_t perStatement = std::max<std::size_t>(1, kMostMarkersPerStatement / rows.front()->size());
   std::vector<CDbValue> values;
   for (std::size_t first = 0; first < rows.size(); first += perStatement) {
@@ -582,6 +635,23 @@ void COdbcRowWrites::SendWhole(Entry& entry, const WaitingTable& waiting,
     }
     ++m_writeGeneration;
     BatchSave(entry, waiting, count).Execute(values);
+  }
+}
+
+void COdbcRowWrites::SendWholeAsLists(Entry& entry, const WaitingTable& waiting,
+                                      const std::vector<std::vector<CDbValue>*>& rows) {
+  if (entry.listSave == nullptr) {
+    entry.listSave = std::make_unique<CReplannedWrite>(m_database, ListSaveSql(*waiting.layout, waiting.shape));
+  }
+  for (std::size_t first = 0; first < rows.size(); first += kMostRowsPerListSave) {
+    const std::size_t count = std::min(kMostRowsPerListSave, rows.size() - first);
+    const std::vector<std::vector<CDbValue>*> part(rows.begin() + first, rows.begin() + first + count);
+    ++m_writeGeneration;
+    std::vector<CDbValue> lists;
+    for (std::size_t i = 0; i < waiting.layout->Columns().size(); ++i) {
+      lists.push_back(ColumnList(*waiting.layout->Columns()[i].column, part, i));
+    }
+    entry.listSave->Statement().Execute(lists);
   }
 }
 
@@ -596,18 +666,14 @@ void COdbcRowWrites::SendChanged(Entry& entry, WaitingTable& waiting, const std:
     // One column written as it is, so that the update still counts the rows that it finds.
     for (std::size_t i = 0; i < columns.size() && !changed[i]; ++i) changed[i] = columns[i].column->keyPart == 0;
   }
+  std::vector<std::vector<CDbValue>*> keptRows;
+  for (std::size_t r : kept) keptRows.push_back(&waiting.rows[r]);
   std::vector<CDbValue> lists;
-  for (std::size_t i : ChangedSaveColumns(*waiting.layout, changed)) {
-    std::string list = columns[i].column->type == ColumnType::Text ? "" : "{";
-    for (std::size_t k = 0; k < kept.size(); ++k) AppendToList(list, waiting.rows[kept[k]][i], k == 0);
-    if (columns[i].column->type != ColumnType::Text) list += "}";
-    lists.push_back(CDbValue::Text(std::move(list)));
-  }
+  for (std::size_t i : ChangedSaveColumns(*waiting.layout, changed))
+    lists.push_back(ColumnList(*columns[i].column, keptRows, i));
   ++m_writeGeneration;
   if (ChangedSave(entry, waiting, changed).Execute(lists) == static_cast<long>(kept.size())) return;
-  std::vector<std::vector<CDbValue>*> whole;
-  for (std::size_t r : kept) whole.push_back(&waiting.rows[r]);
-  SendWhole(entry, waiting, whole);
+  SendWhole(entry, waiting, keptRows);
 }
 
 // The waiting rows of one table: those kept as read by their changed
@@ -696,11 +762,19 @@ void COdbcRowWrites::DropWaiting() {
 }
 
 void COdbcRowWrites::EndBatch() {
-  if (m_batchDepth > 0 && --m_batchDepth == 0) SendWaiting();
+  if (m_batchDepth == 0 || --m_batchDepth > 0) return;
+  m_mostWaitingValues = kMostWaitingValues;
+  SendWaiting();
 }
 
 void COdbcRowWrites::AbandonBatch() {
-  if (m_batchDepth > 0 && --m_batchDepth == 0) DropWaiting();
+  if (m_batchDepth == 0 || --m_batchDepth > 0) return;
+  m_mostWaitingValues = kMostWaitingValues;
+  DropWaiting();
+}
+
+void COdbcRowWrites::HoldWaitingValues(std::size_t values) {
+  if (m_batchDepth > 0) m_mostWaitingValues = std::max(m_mostWaitingValues, values);
 }
 
 void COdbcRowWrites::Forget() {

@@ -61,8 +61,13 @@ class COdbcRowWrites {
   void EndBatch();
   // The outermost batch ends without sending: what waits is dropped.
   void AbandonBatch();
+  // Until the outermost batch ends, the saves that wait are sent once they
+  // hold this many values, where that is more than the usual bound.
+  void HoldWaitingValues(std::size_t values);
 
   bool HasWaiting() const { return !m_waiting.empty(); }
+  // The values of the saves that wait, for tests of when they are sent.
+  std::size_t WaitingValues() const { return m_waitingValues; }
   // Whether saves of the table wait.
   bool WaitsIn(const TableEntry& table) const { return WaitingFor(table) != nullptr; }
   // A find by the primary key of a row whose save waits, when its key has
@@ -128,6 +133,7 @@ class COdbcRowWrites {
   COdbcPreparedWrite& BatchSave(Entry& entry, const WaitingTable& waiting, std::size_t rowCount);
   COdbcPreparedWrite& ChangedSave(Entry& entry, const WaitingTable& waiting, const std::vector<bool>& changed);
   void SendWhole(Entry& entry, const WaitingTable& waiting, const std::vector<std::vector<CDbValue>*>& rows);
+  void SendWholeAsLists(Entry& entry, const WaitingTable& waiting, const std::vector<std::vector<CDbValue>*>& rows);
   void SendChanged(Entry& entry, WaitingTable& waiting, const std::vector<std::size_t>& kept);
   void SendTable(WaitingTable& waiting);
   std::string TakeRowAsRead(const RecordLayout& layout, const std::string& key);
@@ -138,6 +144,7 @@ class COdbcRowWrites {
   int m_batchDepth = 0;
   std::vector<WaitingTable> m_waiting;  // in the order of their tables' first saves
   std::size_t m_waitingValues = 0;      // of the rows in m_waiting
+  std::size_t m_mostWaitingValues;      // before they are sent
   // The statements that save the waiting rows of several tables at once, by
   // the tables' layouts, key shapes and row counts.
   std::unordered_map<std::string, std::unique_ptr<COdbcPreparedWrite>> m_togetherSaves;

@@ -69,6 +69,9 @@ class COdbcStore final : public CAccountSetStore {
   void BeginWriteBatch() override { m_rowWrites.BeginBatch(); }
   void EndWriteBatch() override { m_rowWrites.EndBatch(); }
   void AbandonWriteBatch() override { m_rowWrites.AbandonBatch(); }
+  void HoldWaitingRows(const RecordLayout& layout, std::size_t rows) override {
+    m_rowWrites.HoldWaitingValues(rows * layout.Columns().size());
+  }
   void BeginRowsAsRead() override { m_rowWrites.BeginRowsAsRead(); }
   void EndRowsAsRead() override { m_rowWrites.EndRowsAsRead(); }
   void BeginSurvivedFailures() override { m_database.BeginSurvivedFailures(); }
@@ -93,6 +96,8 @@ class COdbcStore final : public CAccountSetStore {
   CDatabase& Database() { return m_database; }
   // The finds' statements kept prepared, for tests of when they are dropped.
   const COdbcKeyReads& KeyReads() const { return m_keyReads; }
+  // The saves' statements and the saves that wait, for tests of when they are sent.
+  const COdbcRowWrites& RowWrites() const { return m_rowWrites; }
   // The rows read ahead, for tests of what they answer.
   const COdbcReadAhead& ReadAheadRows() const { return m_readAhead; }
 

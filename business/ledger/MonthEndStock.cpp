@@ -72,13 +72,17 @@ void ReadClosingStockAhead(CReadAhead& readAhead, const std::vector<CCurrentStoc
   readAhead.Read(items);
 }
 
-// Every CurrentStock row of the company starts its month row afresh: opening
-// from last month's closing, closing from the stock now, no movements yet.
-void WriteClosingStock(CAccountSetDb& set, CReadAhead& readAhead, const CStockMonth& months) {
-  const bool specifiedCost = UsesSpecifiedCost(set);
+std::vector<CCurrentStockRec> CompanyStock(CAccountSetDb& set) {
   CBoundSql selection{"select * from CurrentStock where ", {}};
   AppendTextEquals(selection, "CompCode", kStockCompany);
-  const std::vector<CCurrentStockRec> stocks = ReadStoredRows<CCurrentStockRec>(set, selection);
+  return ReadStoredRows<CCurrentStockRec>(set, selection);
+}
+
+// Every CurrentStock row of the company starts its month row afresh: opening
+// from last month's closing, closing from the stock now, no movements yet.
+void WriteClosingStock(CAccountSetDb& set, CReadAhead& readAhead, const std::vector<CCurrentStockRec>& stocks,
+                       const CStockMonth& months) {
+  const bool specifiedCost = UsesSpecifiedCost(set);
   ReadClosingStockAhead(readAhead, stocks, months, specifiedCost);
   for (const CCurrentStockRec& stock : stocks) {
     CCurrentStockMonthRec row;
@@ -160,16 +164,20 @@ void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
 // rows and of the items' costs leave them waiting. The rows that each step
 // finds are read ahead, a few selections instead of a find per row. Every
 // selection comes before the first save (the movements read no month row),
-// since a selection sends the saves that wait: the three saves of a month
-// row then reach the set as one.
+// since a selection sends the saves that wait. The batch holds every month
+// row that the command saves, so that the three saves of a month row reach
+// the set as one however many rows there are: sent whenever the batch's
+// usual bound was reached, each row would be written once per save.
 void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months) {
   CWriteBatch batch(set.Store());
   CReadAhead readAhead(set.Store());
   const std::vector<CRecordOutsRec> issues = MonthMovements<CRecordOutsRec>(set, kIssues, months);
   const std::vector<CRecordInsRec> receipts = MonthMovements<CRecordInsRec>(set, kReceipts, months);
+  const std::vector<CCurrentStockRec> stocks = CompanyStock(set);
+  batch.HoldWaitingRows(CCurrentStockMonthRec::Layout(), stocks.size() + issues.size() + receipts.size());
   ReadMovedRowsAhead(readAhead, issues, months);
   ReadMovedRowsAhead(readAhead, receipts, months);
-  WriteClosingStock(set, readAhead, months);
+  WriteClosingStock(set, readAhead, stocks, months);
   WriteMovements(set, kIssues, issues, months);
   WriteMovements(set, kReceipts, receipts, months);
   MarkMonthDone(set, months.month);

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "db/OdbcStore.h"
 #include "db/RequestTransaction.h"
 #include "db/RowAccess.h"
 #include "db/RowTestUtil.h"
@@ -65,6 +67,122 @@ TEST_P(WriteBatch, SavesInABatchEndAsSavesOneAtATimeInTheirOrder) {
   EXPECT_EQ(StoredQty("L1"), 2);
   EXPECT_EQ(StoredQty("N1"), 4) << "the later save of a key wins";
   EXPECT_EQ(StoredQty("K8999"), 8999);
+}
+
+// A batch that holds its rows keeps every save of them waiting past the
+// usual bound, a save of a waiting key in its place, until the batch ends;
+// the next batch waits under the usual bound again. The rows end as saves
+// one at a time leave them either way.
+TEST_P(WriteBatch, HeldRowsWaitUntilTheBatchEndsAndTheHoldEndsWithIt) {
+  constexpr int kRows = 12000;  // more than may wait (4096 * 64 values; RecordIns has 24 columns)
+  const std::size_t heldValues = kRows * CRecordInsRec::Layout().Columns().size();
+  auto waitingValues = [&] {
+    return m_bPostgres ? static_cast<COdbcStore&>(m_db.Store()).RowWrites().WaitingValues() : 0;
+  };
+  m_db.BeginTrans();
+  {
+    CWriteBatch batch(m_db.Store());
+    batch.HoldWaitingRows(CRecordInsRec::Layout(), kRows);
+    for (int pass = 1; pass <= 2; ++pass) {
+      for (int n = 0; n < kRows; ++n) {
+        CRecordInsRec line = Line("K" + std::to_string(n), n + pass);
+        ASSERT_EQ(m_db.Save(line), 1);
+      }
+      if (m_bPostgres) {
+        EXPECT_EQ(waitingValues(), heldValues) << "every row waits once after pass " << pass;
+      }
+    }
+    batch.End();
+  }
+  EXPECT_EQ(waitingValues(), 0u);
+  {
+    CWriteBatch batch(m_db.Store());
+    for (int n = 0; n < kRows; ++n) {
+      CRecordInsRec line = Line("K" + std::to_string(n), n + 3);
+      ASSERT_EQ(m_db.Save(line), 1);
+    }
+    EXPECT_LT(waitingValues(), heldValues) << "the hold ended with its batch";
+    batch.End();
+  }
+  m_db.CommitTrans();
+  EXPECT_EQ(CountRows("RecordIns"), kRows);
+  EXPECT_EQ(StoredQty("K0"), 3);
+  EXPECT_EQ(StoredQty("K11999"), 12002);
+}
+
+// Rows saved in a batch end as their saves one at a time leave them, whatever
+// their values: texts with the bytes that lists and arrays treat apart (a
+// GBK character whose second byte is a backslash among them), doubles at
+// the edges of their text, the ends of the whole numbers. Rows that all fit
+// lists of values per column go so; a text holding the lists' separator
+// sends its batch's rows a marker per value. Some rows are stored before,
+// so that the batch updates them.
+TEST_P(WriteBatch, RowsOfAwkwardValuesEndAsTheirSavesOneAtATimeLeaveThem) {
+  struct Values {
+    std::string text;
+    double number;
+    int whole;
+  };
+  const std::vector<Values> cases = {
+      {"", 0.0, 0},
+      {" ", -0.0, -1},
+      {"a,b{c}\"d\\e'f", 0.1 + 0.2, 2147483647},
+      {"\x95\x5c\xb1\xed", 1e15, -2147483647},
+      {"NULL", 5e-324, 7},
+      {"x y  ", -123.456789012345, 1},
+      {"{}", 1.0 / 3, 2},
+  };
+  auto line = [&](const std::string& key, const Values& values) {
+    CRecordInsRec row = Line(key, values.number);
+    row.InvCode = values.text;
+    row.Position = values.text + values.text;
+    row.UnitCost = -values.number;
+    row.Flag = values.whole;
+    row.Status1 = -values.whole;
+    return row;
+  };
+  const Values separator{"with\x01separator", 2.5, 3};
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    CRecordInsRec single = line("S" + std::to_string(n), cases[n]);
+    ASSERT_EQ(m_db.Save(single), 1);
+    for (const char* batched : {"L", "M"}) {
+      CRecordInsRec earlier = line(batched + std::to_string(n), {"old", 9.5, 9});
+      if (n % 2 == 0) {
+        ASSERT_EQ(m_db.Save(earlier), 1);
+      }
+    }
+  }
+  CRecordInsRec single = line("S-sep", separator);
+  ASSERT_EQ(m_db.Save(single), 1);
+  m_db.BeginTrans();
+  for (const char* batched : {"L", "M"}) {
+    CWriteBatch batch(m_db.Store());
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+      CRecordInsRec row = line(batched + std::to_string(n), cases[n]);
+      m_db.Save(row);
+    }
+    if (batched == std::string("M")) {
+      CRecordInsRec row = line("M-sep", separator);
+      m_db.Save(row);
+    }
+    batch.End();
+  }
+  m_db.CommitTrans();
+  auto stored = [&](const std::string& key) {
+    CRecordInsRec row;
+    row.IDKey = key;
+    if (m_db.FindByKey(row) != 1) return std::string("none");
+    row.IDKey.clear();
+    row.updatetime.clear();
+    return row_test::BodyOf(row, CRecordInsRec::Layout());
+  };
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    const std::string expected = stored("S" + std::to_string(n));
+    ASSERT_NE(expected, "none");
+    EXPECT_EQ(stored("L" + std::to_string(n)), expected) << "case " << n << " in lists";
+    EXPECT_EQ(stored("M" + std::to_string(n)), expected) << "case " << n << " beside the separator";
+  }
+  EXPECT_EQ(stored("M-sep"), stored("S-sep"));
 }
 
 TEST_P(WriteBatch, AReadOrStatementInsideTheBatchSeesTheSavesBeforeIt) {
