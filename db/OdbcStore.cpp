@@ -214,7 +214,17 @@ void COdbcStore::FindRows(std::span<RowFind> finds) {
     }
     reads.push_back(n);
   }
-  if (reads.size() > 1) return m_keyReads.FindTogether(finds, reads);
+  if (reads.size() > 1) {
+    if (!m_readAhead.Active()) return m_keyReads.FindTogether(finds, reads);
+    // Inside a read-ahead what the statement found answers the finds of the same keys that follow.
+    return m_keyReads.FindTogether(finds, reads,
+                                   [this](const RowFind& find, int matched, const std::vector<int>& positions,
+                                          std::span<const std::string> texts) {
+                                     m_readAhead.Learn(*find.layout,
+                                                       KeySelectValuesOf(*find.record, *find.layout, find.key), matched,
+                                                       positions, texts);
+                                   });
+  }
   for (std::size_t n : reads) finds[n].found = m_keyReads.Find(*finds[n].record, *finds[n].layout, finds[n].key);
 }
 
@@ -283,6 +293,21 @@ void COdbcStore::ReadAhead(const RecordLayout& layout, const std::vector<const C
   } catch (const CDbError&) {
     if (m_database.ConnectionLost()) throw;
   }
+}
+
+// On PostgreSQL the deletion goes in the selection's WITH clause: the
+// selection sees the rows as they were before it, which the caller knows to
+// be the same for the rows it selects.
+std::unique_ptr<CRowCursor> COdbcStore::OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) {
+  if (!m_database.IsPostgres()) return CAccountSetStore::OpenRowsAfterDelete(deletion, selection);
+  m_readAhead.Drop();
+  m_rowWrites.SendWaiting();
+  m_rowWrites.ForgetRowsAsRead();
+  CBoundSql together{"with tally_delete as (" + deletion.text + ") " + selection.text, deletion.values};
+  together.values.insert(together.values.end(), selection.values.begin(), selection.values.end());
+  auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites);
+  cursor->Open(together);
+  return cursor;
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {

@@ -74,6 +74,8 @@ class COdbcStore final : public CAccountSetStore {
   void BeginSurvivedFailures() override { m_database.BeginSurvivedFailures(); }
   void EndSurvivedFailures() override { m_database.EndSurvivedFailures(); }
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
+  std::unique_ptr<CRowCursor> OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) override;
+  bool ReadsFindsTogether() const override { return m_database.IsPostgres(); }
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
   // Connects again at once after a loss, then after a failed try not before
   // the back-off allows, never inside a transaction. The request that met

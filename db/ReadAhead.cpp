@@ -256,8 +256,11 @@ bool COdbcReadAhead::ReadSelection(CDatabase& database, Table& table, uint32_t s
 // The columns of a result over the table; another result's columns than
 // those of what is known make it read anew.
 void COdbcReadAhead::TakeColumns(Table& table, CRecordset& rows) {
-  const std::vector<int> positions = record_io::OdbcLayoutPositions(*table.layout, rows);
-  const std::size_t textCount = std::min(rows.GetODBCFieldCount(), kOdbcRowTexts);
+  TakeColumns(table, record_io::OdbcLayoutPositions(*table.layout, rows),
+              static_cast<std::size_t>(std::min(rows.GetODBCFieldCount(), kOdbcRowTexts)));
+}
+
+void COdbcReadAhead::TakeColumns(Table& table, const std::vector<int>& positions, std::size_t textCount) {
   if (positions == table.positions && textCount == table.textCount) return;
   table.shapes.clear();
   table.prefixes.clear();
@@ -352,6 +355,31 @@ bool COdbcReadAhead::ReadPrefix(CDatabase& database, Table& table, const std::ve
   known.merge(learnt);
   table.prefixes.emplace_back(parts, *prefixBytes);
   return true;
+}
+
+void COdbcReadAhead::Learn(const RecordLayout& layout, const KeySelectValues& select, int matched,
+                           const std::vector<int>& positions, std::span<const std::string> texts) {
+  if (!Active() || select.shape.key != RowKey::Primary || layout.Key().empty()) return;
+  const std::optional<std::string> bytes = BoundKeyBytes(select.values);
+  if (!bytes) return;
+  const uint32_t shape = select.shape.emptyTextParts;
+  Table& table = m_tables[&layout.Table()];
+  if (table.layout != &layout) {
+    table = Table();
+    table.layout = &layout;
+  }
+  const std::size_t textCount = std::min(texts.size(), static_cast<std::size_t>(kOdbcRowTexts));
+  TakeColumns(table, positions, textCount);
+  if (matched != 1) {
+    table.shapes[shape][*bytes] = Known{matched == 0 ? Known::State::kNoRow : Known::State::kAsk, {}};
+    return;
+  }
+  std::vector<std::string> row(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(textCount));
+  if (StoredKeyBytes(layout, table.positions, row, shape) != bytes) {
+    m_tables.erase(&layout.Table());  // the server compares the key otherwise
+    return;
+  }
+  table.shapes[shape][*bytes] = Known{Known::State::kRow, std::move(row)};
 }
 
 const COdbcReadAhead::Known* COdbcReadAhead::KnownOf(const KeySelectValues& select) const {

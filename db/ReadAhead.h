@@ -39,6 +39,7 @@
 // stores keep nothing ahead: a file's finds cost no round trip.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -84,6 +85,13 @@ class COdbcReadAhead {
   // A find by the select's key: kFound with the row loaded into the record,
   // kMissing, or kUnknown where the find must go to the server.
   Answer Find(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select) const;
+  // What a find by the select's primary key got from the server: how many
+  // rows the select matches (0, 1, or more), and the texts of the row that it
+  // read (a row load's, the layout columns at positions). Known from then on
+  // (a key of more rows as one to ask the server of); a row whose key the
+  // select's would not claim ends the table's read-ahead.
+  void Learn(const RecordLayout& layout, const KeySelectValues& select, int matched, const std::vector<int>& positions,
+             std::span<const std::string> texts);
   // Whether the primary key select is known to select no row.
   bool KnowsMissing(const KeySelectValues& select) const;
   // The record was saved by its primary key (select) / the rows of the key
@@ -128,6 +136,7 @@ class COdbcReadAhead {
   bool ReadPrefix(CDatabase& database, Table& table, const std::vector<const CMsgHeader*>& keys, std::size_t parts);
   bool ComparesByBytes(CDatabase& database, Table& table);
   void TakeColumns(Table& table, CRecordset& rows);
+  void TakeColumns(Table& table, const std::vector<int>& positions, std::size_t textCount);
   bool Covers(const Table& table, const KeySelectValues& select) const;
 
   int m_depth = 0;
