@@ -382,21 +382,24 @@ void COdbcKeyReads::FindTogether(std::span<RowFind> finds, const std::vector<std
   const std::span<const std::string> texts(m_rowTexts);
   for (std::size_t n = 0; n < reads.size(); ++n) {
     RowFind& find = finds[reads[n]];
-    find.found = !m_rowTexts[entry.markers[n]].empty();
-    if (!find.found) continue;
-    // Found: its sources were, and its key holds their values, as Find's would.
-    if (!TakeKeysFrom(finds, find)) throw CDbError("a find read together lost the row of its key");
-    record_io::LoadTextsAt(*find.record, *find.layout, entry.positions[n], texts.subspan(entry.markers[n] + 1));
-    m_togetherPositions[KeySelectValuesOf(*find.record, *find.layout, find.key).shape] = entry.positions[n];
-  }
-  // A find that found nothing whose sources were found takes their values too.
-  for (std::size_t n = 0; n < reads.size(); ++n) {
-    RowFind& find = finds[reads[n]];
-    const bool keyWhole = find.found || find.keyFrom.empty() || TakeKeysFrom(finds, find);
-    if (!keyWhole || !rowRead) continue;
     const std::string& matched = m_rowTexts[entry.markers[n]];
+    find.found = !matched.empty();
+    // A find takes the values of its sources when they were found (one that
+    // found its row must have had them), as Find's key would hold them.
+    const bool keyWhole = find.keyFrom.empty() || TakeKeysFrom(finds, find);
+    if (find.found && !keyWhole) throw CDbError("a find read together lost the row of its key");
     const std::size_t first = static_cast<std::size_t>(entry.markers[n]) + 1;
     const std::size_t end = n + 1 < reads.size() ? static_cast<std::size_t>(entry.markers[n + 1]) : texts.size();
-    rowRead(find, matched.empty() ? 0 : matched == "1" ? 1 : 2, entry.positions[n], texts.subspan(first, end - first));
+    // Told while the record holds the key that it was found by, not the row's.
+    if (keyWhole && rowRead) {
+      rowRead(find,
+              matched.empty()  ? 0
+              : matched == "1" ? 1
+                               : 2,
+              entry.positions[n], texts.subspan(first, end - first));
+    }
+    if (!find.found) continue;
+    record_io::LoadTextsAt(*find.record, *find.layout, entry.positions[n], texts.subspan(first));
+    m_togetherPositions[KeySelectValuesOf(*find.record, *find.layout, find.key).shape] = entry.positions[n];
   }
 }

@@ -217,13 +217,17 @@ void COdbcStore::FindRows(std::span<RowFind> finds) {
   if (reads.size() > 1) {
     if (!m_readAhead.Active()) return m_keyReads.FindTogether(finds, reads);
     // Inside a read-ahead what the statement found answers the finds of the same keys that follow.
-    return m_keyReads.FindTogether(finds, reads,
-                                   [this](const RowFind& find, int matched, const std::vector<int>& positions,
-                                          std::span<const std::string> texts) {
-                                     m_readAhead.Learn(*find.layout,
-                                                       KeySelectValuesOf(*find.record, *find.layout, find.key), matched,
-                                                       positions, texts);
-                                   });
+    std::vector<COdbcReadAhead::FoundByServer> found;
+    m_keyReads.FindTogether(finds, reads,
+                            [&found](const RowFind& find, int matched, const std::vector<int>& positions,
+                                     std::span<const std::string> texts) {
+                              found.push_back({find.layout,
+                                               KeySelectValuesOf(*find.record, *find.layout, find.key),
+                                               matched,
+                                               positions,
+                                               {texts.begin(), texts.end()}});
+                            });
+    return m_readAhead.Learn(std::move(found));
   }
   for (std::size_t n : reads) finds[n].found = m_keyReads.Find(*finds[n].record, *finds[n].layout, finds[n].key);
 }

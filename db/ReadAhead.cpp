@@ -175,7 +175,10 @@ bool WriteSavedTexts(const CMsgHeader& record, const RecordLayout& layout, const
 }  // namespace
 
 void COdbcReadAhead::End() {
-  if (m_depth > 0 && --m_depth == 0) Drop();
+  if (m_depth > 0 && --m_depth == 0) {
+    Drop();
+    m_comparedOtherwise.clear();
+  }
 }
 
 // Keys already known or covered by the prefix read and repeated keys are
@@ -357,29 +360,34 @@ bool COdbcReadAhead::ReadPrefix(CDatabase& database, Table& table, const std::ve
   return true;
 }
 
-void COdbcReadAhead::Learn(const RecordLayout& layout, const KeySelectValues& select, int matched,
-                           const std::vector<int>& positions, std::span<const std::string> texts) {
-  if (!Active() || select.shape.key != RowKey::Primary || layout.Key().empty()) return;
-  const std::optional<std::string> bytes = BoundKeyBytes(select.values);
-  if (!bytes) return;
-  const uint32_t shape = select.shape.emptyTextParts;
-  Table& table = m_tables[&layout.Table()];
-  if (table.layout != &layout) {
-    table = Table();
-    table.layout = &layout;
+void COdbcReadAhead::Learn(std::vector<FoundByServer> finds) {
+  if (!Active()) return;
+  for (FoundByServer& find : finds) {
+    const std::size_t textCount = std::min(find.texts.size(), static_cast<std::size_t>(kOdbcRowTexts));
+    find.texts.resize(textCount);
+    if (find.matched == 1 && StoredKeyBytes(*find.layout, find.positions, find.texts,
+                                            find.select.shape.emptyTextParts) != BoundKeyBytes(find.select.values)) {
+      m_comparedOtherwise.insert(&find.layout->Table());
+      m_tables.erase(&find.layout->Table());
+    }
   }
-  const std::size_t textCount = std::min(texts.size(), static_cast<std::size_t>(kOdbcRowTexts));
-  TakeColumns(table, positions, textCount);
-  if (matched != 1) {
-    table.shapes[shape][*bytes] = Known{matched == 0 ? Known::State::kNoRow : Known::State::kAsk, {}};
-    return;
+  for (FoundByServer& find : finds) {
+    const RecordLayout& layout = *find.layout;
+    const std::optional<std::string> bytes = BoundKeyBytes(find.select.values);
+    if (find.select.shape.key != RowKey::Primary || layout.Key().empty() || !bytes ||
+        m_comparedOtherwise.contains(&layout.Table())) {
+      continue;
+    }
+    Table& table = m_tables[&layout.Table()];
+    if (table.layout != &layout) {
+      table = Table();
+      table.layout = &layout;
+    }
+    TakeColumns(table, find.positions, find.texts.size());
+    Known& known = table.shapes[find.select.shape.emptyTextParts][*bytes];
+    if (find.matched == 1) known = Known{Known::State::kRow, std::move(find.texts)};
+    else known = Known{find.matched == 0 ? Known::State::kNoRow : Known::State::kAsk, {}};
   }
-  std::vector<std::string> row(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(textCount));
-  if (StoredKeyBytes(layout, table.positions, row, shape) != bytes) {
-    m_tables.erase(&layout.Table());  // the server compares the key otherwise
-    return;
-  }
-  table.shapes[shape][*bytes] = Known{Known::State::kRow, std::move(row)};
 }
 
 const COdbcReadAhead::Known* COdbcReadAhead::KnownOf(const KeySelectValues& select) const {

@@ -39,9 +39,9 @@
 // stores keep nothing ahead: a file's finds cost no round trip.
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -85,13 +85,21 @@ class COdbcReadAhead {
   // A find by the select's key: kFound with the row loaded into the record,
   // kMissing, or kUnknown where the find must go to the server.
   Answer Find(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select) const;
-  // What a find by the select's primary key got from the server: how many
-  // rows the select matches (0, 1, or more), and the texts of the row that it
-  // read (a row load's, the layout columns at positions). Known from then on
-  // (a key of more rows as one to ask the server of); a row whose key the
-  // select's would not claim ends the table's read-ahead.
-  void Learn(const RecordLayout& layout, const KeySelectValues& select, int matched, const std::vector<int>& positions,
-             std::span<const std::string> texts);
+  // What a find by a primary key got from the server: how many rows its
+  // select matches (0, 1, or 2 for more), and the texts of the row that it
+  // read (a row load's, the layout's columns at positions).
+  struct FoundByServer {
+    const RecordLayout* layout;
+    KeySelectValues select;
+    int matched;
+    std::vector<int> positions;
+    std::vector<std::string> texts;
+  };
+  // The finds of one statement, known from then on (a key of more rows as one
+  // to ask the server of). A row whose key its select would not claim means
+  // that the server compares otherwise: nothing more of its table is learnt
+  // while the scope lasts.
+  void Learn(std::vector<FoundByServer> finds);
   // Whether the primary key select is known to select no row.
   bool KnowsMissing(const KeySelectValues& select) const;
   // The record was saved by its primary key (select) / the rows of the key
@@ -141,5 +149,6 @@ class COdbcReadAhead {
 
   int m_depth = 0;
   std::unordered_map<const TableEntry*, Table> m_tables;
+  std::unordered_set<const TableEntry*> m_comparedOtherwise;  // learns nothing of them
   mutable std::size_t m_answered = 0;
 };
