@@ -126,8 +126,8 @@ class CAccountSetStore {
 
   // Saves (WriteRow) between BeginWriteBatch and EndWriteBatch may wait and
   // reach the store together, in their order, when the batch ends or before
-  // anything else is done on the store; a save that failed raises its error
-  // then. Batches nest. AbandonWriteBatch ends a batch dropping what waits
+  // anything else is done on the store that may meet them; a save that
+  // failed raises its error then. Batches nest. AbandonWriteBatch ends a batch dropping what waits
   // (the caller rolls back). A store whose saves cost no round trip writes
   // each at once.
   virtual void BeginWriteBatch() {}

@@ -257,7 +257,7 @@ void COdbcStore::DeleteRowsOfTables(std::span<const KeyDelete> deletes) {
   together.text += " ";
   append(sent.back()->keyDelete);
   if (!m_readAhead.Active()) return Execute(together);
-  m_rowWrites.SendWaiting();
+  for (const KeyDelete* deletion : sent) SendWaitingOfTable(*deletion->layout);
   m_database.ExecuteSQL(together);
   for (const KeyDelete* deletion : sent) {
     m_readAhead.Deleted(KeySelectValuesOf(*deletion->record, *deletion->layout, RowKey::Primary));
@@ -279,9 +279,15 @@ void COdbcStore::DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record
   if (!m_readAhead.Active()) return Execute(keyDelete);
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
   if (KnownToDeleteNothing(select)) return;
-  m_rowWrites.SendWaiting();
+  SendWaitingOfTable(layout);
   m_database.ExecuteSQL(keyDelete);
   m_readAhead.Deleted(select);
+}
+
+// A delete by key inside a read-ahead meets only rows of its own table: the
+// saves that wait in other tables may go after it, as the same rows result.
+void COdbcStore::SendWaitingOfTable(const RecordLayout& layout) {
+  if (m_rowWrites.WaitsIn(layout.Table())) m_rowWrites.SendWaiting();
 }
 
 // The selections see the saves that wait. A selection that fails fails

@@ -97,6 +97,7 @@ class COdbcStore final : public CAccountSetStore {
   // waiting saves may meet sends them first.
   bool AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout, RowKey key, bool& found);
   bool KnownToDeleteNothing(const KeySelectValues& select);
+  void SendWaitingOfTable(const RecordLayout& layout);
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 

@@ -437,8 +437,10 @@ bool COdbcReadAhead::KnowsMissing(const KeySelectValues& select) const {
 // and a save may insert one whose empty text parts are ' '. A key of another
 // shape selects such a row only where each part that is empty in one shape
 // and not in the other is ' ' in the other: at most one key of each other
-// shape, which is no longer known.
-COdbcReadAhead::KnownKeys* COdbcReadAhead::Touched(const KeySelectValues& select) {
+// shape, which is no longer known, unless the one row that it is known to
+// select is a row of this key: that row is saved (given saved, the record)
+// or deleted, and stays the key's only row or goes.
+COdbcReadAhead::KnownKeys* COdbcReadAhead::Touched(const KeySelectValues& select, const CMsgHeader* saved) {
   auto table = m_tables.find(select.shape.table);
   if (table == m_tables.end()) return nullptr;
   if (!BoundKeyBytes(select.values)) {
@@ -462,9 +464,23 @@ COdbcReadAhead::KnownKeys* COdbcReadAhead::Touched(const KeySelectValues& select
       }
       if (!emptyHere) ++next;
     }
-    if (meets) keys[*BoundKeyBytes(values)] = Known{Known::State::kAsk, {}};
+    if (meets) TouchOtherShape(table->second, keys[*BoundKeyBytes(values)], select, saved);
   }
   return &table->second.shapes[own];
+}
+
+void COdbcReadAhead::TouchOtherShape(const Table& table, Known& other, const KeySelectValues& select,
+                                     const CMsgHeader* saved) {
+  const bool itsRowIsOurs = other.state == Known::State::kRow &&
+                            StoredKeyBytes(*table.layout, table.positions, other.texts, select.shape.emptyTextParts) ==
+                                BoundKeyBytes(select.values);
+  if (!itsRowIsOurs) {
+    other = Known{Known::State::kAsk, {}};
+  } else if (saved == nullptr) {
+    other = Known{Known::State::kNoRow, {}};
+  } else if (!WriteSavedTexts(*saved, *table.layout, table.positions, false, other.texts)) {
+    other = Known{Known::State::kAsk, {}};
+  }
 }
 
 // A save updates every non-key column of the rows that its key selects, or
@@ -476,7 +492,7 @@ void COdbcReadAhead::Saved(const CMsgHeader& record, const RecordLayout& layout,
     m_tables.erase(select.shape.table);
     return;
   }
-  KnownKeys* keys = Touched(select);
+  KnownKeys* keys = Touched(select, &record);
   if (keys == nullptr) return;
   const std::string bytes = *BoundKeyBytes(select.values);
   auto known = keys->find(bytes);
@@ -497,7 +513,7 @@ void COdbcReadAhead::Saved(const CMsgHeader& record, const RecordLayout& layout,
 
 void COdbcReadAhead::Deleted(const KeySelectValues& select) {
   if (!Active()) return;
-  KnownKeys* keys = Touched(select);
+  KnownKeys* keys = Touched(select, nullptr);
   if (keys == nullptr) return;
   (*keys)[*BoundKeyBytes(select.values)] = Known{Known::State::kNoRow, {}};
 }

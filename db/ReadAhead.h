@@ -138,7 +138,8 @@ class COdbcReadAhead {
   // A save or delete of this key: what keys of other shapes knew of the rows
   // that it may touch is dropped; the keys of its shape, or nullptr when the
   // table is not read ahead (any more).
-  KnownKeys* Touched(const KeySelectValues& select);
+  KnownKeys* Touched(const KeySelectValues& select, const CMsgHeader* saved);
+  void TouchOtherShape(const Table& table, Known& other, const KeySelectValues& select, const CMsgHeader* saved);
   bool ReadSelection(CDatabase& database, Table& table, uint32_t shape,
                      const std::vector<const KeySelectValues*>& keys);
   bool ReadPrefix(CDatabase& database, Table& table, const std::vector<const CMsgHeader*>& keys, std::size_t parts);

@@ -203,6 +203,42 @@ TEST_P(ReadAhead, TheFindsOfOneStatementAnswerTheFindsThatFollow) {
   ExpectTheStoresAnswers(51);
 }
 
+// A key with an empty part that is known to select one row (stored with
+// ' ') stays known through the saves and the delete of that row by a key of
+// the other shape; one that selects two rows ('' and ' ') is still asked.
+TEST_P(ReadAhead, TheOneRowOfAnEmptyPartStaysKnownThroughWritesByTheOtherShape) {
+  StoreRows();
+  auto script = [&](bool readAhead) {
+    std::vector<std::string> log;
+    m_db.BeginTrans();
+    {
+      CReadAhead ahead(m_db.Store());
+      if (readAhead) {
+        ahead.Read(std::vector<CCurrentStockRec>{Stock("BLANK", ""), Stock("BLANK", " "), Stock("BOTH", "")});
+      }
+      CCurrentStockRec blank = Stock("BLANK", " ", 20);
+      m_db.Save(blank);
+      log.push_back("saved ' ': " + FoundStock(Stock("BLANK", "")));
+      CCurrentStockRec empty = Stock("BLANK", "", 21);
+      m_db.Save(empty);
+      log.push_back("saved '': " + FoundStock(Stock("BLANK", " ")));
+      CCurrentStockRec both = Stock("BOTH", " ", 22);
+      m_db.Save(both);
+      log.push_back("two rows: " + FoundStock(Stock("BOTH", "")));
+      m_db.DeleteByKey(Stock("BLANK", " "));
+      log.push_back("deleted: " + FoundStock(Stock("BLANK", "")));
+    }
+    m_db.Rollback();
+    return log;
+  };
+  const std::vector<std::string> reference = script(false);
+  const std::size_t before = Answered();
+  EXPECT_EQ(script(true), reference);
+  if (m_bPostgres) {
+    EXPECT_EQ(Answered() - before, 3u);
+  }
+}
+
 // A key column of a fixed width pads what it holds and compares without the
 // padding: no row read gives its key's bytes, and no key is answered, also
 // where the keys read ahead meet no row whose padding gives it away.
