@@ -240,41 +240,17 @@ void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool r
   }
 }
 
-// The finds of what the undo of a stored line (the row of find storedFind,
-// when found) reads: the header of its code (codeColumn) and the rows that it
-// posted into, keyed by its values and that header's company.
-template <class Header, class Line>
-void AddStoredLineUndoFinds(std::vector<RowFind>& finds, std::size_t storedFind, const char* codeColumn, Header& header,
-                            LineRows& rows) {
-  const std::size_t headerFind = finds.size();
-  finds.push_back({&header, &Header::Layout(), RowKey::Primary, {{codeColumn, storedFind, codeColumn}}});
-  std::vector<KeyFromFind> stockKey = {
-      {"CompCode", headerFind, "CompCode"}, {"WhCode", storedFind, "WhCode"}, {"InvCode", storedFind, "InvCode"}};
-  finds.push_back({&rows.stock, &CCurrentStockRec::Layout(), RowKey::Primary, stockKey});
-  for (const char* part : {"Color", "Strength", "Sizes"}) stockKey.push_back({part, storedFind, part});
-  finds.push_back({&rows.variant, &CCurrentStocksRec::Layout(), RowKey::Primary, stockKey});
-  if constexpr (std::is_same_v<Line, CRecordOutsRec>) {
-    finds.push_back({&rows.receiptLine, &CRecordInsRec::Layout(), RowKey::Primary, {{"IDKey", storedFind, "RIKey"}}});
-    finds.push_back({&rows.open, &CRecordListRec::Layout(), RowKey::Primary, {{"IDKey", storedFind, "RIKey"}}});
-  }
-}
-
-// What the finds of a line's write load, kept while the write runs: for the
-// undo of the line stored under its key and for its posting.
+// What the finds of a line's posting load, kept while the line's write runs.
 template <class Header>
-struct LineWriteRowsFound : CRowsFoundWithStored {
-  Header undoHeader;
-  LineRows undoRows;
+struct PostingRowsFound : CRowsFoundWithStored {
   Header header;
   LineRows rows;
 };
 
 template <class Header, class Line>
-std::unique_ptr<CRowsFoundWithStored> AddLineWriteFinds(std::vector<RowFind>& finds, std::string Header::*code,
-                                                        const char* codeColumn, const Line& line,
-                                                        const std::string& voucherCode) {
-  auto found = std::make_unique<LineWriteRowsFound<Header>>();
-  AddStoredLineUndoFinds<Header, Line>(finds, 0, codeColumn, found->undoHeader, found->undoRows);
+std::unique_ptr<CRowsFoundWithStored> AddPostingFinds(std::vector<RowFind>& finds, std::string Header::*code,
+                                                      const Line& line, const std::string& voucherCode) {
+  auto found = std::make_unique<PostingRowsFound<Header>>();
   AddHeaderAndLineRowFinds(finds, code, voucherCode, found->header, line, found->rows);
   return found;
 }
@@ -283,12 +259,12 @@ std::unique_ptr<CRowsFoundWithStored> AddLineWriteFinds(std::vector<RowFind>& fi
 
 std::unique_ptr<CRowsFoundWithStored> AddReceiptLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds) {
   const auto& receiptLine = static_cast<const CRecordInsRec&>(line);
-  return AddLineWriteFinds(finds, &CRecordInRec::RICode, "RICode", receiptLine, receiptLine.RICode);
+  return AddPostingFinds(finds, &CRecordInRec::RICode, receiptLine, receiptLine.RICode);
 }
 
 std::unique_ptr<CRowsFoundWithStored> AddIssueLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds) {
   const auto& issueLine = static_cast<const CRecordOutsRec&>(line);
-  return AddLineWriteFinds(finds, &CRecordOutRec::ROCode, "ROCode", issueLine, issueLine.ROCode);
+  return AddPostingFinds(finds, &CRecordOutRec::ROCode, issueLine, issueLine.ROCode);
 }
 
 void PostReceiptLine(CRuleBooks& books, CRecordInsRec& line) {

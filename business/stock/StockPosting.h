@@ -34,11 +34,11 @@ void PostReceiptLine(CRuleBooks& books, CRecordInsRec& line);
 // fully issued, deleted once it is) and drains the layers.
 void PostIssueLine(CRuleBooks& books, CRecordOutsRec& line);
 
-// The finds of what the write of a receipt (issue) line will read, to go
-// with the find of the line's stored row (CTableRules::AddFindsWithStored):
-// for the undo of that row, when found, its header and the rows that it
-// posted into; for the posting, the line's header and the rows that it posts
-// into.
+// The finds of what the posting of a receipt (issue) line will read, its
+// header and the rows that it posts into, to go with the find of the line's
+// stored row (CTableRules::AddFindsWithStored). The undo of a stored row
+// finds its rows itself: the joined statement would cost the server more to
+// plan, for every line, than it saves the lines written again.
 std::unique_ptr<CRowsFoundWithStored> AddReceiptLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds);
 std::unique_ptr<CRowsFoundWithStored> AddIssueLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds);
 
