@@ -28,6 +28,15 @@ void CTableRules::AddLineRemover(std::string_view headerTableCode, LineRemover r
   m_lineNeeds[&header] = need;
 }
 
+void CTableRules::AddFindsWithStored(std::string_view tableCode, FindsWithStored finds) {
+  m_findsWithStored[&TableOfRule(tableCode)] = std::move(finds);
+}
+
+const FindsWithStored* CTableRules::FindsWithStoredOf(const TableEntry& table) const {
+  auto found = m_findsWithStored.find(&table);
+  return found == m_findsWithStored.end() ? nullptr : &found->second;
+}
+
 HeaderNeed CTableRules::LinesNeed(const TableEntry& headerTable) const {
   auto found = m_lineNeeds.find(&headerTable);
   return found == m_lineNeeds.end() ? HeaderNeed::kPostsOnlyWithHeader : found->second;

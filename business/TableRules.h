@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "db/AccountSetStore.h"
 #include "db/RequestTransaction.h"
 #include "msg/MsgHeader.h"
 #include "records/Catalog.h"
@@ -86,6 +88,18 @@ using LineRemover = std::function<void(CAccountSetDb& set, CTableCache& cache, c
 // also without it, with a header that holds only the voucher code.
 enum class HeaderNeed { kPostsOnlyWithHeader, kPostsWithoutHeader };
 
+// Holds the records of the finds that a table's rules add to a write's find
+// of its stored row, for as long as the write runs.
+class CRowsFoundWithStored {
+ public:
+  virtual ~CRowsFoundWithStored() = default;
+};
+// Adds to finds (the stored row's find first) the finds of rows that the
+// table's rules will read in the write of record, keyed as the rules will
+// key them; gives back what holds their records.
+using FindsWithStored =
+    std::function<std::unique_ptr<CRowsFoundWithStored>(const CMsgHeader& record, std::vector<RowFind>& finds)>;
+
 // The registered rules, per table and phase, each run in the order of its
 // registration.
 class CTableRules {
@@ -102,6 +116,13 @@ class CTableRules {
   // Runs the table's rules of that phase in order until one does not allow; that outcome, else kAllow.
   RuleOutcome Run(const TableEntry& table, RulePhase phase, const CRuleCall& call) const;
 
+  // The finds that go with the find of a write's stored row where the set
+  // reads several finds in one round trip (CAccountSetStore::ReadsFindsTogether),
+  // by the table's code; registering a code again replaces them.
+  void AddFindsWithStored(std::string_view tableCode, FindsWithStored finds);
+  // nullptr for a table without them.
+  const FindsWithStored* FindsWithStoredOf(const TableEntry& table) const;
+
   // The line remover of a voucher header table, by the header table's code
   // (the rewrite rules and the delete checks share it); registering a code
   // again replaces its remover. A code that the catalogue lacks throws
@@ -117,6 +138,7 @@ class CTableRules {
   std::map<std::pair<const TableEntry*, RulePhase>, std::vector<TableRule>> m_rules;
   std::map<const TableEntry*, LineRemover> m_lineRemovers;
   std::map<const TableEntry*, HeaderNeed> m_lineNeeds;
+  std::map<const TableEntry*, FindsWithStored> m_findsWithStored;
 };
 
 // The connection of the open account set numbered n, else nullptr.

@@ -94,6 +94,10 @@ class CAccountSetStore {
   // tells its result); a store whose finds cost a round trip each reads them
   // in one. This one finds them one after the other.
   virtual void FindRows(std::span<RowFind> finds);
+  // Whether FindRows reads several finds in one round trip; inside a
+  // read-ahead (below) the rows that it found, or that it found missing,
+  // then answer the finds of the same keys that follow.
+  virtual bool ReadsFindsTogether() const { return false; }
   // Inserts the record's row, or updates every other column of the row that
   // has its primary key.
   virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;
@@ -122,8 +126,8 @@ class CAccountSetStore {
 
   // Saves (WriteRow) between BeginWriteBatch and EndWriteBatch may wait and
   // reach the store together, in their order, when the batch ends or before
-  // anything else is done on the store; a save that failed raises its error
-  // then. Batches nest. AbandonWriteBatch ends a batch dropping what waits
+  // anything else is done on the store that may meet them; a save that
+  // failed raises its error then. Batches nest. AbandonWriteBatch ends a batch dropping what waits
   // (the caller rolls back). A store whose saves cost no round trip writes
   // each at once.
   virtual void BeginWriteBatch() {}
@@ -161,6 +165,14 @@ class CAccountSetStore {
 
   // The rows of a statement that the program built.
   virtual std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) = 0;
+  // The rows of selection after deletion has run, as Execute(deletion) and
+  // OpenRows(selection) would give them, for a caller that knows that the
+  // deletion deletes none of the rows selected; a store whose statements
+  // cost a round trip each sends them as one.
+  virtual std::unique_ptr<CRowCursor> OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) {
+    Execute(deletion);
+    return OpenRows(selection);
+  }
   // The rows of a client's query, under the rules of ExecuteClient: at most
   // kMaxClientQueryRows, the first ones. A store that reads the result whole
   // when the query opens refuses, as a database error, a result that would

@@ -250,8 +250,9 @@ const std::vector<int>* COdbcKeyReads::LoadedPositions(const KeySelectShape& sha
   return together == m_togetherPositions.end() ? nullptr : &together->second;
 }
 
-// The row of finds read together: per find a column "tally_found<n>" (1, or
-// NULL when its select found no row), then the columns of its table.
+// The row of finds read together: per find a column "tally_found<n>" (the
+// number of rows that its select matches, NULL when none), then the columns
+// of its table.
 struct COdbcKeyReads::TogetherEntry {
   TogetherEntry(CDatabase& database, const std::string& sql) : read(&database, sql) {}
   COdbcPreparedRead read;
@@ -328,8 +329,8 @@ TogetherStatement BuildTogether(std::span<RowFind> finds, const std::vector<std:
     const RowFind& find = finds[reads[n]];
     const std::string number = std::to_string(n);
     const std::string table = find.layout->Table().name;
-    out.sql.text +=
-        " left join lateral (select 1 as tally_found" + number + ", " + table + ".* from " + table + " where ";
+    out.sql.text += " left join lateral (select count(*) over () as tally_found" + number + ", " + table + ".* from " +
+                    table + " where ";
     out.signature += table + "/" + std::to_string(static_cast<int>(find.key)) + ":";
     bool first = true;
     for (const RecordColumn* c : KeyColumns(*find.layout, find.key)) {
@@ -364,7 +365,8 @@ COdbcKeyReads::TogetherEntry& COdbcKeyReads::PreparedTogether(const CBoundSql& s
   return *kept;
 }
 
-void COdbcKeyReads::FindTogether(std::span<RowFind> finds, const std::vector<std::size_t>& reads) {
+void COdbcKeyReads::FindTogether(std::span<RowFind> finds, const std::vector<std::size_t>& reads,
+                                 const TogetherRowRead& rowRead) {
   const TogetherStatement statement = BuildTogether(finds, reads);
   TogetherEntry& entry = PreparedTogether(statement.sql, statement.signature);
   try {
@@ -380,15 +382,24 @@ void COdbcKeyReads::FindTogether(std::span<RowFind> finds, const std::vector<std
   const std::span<const std::string> texts(m_rowTexts);
   for (std::size_t n = 0; n < reads.size(); ++n) {
     RowFind& find = finds[reads[n]];
-    find.found = !m_rowTexts[entry.markers[n]].empty();
+    const std::string& matched = m_rowTexts[entry.markers[n]];
+    find.found = !matched.empty();
+    // A find takes the values of its sources when they were found (one that
+    // found its row must have had them), as Find's key would hold them.
+    const bool keyWhole = find.keyFrom.empty() || TakeKeysFrom(finds, find);
+    if (find.found && !keyWhole) throw CDbError("a find read together lost the row of its key");
+    const std::size_t first = static_cast<std::size_t>(entry.markers[n]) + 1;
+    const std::size_t end = n + 1 < reads.size() ? static_cast<std::size_t>(entry.markers[n + 1]) : texts.size();
+    // Told while the record holds the key that it was found by, not the row's.
+    if (keyWhole && rowRead) {
+      rowRead(find,
+              matched.empty()  ? 0
+              : matched == "1" ? 1
+                               : 2,
+              entry.positions[n], texts.subspan(first, end - first));
+    }
     if (!find.found) continue;
-    // Found: its sources were, and its key holds their values, as Find's would.
-    if (!TakeKeysFrom(finds, find)) throw CDbError("a find read together lost the row of its key");
-    record_io::LoadTextsAt(*find.record, *find.layout, entry.positions[n], texts.subspan(entry.markers[n] + 1));
+    record_io::LoadTextsAt(*find.record, *find.layout, entry.positions[n], texts.subspan(first));
     m_togetherPositions[KeySelectValuesOf(*find.record, *find.layout, find.key).shape] = entry.positions[n];
-  }
-  // A find that found nothing whose sources were found takes their values too.
-  for (std::size_t read : reads) {
-    if (!finds[read].found && !finds[read].keyFrom.empty()) TakeKeysFrom(finds, finds[read]);
   }
 }

@@ -12,6 +12,7 @@
 // anew; the columns are matched again when the file's schema changed under
 // the statement or the result has another number of columns.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -101,7 +102,14 @@ class COdbcKeyReads {
   // whether it found one; a key part that takes a value of an earlier find
   // of the statement compares with that find's row, as Find would with the
   // value loaded. Kept prepared per sequence of shapes.
-  void FindTogether(std::span<RowFind> finds, const std::vector<std::size_t>& reads);
+  // rowRead, when given, hears of every find whose key the statement had
+  // whole (its sources found): how many rows its select matches (0, 1, or 2
+  // for more), the texts of its part of the row, its layout's columns at
+  // positions.
+  using TogetherRowRead = std::function<void(const RowFind& find, int matched, const std::vector<int>& positions,
+                                             std::span<const std::string> texts)>;
+  void FindTogether(std::span<RowFind> finds, const std::vector<std::size_t>& reads,
+                    const TogetherRowRead& rowRead = {});
   // The layout columns' positions in the rows that the kept find of the
   // shape last loaded (-1: not loaded), alone or with others; nullptr when
   // none was loaded.

@@ -214,7 +214,21 @@ void COdbcStore::FindRows(std::span<RowFind> finds) {
     }
     reads.push_back(n);
   }
-  if (reads.size() > 1) return m_keyReads.FindTogether(finds, reads);
+  if (reads.size() > 1) {
+    if (!m_readAhead.Active()) return m_keyReads.FindTogether(finds, reads);
+    // Inside a read-ahead what the statement found answers the finds of the same keys that follow.
+    std::vector<COdbcReadAhead::FoundByServer> found;
+    m_keyReads.FindTogether(finds, reads,
+                            [&found](const RowFind& find, int matched, const std::vector<int>& positions,
+                                     std::span<const std::string> texts) {
+                              found.push_back({find.layout,
+                                               KeySelectValuesOf(*find.record, *find.layout, find.key),
+                                               matched,
+                                               positions,
+                                               {texts.begin(), texts.end()}});
+                            });
+    return m_readAhead.Learn(std::move(found));
+  }
   for (std::size_t n : reads) finds[n].found = m_keyReads.Find(*finds[n].record, *finds[n].layout, finds[n].key);
 }
 
@@ -243,7 +257,7 @@ void COdbcStore::DeleteRowsOfTables(std::span<const KeyDelete> deletes) {
   together.text += " ";
   append(sent.back()->keyDelete);
   if (!m_readAhead.Active()) return Execute(together);
-  m_rowWrites.SendWaiting();
+  for (const KeyDelete* deletion : sent) SendWaitingOfTable(*deletion->layout);
   m_database.ExecuteSQL(together);
   for (const KeyDelete* deletion : sent) {
     m_readAhead.Deleted(KeySelectValuesOf(*deletion->record, *deletion->layout, RowKey::Primary));
@@ -265,9 +279,15 @@ void COdbcStore::DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record
   if (!m_readAhead.Active()) return Execute(keyDelete);
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
   if (KnownToDeleteNothing(select)) return;
-  m_rowWrites.SendWaiting();
+  SendWaitingOfTable(layout);
   m_database.ExecuteSQL(keyDelete);
   m_readAhead.Deleted(select);
+}
+
+// A delete by key inside a read-ahead meets only rows of its own table: the
+// saves that wait in other tables may go after it, as the same rows result.
+void COdbcStore::SendWaitingOfTable(const RecordLayout& layout) {
+  if (m_rowWrites.WaitsIn(layout.Table())) m_rowWrites.SendWaiting();
 }
 
 // The selections see the saves that wait. A selection that fails fails
@@ -302,6 +322,21 @@ std::vector<bool> COdbcStore::TablesHoldingRows(const std::vector<const char*>& 
                          {CDbValue::Text(names)}},
                         holding);
   return holding;
+}
+
+// On PostgreSQL the deletion goes in the selection's WITH clause: the
+// selection sees the rows as they were before it, which the caller knows to
+// be the same for the rows it selects.
+std::unique_ptr<CRowCursor> COdbcStore::OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) {
+  if (!m_database.IsPostgres()) return CAccountSetStore::OpenRowsAfterDelete(deletion, selection);
+  m_readAhead.Drop();
+  m_rowWrites.SendWaiting();
+  m_rowWrites.ForgetRowsAsRead();
+  CBoundSql together{"with tally_delete as (" + deletion.text + ") " + selection.text, deletion.values};
+  together.values.insert(together.values.end(), selection.values.begin(), selection.values.end());
+  auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites);
+  cursor->Open(together);
+  return cursor;
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {

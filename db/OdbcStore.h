@@ -82,6 +82,8 @@ class COdbcStore final : public CAccountSetStore {
   // plain table counts as holding rows.
   std::vector<bool> TablesHoldingRows(const std::vector<const char*>& tables) override;
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
+  std::unique_ptr<CRowCursor> OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) override;
+  bool ReadsFindsTogether() const override { return m_database.IsPostgres(); }
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
   // Connects again at once after a loss, then after a failed try not before
   // the back-off allows, never inside a transaction. The request that met
@@ -106,6 +108,7 @@ class COdbcStore final : public CAccountSetStore {
   // waiting saves may meet sends them first.
   bool AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout, RowKey key, bool& found);
   bool KnownToDeleteNothing(const KeySelectValues& select);
+  void SendWaitingOfTable(const RecordLayout& layout);
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 

@@ -175,7 +175,10 @@ bool WriteSavedTexts(const CMsgHeader& record, const RecordLayout& layout, const
 }  // namespace
 
 void COdbcReadAhead::End() {
-  if (m_depth > 0 && --m_depth == 0) Drop();
+  if (m_depth > 0 && --m_depth == 0) {
+    Drop();
+    m_comparedOtherwise.clear();
+  }
 }
 
 // Keys already known or covered by the prefix read and repeated keys are
@@ -256,8 +259,11 @@ bool COdbcReadAhead::ReadSelection(CDatabase& database, Table& table, uint32_t s
 // The columns of a result over the table; another result's columns than
 // those of what is known make it read anew.
 void COdbcReadAhead::TakeColumns(Table& table, CRecordset& rows) {
-  const std::vector<int> positions = record_io::OdbcLayoutPositions(*table.layout, rows);
-  const std::size_t textCount = std::min(rows.GetODBCFieldCount(), kOdbcRowTexts);
+  TakeColumns(table, record_io::OdbcLayoutPositions(*table.layout, rows),
+              static_cast<std::size_t>(std::min(rows.GetODBCFieldCount(), kOdbcRowTexts)));
+}
+
+void COdbcReadAhead::TakeColumns(Table& table, const std::vector<int>& positions, std::size_t textCount) {
   if (positions == table.positions && textCount == table.textCount) return;
   table.shapes.clear();
   table.prefixes.clear();
@@ -354,6 +360,36 @@ bool COdbcReadAhead::ReadPrefix(CDatabase& database, Table& table, const std::ve
   return true;
 }
 
+void COdbcReadAhead::Learn(std::vector<FoundByServer> finds) {
+  if (!Active()) return;
+  for (FoundByServer& find : finds) {
+    const std::size_t textCount = std::min(find.texts.size(), static_cast<std::size_t>(kOdbcRowTexts));
+    find.texts.resize(textCount);
+    if (find.matched == 1 && StoredKeyBytes(*find.layout, find.positions, find.texts,
+                                            find.select.shape.emptyTextParts) != BoundKeyBytes(find.select.values)) {
+      m_comparedOtherwise.insert(&find.layout->Table());
+      m_tables.erase(&find.layout->Table());
+    }
+  }
+  for (FoundByServer& find : finds) {
+    const RecordLayout& layout = *find.layout;
+    const std::optional<std::string> bytes = BoundKeyBytes(find.select.values);
+    if (find.select.shape.key != RowKey::Primary || layout.Key().empty() || !bytes ||
+        m_comparedOtherwise.contains(&layout.Table())) {
+      continue;
+    }
+    Table& table = m_tables[&layout.Table()];
+    if (table.layout != &layout) {
+      table = Table();
+      table.layout = &layout;
+    }
+    TakeColumns(table, find.positions, find.texts.size());
+    Known& known = table.shapes[find.select.shape.emptyTextParts][*bytes];
+    if (find.matched == 1) known = Known{Known::State::kRow, std::move(find.texts)};
+    else known = Known{find.matched == 0 ? Known::State::kNoRow : Known::State::kAsk, {}};
+  }
+}
+
 const COdbcReadAhead::Known* COdbcReadAhead::KnownOf(const KeySelectValues& select) const {
   static const Known kCoveredNoRow{Known::State::kNoRow, {}};
   if (!Active() || select.shape.key != RowKey::Primary) return nullptr;
@@ -401,8 +437,10 @@ bool COdbcReadAhead::KnowsMissing(const KeySelectValues& select) const {
 // and a save may insert one whose empty text parts are ' '. A key of another
 // shape selects such a row only where each part that is empty in one shape
 // and not in the other is ' ' in the other: at most one key of each other
-// shape, which is no longer known.
-COdbcReadAhead::KnownKeys* COdbcReadAhead::Touched(const KeySelectValues& select) {
+// shape, which is no longer known, unless the one row that it is known to
+// select is a row of this key: that row is saved (given saved, the record)
+// or deleted, and stays the key's only row or goes.
+COdbcReadAhead::KnownKeys* COdbcReadAhead::Touched(const KeySelectValues& select, const CMsgHeader* saved) {
   auto table = m_tables.find(select.shape.table);
   if (table == m_tables.end()) return nullptr;
   if (!BoundKeyBytes(select.values)) {
@@ -426,9 +464,23 @@ COdbcReadAhead::KnownKeys* COdbcReadAhead::Touched(const KeySelectValues& select
       }
       if (!emptyHere) ++next;
     }
-    if (meets) keys[*BoundKeyBytes(values)] = Known{Known::State::kAsk, {}};
+    if (meets) TouchOtherShape(table->second, keys[*BoundKeyBytes(values)], select, saved);
   }
   return &table->second.shapes[own];
+}
+
+void COdbcReadAhead::TouchOtherShape(const Table& table, Known& other, const KeySelectValues& select,
+                                     const CMsgHeader* saved) {
+  const bool itsRowIsOurs = other.state == Known::State::kRow &&
+                            StoredKeyBytes(*table.layout, table.positions, other.texts, select.shape.emptyTextParts) ==
+                                BoundKeyBytes(select.values);
+  if (!itsRowIsOurs) {
+    other = Known{Known::State::kAsk, {}};
+  } else if (saved == nullptr) {
+    other = Known{Known::State::kNoRow, {}};
+  } else if (!WriteSavedTexts(*saved, *table.layout, table.positions, false, other.texts)) {
+    other = Known{Known::State::kAsk, {}};
+  }
 }
 
 // A save updates every non-key column of the rows that its key selects, or
@@ -440,7 +492,7 @@ void COdbcReadAhead::Saved(const CMsgHeader& record, const RecordLayout& layout,
     m_tables.erase(select.shape.table);
     return;
   }
-  KnownKeys* keys = Touched(select);
+  KnownKeys* keys = Touched(select, &record);
   if (keys == nullptr) return;
   const std::string bytes = *BoundKeyBytes(select.values);
   auto known = keys->find(bytes);
@@ -461,7 +513,7 @@ void COdbcReadAhead::Saved(const CMsgHeader& record, const RecordLayout& layout,
 
 void COdbcReadAhead::Deleted(const KeySelectValues& select) {
   if (!Active()) return;
-  KnownKeys* keys = Touched(select);
+  KnownKeys* keys = Touched(select, nullptr);
   if (keys == nullptr) return;
   (*keys)[*BoundKeyBytes(select.values)] = Known{Known::State::kNoRow, {}};
 }

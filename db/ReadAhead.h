@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,21 @@ class COdbcReadAhead {
   // A find by the select's key: kFound with the row loaded into the record,
   // kMissing, or kUnknown where the find must go to the server.
   Answer Find(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select) const;
+  // What a find by a primary key got from the server: how many rows its
+  // select matches (0, 1, or 2 for more), and the texts of the row that it
+  // read (a row load's, the layout's columns at positions).
+  struct FoundByServer {
+    const RecordLayout* layout;
+    KeySelectValues select;
+    int matched;
+    std::vector<int> positions;
+    std::vector<std::string> texts;
+  };
+  // The finds of one statement, known from then on (a key of more rows as one
+  // to ask the server of). A row whose key its select would not claim means
+  // that the server compares otherwise: nothing more of its table is learnt
+  // while the scope lasts.
+  void Learn(std::vector<FoundByServer> finds);
   // Whether the primary key select is known to select no row.
   bool KnowsMissing(const KeySelectValues& select) const;
   // The record was saved by its primary key (select) / the rows of the key
@@ -122,15 +138,18 @@ class COdbcReadAhead {
   // A save or delete of this key: what keys of other shapes knew of the rows
   // that it may touch is dropped; the keys of its shape, or nullptr when the
   // table is not read ahead (any more).
-  KnownKeys* Touched(const KeySelectValues& select);
+  KnownKeys* Touched(const KeySelectValues& select, const CMsgHeader* saved);
+  void TouchOtherShape(const Table& table, Known& other, const KeySelectValues& select, const CMsgHeader* saved);
   bool ReadSelection(CDatabase& database, Table& table, uint32_t shape,
                      const std::vector<const KeySelectValues*>& keys);
   bool ReadPrefix(CDatabase& database, Table& table, const std::vector<const CMsgHeader*>& keys, std::size_t parts);
   bool ComparesByBytes(CDatabase& database, Table& table);
   void TakeColumns(Table& table, CRecordset& rows);
+  void TakeColumns(Table& table, const std::vector<int>& positions, std::size_t textCount);
   bool Covers(const Table& table, const KeySelectValues& select) const;
 
   int m_depth = 0;
   std::unordered_map<const TableEntry*, Table> m_tables;
+  std::unordered_set<const TableEntry*> m_comparedOtherwise;  // learns nothing of them
   mutable std::size_t m_answered = 0;
 };

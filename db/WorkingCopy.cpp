@@ -25,12 +25,13 @@ bool HoldsRows(CTableCache& cache, const std::string& table) {
 // Empties the working table, then copies each selected row into it and hands
 // the row to keep, which may take it.
 void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-              const CopiedRow& keep) {
+              const CopiedRow& keep, const CBoundSql* deletedFirst) {
   const std::string table = cache.TemplateTableOf(layout.Table());
   // An empty table stays as it is: emptying it again would write its page,
   // and the template's commit would sync the file for nothing.
   if (HoldsRows(cache, table)) cache.ExecuteDao("delete * from " + table + " ");
-  std::unique_ptr<CRowCursor> rows = set.Store().OpenRows(selection);
+  std::unique_ptr<CRowCursor> rows = deletedFirst != nullptr ? set.Store().OpenRowsAfterDelete(*deletedFirst, selection)
+                                                             : set.Store().OpenRows(selection);
   for (; !rows->IsEOF(); rows->MoveNext()) {
     std::unique_ptr<CMsgHeader> row = NewRow(layout);
     rows->Load(*row, layout);
@@ -43,12 +44,12 @@ void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout
 // already: a commit per row would make the file sync once per row. A copy
 // that fails commits what it copied, which the table then holds.
 void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-                   const CopiedRow& keep) {
+                   const CopiedRow& keep, const CBoundSql* deletedFirst = nullptr) {
   CDaoDatabase& working = cache.Database();
-  if (working.InTransaction()) return CopyRows(cache, set, layout, selection, keep);
+  if (working.InTransaction()) return CopyRows(cache, set, layout, selection, keep, deletedFirst);
   working.BeginTrans();
   try {
-    CopyRows(cache, set, layout, selection, keep);
+    CopyRows(cache, set, layout, selection, keep, deletedFirst);
   } catch (...) {
     try {
       working.CommitTrans();
@@ -125,15 +126,18 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadStoredRows(CAccountSetDb& set, cons
 }
 
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-                    std::string_view orderBy, const WorkingCopyWork& work) {
+                    std::string_view orderBy, const WorkingCopyWork& work, const CBoundSql* deletedFirst) {
   const std::string table = cache.TemplateTableOf(layout.Table());
   // The set keeps the selected rows as it read them until the walk ends, so
   // that the work's saves of them write only the columns that it changed.
   CRowsAsRead rowsAsRead(set.Store());
   std::vector<std::unique_ptr<CMsgHeader>> copied;
-  CopySelection(cache, set, layout, selection, [&copied](std::unique_ptr<CMsgHeader> row, bool taken) {
-    if (taken) copied.push_back(std::move(row));
-  });
+  CopySelection(
+      cache, set, layout, selection,
+      [&copied](std::unique_ptr<CMsgHeader> row, bool taken) {
+        if (taken) copied.push_back(std::move(row));
+      },
+      deletedFirst);
   // Rows enter the emptied table with rising rowids, so the rowid order is
   // the order of the selection; a key-ordered walk would lose it.
   const std::string order = orderBy.empty() ? std::string("order by rowid") : std::string(orderBy);

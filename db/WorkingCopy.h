@@ -28,9 +28,11 @@ using WorkingCopyWork = std::function<void(CMsgHeader& row)>;
 // the caller; the table then holds what was copied so far. The set keeps the
 // selected rows as it read them for the length of the walk (CRowsAsRead), so
 // that the work's saves of them may write only what changed. Returns the
-// number of rows walked.
+// number of rows walked. With deletedFirst, that deletion runs on the set
+// just before the selection is read (CAccountSetStore::OpenRowsAfterDelete:
+// it must delete none of the rows selected).
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-                    std::string_view orderBy, const WorkingCopyWork& work);
+                    std::string_view orderBy, const WorkingCopyWork& work, const CBoundSql* deletedFirst = nullptr);
 
 // A use whose walk is the caller's: empties the table, reads the selection
 // from the set and copies each row into the table, and gives back every row
@@ -79,7 +81,8 @@ std::vector<Rec> ReadRowsWhole(CTableCache& cache, CAccountSetDb& set, const CBo
 // The same for a record class, its work taking the class's record.
 template <class Rec>
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const CBoundSql& selection, std::string_view orderBy,
-                    const std::function<void(Rec& row)>& work) {
-  return WalkWorkingCopy(cache, set, Rec::Layout(), selection, orderBy,
-                         [&work](CMsgHeader& row) { work(static_cast<Rec&>(row)); });
+                    const std::function<void(Rec& row)>& work, const CBoundSql* deletedFirst = nullptr) {
+  return WalkWorkingCopy(
+      cache, set, Rec::Layout(), selection, orderBy, [&work](CMsgHeader& row) { work(static_cast<Rec&>(row)); },
+      deletedFirst);
 }

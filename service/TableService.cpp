@@ -8,6 +8,7 @@
 
 #include "business/BookNumbers.h"
 #include "db/ChangeNotice.h"
+#include "db/ReadAhead.h"
 #include "db/RequestTransaction.h"
 
 namespace {
@@ -64,16 +65,31 @@ std::unique_ptr<CMsgHeader> DecodeRecord(const BuiltRecord& table, const CMsgPac
 }
 
 // The rules of one table around one request: the stored row is read once,
-// before anything is written, and only when the table has rules.
+// before anything is written, and only when the table has rules. A write
+// whose table's rules name the rows that they will read finds those with the
+// stored row where the set reads several finds in one round trip; they then
+// answer the rules' finds of them, as the set's read-ahead does, for as long
+// as the write runs.
 class CTableRuleRun {
  public:
-  CTableRuleRun(const CTableChangeCall& call, const BuiltRecord& table)
+  enum class Change { kWrite, kDelete };
+
+  CTableRuleRun(const CTableChangeCall& call, const BuiltRecord& table, Change change)
       : m_call(call),
         m_entry(table.layout().Table()),
         m_context(call.accountSet, call.requester, call.transaction, call.request.reject) {
     if (!RulesRun()) return;
     m_stored = DecodeRecord(table, call.request);
-    if (!call.accountSet.FindRow(*m_stored, table.layout(), RowKey::Primary)) m_stored.reset();
+    const FindsWithStored* withStored = change == Change::kWrite ? m_call.rules->FindsWithStoredOf(m_entry) : nullptr;
+    if (withStored == nullptr || !call.accountSet.Store().ReadsFindsTogether()) {
+      if (!call.accountSet.FindRow(*m_stored, table.layout(), RowKey::Primary)) m_stored.reset();
+      return;
+    }
+    m_readAhead.emplace(call.accountSet.Store());
+    std::vector<RowFind> finds = {{m_stored.get(), &table.layout(), RowKey::Primary}};
+    m_foundWithStored = (*withStored)(*m_stored, finds);
+    call.accountSet.FindRows(finds);
+    if (!finds.front().found) m_stored.reset();
   }
 
   // Whether the table has rules and they run for this request.
@@ -95,6 +111,8 @@ class CTableRuleRun {
   const CTableChangeCall& m_call;
   const TableEntry& m_entry;
   CRuleContext m_context;
+  std::optional<CReadAhead> m_readAhead;
+  std::unique_ptr<CRowsFoundWithStored> m_foundWithStored;
   std::unique_ptr<CMsgHeader> m_stored;
 };
 
@@ -179,7 +197,7 @@ TableChange InWriteBatch(CAccountSetDb& set, const std::function<TableChange()>&
 
 TableChange WriteWithRules(const CTableChangeCall& call, const BuiltRecord& table, CMsgHeader& record) {
   const RecordLayout& layout = table.layout();
-  CTableRuleRun rules(call, table);
+  CTableRuleRun rules(call, table, CTableRuleRun::Change::kWrite);
   try {
     CBookNumbersWatch watch(call.accountSet, rules.RulesRun());
     if (rules.RulesRun()) CheckBookNumbers(record, layout);
@@ -193,7 +211,7 @@ TableChange WriteWithRules(const CTableChangeCall& call, const BuiltRecord& tabl
 }
 
 TableChange DeleteWithRules(const CTableChangeCall& call, const BuiltRecord& table, CMsgHeader& record) {
-  CTableRuleRun rules(call, table);
+  CTableRuleRun rules(call, table, CTableRuleRun::Change::kDelete);
   if (auto refusal = rules.Refusal(RulePhase::kBeforeDelete, record)) return *refusal;
   call.accountSet.DeleteRows(record, table.layout());
   return TableChange::kDone;

@@ -52,10 +52,15 @@ void AddLayer(CAccountSetDb& set, const std::string& compCode, const CRecordInsR
   set.Save(layer);
 }
 
-// The layers marked used up go, of every item of the set.
+// The delete of the layers marked used up, of every item of the set.
+template <class Layer>
+CBoundSql UsedUpLayersPurge() {
+  return CBoundSql{"delete from " + TableOf(Layer::Layout()) + " where COMPCODE = ?", {CDbValue::Text(kUsedUp)}};
+}
+
 template <class Layer>
 void PurgeUsedUpLayers(CAccountSetDb& set) {
-  set.Execute(CBoundSql{"delete from " + TableOf(Layer::Layout()) + " where COMPCODE = ?", {CDbValue::Text(kUsedUp)}});
+  set.Execute(UsedUpLayersPurge<Layer>());
 }
 
 // The layers of a warehouse and item (of one company when compCode is given)
@@ -76,14 +81,19 @@ CBoundSql LayerSelection(const std::string* compCode, const std::string& whCode,
 
 // Hands the selected layers to take in order until it answers false. A
 // file's selection is a snapshot, so the saves of take do not disturb it; a
-// data source's rows are walked in a working copy (db/WorkingCopy.h).
+// data source's rows are walked in a working copy (db/WorkingCopy.h), the
+// deletion purgedFirst, when given, sent with the selection.
 template <class Layer>
-void WalkLayers(CRuleBooks& books, const CBoundSql& selection, const std::function<bool(Layer&)>& take) {
+void WalkLayers(CRuleBooks& books, const CBoundSql& selection, const std::function<bool(Layer&)>& take,
+                const CBoundSql* purgedFirst = nullptr) {
   if (books.OnDataSource()) {
     bool more = true;
-    WalkWorkingCopy<Layer>(books.cache, books.set, selection, "", [&](Layer& layer) {
-      if (more) more = take(layer);
-    });
+    WalkWorkingCopy<Layer>(
+        books.cache, books.set, selection, "",
+        [&](Layer& layer) {
+          if (more) more = take(layer);
+        },
+        purgedFirst);
     return;
   }
   std::unique_ptr<CRowCursor> rows = books.set.Store().OpenRows(selection);
@@ -97,10 +107,14 @@ void WalkLayers(CRuleBooks& books, const CBoundSql& selection, const std::functi
 template <class Layer>
 void ConsumeLayers(CRuleBooks& books, const std::string& compCode, const CRecordOutsRec& line,
                    CCurrentStockRec& stock) {
-  PurgeUsedUpLayers<Layer>(books.set);
+  // The purge goes with the walk's selection where that selects none of the
+  // layers that it deletes: another company's than the mark of used up ones.
+  const CBoundSql purge = UsedUpLayersPurge<Layer>();
+  const bool purgedWithWalk = books.OnDataSource() && compCode != kUsedUp;
+  if (!purgedWithWalk) books.set.Execute(purge);
   const double wanted = line.Qty;
   double reached = 0;
-  WalkLayers<Layer>(books, LayerSelection<Layer>(&compCode, line.WhCode, line.InvCode), [&](Layer& layer) {
+  const std::function<bool(Layer&)> take = [&](Layer& layer) {
     reached += layer.Qty;
     if (reached <= wanted) {
       layer.CompCode = kUsedUp;
@@ -112,7 +126,9 @@ void ConsumeLayers(CRuleBooks& books, const std::string& compCode, const CRecord
     LayerMethod<Layer>::CurrentCost(stock) = layer.Cost;
     books.set.Save(stock);
     return false;
-  });
+  };
+  WalkLayers<Layer>(books, LayerSelection<Layer>(&compCode, line.WhCode, line.InvCode), take,
+                    purgedWithWalk ? &purge : nullptr);
 }
 
 template <class Layer>

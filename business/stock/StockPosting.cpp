@@ -1,5 +1,6 @@
 #include "business/stock/StockPosting.h"
 
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -54,11 +55,11 @@ struct LineRows {
 
 // The finds of the rows that a line posts into: the warehouse (when it is to
 // be marked), the balances (when they move) and an issue's source rows. Their
-// company is compCode, or, with companyOfFirst, the company of the row of the
-// find before them (the header's).
+// company is compCode, or, with companyFrom, the company of the row of that
+// find (the header's).
 template <class Line>
 void AddLineRowFinds(std::vector<RowFind>& finds, LineRows& rows, const std::string& compCode, const Line& line,
-                     bool warehouse, bool balances, bool companyOfFirst) {
+                     bool warehouse, bool balances, std::optional<std::size_t> companyFrom) {
   rows.warehouse.WhCode = line.WhCode;
   rows.warehouse.CompCode = compCode;
   rows.stock.CompCode = compCode;
@@ -66,7 +67,7 @@ void AddLineRowFinds(std::vector<RowFind>& finds, LineRows& rows, const std::str
   rows.stock.InvCode = line.InvCode;
   rows.variant = VariantStockKey(compCode, line);
   std::vector<KeyFromFind> company;
-  if (companyOfFirst) company.push_back({"CompCode", 0, "CompCode"});
+  if (companyFrom) company.push_back({"CompCode", *companyFrom, "CompCode"});
   if (warehouse) finds.push_back({&rows.warehouse, &CWarehouseRec::Layout(), RowKey::Primary, company});
   if (balances) {
     finds.push_back({&rows.stock, &CCurrentStockRec::Layout(), RowKey::Primary, company});
@@ -95,21 +96,31 @@ LineRows ReadLineRows(CAccountSetDb& set, const std::string& compCode, const Lin
                       bool balances) {
   LineRows rows;
   std::vector<RowFind> finds;
-  AddLineRowFinds(finds, rows, compCode, line, warehouse, balances, false);
+  AddLineRowFinds(finds, rows, compCode, line, warehouse, balances, std::nullopt);
   set.FindRows(finds);
   TakeSourceRowsFound<Line>(finds, rows);
   return rows;
 }
 
-// The line's header (code voucherCode) with every row that the line may post
-// into, keyed by the header's company, in one round trip where the store can;
-// false when no header is stored (no other row is read then).
+// Adds the finds of the line's header (code voucherCode) and of every row
+// that the line may post into, keyed by the header's company.
+template <class Header, class Line>
+void AddHeaderAndLineRowFinds(std::vector<RowFind>& finds, std::string Header::*code, const std::string& voucherCode,
+                              Header& header, const Line& line, LineRows& rows) {
+  header.*code = voucherCode;
+  const std::size_t headerFind = finds.size();
+  finds.push_back({&header, &Header::Layout(), RowKey::Primary});
+  AddLineRowFinds(finds, rows, header.CompCode, line, true, true, headerFind);
+}
+
+// The line's header with every row that the line may post into, in one
+// round trip where the store can; false when no header is stored (no other
+// row is read then).
 template <class Header, class Line>
 bool ReadHeaderAndLineRows(CAccountSetDb& set, std::string Header::*code, const std::string& voucherCode,
                            Header& header, const Line& line, LineRows& rows) {
-  header.*code = voucherCode;
-  std::vector<RowFind> finds = {{&header, &Header::Layout(), RowKey::Primary}};
-  AddLineRowFinds(finds, rows, header.CompCode, line, true, true, true);
+  std::vector<RowFind> finds;
+  AddHeaderAndLineRowFinds(finds, code, voucherCode, header, line, rows);
   set.FindRows(finds);
   TakeSourceRowsFound<Line>(finds, rows);
   return finds.front().found;
@@ -229,7 +240,32 @@ void KeepOpenReceiptLine(CAccountSetDb& set, const CRecordOutsRec& issue, bool r
   }
 }
 
+// What the finds of a line's posting load, kept while the line's write runs.
+template <class Header>
+struct PostingRowsFound : CRowsFoundWithStored {
+  Header header;
+  LineRows rows;
+};
+
+template <class Header, class Line>
+std::unique_ptr<CRowsFoundWithStored> AddPostingFinds(std::vector<RowFind>& finds, std::string Header::*code,
+                                                      const Line& line, const std::string& voucherCode) {
+  auto found = std::make_unique<PostingRowsFound<Header>>();
+  AddHeaderAndLineRowFinds(finds, code, voucherCode, found->header, line, found->rows);
+  return found;
+}
+
 }  // namespace
+
+std::unique_ptr<CRowsFoundWithStored> AddReceiptLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds) {
+  const auto& receiptLine = static_cast<const CRecordInsRec&>(line);
+  return AddPostingFinds(finds, &CRecordInRec::RICode, receiptLine, receiptLine.RICode);
+}
+
+std::unique_ptr<CRowsFoundWithStored> AddIssueLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds) {
+  const auto& issueLine = static_cast<const CRecordOutsRec&>(line);
+  return AddPostingFinds(finds, &CRecordOutRec::ROCode, issueLine, issueLine.ROCode);
+}
 
 void PostReceiptLine(CRuleBooks& books, CRecordInsRec& line) {
   CAccountSetDb& set = books.set;

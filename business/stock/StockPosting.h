@@ -8,8 +8,10 @@
 // open receipt lines of RecordList). The undo takes a stored line's posting
 // back before the line is deleted. The stock key is the header's company with
 // the line's warehouse and item.
+#include <memory>
 #include <vector>
 
+#include "business/TableRules.h"
 #include "business/stock/StockBooks.h"
 #include "db/ReadAhead.h"
 #include "records/stock/CRecordInRec.h"
@@ -31,6 +33,14 @@ void PostReceiptLine(CRuleBooks& books, CRecordInsRec& line);
 // that receipt line's RecordList row (created while the receipt line is not
 // fully issued, deleted once it is) and drains the layers.
 void PostIssueLine(CRuleBooks& books, CRecordOutsRec& line);
+
+// The finds of what the posting of a receipt (issue) line will read, its
+// header and the rows that it posts into, to go with the find of the line's
+// stored row (CTableRules::AddFindsWithStored). The undo of a stored row
+// finds its rows itself: the joined statement would cost the server more to
+// plan, for every line, than it saves the lines written again.
+std::unique_ptr<CRowsFoundWithStored> AddReceiptLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds);
+std::unique_ptr<CRowsFoundWithStored> AddIssueLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds);
 
 // A value-query line ("cv") was never posted and is not undone.
 //

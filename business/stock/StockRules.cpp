@@ -110,6 +110,8 @@ void InstallStockRules(CTableRules& rules, CTableCache& cache) {
     PostIssueLine(books, static_cast<CRecordOutsRec&>(call.record));
     return RuleOutcome::kAllow;
   });
+  rules.AddFindsWithStored("24", &AddReceiptLinePostingFinds);
+  rules.AddFindsWithStored("2B", &AddIssueLinePostingFinds);
   rules.AddLineRemover("23", [](CAccountSetDb& set, CTableCache& cache, const CMsgHeader& header) {
     CRuleBooks books{set, cache};
     RemoveReceiptLines(books, static_cast<const CRecordInRec&>(header));

@@ -574,6 +574,31 @@ TEST_P(StockPosting, IssuesDrainTheLayersOfTheirCompanyInTheMethodsOrder) {
   EXPECT_EQ(StoredLayer<CFILOCostRec>("LI3-2"), std::nullopt);
 }
 
+// The layers of a company coded as the mark of used-up layers look used up
+// from the start: the purge before an issue's drain takes them, and the drain
+// finds none of them (on PostgreSQL the purge goes with the drain's
+// selection only where that cannot select what it purges).
+TEST_P(StockPosting, AnIssueOfTheCompanyCodedAsTheUsedUpMarkFindsItsLayersPurged) {
+  CRecordInRec receipt = Receipt("RKD");
+  receipt.CompCode = "done";
+  ASSERT_EQ(Write(receipt), "Y");
+  ASSERT_EQ(Write(ReceiptLine("LD-1", "RKD", "ID", 5, 10)), "Y");
+  ASSERT_EQ(StoredLayer<CFIFOCostRec>("LD-1")->CompCode, "done");
+  CRecordOutRec issue = Issue("CKD");
+  issue.CompCode = "done";
+  ASSERT_EQ(Write(issue), "Y");
+  ASSERT_EQ(Write(IssueLine("CKD-1", "CKD", "ID", 2)), "Y");
+  EXPECT_EQ(StoredLayer<CFIFOCostRec>("LD-1"), std::nullopt);
+  EXPECT_EQ(StoredLayer<CFILOCostRec>("LD-1"), std::nullopt);
+  CCurrentStockRec stock;
+  stock.CompCode = "done";
+  stock.WhCode = "W1";
+  stock.InvCode = "ID";
+  ASSERT_TRUE(Stored(stock).has_value());
+  EXPECT_EQ(Stored(stock)->Qty, 3);
+  EXPECT_EQ(Stored(stock)->FIFOCost, 10) << "no layer was drained";
+}
+
 TEST_P(StockPosting, UndoingAReceiptAfterPartOfItWasIssued) {
   ASSERT_EQ(Write(Receipt("RK1")), "Y");
   ASSERT_EQ(Write(ReceiptLine("RK1-1", "RK1", "I1", 10, 5)), "Y");

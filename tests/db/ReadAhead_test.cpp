@@ -110,8 +110,13 @@ class ReadAhead : public AccountSetFixture {
       if (readAhead) {
         std::vector<CCurrentStockRec> keys = StockKeys();
         if (!m_bEmptyPartsAhead) std::erase_if(keys, [](const CCurrentStockRec& key) { return key.InvCode.empty(); });
-        ahead.Read(keys, prefixParts);
-        ahead.Read(SortKeys(), prefixParts);
+        std::vector<CSortByRec> sorts = SortKeys();
+        if (m_bFoundTogether) {
+          FindTogether(keys, sorts);
+        } else {
+          ahead.Read(keys, prefixParts);
+          ahead.Read(sorts, prefixParts);
+        }
       }
       if (!batched) batch.End();
       FindAll(log, "read");
@@ -162,6 +167,19 @@ class ReadAhead : public AccountSetFixture {
   }
 
   bool m_bEmptyPartsAhead = true;  // whether the keys with an empty part are read ahead too
+  bool m_bFoundTogether = false;   // whether the keys are found in one statement instead of read ahead
+
+  // Every key found in one statement (on PostgreSQL), with one of them
+  // twice, as a store's finds of several rows.
+  void FindTogether(std::vector<CCurrentStockRec>& keys, std::vector<CSortByRec>& sorts) {
+    std::vector<RowFind> finds;
+    for (CCurrentStockRec& key : keys) finds.push_back({&key, &CCurrentStockRec::Layout(), RowKey::Primary});
+    for (CSortByRec& key : sorts) finds.push_back({&key, &CSortByRec::Layout(), RowKey::Primary});
+    CCurrentStockRec again = keys.front();
+    finds.push_back({&again, &CCurrentStockRec::Layout(), RowKey::Primary});
+    m_db.FindRows(finds);
+    EXPECT_EQ(finds.front().found, finds.back().found);
+  }
 
   std::size_t Answered() {
     auto* store = dynamic_cast<COdbcStore*>(&m_db.Store());
@@ -177,6 +195,50 @@ TEST_P(ReadAhead, FindsAnsweredFromRowsReadAheadAreTheStoresOwnAnswers) {
   ExpectTheStoresAnswers(51);
 }
 
+// The rows that the finds of one statement found, or found missing, serve
+// the finds that follow as rows read ahead would, keys of two rows aside.
+TEST_P(ReadAhead, TheFindsOfOneStatementAnswerTheFindsThatFollow) {
+  StoreRows();
+  m_bFoundTogether = true;
+  ExpectTheStoresAnswers(51);
+}
+
+// A key with an empty part that is known to select one row (stored with
+// ' ') stays known through the saves and the delete of that row by a key of
+// the other shape; one that selects two rows ('' and ' ') is still asked.
+TEST_P(ReadAhead, TheOneRowOfAnEmptyPartStaysKnownThroughWritesByTheOtherShape) {
+  StoreRows();
+  auto script = [&](bool readAhead) {
+    std::vector<std::string> log;
+    m_db.BeginTrans();
+    {
+      CReadAhead ahead(m_db.Store());
+      if (readAhead) {
+        ahead.Read(std::vector<CCurrentStockRec>{Stock("BLANK", ""), Stock("BLANK", " "), Stock("BOTH", "")});
+      }
+      CCurrentStockRec blank = Stock("BLANK", " ", 20);
+      m_db.Save(blank);
+      log.push_back("saved ' ': " + FoundStock(Stock("BLANK", "")));
+      CCurrentStockRec empty = Stock("BLANK", "", 21);
+      m_db.Save(empty);
+      log.push_back("saved '': " + FoundStock(Stock("BLANK", " ")));
+      CCurrentStockRec both = Stock("BOTH", " ", 22);
+      m_db.Save(both);
+      log.push_back("two rows: " + FoundStock(Stock("BOTH", "")));
+      m_db.DeleteByKey(Stock("BLANK", " "));
+      log.push_back("deleted: " + FoundStock(Stock("BLANK", "")));
+    }
+    m_db.Rollback();
+    return log;
+  };
+  const std::vector<std::string> reference = script(false);
+  const std::size_t before = Answered();
+  EXPECT_EQ(script(true), reference);
+  if (m_bPostgres) {
+    EXPECT_EQ(Answered() - before, 3u);
+  }
+}
+
 // A key column of a fixed width pads what it holds and compares without the
 // padding: no row read gives its key's bytes, and no key is answered, also
 // where the keys read ahead meet no row whose padding gives it away.
@@ -184,9 +246,12 @@ TEST_P(ReadAhead, AKeyColumnThatComparesOtherwiseLeavesTheFindsToTheServer) {
   if (!m_bPostgres) GTEST_SKIP() << "a column of a fixed width is PostgreSQL's";
   m_db.Execute("alter table CurrentStock alter column INVCODE type char(30)");
   StoreRows();
-  for (bool emptyParts : {true, false}) {
-    m_bEmptyPartsAhead = emptyParts;
-    ExpectTheStoresAnswers(4 * 4);  // the sort keys
+  for (bool foundTogether : {false, true}) {
+    m_bFoundTogether = foundTogether;
+    for (bool emptyParts : {true, false}) {
+      m_bEmptyPartsAhead = emptyParts;
+      ExpectTheStoresAnswers(4 * 4);  // the sort keys
+    }
   }
 }
 
