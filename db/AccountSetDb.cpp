@@ -104,7 +104,7 @@ int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
   store.WriteRow(record, layout);
   CMsgPacket change = MakeChangeMessage(record, layout);
   change.logtime = "0";
-  AnnounceChange(change, m_nSetNumber);
+  AnnounceChange(std::move(change), m_nSetNumber);
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "db/AccountSetStore.h"
 #include "db/ChangeNotice.h"
@@ -141,7 +142,9 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   CAccountSetStore& StoreOfKind(bool dataSource);
 
   std::unique_ptr<CAccountSetStore> m_pStore;
-  void AnnounceChange(const CMsgPacket& change, int32_t setNumber) { m_pChangeNotices->Announce(change, setNumber); }
+  void AnnounceChange(CMsgPacket change, int32_t setNumber) {
+    m_pChangeNotices->Announce(std::move(change), setNumber);
+  }
 
   CChangeNotices m_ownChangeNotices;
   CChangeNotices* m_pChangeNotices = &m_ownChangeNotices;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "records/RecordPattern.h"
 
@@ -27,7 +28,7 @@ void CChangeNotices::Send(const CMsgPacket& change, int32_t setNumber) {
   if (m_broadcaster) m_broadcaster(change, setNumber);
 }
 
-void CChangeNotices::Announce(const CMsgPacket& change, int32_t setNumber) {
-  if (m_pHeld) m_pHeld->changes.push_back({change, setNumber});
+void CChangeNotices::Announce(CMsgPacket change, int32_t setNumber) {
+  if (m_pHeld) m_pHeld->changes.push_back({std::move(change), setNumber});
   else Send(change, setNumber);
 }
