@@ -56,6 +56,7 @@ CDbValue ValueOf(const CMsgHeader& record, const RecordColumn& c) {
 
 std::vector<CDbValue> KeyValuesOf(const CMsgHeader& record, const RecordLayout& layout) {
   std::vector<CDbValue> values;
+  values.reserve(layout.Key().size());
   for (const RecordColumn* c : layout.Key()) values.push_back(ValueOf(record, *c));
   return values;
 }
