@@ -142,7 +142,7 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   CAccountSetStore& StoreOfKind(bool dataSource);
 
   std::unique_ptr<CAccountSetStore> m_pStore;
-  void AnnounceChange(CMsgPacket change, int32_t setNumber) {
+  void AnnounceChange(CMsgPacket&& change, int32_t setNumber) {
     m_pChangeNotices->Announce(std::move(change), setNumber);
   }
 

@@ -28,7 +28,12 @@ void CChangeNotices::Send(const CMsgPacket& change, int32_t setNumber) {
   if (m_broadcaster) m_broadcaster(change, setNumber);
 }
 
-void CChangeNotices::Announce(CMsgPacket change, int32_t setNumber) {
-  if (m_pHeld) m_pHeld->changes.push_back({std::move(change), setNumber});
+void CChangeNotices::Announce(const CMsgPacket& change, int32_t setNumber) {
+  if (m_pHeld) m_pHeld->changes.push_back({change, setNumber});
+  else Send(change, setNumber);
+}
+
+void CChangeNotices::Announce(CMsgPacket&& change, int32_t setNumber) {
+  if (m_pHeld) m_pHeld->changes.emplace_back(std::move(change), setNumber);
   else Send(change, setNumber);
 }

@@ -46,9 +46,11 @@ class CChangeNotices {
  public:
   // Replaces the broadcaster; an empty one drops every message.
   void SetBroadcaster(ChangeBroadcaster broadcaster) { m_broadcaster = std::move(broadcaster); }
-  // Hands one change message of a save on, or holds it while messages are
-  // held (taken over, not copied: a copy of a whole set holds one per row).
-  void Announce(CMsgPacket change, int32_t setNumber);
+  // Hands one change message of a save on, or holds it while messages are held.
+  void Announce(const CMsgPacket& change, int32_t setNumber);
+  // The same for a message that the caller gives up: a held one is moved
+  // into the list rather than copied.
+  void Announce(CMsgPacket&& change, int32_t setNumber);
   // Hands one change message to the broadcaster, held or not.
   void Send(const CMsgPacket& change, int32_t setNumber);
   // While held is given, announced messages are added to it instead of being

@@ -1,5 +1,6 @@
 #include "db/TableCache.h"
 
+#include <cmath>
 #include <set>
 #include <stdexcept>
 
@@ -55,6 +56,7 @@ CDbValue ValueOf(const CMsgHeader& record, const RecordColumn& c) {
 
 std::vector<CDbValue> KeyValuesOf(const CMsgHeader& record, const RecordLayout& layout) {
   std::vector<CDbValue> values;
+  values.reserve(layout.Key().size());
   for (const RecordColumn* c : layout.Key()) values.push_back(ValueOf(record, *c));
   return values;
 }
@@ -66,6 +68,30 @@ void RequireKeyIndex(const CDaoDatabase::IndexInfo& index, const TableEntry& tab
   bool same = index.columns.size() == key.size();
   for (std::size_t i = 0; same && i < key.size(); ++i) same = SameNameIgnoringCase(index.columns[i], key[i]->name);
   if (!same) throw CDbError("template table " + name + ": its first index " + index.name + " is not the key");
+}
+
+// Whether an insert of a row whose key the index refuses is sure to find
+// the key taken exactly when a seek of it finds a row: the index is unique
+// over the key's columns, each compared by the collation by which the
+// seek's "=" compares it.
+bool RefusesTakenKeys(const CDaoDatabase& database, const CDaoDatabase::IndexInfo& index, const std::string& table) {
+  if (!index.unique || index.collations.size() != index.columns.size()) return false;
+  for (std::size_t i = 0; i < index.columns.size(); ++i) {
+    if (!SameNameIgnoringCase(index.collations[i], database.ColumnCollation(table, index.columns[i]))) return false;
+  }
+  return true;
+}
+
+// Whether the seek of these key values is an "=" on every part: no empty
+// text (which the seek finds as '' or ' ') and no NULL or NaN (which the
+// seek and the index never match).
+bool SoughtByEquality(const std::vector<CDbValue>& keyValues) {
+  for (const CDbValue& value : keyValues) {
+    if (value.IsNull()) return false;
+    if (value.kind == CDbValue::Kind::Text && value.text.empty()) return false;
+    if (value.kind == CDbValue::Kind::Double && std::isnan(value.real)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -97,11 +123,13 @@ void CTableCache::Open(const std::string& path) {
   m_slots.clear();
   m_slotWritePositions.clear();
   m_templateTables.clear();
+  m_insertsFirst.clear();
   m_database.Create(path);
   CreateUnmatchedTables(m_database.TableNames().empty());
   m_slots.resize(SlotCount());
   m_slotWritePositions.assign(SlotCount(), CLayoutPositions());
   m_templateTables.resize(kCatalogTableCount);
+  m_insertsFirst.assign(kCatalogTableCount, false);
   for (const std::string& name : m_database.TableNames()) {
     const TableEntry* table = FindTableByName(ComparedTableName(name));
     if (table != nullptr && table->flags.cache == CacheForm::kSeek) OpenSlots(name, *table);
@@ -142,6 +170,7 @@ void CTableCache::OpenSlots(const std::string& templateTable, const TableEntry& 
                    " indexes, the cache opens " + std::to_string(count));
   }
   RequireKeyIndex(indexes.front(), table, templateTable);
+  m_insertsFirst[CatalogPosition(table)] = RefusesTakenKeys(m_database, indexes.front(), templateTable);
   for (int position = 0; position < count; ++position) {
     auto recordset = std::make_unique<CDaoRecordset>(&m_database);
     recordset->Open(DaoOpenType::Table, templateTable);
@@ -159,36 +188,52 @@ int CTableCache::ExecuteDao(std::string_view jetSql) {
 
 int CTableCache::SaveRow(const CMsgHeader& record, const RecordLayout& layout) {
   if (!record_ops::CheckLengths(record, layout)) return 0;
-  WriteRow(record, layout);
+  WriteRow(record, layout, KeyGuess::Unknown);
   return 1;
 }
 
 int CTableCache::SaveRowAndNotify(CMsgHeader& record, const RecordLayout& layout) {
+  return SaveAndNotifyAs(record, layout, KeyGuess::Unknown);
+}
+
+int CTableCache::SaveNewRowAndNotify(CMsgHeader& record, const RecordLayout& layout) {
+  return SaveAndNotifyAs(record, layout, KeyGuess::New);
+}
+
+int CTableCache::SaveAndNotifyAs(CMsgHeader& record, const RecordLayout& layout, KeyGuess guess) {
   if (!record_ops::CheckLengths(record, layout)) return 0;
   if (layout.Table().flags.cache == CacheForm::kQuery) UpdateTimeOf(record, layout) = NowStamp();
-  WriteRow(record, layout);
+  WriteRow(record, layout, guess);
   m_notices.Announce(MakeChangeMessage(record, layout), kAccountSetNumber);
   return 1;
 }
 
-void CTableCache::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {
+void CTableCache::WriteRow(const CMsgHeader& record, const RecordLayout& layout, KeyGuess guess) {
   switch (layout.Table().flags.cache) {
-    case CacheForm::kSeek: WriteBySeek(record, layout); return;
+    case CacheForm::kSeek: WriteBySeek(record, layout, guess); return;
     case CacheForm::kQuery: WriteByQuery(record, layout); return;
     case CacheForm::kNone: break;
   }
   throw std::logic_error(std::string("the table cache has no save of ") + layout.Table().name);
 }
 
-void CTableCache::WriteBySeek(const CMsgHeader& record, const RecordLayout& layout) {
+void CTableCache::WriteBySeek(const CMsgHeader& record, const RecordLayout& layout, KeyGuess guess) {
   const std::size_t slot = SlotOf(layout.Table(), 0);
   CDaoRecordset* recordset = m_slots.empty() ? nullptr : m_slots[slot].get();
   if (recordset == nullptr) throw CDbError("the table cache is not open");
-  const bool found = record_io::SeekKey(layout, *recordset, KeyValuesOf(record, layout)) != 0;
-  if (found) recordset->Edit();
-  else recordset->AddNew();
   const std::vector<int>& positions =
       m_slotWritePositions[slot].For(layout, [&] { return record_io::DaoWritePositions(layout, *recordset); });
+  const std::vector<CDbValue> keyValues = KeyValuesOf(record, layout);
+  // A row whose key is likely new is inserted first where the key's index
+  // refuses a key that the seek would find, and sought only when refused.
+  if (guess == KeyGuess::New && m_insertsFirst[CatalogPosition(layout.Table())] && SoughtByEquality(keyValues)) {
+    recordset->AddNew();
+    record_io::PutFieldsAt(record, layout, *recordset, true, positions);
+    if (recordset->UpdateUnlessRefused()) return;
+  }
+  const bool found = record_io::SeekKey(layout, *recordset, keyValues) != 0;
+  if (found) recordset->Edit();
+  else recordset->AddNew();
   record_io::PutFieldsAt(record, layout, *recordset, !found, positions);
   recordset->Update();
 }

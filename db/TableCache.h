@@ -85,6 +85,10 @@ class CTableCache {
 
   int SaveRow(const CMsgHeader& record, const RecordLayout& layout);
   int SaveRowAndNotify(CMsgHeader& record, const RecordLayout& layout);
+  // SaveRowAndNotify for a row whose key the table most likely lacks (a copy
+  // into a table that it emptied): the same row, written without a seek
+  // first where the key's index would refuse a key that is there.
+  int SaveNewRowAndNotify(CMsgHeader& record, const RecordLayout& layout);
 
   // A change packet ("TS", the table's code in msgtype, the row as body):
   // the row of any table with a cache save is saved without notice; any
@@ -98,8 +102,11 @@ class CTableCache {
  private:
   void CreateUnmatchedTables(bool created);
   void OpenSlots(const std::string& templateTable, const TableEntry& table);
-  void WriteRow(const CMsgHeader& record, const RecordLayout& layout);
-  void WriteBySeek(const CMsgHeader& record, const RecordLayout& layout);
+  // Whether a save's key is likely new to the table.
+  enum class KeyGuess { Unknown, New };
+  int SaveAndNotifyAs(CMsgHeader& record, const RecordLayout& layout, KeyGuess guess);
+  void WriteRow(const CMsgHeader& record, const RecordLayout& layout, KeyGuess guess);
+  void WriteBySeek(const CMsgHeader& record, const RecordLayout& layout, KeyGuess guess);
   void WriteByQuery(const CMsgHeader& record, const RecordLayout& layout);
 
   CChangeNotices& m_notices;
@@ -112,6 +119,9 @@ class CTableCache {
   std::vector<CLayoutPositions> m_slotWritePositions;
   // Per catalogue position, the template table that holds the table's slots.
   std::vector<std::string> m_templateTables;
+  // Per catalogue position, whether its saves insert before they seek: the
+  // key's index refuses a key that the seek would find.
+  std::vector<bool> m_insertsFirst;
 };
 
 // The name by which a template table is matched with the catalogue.

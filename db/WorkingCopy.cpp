@@ -35,7 +35,7 @@ void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout
   for (; !rows->IsEOF(); rows->MoveNext()) {
     std::unique_ptr<CMsgHeader> row = NewRow(layout);
     rows->Load(*row, layout);
-    const bool copied = cache.SaveRowAndNotify(*row, layout) != 0;
+    const bool copied = cache.SaveNewRowAndNotify(*row, layout) != 0;
     keep(std::move(row), copied);
   }
 }

@@ -454,16 +454,33 @@ std::vector<CDaoDatabase::IndexInfo> CDaoDatabase::Indexes(std::string_view tabl
     IndexInfo index;
     index.sqliteName = ColumnValue(list.statement, 0).text;
     index.name = LayerIndexName(index.sqliteName);
-    StatementGuard columns{PrepareOne(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno")};
+    StatementGuard columns{
+        PrepareOne(db, "SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno")};
     BindValue(db, columns.statement, 1, CDbValue::Text(index.sqliteName));
-    while (sqlite3_step(columns.statement) == SQLITE_ROW)
+    while (sqlite3_step(columns.statement) == SQLITE_ROW) {
       index.columns.push_back(ColumnValue(columns.statement, 0).text);
+      index.collations.push_back(ColumnValue(columns.statement, 1).text);
+    }
+    StatementGuard unique{PrepareOne(db, "SELECT \"unique\" FROM pragma_index_list(?1) WHERE name = ?2")};
+    BindValue(db, unique.statement, 1, CDbValue::Text(std::string(table)));
+    BindValue(db, unique.statement, 2, CDbValue::Text(index.sqliteName));
+    index.unique = sqlite3_step(unique.statement) == SQLITE_ROW && sqlite3_column_int(unique.statement, 0) != 0;
     indexes.push_back(std::move(index));
   }
   // The primary key's index stands first, as the table cache expects it at position 0.
   std::stable_partition(indexes.begin(), indexes.end(),
                         [](const IndexInfo& index) { return SameSqlName(index.name, "PrimaryKey"); });
   return indexes;
+}
+
+std::string CDaoDatabase::ColumnCollation(std::string_view table, std::string_view column) const {
+  const char* collation = nullptr;
+  if (sqlite3_table_column_metadata(Handle(), nullptr, std::string(table).c_str(), std::string(column).c_str(), nullptr,
+                                    &collation, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      collation == nullptr) {
+    return "";
+  }
+  return collation;
 }
 
 sqlite3_stmt* CDaoDatabase::CachedStatement(const std::string& sql, bool raise) {
@@ -538,6 +555,7 @@ struct CDaoRecordset::Impl {
     buffer.clear();
     changed.clear();
     insertText.clear();  // they name the table and columns of this open
+    insertOrAbortText.clear();
     updateText.clear();
   }
 
@@ -716,7 +734,8 @@ struct CDaoRecordset::Impl {
   }
 
   // The statement text for the fields marked changed, built again only
-  // when another set of fields is written than the last time.
+  // when another set of fields is written than the last time; with it the
+  // same insert whose every constraint refuses (insertOrAbortText).
   const std::string& InsertText() {
     if (changed != insertFields || insertText.empty()) {
       std::string columns, marks;
@@ -725,23 +744,55 @@ struct CDaoRecordset::Impl {
         columns += (marks.empty() ? "" : ", ") + QuotedSqlName(baseColumns[i]);
         marks += marks.empty() ? "?" : ", ?";
       }
-      insertText = "INSERT INTO " + QuotedSqlName(baseTable) +
-                   (marks.empty() ? std::string(" DEFAULT VALUES") : " (" + columns + ") VALUES (" + marks + ")");
+      const std::string into =
+          "INTO " + QuotedSqlName(baseTable) +
+          (marks.empty() ? std::string(" DEFAULT VALUES") : " (" + columns + ") VALUES (" + marks + ")");
+      insertText = "INSERT " + into;
+      insertOrAbortText = "INSERT OR ABORT " + into;
       insertFields = changed;
     }
     return insertText;
   }
 
-  void Insert() {
-    sqlite3_stmt* statement = database->CachedStatement(InsertText());
-    ResetGuard reset{statement};
+  void BindChanged(sqlite3_stmt* statement) {
     int marker = 0;
     for (std::size_t i = 0; i < buffer.size(); ++i) {
       if (changed[i]) BindValue(Db(), statement, ++marker, buffer[i]);
     }
+  }
+
+  void Insert() {
+    sqlite3_stmt* statement = database->CachedStatement(InsertText());
+    ResetGuard reset{statement};
+    BindChanged(statement);
     RunToEnd(Db(), statement);
-    rows.push_back(buffer);
+    rows.push_back(std::move(buffer));  // the write ends the add, which drops the buffer
     rowids.push_back(sqlite3_last_insert_rowid(Db()));
+  }
+
+  // The insert with every constraint of the table set to refuse (OR ABORT
+  // overrides a table's own REPLACE or IGNORE): false when one refuses it,
+  // and then the statement has written nothing. Else the recordset holds
+  // the new row alone.
+  bool InsertUnlessRefused() {
+    InsertText();
+    sqlite3_stmt* statement = database->CachedStatement(insertOrAbortText);
+    ResetGuard reset{statement};
+    BindChanged(statement);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+      sqlite3_reset(statement);
+      if ((rc & 0xff) == SQLITE_CONSTRAINT) return false;
+      Raise(Db(), "statement failed");
+    }
+    rows.clear();
+    rows.push_back(std::move(buffer));
+    rowids.assign(1, sqlite3_last_insert_rowid(Db()));
+    position = 0;
+    loaded = true;
+    return true;
   }
 
   const std::string& UpdateText() {
@@ -770,11 +821,11 @@ struct CDaoRecordset::Impl {
       sqlite3_bind_int64(statement, marker + 1, rowids[position]);
       RunToEnd(Db(), statement);
     }
-    rows[position] = buffer;
+    rows[position] = std::move(buffer);
   }
 
   std::vector<bool> insertFields, updateFields;
-  std::string insertText, updateText;
+  std::string insertText, insertOrAbortText, updateText;
 };
 
 CDaoRecordset::CDaoRecordset(CDaoDatabase* database) : m_pImpl(new Impl(database)) {}
@@ -911,11 +962,11 @@ int CDaoRecordset::WritableFieldPosition(std::string_view name) const {
   return position < 0 || m_pImpl->baseColumns[position].empty() ? -1 : position;
 }
 
-void CDaoRecordset::SetFieldValueAt(int position, const CDbValue& value) {
+void CDaoRecordset::SetFieldValueAt(int position, CDbValue value) {
   if (m_pImpl->mode == EditMode::None) throw CDbError("no AddNew or Edit under way");
   if (position < 0 || position >= static_cast<int>(m_pImpl->buffer.size()) || m_pImpl->baseColumns[position].empty())
     throw CDbError("field position out of range");
-  m_pImpl->buffer[position] = value;
+  m_pImpl->buffer[position] = std::move(value);
   m_pImpl->changed[position] = true;
 }
 
@@ -942,6 +993,15 @@ void CDaoRecordset::Update() {
   else m_pImpl->UpdateCurrent();
   m_pImpl->buffer.clear();
   m_pImpl->changed.clear();
+}
+
+bool CDaoRecordset::UpdateUnlessRefused() {
+  if (m_pImpl->mode != EditMode::Add) throw CDbError("no AddNew under way");
+  m_pImpl->mode = EditMode::None;
+  const bool inserted = m_pImpl->InsertUnlessRefused();
+  m_pImpl->buffer.clear();
+  m_pImpl->changed.clear();
+  return inserted;
 }
 
 void CDaoRecordset::Delete() {

@@ -67,12 +67,18 @@ class CDaoDatabase {
   bool HasTable(std::string_view name) const;
   // The table's indexes by their names in the layer ("PrimaryKey" first),
   // each with its columns in index order. An unknown table has none.
+  // Each column with the collation by which the index orders and compares it.
   struct IndexInfo {
     std::string name;
     std::string sqliteName;
     std::vector<std::string> columns;
+    std::vector<std::string> collations;
+    bool unique = false;
   };
   std::vector<IndexInfo> Indexes(std::string_view table) const;
+  // The collation by which "column = value" compares the column's texts;
+  // "" for a column or table that is not there.
+  std::string ColumnCollation(std::string_view table, std::string_view column) const;
 
   // A prepared statement kept for reuse (texts whose values are bound, not
   // written in); reset and cleared when handed out. A statement that does not
@@ -133,11 +139,18 @@ class CDaoRecordset {
   // where it would refuse the name; and the write by that position, for a
   // caller that writes many rows of the same fields.
   int WritableFieldPosition(std::string_view name) const;
-  void SetFieldValueAt(int position, const CDbValue& value);
+  void SetFieldValueAt(int position, CDbValue value);
 
   void AddNew();
   void Edit();
   void Update();
+  // For an AddNew under way: inserts the row as Update does, unless a
+  // constraint of the table refuses it (a unique index that holds its values
+  // already): then nothing is written and false. A constraint that would
+  // replace or skip a row refuses as well. Either way the add ends; after an
+  // insert the recordset holds the new row alone, as after a Seek that found
+  // nothing and the add.
+  bool UpdateUnlessRefused();
   void Delete();
 
   // Table recordsets: "PrimaryKey" or the name of a second-key index.

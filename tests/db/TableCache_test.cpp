@@ -222,6 +222,60 @@ TEST_F(TableCacheTest, AnUpdateLeavesTheStoredKeyColumnsAsTheyAre) {
   EXPECT_EQ(Count("select count(*) from UserInfo where userid = 'Admin' collate binary and username = 'second'"), 1);
 }
 
+// A template whose UserInfo key index is made by the given statement.
+std::string TemplateWithUserKey(const std::string& keyIndex) {
+  const std::string path = TemplateWith({{"UserInfo", "UserInfo"}});
+  CDaoDatabase database;
+  database.Open(path);
+  database.Execute("DROP INDEX \"UserInfo__PrimaryKey\"");
+  database.Execute(keyIndex);
+  return path;
+}
+
+// The saves of rows whose keys are likely new end as the other saves do,
+// whatever the key's index: a key that the seek finds (another letter case,
+// an empty text for a stored blank) updates its row, also where the index
+// would not refuse it (not unique, or comparing case); a new key adds one.
+TEST(TableCacheNewKeys, SavesOfLikelyNewKeysEndAsTheOtherSavesDo) {
+  const char* indexes[] = {
+      "CREATE UNIQUE INDEX \"UserInfo__PrimaryKey\" ON \"UserInfo\" (\"userid\", \"CompCode\")",
+      "CREATE INDEX \"UserInfo__PrimaryKey\" ON \"UserInfo\" (\"userid\", \"CompCode\")",
+      "CREATE UNIQUE INDEX \"UserInfo__PrimaryKey\" ON \"UserInfo\" (\"userid\" COLLATE BINARY, \"CompCode\")",
+  };
+  struct Save {
+    const char* userid;
+    const char* compCode;
+    const char* username;
+  } saves[] = {{"Admin", "001", "first"},
+               {"ADMIN", "001", "second"},
+               {"U2", " ", "blank"},
+               {"U2", "", "empty"},
+               {"U3", "001", "third"}};
+  for (const char* index : indexes) {
+    CChangeNotices notices;
+    int announced = 0;
+    notices.SetBroadcaster([&](const CMsgPacket&, int32_t set) { announced += set == CTableCache::kAccountSetNumber; });
+    CTableCache cache(notices);
+    cache.Open(TemplateWithUserKey(index));
+    for (const Save& save : saves) {
+      CUserInfoRec user;
+      user.userid = save.userid;
+      user.CompCode = save.compCode;
+      user.username = save.username;
+      ASSERT_EQ(cache.SaveNewRowAndNotify(user, CUserInfoRec::Layout()), 1) << index;
+    }
+    CDaoRecordset rows(&cache.Database());
+    rows.Open(DaoOpenType::Snapshot, "select userid, CompCode, username from UserInfo order by rowid");
+    std::vector<std::string> stored;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+      stored.push_back(rows.GetFieldValue(0).text + "|" + rows.GetFieldValue(1).text + "|" +
+                       rows.GetFieldValue(2).text);
+    }
+    EXPECT_EQ(stored, (std::vector<std::string>{"Admin|001|second", "U2| |empty", "U3|001|third"})) << index;
+    EXPECT_EQ(announced, 5) << index;
+  }
+}
+
 TEST_F(TableCacheTest, OverWideTextsAreRefusedWithNothingWritten) {
   CACBankRec bank;
   bank.BankCode = "B1";

@@ -302,6 +302,57 @@ TEST_F(DaoTest, SeekWithAnEmptyTextFindsARowStoredWithOneBlank) {
   EXPECT_EQ(Text(table, "Val"), "blank");
 }
 
+// The cache's insert before a seek: an add that a constraint refuses writes
+// nothing and says so, also where the table's own constraint would replace
+// the row; an index reports whether it is unique and how it compares.
+TEST_F(DaoTest, AnAddThatAConstraintRefusesWritesNothingAndSaysSo) {
+  const std::vector<CDaoDatabase::IndexInfo> indexes = m_db.Indexes("Item");
+  ASSERT_EQ(indexes.size(), 3u);
+  EXPECT_TRUE(indexes[0].unique);
+  EXPECT_FALSE(indexes[1].unique);
+  ASSERT_EQ(indexes[0].collations.size(), 1u);
+  EXPECT_EQ(indexes[0].collations[0], m_db.ColumnCollation("Item", "Code"));
+  EXPECT_NE(m_db.ColumnCollation("Item", "Code"), "BINARY") << "texts compare without case";
+  EXPECT_EQ(m_db.ColumnCollation("Item", "Qty"), "BINARY");
+  EXPECT_EQ(m_db.ColumnCollation("Item", "NoSuchColumn"), "");
+
+  CDaoRecordset table(&m_db);
+  table.Open(DaoOpenType::Table, "Item");
+  table.SetCurrentIndex("PrimaryKey");
+  EXPECT_THROW(table.UpdateUnlessRefused(), CDbError) << "no add under way";
+  table.AddNew();
+  table.SetFieldValue("Code", CDbValue::Text("a1"));  // A1's key to the index
+  table.SetFieldValue("Name", CDbValue::Text("refused"));
+  EXPECT_FALSE(table.UpdateUnlessRefused());
+  EXPECT_THROW(table.Update(), CDbError) << "the refusal ended the add";
+  ASSERT_TRUE(table.Seek("=", {CDbValue::Text("A1")}));
+  EXPECT_EQ(Text(table, "Name"), "Bolt");
+
+  table.AddNew();
+  table.SetFieldValue("Code", CDbValue::Text("D4"));
+  table.SetFieldValue("Name", CDbValue::Text("Washer"));
+  EXPECT_TRUE(table.UpdateUnlessRefused());
+  EXPECT_EQ(Text(table, "Code"), "D4") << "on the new row";
+  CDaoRecordset count(&m_db);
+  count.Open(DaoOpenType::Snapshot, "select count(*) from Item");
+  EXPECT_EQ(count.GetFieldValue(0).whole, 4);
+
+  ASSERT_EQ(sqlite3_exec(m_db.Handle(), "CREATE TABLE Kept (Code TEXT PRIMARY KEY ON CONFLICT REPLACE, Val TEXT)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  m_db.Execute("insert into Kept values ('k', 'old')");
+  CDaoRecordset kept(&m_db);
+  kept.Open(DaoOpenType::Table, "Kept");
+  kept.AddNew();
+  kept.SetFieldValue("Code", CDbValue::Text("k"));
+  kept.SetFieldValue("Val", CDbValue::Text("new"));
+  EXPECT_FALSE(kept.UpdateUnlessRefused()) << "a constraint that would replace refuses";
+  CDaoRecordset val(&m_db);
+  val.Open(DaoOpenType::Snapshot, "select Val from Kept");
+  EXPECT_EQ(Text(val, "Val"), "old");
+  EXPECT_EQ(val.GetRecordCount(), 1);
+}
+
 TEST_F(DaoTest, FailingStatementChangesNothing) {
   // The second row breaks the unique key: the statement's first row goes too.
   EXPECT_THROW(m_db.Execute("insert into Item (Code) select 'E5' union all select 'A1'"), CDbError);
