@@ -34,6 +34,6 @@ void CChangeNotices::Announce(const CMsgPacket& change, int32_t setNumber) {
 }
 
 void CChangeNotices::Announce(CMsgPacket&& change, int32_t setNumber) {
-  if (m_pHeld) m_pHeld->changes.emplace_back(std::move(change), setNumber);
+  if (m_pHeld) m_pHeld->changes.push_back({std::move(change), setNumber});
   else Send(change, setNumber);
 }
