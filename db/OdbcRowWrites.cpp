@@ -93,37 +93,27 @@ std::string KeyBytes(const std::vector<CDbValue>& keyValues) {
   return bytes;
 }
 
-// The parts of a statement that saves rowCount rows of one key shape on
-// PostgreSQL: the rows' values (every column, in the INSERT's order) as a
-// numbered list, the UPDATE of every stored row that one of them selects by
-// key, and the INSERT, in the list's order, of those that selected none. The
-// key conditions are the single save's: a key part that is an empty text
-// matches '' or ' '. The parts' names end in suffix, so that the parts of
-// several tables make one statement.
+// The two parts of a statement on PostgreSQL that saves numbered rows of one
+// key shape: the WITH clause's lists, and the INSERT that follows them.
 struct BatchSaveParts {
-  std::string lists;   // "tally_rows... AS (VALUES ...), tally_updated... AS (UPDATE ...)"
+  std::string lists;   // "... tally_updated... AS (UPDATE ...)"
   std::string insert;  // "INSERT INTO ... SELECT ... FROM tally_rows..."
 };
 
-BatchSaveParts BatchSaveSqlParts(const RecordLayout& layout, const KeySelectShape& shape, std::size_t rowCount,
-                                 const std::string& suffix) {
+// The UPDATE of every stored row that one of the numbered rows of rowsName
+// selects by key (named updatedName), and the INSERT, in the rows' order, of
+// those that selected none. A key part that is an empty text matches '' or
+// ' ', as the single save's key condition does.
+BatchSaveParts SaveFromNumberedRows(const RecordLayout& layout, const KeySelectShape& shape,
+                                    const std::string& rowsName, const std::string& updatedName) {
   const std::string table = layout.Table().name;
-  const std::string rowsName = "tally_rows" + suffix;
-  const std::string updatedName = "tally_updated" + suffix;
   std::string names;
-  for (const RecordColumn& c : layout.Columns()) names += ", " + gbk::UpperAscii(c.column->name);
-  std::string sql = rowsName + " (tally_n" + names + ") AS (VALUES (0";
-  // The first row's types are the list's: the markers of the others take them.
-  for (const RecordColumn& c : layout.Columns())
-    sql += std::string(", CAST(? AS ") + PostgresListValueType(*c.column) + ")";
-  sql += ")";
-  const std::string markers = ", " + Markers(layout.Columns().size()) + ")";
-  for (std::size_t row = 1; row < rowCount; ++row) sql += ", (" + std::to_string(row) + markers;
-  sql += "), " + updatedName + " AS (UPDATE " + table + " SET ";
+  std::string sql = updatedName + " AS (UPDATE " + table + " SET ";
   bool first = true;
   for (const RecordColumn& c : layout.Columns()) {
-    if (c.column->keyPart > 0) continue;
     const std::string name = gbk::UpperAscii(c.column->name);
+    names += (names.empty() ? "" : ", ") + name;
+    if (c.column->keyPart > 0) continue;
     sql += (first ? "" : ", ") + name + " = " + rowsName + "." + name;
     first = false;
   }
@@ -139,10 +129,30 @@ BatchSaveParts BatchSaveSqlParts(const RecordLayout& layout, const KeySelectShap
     part <<= 1;
   }
   sql += " RETURNING " + rowsName + ".tally_n)";
-  const std::string insert = "INSERT INTO " + table + " (" + names.substr(2) + ") SELECT " + names.substr(2) +
-                             " FROM " + rowsName + " WHERE NOT EXISTS (SELECT 1 FROM " + updatedName + " WHERE " +
-                             updatedName + ".tally_n = " + rowsName + ".tally_n) ORDER BY tally_n";
+  const std::string insert = "INSERT INTO " + table + " (" + names + ") SELECT " + names + " FROM " + rowsName +
+                             " WHERE NOT EXISTS (SELECT 1 FROM " + updatedName + " WHERE " + updatedName +
+                             ".tally_n = " + rowsName + ".tally_n) ORDER BY tally_n";
   return {std::move(sql), insert};
+}
+
+// The parts of a statement that saves rowCount rows: the rows' values (every
+// column, in the INSERT's order) as a numbered list of markers, then
+// SaveFromNumberedRows. The parts' names end in suffix, so that the parts of
+// several tables make one statement.
+BatchSaveParts BatchSaveSqlParts(const RecordLayout& layout, const KeySelectShape& shape, std::size_t rowCount,
+                                 const std::string& suffix) {
+  const std::string rowsName = "tally_rows" + suffix;
+  std::string names;
+  for (const RecordColumn& c : layout.Columns()) names += ", " + gbk::UpperAscii(c.column->name);
+  std::string sql = rowsName + " (tally_n" + names + ") AS (VALUES (0";
+  // The first row's types are the list's: the markers of the others take them.
+  for (const RecordColumn& c : layout.Columns())
+    sql += std::string(", CAST(? AS ") + PostgresListValueType(*c.column) + ")";
+  sql += ")";
+  const std::string markers = ", " + Markers(layout.Columns().size()) + ")";
+  for (std::size_t row = 1; row < rowCount; ++row) sql += ", (" + std::to_string(row) + markers;
+  BatchSaveParts save = SaveFromNumberedRows(layout, shape, rowsName, "tally_updated" + suffix);
+  return {sql + "), " + save.lists, std::move(save.insert)};
 }
 
 std::string BatchSaveSql(const RecordLayout& layout, const KeySelectShape& shape, std::size_t rowCount) {
@@ -166,6 +176,13 @@ std::vector<std::size_t> ChangedSaveColumns(const RecordLayout& layout, const st
 // a byte that no character of a multi-byte text holds.
 constexpr char kListSeparator = '\x01';
 
+// The marker of a column's list, as the server splits it into the values:
+// texts joined by kListSeparator, numbers as an array.
+std::string ListMarker(const TableColumn& column) {
+  if (column.type == ColumnType::Text) return "string_to_array(?, chr(1))";
+  return std::string("CAST(? AS ") + PostgresListValueType(column) + "[])";
+}
+
 // The UPDATE of stored rows, each selected by its whole key (no empty text
 // part), of the columns marked changed, from one list per column bound
 // (ChangedSaveColumns: the texts joined by kListSeparator, the numbers as an
@@ -179,9 +196,7 @@ std::string ChangedSaveSql(const RecordLayout& layout, const std::vector<bool>& 
     const TableColumn& column = *columns[i].column;
     const std::string name = gbk::UpperAscii(column.name);
     names += (names.empty() ? "" : ", ") + name;
-    lists += lists.empty() ? "" : ", ";
-    if (column.type == ColumnType::Text) lists += "string_to_array(?, chr(1))";
-    else lists += std::string("CAST(? AS ") + PostgresListValueType(column) + "[])";
+    lists += (lists.empty() ? "" : ", ") + ListMarker(column);
     if (column.keyPart > 0) continue;
     set += (set.empty() ? "" : ", ") + name + " = tally_rows." + name;
   }
@@ -245,34 +260,17 @@ CDbValue ColumnList(const TableColumn& column, const std::vector<std::vector<CDb
 
 // The save of many whole rows of one key shape from one list per column
 // (ColumnList), of any number of rows: the rows numbered in their order,
-// the UPDATE of every stored row that one of them selects by key, and the
-// INSERT, in their order, of those that selected none, as the statement of
-// a list of markers per row (BatchSaveSqlParts) does it.
+// then SaveFromNumberedRows, as the statement of a list of markers per row
+// (BatchSaveSqlParts).
 std::string ListSaveSql(const RecordLayout& layout, const KeySelectShape& shape) {
-  const std::string table = layout.Table().name;
-  std::string names, lists, set;
+  std::string names, lists;
   for (const RecordColumn& c : layout.Columns()) {
-    const std::string name = gbk::UpperAscii(c.column->name);
-    names += (names.empty() ? "" : ", ") + name;
-    lists += lists.empty() ? "" : ", ";
-    if (c.column->type == ColumnType::Text) lists += "string_to_array(?, chr(1))";
-    else lists += std::string("CAST(? AS ") + PostgresListValueType(*c.column) + "[])";
-    if (c.column->keyPart == 0) set += (set.empty() ? "" : ", ") + name + " = tally_rows." + name;
+    names += (names.empty() ? "" : ", ") + gbk::UpperAscii(c.column->name);
+    lists += (lists.empty() ? "" : ", ") + ListMarker(*c.column);
   }
-  std::string sql = "WITH tally_rows AS (SELECT * FROM unnest(" + lists + ") WITH ORDINALITY AS tally_rows (" + names +
-                    ", tally_n)), tally_updated AS (UPDATE " + table + " SET " + set + " FROM tally_rows WHERE ";
-  uint32_t part = 1;
-  bool first = true;
-  for (const RecordColumn* c : layout.Key()) {
-    const std::string name = gbk::UpperAscii(c->column->name);
-    sql += (first ? "" : " AND ") + table + "." + name;
-    sql += (shape.emptyTextParts & part) ? std::string(" IN ('', ' ')") : " = tally_rows." + name;
-    first = false;
-    part <<= 1;
-  }
-  return sql + " RETURNING tally_rows.tally_n) INSERT INTO " + table + " (" + names + ") SELECT " + names +
-         " FROM tally_rows WHERE NOT EXISTS (SELECT 1 FROM tally_updated WHERE tally_updated.tally_n = "
-         "tally_rows.tally_n) ORDER BY tally_n";
+  const BatchSaveParts save = SaveFromNumberedRows(layout, shape, "tally_rows", "tally_updated");
+  return "WITH tally_rows AS (SELECT * FROM unnest(" + lists + ") WITH ORDINALITY AS tally_rows (" + names +
+         ", tally_n)), " + save.lists + " " + save.insert;
 }
 
 // Whether a cursor loaded a column as the server holds it, given the
