@@ -56,7 +56,9 @@ inline constexpr std::chrono::microseconds kWaitForLastPassConnections{150};
 // client's next request comes about a round trip after its reply, and a
 // thread that slept through the commit wakes late for it. After a pass of
 // more connections the polls would take the cores that their clients and
-// the main thread work on; other connections have no client waiting.
+// the main thread work on; other connections have no client waiting. A
+// thread whose client's last request came longer than this after the one
+// before does not poll: requests answered that slowly come after the poll.
 inline constexpr std::chrono::microseconds kAwakePollForNextRequest{400};
 // How many connection threads poll awake at once; the others sleep, so that
 // the clients and the main thread keep their cores.

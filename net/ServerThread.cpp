@@ -80,6 +80,7 @@ void CServerThread::Run() {
     if (commandPosted) OnCommand();
     if (!m_bEnded && peerGone) EndConnection();
     if (!m_bEnded && dataArrived) {
+      NoteDataArrival();
       m_socket.ReceiveFrames();
       if (m_socket.PeerClosed()) EndConnection();
     }
@@ -111,7 +112,17 @@ void CServerThread::WaitForEvents(bool& commandPosted, bool& dataArrived, bool& 
   else peerGone = (seen & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
+void CServerThread::NoteDataArrival() {
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  const int64_t pollNs =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(m_context.threads.Scheduler().AwakePollTime()).count();
+  m_bDataComesSoon = now - m_nLastDataNs <= pollNs;
+  m_nLastDataNs = now;
+}
+
 bool CServerThread::PollAwake(pollfd (&events)[2]) {
+  if (!m_bDataComesSoon) return false;
   CPassScheduler& scheduler = m_context.threads.Scheduler();
   if (!scheduler.TakeAwakePollPlace(*this)) return false;
   int seen = 0;

@@ -79,8 +79,12 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   void Run();
   void WaitForEvents(bool& commandPosted, bool& dataArrived, bool& peerGone);
   // Polls the events without sleeping for a while when the scheduler gives a
-  // place for it; true when one came meanwhile.
+  // place for it and the client's last bytes came within that while after
+  // the bytes before them; true when one came meanwhile.
   bool PollAwake(pollfd (&events)[2]);
+  // Data arrived: notes when, and whether it came soon enough after the
+  // data before it for an awake poll to have caught it.
+  void NoteDataArrival();
   bool ReadingAllowed() EXCLUDES(m_lock);
   bool HasRunnableRequests() EXCLUDES(m_lock);
   int PollTimeoutMs() const;
@@ -132,5 +136,12 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   int m_nWakeError = 0;
   const int64_t m_nLoginDeadlineMs;
   bool m_bEnded = false;  // connection thread only
+  // Connection thread only: when data last arrived (steady clock, ns), and
+  // whether it came within an awake poll's time after the data before. A
+  // client whose requests take longer than that to answer sends its next
+  // one after the poll has ended: polling for it would only take a core
+  // that the main thread, the database server or other clients need.
+  int64_t m_nLastDataNs = 0;
+  bool m_bDataComesSoon = true;
   CServerSocket m_socket;
 };

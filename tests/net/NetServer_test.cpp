@@ -1108,6 +1108,37 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAW
   });
 }
 
+// A client whose request came longer than an awake poll after its last one
+// would not have been caught by the poll: its thread sleeps after that
+// request, and polls again once requests come close together.
+TEST_F(NetPassHookTest, AConnectionThreadPollsAwakeOnlyAfterRequestsThatCameCloseTogether) {
+  m_passTakesMore = [] { return true; };
+  StartServer();
+  CPassScheduler& threads = m_server->Threads().Scheduler();
+  constexpr auto kPoll = std::chrono::milliseconds(400);
+  threads.SetAwakePollTime(kPoll);
+  CNetClient client;
+  Connect(client);
+  LogIn(client, "u");
+  auto answered = [&](const char* body) {
+    return client.SendMessage(Message("T", "EC", body)) && NextBody(client) == body;
+  };
+  ASSERT_TRUE(answered("1"));
+  ASSERT_TRUE(answered("2"));
+  ASSERT_TRUE(testnet::WaitUntil([&] { return threads.AwakePolling() == 1; }));
+  for (const char* body : {"3", "4"}) {
+    SCOPED_TRACE(body);
+    // Past the poll of the last request before this one is sent.
+    std::this_thread::sleep_for(kPoll + std::chrono::milliseconds(100));
+    ASSERT_EQ(threads.AwakePolling(), 0);
+    ASSERT_TRUE(answered(body));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(threads.AwakePolling(), 0);
+  }
+  ASSERT_TRUE(answered("5"));
+  EXPECT_TRUE(testnet::WaitUntil([&] { return threads.AwakePolling() == 1; }));
+}
+
 // After a pass that took more (a commit held its replies) the main thread
 // waits for the next request awake; after other passes it soon sleeps.
 TEST_F(NetPassHookTest, AfterAPassThatTookMoreTheMainThreadWaitsAwakeForTheNextRequest) {
