@@ -402,7 +402,43 @@ const COdbcReadAhead::Known* COdbcReadAhead::KnownOf(const KeySelectValues& sele
     auto known = keys->second.find(*bytes);
     if (known != keys->second.end()) return &known->second;
   }
-  return Covers(table->second, select) ? &kCoveredNoRow : nullptr;
+  if (Covers(table->second, select)) return &kCoveredNoRow;
+  return KnownOfWiderKey(table->second, select, *bytes);
+}
+
+// A key of a wider shape (a part empty there that is " " or "" here) selects
+// every row that this key selects: none when it has none; when it has one,
+// that row is this key's where its key columns hold this key's values as
+// they stand (else the server is asked: a padded column takes "" for " ").
+const COdbcReadAhead::Known* COdbcReadAhead::KnownOfWiderKey(const Table& table, const KeySelectValues& select,
+                                                             const std::string& bytes) const {
+  static const Known kNoRowOfWider{Known::State::kNoRow, {}};
+  const uint32_t own = select.shape.emptyTextParts;
+  const std::size_t parts = table.layout->Key().size();
+  for (const auto& [shape, keys] : table.shapes) {
+    if (shape == own || (own & ~shape) != 0) continue;
+    std::vector<CDbValue> values;
+    bool within = true;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < parts && within; ++i) {
+      const uint32_t part = uint32_t{1} << i;
+      if (own & part) continue;
+      if (next >= select.values.size()) {
+        within = false;
+        break;
+      }
+      const CDbValue& value = select.values[next++];
+      if (!(shape & part)) values.push_back(value);
+      else within = value.kind == CDbValue::Kind::Text && (value.text.empty() || value.text == " ");
+    }
+    if (!within) continue;
+    const std::optional<std::string> widerBytes = BoundKeyBytes(values);
+    auto wider = widerBytes ? keys.find(*widerBytes) : keys.end();
+    if (wider == keys.end() || wider->second.state == Known::State::kAsk) continue;
+    if (wider->second.state == Known::State::kNoRow) return &kNoRowOfWider;
+    if (StoredKeyBytes(*table.layout, table.positions, wider->second.texts, own) == bytes) return &wider->second;
+  }
+  return nullptr;
 }
 
 // A key of no empty part whose first parts are those of a prefix read.

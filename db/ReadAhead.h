@@ -15,6 +15,9 @@
 //     finds none;
 //   - more rows (an empty text part matched "" and " "): not known, the find
 //     goes to the server.
+// A key whose text part is " " where a known key has that part empty selects
+// no row that the other does not: it has none where that one has none, and
+// that one's row where the row holds " " there; otherwise it is asked.
 // A row that no key of the selection claims means that the server compares
 // otherwise: that table is read ahead no more and its finds go to the server.
 //
@@ -135,6 +138,8 @@ class COdbcReadAhead {
 
   Table* Tracked(const KeySelectValues& select);
   const Known* KnownOf(const KeySelectValues& select) const;
+  // What a key known under a wider shape tells of this one (bytes: its values'), or nullptr.
+  const Known* KnownOfWiderKey(const Table& table, const KeySelectValues& select, const std::string& bytes) const;
   // A save or delete of this key: what keys of other shapes knew of the rows
   // that it may touch is dropped; the keys of its shape, or nullptr when the
   // table is not read ahead (any more).

@@ -239,6 +239,54 @@ TEST_P(ReadAhead, TheOneRowOfAnEmptyPartStaysKnownThroughWritesByTheOtherShape) 
   }
 }
 
+// A key whose part is " " selects no row that the key with that part empty
+// does not: once the empty part's key is known, the blank key is answered
+// where that tells its answer (the one row stored with " ", or no row), and
+// asked where it does not (a row stored with '', two rows, a row that a save
+// by the blank key may have made). A key column of a fixed width, which
+// takes '' for " ", is read ahead not at all and answers nothing.
+TEST_P(ReadAhead, AKeyOfABlankPartIsAnsweredByTheKeyWithThatPartEmpty) {
+  const char* kCases[] = {"BLANK", "EMPTY", "BOTH", "NONE"};
+  auto script = [&](bool readAhead, bool batched) {
+    std::vector<std::string> log;
+    m_db.BeginTrans();
+    {
+      CWriteBatch batch(m_db.Store());
+      CReadAhead ahead(m_db.Store());
+      if (!batched) batch.End();
+      std::vector<CCurrentStockRec> emptyParts;
+      for (const char* whCode : kCases) emptyParts.push_back(Stock(whCode, ""));
+      if (readAhead) ahead.Read(emptyParts);
+      for (const char* whCode : kCases) log.push_back(std::string(whCode) + ": " + FoundStock(Stock(whCode, " ")));
+      CCurrentStockRec inserted = Stock("NONE", " ", 30);
+      m_db.Save(inserted);
+      for (const char* invCode : {" ", ""}) log.push_back("saved: " + FoundStock(Stock("NONE", invCode)));
+    }
+    m_db.Rollback();
+    return log;
+  };
+  for (bool fixedWidth : {false, true}) {
+    if (fixedWidth) {
+      if (!m_bPostgres) continue;
+      m_db.Execute("delete from CurrentStock");
+      m_db.Execute("alter table CurrentStock alter column INVCODE type char(30)");
+    }
+    SCOPED_TRACE(fixedWidth ? "fixed width" : "no fixed width");
+    StoreRows();
+    const std::vector<std::string> reference = script(false, false);
+    // In a write batch a find of the blank key that a save waits for loads
+    // that save as made, unpadded: a fixed width runs alone.
+    for (bool batched : {false, true}) {
+      if (fixedWidth && batched) continue;
+      const std::size_t before = Answered();
+      EXPECT_EQ(script(true, batched), reference) << (batched ? "in a write batch" : "alone");
+      if (m_bPostgres) {
+        EXPECT_EQ(Answered() - before, fixedWidth ? 0u : 2u) << (batched ? "in a write batch" : "alone");
+      }
+    }
+  }
+}
+
 // A key column of a fixed width pads what it holds and compares without the
 // padding: no row read gives its key's bytes, and no key is answered, also
 // where the keys read ahead meet no row whose padding gives it away.
