@@ -256,11 +256,32 @@ void COdbcStore::DeleteRowsOfTables(std::span<const KeyDelete> deletes) {
   }
   together.text += " ";
   append(sent.back()->keyDelete);
-  if (!m_readAhead.Active()) return Execute(together);
+  if (!m_readAhead.Active()) {
+    m_readAhead.Drop();
+    m_rowWrites.SendWaiting();
+    m_rowWrites.ForgetRowsAsRead();
+    return DeleteTogether(together);
+  }
   for (const KeyDelete* deletion : sent) SendWaitingOfTable(*deletion->layout);
-  m_database.ExecuteSQL(together);
+  DeleteTogether(together);
   for (const KeyDelete* deletion : sent) {
     m_readAhead.Deleted(KeySelectValuesOf(*deletion->record, *deletion->layout, RowKey::Primary));
+  }
+}
+
+void COdbcStore::DeleteTogether(const CBoundSql& together) {
+  constexpr std::size_t kMostKept = 16;
+  if (m_nSurviving > 0) return m_database.ExecuteSQL(together);
+  if (m_deletesTogether.size() >= kMostKept && !m_deletesTogether.contains(together.text)) m_deletesTogether.clear();
+  std::unique_ptr<COdbcPreparedWrite>& statement = m_deletesTogether[together.text];
+  try {
+    if (statement == nullptr || !statement->BelongsTo(m_database)) {
+      statement = std::make_unique<COdbcPreparedWrite>(&m_database, together.text);
+    }
+    statement->Execute(together.values);
+  } catch (...) {
+    m_deletesTogether.erase(together.text);  // prepared anew on the next use
+    throw;
   }
 }
 

@@ -3,7 +3,9 @@
 // lost (its server restarted, say) is connected again on a later use.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "db/AccountSetStore.h"
 #include "db/KeyReads.h"
@@ -74,8 +76,14 @@ class COdbcStore final : public CAccountSetStore {
   }
   void BeginRowsAsRead() override { m_rowWrites.BeginRowsAsRead(); }
   void EndRowsAsRead() override { m_rowWrites.EndRowsAsRead(); }
-  void BeginSurvivedFailures() override { m_database.BeginSurvivedFailures(); }
-  void EndSurvivedFailures() override { m_database.EndSurvivedFailures(); }
+  void BeginSurvivedFailures() override {
+    m_database.BeginSurvivedFailures();
+    ++m_nSurviving;
+  }
+  void EndSurvivedFailures() override {
+    m_database.EndSurvivedFailures();
+    --m_nSurviving;
+  }
   // On PostgreSQL by the size of each table's file, in one statement that
   // reads no table: a table whose file has no page holds no row (one whose
   // rows were deleted may still have pages), and a relation that is not a
@@ -109,6 +117,11 @@ class COdbcStore final : public CAccountSetStore {
   bool AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout, RowKey key, bool& found);
   bool KnownToDeleteNothing(const KeySelectValues& select);
   void SendWaitingOfTable(const RecordLayout& layout);
+  // Runs the delete of several tables' rows in one statement, prepared once
+  // per text and kept: sent as text, it was parsed and planned anew each
+  // time (the undo of every stock line written again). Where failures are
+  // survived it goes as text, which keeps the layer's savepoint before it.
+  void DeleteTogether(const CBoundSql& together);
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 
@@ -124,5 +137,8 @@ class COdbcStore final : public CAccountSetStore {
   int32_t m_nSetNumber;
   LogWriter m_writeLog;
   bool m_bReconnecting = false;
+  int m_nSurviving = 0;  // the survived failures' scopes open
+  // The deletes of DeleteTogether, by their text; emptied when they grow past a bound.
+  std::unordered_map<std::string, std::unique_ptr<COdbcPreparedWrite>> m_deletesTogether;
   CReconnectBackoff m_reconnectBackoff;
 };

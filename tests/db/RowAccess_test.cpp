@@ -620,6 +620,46 @@ TEST_P(KeptFinds, AReplacedFileOrAReconnectedSourceGetsStatementsOfItsOwn) {
   EXPECT_EQ(probe.Maker, "backed up");
 }
 
+// The delete of a line's two cost layers, kept prepared where the store
+// keeps it, deletes each time the rows of the key it is given: again with
+// other keys, after one of its tables was made again, after the source
+// reconnected below the store.
+TEST_P(KeptFinds, TheDeleteOfCostLayersDeletesTheRowsOfItsKeyEachTime) {
+  auto store = [&](const char* key) {
+    CFIFOCostRec fifo;
+    fifo.IDKey = key;
+    ASSERT_EQ(m_db.Save(fifo), 1);
+    CFILOCostRec filo;
+    filo.IDKey = key;
+    ASSERT_EQ(m_db.Save(filo), 1);
+  };
+  auto deleteLayers = [&](const char* key) {
+    CFIFOCostRec fifo;
+    fifo.IDKey = key;
+    CFILOCostRec filo;
+    filo.IDKey = key;
+    ASSERT_EQ(m_db.DeleteRowsOfTables({{&fifo, &CFIFOCostRec::Layout()}, {&filo, &CFILOCostRec::Layout()}}), 1);
+  };
+  auto left = [&] { return std::to_string(CountRows("FIFOCost")) + "/" + std::to_string(CountRows("FILOCost")); };
+  for (const char* key : {"L1", "L2", "L3"}) store(key);
+  deleteLayers("L1");
+  deleteLayers("L2");
+  EXPECT_EQ(left(), "1/1");
+  Run("DROP TABLE FIFOCost");
+  const SchemaDialect dialect = Odbc() ? SchemaDialect::Odbc : SchemaDialect::Sqlite;
+  for (const std::string& sql : CreateTableStatements(MakeTableSchema(CFIFOCostRec::Layout().Table()), dialect)) {
+    Run(sql);
+  }
+  for (const char* key : {"L1", "L4"}) store(key);
+  deleteLayers("L4");
+  EXPECT_EQ(left(), "1/2") << "the table made again";
+  if (!Odbc()) return;
+  CDatabase& source = static_cast<COdbcStore&>(m_db.Store()).Database();
+  source.Open(m_login.dsn, m_login.user, m_login.password);
+  deleteLayers("L1");
+  EXPECT_EQ(left(), "0/1") << "the source reconnected";
+}
+
 // Finds read together load, hit or miss, what each loads alone, on every
 // store, again with their statement kept, and see the saves that wait in a
 // batch as a find alone does; a key that the table lacks finds nothing.
