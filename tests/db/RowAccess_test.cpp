@@ -135,6 +135,16 @@ TEST(RowStatements, NumberKeyPartsAreUnquotedAndWrittenAlikeBySelectUpdateAndDel
 
 class RowAccess : public AccountSetFixture {
  protected:
+  // A receipt line's two cost layers, of that key.
+  void SaveCostLayers(const char* key) {
+    CFIFOCostRec fifo;
+    fifo.IDKey = key;
+    ASSERT_EQ(m_db.Save(fifo), 1);
+    CFILOCostRec filo;
+    filo.IDKey = key;
+    ASSERT_EQ(m_db.Save(filo), 1);
+  }
+
   // The change message of the last save, checked against the saved record.
   void ExpectAnnounced(std::size_t count, const CMsgHeader& saved, const RecordLayout& layout) {
     ASSERT_EQ(m_announced.size(), count) << layout.Table().name;
@@ -349,14 +359,7 @@ TEST(RowAccessUnopened, ASetNeverOpenedAnswersRequestsAsFailed) {
 // after the other: each table's rows of its key (an empty one also a blank),
 // no other, and a save of such a key that waits in a batch.
 TEST_P(RowAccess, DeletesOfSeveralTablesDeleteWhatEachDeletesAlone) {
-  for (const char* key : {"L1", "L2", ""}) {
-    CFIFOCostRec fifo;
-    fifo.IDKey = key;
-    ASSERT_EQ(m_db.Save(fifo), 1);
-    CFILOCostRec filo;
-    filo.IDKey = key;
-    ASSERT_EQ(m_db.Save(filo), 1);
-  }
+  for (const char* key : {"L1", "L2", ""}) SaveCostLayers(key);
   struct Case {
     const char* fifoKey;
     const char* filoKey;
@@ -625,14 +628,6 @@ TEST_P(KeptFinds, AReplacedFileOrAReconnectedSourceGetsStatementsOfItsOwn) {
 // other keys, after one of its tables was made again, after the source
 // reconnected below the store.
 TEST_P(KeptFinds, TheDeleteOfCostLayersDeletesTheRowsOfItsKeyEachTime) {
-  auto store = [&](const char* key) {
-    CFIFOCostRec fifo;
-    fifo.IDKey = key;
-    ASSERT_EQ(m_db.Save(fifo), 1);
-    CFILOCostRec filo;
-    filo.IDKey = key;
-    ASSERT_EQ(m_db.Save(filo), 1);
-  };
   auto deleteLayers = [&](const char* key) {
     CFIFOCostRec fifo;
     fifo.IDKey = key;
@@ -641,7 +636,7 @@ TEST_P(KeptFinds, TheDeleteOfCostLayersDeletesTheRowsOfItsKeyEachTime) {
     ASSERT_EQ(m_db.DeleteRowsOfTables({{&fifo, &CFIFOCostRec::Layout()}, {&filo, &CFILOCostRec::Layout()}}), 1);
   };
   auto left = [&] { return std::to_string(CountRows("FIFOCost")) + "/" + std::to_string(CountRows("FILOCost")); };
-  for (const char* key : {"L1", "L2", "L3"}) store(key);
+  for (const char* key : {"L1", "L2", "L3"}) SaveCostLayers(key);
   deleteLayers("L1");
   deleteLayers("L2");
   EXPECT_EQ(left(), "1/1");
@@ -650,7 +645,7 @@ TEST_P(KeptFinds, TheDeleteOfCostLayersDeletesTheRowsOfItsKeyEachTime) {
   for (const std::string& sql : CreateTableStatements(MakeTableSchema(CFIFOCostRec::Layout().Table()), dialect)) {
     Run(sql);
   }
-  for (const char* key : {"L1", "L4"}) store(key);
+  for (const char* key : {"L1", "L4"}) SaveCostLayers(key);
   deleteLayers("L4");
   EXPECT_EQ(left(), "1/2") << "the table made again";
   if (!Odbc()) return;
