@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "db/AccountSetStore.h"
 #include "db/KeyReads.h"
@@ -82,6 +84,7 @@ class COdbcStore final : public CAccountSetStore {
   // plain table counts as holding rows.
   std::vector<bool> TablesHoldingRows(const std::vector<const char*>& tables) override;
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
+  std::unique_ptr<CRowCursor> OpenManyRows(const CBoundSql& selection) override;
   std::unique_ptr<CRowCursor> OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) override;
   bool ReadsFindsTogether() const override { return m_database.IsPostgres(); }
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
@@ -109,6 +112,7 @@ class COdbcStore final : public CAccountSetStore {
   bool AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout, RowKey key, bool& found);
   bool KnownToDeleteNothing(const KeySelectValues& select);
   void SendWaitingOfTable(const RecordLayout& layout);
+  const std::vector<std::string>& PackedColumnsOf(const std::string& table);
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 
@@ -119,6 +123,9 @@ class COdbcStore final : public CAccountSetStore {
   COdbcRowWrites m_rowWrites{m_database};
   // The rows that a command read ahead, while it runs.
   COdbcReadAhead m_readAhead;
+  // The columns of the tables whose rows OpenManyRows read packed, by the
+  // tables' names in capitals; none for a table that is read as it stands.
+  std::unordered_map<std::string, std::vector<std::string>> m_packedColumns;
   // The login of the source, kept for reconnecting; never shown.
   std::string m_strDataSource, m_strUser, m_strPassword;
   int32_t m_nSetNumber;
