@@ -10,6 +10,7 @@
 #include "db/FieldAccess.h"
 #include "db/PostgresValues.h"
 #include "db/RowTestUtil.h"
+#include "records/account/CACSumCheckRec.h"
 #include "records/account/CACSumRec.h"
 
 namespace {
@@ -109,10 +110,19 @@ TEST_P(ManyRows, AreTheRowsOfOpenRowsInTheirOrder) {
     row.DrSum = i == 2 ? 1e-300 : -0.1 * i;
     ASSERT_EQ(m_db.Save(row), 1);
   }
+  CACSumCheckRec check;
+  check.Year = "2024";
+  check.AccountCode = "48";
+  check.CompCode = "001";
+  check.CheckCode = "C";
+  ASSERT_EQ(m_db.Save(check), 1);
   const CBoundSql selections[] = {
       {"select * from ACSum where CompCode = ? order by AccountCode", {CDbValue::Text("001")}},
       {"SELECT * FROM acsum where Memo <> ? order by DrSum desc", {CDbValue::Text(" ")}},
-      {"select Memo, AccountCode, DrSum from ACSum order by AccountCode desc", {}},  // not whole rows
+      // Not the whole rows of one table:
+      {"select Memo, AccountCode, DrSum from ACSum order by AccountCode desc", {}},
+      {"select * from ACSum inner join ACSumCheck on ACSum.AccountCode = ACSumCheck.AccountCode", {}},
+      {"select * from ACSum, ACSumCheck where ACSum.AccountCode = ACSumCheck.AccountCode", {}},
   };
   for (const CBoundSql& selection : selections) {
     std::vector<std::string> expected, read;
