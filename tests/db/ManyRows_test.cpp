@@ -4,6 +4,7 @@
 // splits into exactly the values that the driver gives column by column.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,32 @@ TEST_P(ManyRows, AreTheRowsOfOpenRowsInTheirOrder) {
     EXPECT_FALSE(expected.empty()) << selection.text;
     EXPECT_EQ(read, expected) << selection.text;
   }
+}
+
+// The columns of a table read as one text per row are those of its last
+// change through the store.
+TEST_P(ManyRows, FollowAChangeOfTheTablesColumns) {
+  if (GetParam() == Backend::SqliteFile) GTEST_SKIP() << "a file's rows are read as they stand";
+  CACSumRec row;
+  row.Year = "2024";
+  row.AccountCode = "1001";
+  row.CompCode = "001";
+  row.Memo = "kept";
+  ASSERT_EQ(m_db.Save(row), 1);
+  const CBoundSql selection{"select * from ACSum where CompCode = ?", {CDbValue::Text("001")}};
+  auto memoRead = [&] {
+    std::unique_ptr<CRowCursor> rows = m_db.Store().OpenManyRows(selection);
+    CACSumRec read;
+    read.Memo = "none";
+    if (!rows->IsEOF()) rows->Load(read, CACSumRec::Layout());
+    return read.Memo;
+  };
+  EXPECT_EQ(memoRead(), "kept");
+  m_db.Execute("alter table ACSum drop column Memo");
+  EXPECT_EQ(memoRead(), "none") << "a column that the table lost keeps the record's value";
+  m_db.Execute("alter table ACSum add column Memo varchar(60)");
+  m_db.Execute("update ACSum set Memo = 'new'");
+  EXPECT_EQ(memoRead(), "new");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ManyRows,
