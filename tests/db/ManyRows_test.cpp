@@ -1,3 +1,4 @@
+// Sanitizer runs: address
 // Selections of many whole rows (OpenManyRows, which the working copy reads
 // through): the rows, their values and their order are those of OpenRows on
 // every backend, where PostgreSQL sends each row as one text; and a row's text
