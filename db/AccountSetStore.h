@@ -165,6 +165,10 @@ class CAccountSetStore {
 
   // The rows of a statement that the program built.
   virtual std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) = 0;
+  // The rows of a selection of many whole rows of one table ("select * from
+  // <table> ..."), the same and in the same order as OpenRows gives them, for
+  // a store that reads many rows at less cost per row in another form.
+  virtual std::unique_ptr<CRowCursor> OpenManyRows(const CBoundSql& selection) { return OpenRows(selection); }
   // The rows of selection after deletion has run, as Execute(deletion) and
   // OpenRows(selection) would give them, for a caller that knows that the
   // deletion deletes none of the rows selected; a store whose statements

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "db/FieldAccess.h"
+#include "db/PostgresValues.h"
 #include "db/RecordIo.h"
 #include "db/RowAccess.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
+#include "platform/Gbk.h"
 #include "platform/JetSql.h"
 
 namespace {
@@ -17,14 +19,17 @@ namespace {
 // Reads each row's texts once, however many records load from it, by one
 // column map made when the result opened. With the store's saves, it hands
 // them the rows that it loads while they keep rows as read and have written
-// nothing since the result opened.
+// nothing since the result opened. With the names of a row's columns, each
+// row of the result is one text that holds the whole row (PackedRowsSql).
 class COdbcCursor final : public CRowCursor {
  public:
-  explicit COdbcCursor(CDatabase& database, COdbcRowWrites* rowWrites = nullptr)
+  explicit COdbcCursor(CDatabase& database, COdbcRowWrites* rowWrites = nullptr,
+                       std::vector<std::string> packedNames = {})
       : m_rows(&database),
         m_rowTexts(kOdbcRowTexts),
         m_rowWrites(rowWrites),
-        m_writeGeneration(rowWrites != nullptr ? rowWrites->WriteGeneration() : 0) {}
+        m_writeGeneration(rowWrites != nullptr ? rowWrites->WriteGeneration() : 0),
+        m_packedNames(std::move(packedNames)) {}
 
   template <class Statement>
   void Open(const Statement& statement) {
@@ -37,10 +42,12 @@ class COdbcCursor final : public CRowCursor {
     m_bRowRead = false;
   }
   void Load(CMsgHeader& record, const RecordLayout& layout) override {
-    if (!m_bRowRead) ReadOdbcRowStrings(m_rows, m_rowTexts.data());
+    if (!m_bRowRead) ReadRowTexts();
     m_bRowRead = true;
-    const std::vector<int>& positions =
-        m_positions.For(layout, [&] { return record_io::OdbcLayoutPositions(layout, m_rows); });
+    const std::vector<int>& positions = m_positions.For(layout, [&] {
+      return m_packedNames.empty() ? record_io::OdbcLayoutPositions(layout, m_rows)
+                                   : record_io::OdbcLayoutPositions(layout, m_packedNames);
+    });
     record_io::LoadTextsAt(record, layout, positions, m_rowTexts);
     if (m_rowWrites != nullptr && m_rowWrites->KeepsRowsAsRead() &&
         m_rowWrites->WriteGeneration() == m_writeGeneration) {
@@ -49,13 +56,66 @@ class COdbcCursor final : public CRowCursor {
   }
 
  private:
+  void ReadRowTexts() {
+    if (m_packedNames.empty()) {
+      ReadOdbcRowStrings(m_rows, m_rowTexts.data());
+      return;
+    }
+    m_rows.GetFieldText(0, m_packedRow);
+    if (!SplitRowText(m_packedRow, m_rowTexts.data(), m_packedNames.size())) {
+      throw CDbError("a row's text does not hold its " + std::to_string(m_packedNames.size()) + " columns");
+    }
+  }
+
   CRecordset m_rows;  // forward-only: closed with the cursor, so the source's statement ends
   CLayoutPositions m_positions;
   std::vector<std::string> m_rowTexts;
   bool m_bRowRead = false;
   COdbcRowWrites* m_rowWrites;
   std::uint64_t m_writeGeneration;
+  std::vector<std::string> m_packedNames;
+  std::string m_packedRow;
 };
+
+// "select * from " and the table that a selection of whole rows of one table
+// names next, else nothing: the table must be followed by its where clause,
+// its order or nothing, so that no other table's columns join the rows.
+constexpr std::string_view kWholeRows = "select * from ";
+std::string WholeRowsTable(std::string_view sql) {
+  if (sql.size() <= kWholeRows.size() || gbk::UpperAscii(sql.substr(0, kWholeRows.size())) != "SELECT * FROM ") {
+    return {};
+  }
+  const std::size_t start = kWholeRows.size();
+  std::size_t end = start;
+  while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_')) ++end;
+  const std::string rest = gbk::UpperAscii(sql.substr(end, 10));
+  const bool alone = rest.empty() || rest.starts_with(" WHERE ") || rest.starts_with(" ORDER BY ");
+  if (end == start || !alone) return {};
+  return std::string(sql.substr(start, end - start));
+}
+
+// The types whose values a row's text holds as the driver gives each value
+// alone: texts, whole numbers and doubles (the server writes them with the
+// same output and session settings).
+bool PacksAsItsOwnText(const std::string& type) {
+  return type == "text" || type.starts_with("character varying") || type == "double precision" || type == "integer" ||
+         type == "smallint" || type == "bigint";
+}
+
+// The selection of whole rows with each row as one text of the named
+// columns in their order: one value per row to the driver instead of one
+// per column, which costs it far less for wide rows.
+CBoundSql PackedRowsSql(const CBoundSql& selection, const std::vector<std::string>& names) {
+  std::string sql = "select row(";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    sql += i == 0 ? "\"" : ", \"";
+    for (char c : names[i]) sql += c == '"' ? std::string("\"\"") : std::string(1, c);
+    sql += '"';
+  }
+  sql += ")::text from ";
+  sql.append(selection.text, kWholeRows.size());
+  return CBoundSql{std::move(sql), selection.values};
+}
 
 // Statements that would end or split the transaction that a client's
 // statement runs in: on a source they would commit or undo the writes of
@@ -112,6 +172,7 @@ void COdbcStore::Execute(std::string_view jetSql) {
   if (ChangesSchema(jetSql)) {
     m_keyReads.Forget();
     m_rowWrites.Forget();
+    m_packedColumns.clear();
   }
   m_database.ExecuteSQL(JetSqlToOdbc(jetSql));
 }
@@ -367,6 +428,43 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
   return cursor;
 }
 
+// On PostgreSQL a selection of whole rows of a table whose every column
+// packs as its own text reads each row as one text.
+std::unique_ptr<CRowCursor> COdbcStore::OpenManyRows(const CBoundSql& selection) {
+  const std::string table = m_database.IsPostgres() ? WholeRowsTable(selection.text) : std::string();
+  if (table.empty()) return OpenRows(selection);
+  m_rowWrites.SendWaiting();
+  const std::vector<std::string>& names = PackedColumnsOf(table);
+  if (names.empty()) return OpenRows(selection);
+  auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites, names);
+  cursor->Open(PackedRowsSql(selection, names));
+  return cursor;
+}
+
+// The table's columns in their order, read once from the catalogue; none
+// when the table is missing, a column's type does not pack as its own text,
+// or the columns are more than a row load reads.
+const std::vector<std::string>& COdbcStore::PackedColumnsOf(const std::string& table) {
+  const std::string key = gbk::UpperAscii(table);
+  auto found = m_packedColumns.find(key);
+  if (found != m_packedColumns.end()) return found->second;
+  std::vector<std::string> names;
+  CRecordset columns(&m_database);
+  columns.Open(
+      CBoundSql{"select attname, format_type(atttypid, atttypmod) from pg_attribute where attrelid = "
+                "to_regclass(CAST(? AS text)) and attnum > 0 and not attisdropped order by attnum",
+                {CDbValue::Text(table)}});
+  bool packs = true;
+  for (std::string name, type; !columns.IsEOF(); columns.MoveNext()) {
+    columns.GetFieldText(0, name);
+    columns.GetFieldText(1, type);
+    packs = packs && PacksAsItsOwnText(type);
+    names.push_back(name);
+  }
+  if (!packs || names.size() > static_cast<std::size_t>(kOdbcRowTexts)) names.clear();
+  return m_packedColumns.emplace(key, std::move(names)).first->second;
+}
+
 std::unique_ptr<CRowCursor> COdbcStore::OpenClientRows(std::string_view jetSql) {
   if (IsTransactionControl(jetSql)) throw CDbError("transaction control is not allowed in a client's statement");
   m_readAhead.Drop();  // a client's query may change rows too
@@ -407,6 +505,7 @@ void COdbcStore::Reconnect(Clock::time_point now) {
   try {
     m_keyReads.Forget();
     m_rowWrites.Forget();
+    m_packedColumns.clear();
     m_readAhead.Drop();
     m_database.Open(m_strDataSource, m_strUser, m_strPassword);
     m_bReconnecting = false;

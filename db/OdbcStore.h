@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "db/AccountSetStore.h"
 #include "db/KeyReads.h"
@@ -90,6 +91,7 @@ class COdbcStore final : public CAccountSetStore {
   // plain table counts as holding rows.
   std::vector<bool> TablesHoldingRows(const std::vector<const char*>& tables) override;
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
+  std::unique_ptr<CRowCursor> OpenManyRows(const CBoundSql& selection) override;
   std::unique_ptr<CRowCursor> OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) override;
   bool ReadsFindsTogether() const override { return m_database.IsPostgres(); }
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
@@ -122,6 +124,7 @@ class COdbcStore final : public CAccountSetStore {
   // time (the undo of every stock line written again). Where failures are
   // survived it goes as text, which keeps the layer's savepoint before it.
   void DeleteTogether(const CBoundSql& together);
+  const std::vector<std::string>& PackedColumnsOf(const std::string& table);
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 
@@ -132,6 +135,9 @@ class COdbcStore final : public CAccountSetStore {
   COdbcRowWrites m_rowWrites{m_database};
   // The rows that a command read ahead, while it runs.
   COdbcReadAhead m_readAhead;
+  // The columns of the tables whose rows OpenManyRows read packed, by the
+  // tables' names in capitals; none for a table that is read as it stands.
+  std::unordered_map<std::string, std::vector<std::string>> m_packedColumns;
   // The login of the source, kept for reconnecting; never shown.
   std::string m_strDataSource, m_strUser, m_strPassword;
   int32_t m_nSetNumber;

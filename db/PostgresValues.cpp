@@ -1,5 +1,6 @@
 #include "db/PostgresValues.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Odbc.h"
@@ -18,6 +19,50 @@ bool PostgresReadBackText(const CDbValue& value, std::string& text) {
     case CDbValue::Kind::Null: return false;
   }
   return false;
+}
+
+namespace {
+
+// Reads a quoted value from just past its opening quote: a doubled quote or
+// a backslash before a byte stands for that byte. Gives the position past
+// the closing quote, or npos when the text ends first.
+std::size_t ReadQuotedValue(std::string_view row, std::size_t at, std::string& value) {
+  for (;;) {
+    const std::size_t special = row.find_first_of("\"\\", at);
+    if (special == std::string_view::npos) return std::string_view::npos;
+    value.append(row, at, special - at);
+    const bool escapes = row[special] == '\\' || (special + 1 < row.size() && row[special + 1] == '"');
+    if (!escapes) return special + 1;
+    if (special + 1 >= row.size()) return std::string_view::npos;
+    value.push_back(row[special + 1]);
+    at = special + 2;
+  }
+}
+
+}  // namespace
+
+bool SplitRowText(std::string_view row, std::string* values, std::size_t count) {
+  if (count == 0 || row.size() < 2 || row.front() != '(' || row.back() != ')') return false;
+  const std::size_t end = row.size() - 1;  // the closing parenthesis
+  std::size_t at = 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) {
+      if (at >= end || row[at] != ',') return false;
+      ++at;
+    }
+    std::string& value = values[i];
+    value.clear();
+    if (at < end && row[at] == '"') {
+      at = ReadQuotedValue(row.substr(0, end), at + 1, value);
+      if (at == std::string_view::npos) return false;
+      continue;
+    }
+    // An unquoted value holds no comma, quote, backslash or parenthesis.
+    const std::size_t stop = std::min(row.find(',', at), end);
+    value.assign(row, at, stop - at);
+    at = stop;
+  }
+  return at == end;
 }
 
 const char* PostgresListValueType(const TableColumn& column) {

@@ -4,6 +4,7 @@
 // that a value takes in a list of rows built from markers.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/DbTypes.h"
@@ -21,6 +22,12 @@ bool PostgresReadBackText(const CDbValue& value, std::string& text);
 // width, so that a text too wide for its column is neither cut nor compared
 // cut.
 const char* PostgresListValueType(const TableColumn& column);
+
+// Splits the text that PostgreSQL gives for a row ("(a,,\"b,c\")") into its
+// count values, each as the driver gives a column's value alone: a quoted
+// value unquoted, an empty one (NULL) as "". False when the text holds
+// another number of values or is no row's text.
+bool SplitRowText(std::string_view row, std::string* values, std::size_t count);
 
 // The pieces of statements that carry the values of many rows.
 namespace batch_sql {

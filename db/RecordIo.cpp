@@ -66,6 +66,10 @@ int LoadOdbc(CMsgHeader& record, const RecordLayout& layout, CRecordset& records
 std::vector<int> OdbcLayoutPositions(const RecordLayout& layout, CRecordset& recordset) {
   std::vector<std::string> names;
   for (int i = 0; i < recordset.GetODBCFieldCount(); ++i) names.push_back(recordset.GetColumnName(i));
+  return OdbcLayoutPositions(layout, names);
+}
+
+std::vector<int> OdbcLayoutPositions(const RecordLayout& layout, const std::vector<std::string>& names) {
   std::vector<int> positions = LayoutPositions(layout, names, false);
   for (int& position : positions) {
     if (position >= kOdbcRowTexts) position = -1;

@@ -30,6 +30,8 @@ int LoadOdbc(CMsgHeader& record, const RecordLayout& layout, CRecordset& records
 // The positions of an ODBC result's columns, as LoadOdbc finds them (by the
 // plain names only; a column past the texts that a row load reads is missing).
 std::vector<int> OdbcLayoutPositions(const RecordLayout& layout, CRecordset& recordset);
+// The same for a result whose columns have these names.
+std::vector<int> OdbcLayoutPositions(const RecordLayout& layout, const std::vector<std::string>& names);
 // Each layout column whose position is a row text, from that text.
 void LoadTextsAt(CMsgHeader& record, const RecordLayout& layout, const std::vector<int>& positions,
                  std::span<const std::string> rowTexts);

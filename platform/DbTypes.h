@@ -75,4 +75,6 @@ struct TableSchema {
   std::vector<ColumnDesc> columns;
   std::vector<const char*> primaryKey;
   std::vector<std::vector<const char*>> secondKeys;
+  // How full inserts leave the table's pages on PostgreSQL, in percent.
+  int fillPercent = 100;
 };

@@ -27,7 +27,7 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 // File names are quoted and keep their case; ODBC names stay bare so that
 // every source folds them as it folds the names of the program's statements.
 std::string Name(std::string_view name, SchemaDialect dialect) {
-  if (dialect == SchemaDialect::Odbc) return std::string(name);
+  if (dialect != SchemaDialect::Sqlite) return std::string(name);
   return "\"" + std::string(name) + "\"";
 }
 
@@ -93,7 +93,11 @@ std::vector<std::string> CreateTableStatements(const TableSchema& table, SchemaD
     const ColumnDesc& column = table.columns[i];
     create += (i == 0 ? "" : ", ") + Name(column.name, dialect) + " " + ColumnSqlType(column, dialect);
   }
-  std::vector<std::string> statements{create + ")"};
+  create += ")";
+  if (dialect == SchemaDialect::Postgres && table.fillPercent < 100) {
+    create += " WITH (fillfactor = " + std::to_string(table.fillPercent) + ")";
+  }
+  std::vector<std::string> statements{create};
   if (!table.primaryKey.empty()) {
     statements.push_back(IndexStatement(table, table.primaryKey, kPrimaryKeyIndex, true, dialect));
   }
@@ -108,5 +112,6 @@ int CreateMissingTables(CDaoDatabase& database, const std::vector<const TableSch
 }
 
 int CreateMissingTables(CDatabase& database, const std::vector<const TableSchema*>& tables) {
-  return CreateMissing(database, database.TableNames(), tables, SchemaDialect::Odbc, &RunOnSource);
+  const SchemaDialect dialect = database.IsPostgres() ? SchemaDialect::Postgres : SchemaDialect::Odbc;
+  return CreateMissing(database, database.TableNames(), tables, dialect, &RunOnSource);
 }

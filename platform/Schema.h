@@ -3,7 +3,8 @@
 // in table order, a unique index on the key in key order and an index on each
 // second key. Database files compare text without regard to the case of
 // ASCII letters (the collation of platform/GbkCollation.h); an ODBC source
-// keeps its own comparison.
+// keeps its own comparison. On PostgreSQL a table whose schema fills its pages
+// less than full is created with that fill factor.
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ class CDatabase;
 inline constexpr const char* kPrimaryKeyIndex = "PrimaryKey";
 std::string SecondKeyIndexName(std::size_t number);  // "SecondKey1", "SecondKey2", ...
 
-enum class SchemaDialect { Sqlite, Odbc };
+// Postgres: an ODBC source on PostgreSQL, which also takes each table's fill
+// percent as the storage parameter of its pages.
+enum class SchemaDialect { Sqlite, Odbc, Postgres };
 
 // The statements that create one table and its indexes.
 std::vector<std::string> CreateTableStatements(const TableSchema& table, SchemaDialect dialect);

@@ -35,7 +35,7 @@ const TableEntry* FindTableByName(std::string_view name) {
 }
 
 TableSchema MakeTableSchema(const TableEntry& table) {
-  TableSchema schema{table.name, {}, {}, {}};
+  TableSchema schema{table.name, {}, {}, {}, table.flags.fillPercent};
   for (const TableColumn& column : table.columns) schema.columns.push_back({column.name, column.type, column.width});
   for (const TableColumn* column : table.PrimaryKey()) schema.primaryKey.push_back(column->name);
   for (auto key : {table.secondKey, table.shortNameKey}) {

@@ -48,6 +48,9 @@ struct TableFlags {
   // The column that names a department notice's department, else nullptr.
   const char* noticeDepartment;
   CacheForm cache = CacheForm::kSeek;
+  // On PostgreSQL, how full inserts leave the table's pages (percent): room
+  // for the new versions of rows updated in place. 100: full.
+  int fillPercent = 100;
 };
 
 struct TableEntry {

@@ -28,6 +28,12 @@ short-name key, and the tables' departures:
 - "notice": {"to": "department", "column": C}
                       an office notice that goes to the department in column C,
                       or with "all" there to every client of its CompCode;
+- "fill_percent": N   on PostgreSQL the table is created with its pages filled
+                      to N percent (10 to 100) by inserts: a table whose rows
+                      are updated in place then finds room for a row's new
+                      version on its page, and the update writes no index
+                      entry (the balances, rewritten by every posting and
+                      period command);
 - "emptied_when_missing": [column, ...]
                       texts that a DAO load empties when the result set lacks
                       them, where every other missing column keeps its value.
@@ -72,7 +78,8 @@ MEMBER_TYPES = {"text": ("std::string", ""), "integer": ("int32_t", " = 0"), "do
                 "flag": ("unsigned char", " = 0")}
 CACHE_FORMS = {"query": "CacheForm::kQuery", "none": "CacheForm::kNone"}
 TABLE_FIELDS = {"name", "code", "record_class", "folder", "doc", "family", "columns", "primary_key", "second_key",
-                "short_name_key", "base", "seek_key", "notice", "emptied_when_missing", "cache"}
+                "short_name_key", "base", "seek_key", "notice", "emptied_when_missing", "cache",
+                "fill_percent"}
 COLUMN_FIELDS = {"name", "type", "width", "note"}
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
 FOLDER = re.compile(r"[a-z][a-z0-9_]*$")
@@ -175,6 +182,9 @@ def check_table(table):
             fail("%s: %s must be true or false" % (name, flag))
     if "cache" in table and table["cache"] not in CACHE_FORMS:
         fail("%s: cache must be \"query\" or \"none\"" % name)
+    fill = table.get("fill_percent", 100)
+    if not isinstance(fill, int) or isinstance(fill, bool) or not 10 <= fill <= 100:
+        fail("%s: fill_percent must be a whole number from 10 to 100" % name)
     check_notice(table, columns)
     for column in table.get("emptied_when_missing", []):
         if columns[column]["type"] != "text":
@@ -231,10 +241,12 @@ def entry_line(table):
     short = "k%sShort" % ident if table.get("short_name_key") else "{}"
     notice = table.get("notice", {})
     department = '"%s"' % notice["column"] if "column" in notice else "nullptr"
+    cache = CACHE_FORMS.get(table.get("cache"), "CacheForm::kSeek")
+    tail = ", %s, %d" % (cache, table["fill_percent"]) if "fill_percent" in table else (
+        ", " + cache if "cache" in table else "")
     flags = "{%s, %s, %s, %s%s}" % ("true" if table.get("base") else "false",
                                     "false" if table.get("seek_key") is False else "true",
-                                    NOTICE_ADDRESSING[notice.get("to")], department,
-                                    ", " + CACHE_FORMS[table["cache"]] if "cache" in table else "")
+                                    NOTICE_ADDRESSING[notice.get("to")], department, tail)
     return '    {"%s", "%s", "%s", "%s", k%sColumns, %s, %s, %s},' % (
         table["name"], table["code"], table["record_class"], table["folder"], ident, second, short, flags)
 

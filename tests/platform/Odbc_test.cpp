@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/OdbcTestEnv.h"
+#include "platform/GbkCollation.h"
 #include "platform/Schema.h"
 
 namespace {
@@ -362,6 +363,25 @@ INSTANTIATE_TEST_SUITE_P(Sources, OdbcTest, ::testing::Values(Source::Sqlite, So
                          [](const ::testing::TestParamInfo<Source>& info) {
                            return info.param == Source::Sqlite ? "Sqlite" : "Postgres";
                          });
+
+// Only PostgreSQL takes a table's fill percent, and only one below full.
+TEST(OdbcSchema, CreatesATableLessThanFullOnlyOnPostgres) {
+  struct Case {
+    SchemaDialect dialect;
+    int fillPercent;
+    std::string create;
+  } cases[] = {
+      {SchemaDialect::Postgres, 50, "CREATE TABLE Note (Code VARCHAR(10)) WITH (fillfactor = 50)"},
+      {SchemaDialect::Postgres, 100, "CREATE TABLE Note (Code VARCHAR(10))"},
+      {SchemaDialect::Odbc, 50, "CREATE TABLE Note (Code VARCHAR(10))"},
+      {SchemaDialect::Sqlite, 50,
+       "CREATE TABLE \"Note\" (\"Code\" TEXT COLLATE " + std::string(kGbkCollationName) + ")"},
+  };
+  for (const Case& c : cases) {
+    TableSchema table{"Note", {{"Code", ColumnType::Text, 10}}, {}, {}, c.fillPercent};
+    EXPECT_EQ(CreateTableStatements(table, c.dialect).front(), c.create) << c.fillPercent;
+  }
+}
 
 TEST(OdbcConnect, RefusalNamesTheSourceButNeverThePassword) {
   OdbcTestEnv& env = OdbcTestEnv::Get();

@@ -139,5 +139,44 @@ TEST(BalanceRecords, YearStaysATextInTheDatabases) {
   }
 }
 
+// The balance tables, whose rows every posting and period command rewrites,
+// leave room on their pages on PostgreSQL: an update of a row's amounts
+// writes its new version beside the old one, without new index entries.
+TEST(BalanceRecords, RowsUpdatedInPlaceStayOnTheirPagesOnPostgres) {
+  OdbcSource set(true);
+  if (!set.Ok()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
+  const std::pair<const char*, const char*> cases[] = {
+      {"ACSum", "{fillfactor=50}"},          {"ACSumCheck", "{fillfactor=50}"},
+      {"ACSumCustomer", "{fillfactor=50}"},  {"ACSumDept", "{fillfactor=50}"},
+      {"ACSumDeptCheck", "{fillfactor=50}"}, {"ACSumPerson", "{fillfactor=50}"},
+      {"ACSumVendor", "{fillfactor=50}"},    {"CurrentStock", ""},
+  };
+  for (auto [table, options] : cases) {
+    CRecordset rows(&set.Db());
+    rows.Open(std::string("SELECT reloptions FROM pg_class WHERE relname = lower('") + table + "')");
+    ASSERT_FALSE(rows.IsEOF()) << table;
+    std::string found;
+    rows.GetFieldText(0, found);
+    EXPECT_EQ(found, options) << table;
+  }
+  constexpr int kRows = 300;  // a few pages
+  set.Db().ExecuteSQL(
+      "INSERT INTO ACSum (Year, AccountCode, CompCode, DrSum) SELECT '2024', lpad(g::text, 6, '0'), '001', g "
+      "FROM generate_series(1, " +
+      std::to_string(kRows) + ") g");
+  set.Db().BeginTrans();
+  set.Db().ExecuteSQL("UPDATE ACSum SET DrSum = DrSum + 1");
+  CRecordset counts(&set.Db());
+  counts.Open("SELECT n_tup_upd, n_tup_hot_upd FROM pg_stat_xact_user_tables WHERE relname = 'acsum'");
+  std::string updated, inPlace;
+  ASSERT_FALSE(counts.IsEOF());
+  counts.GetFieldText(0, updated);
+  counts.GetFieldText(1, inPlace);
+  counts.Close();
+  set.Db().CommitTrans();
+  EXPECT_EQ(updated, std::to_string(kRows));
+  EXPECT_EQ(inPlace, std::to_string(kRows)) << "every row's new version went on its own page";
+}
+
 }  // namespace
 }  // namespace record_test
