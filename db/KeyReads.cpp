@@ -115,16 +115,22 @@ struct CFileKeyReads::SaveEntry {
   int mappedVersion = -1;
 
   void Map(const RecordLayout& layout, const CDaoDatabase& database);
-  CBoundSql Written(const CMsgHeader& record, const RecordLayout& layout, const std::vector<std::size_t>& columns,
-                    const std::string& sql) const;
+  const CBoundSql& Written(const CMsgHeader& record, const RecordLayout& layout,
+                           const std::vector<std::size_t>& columns, const std::string& sql);
+
+ private:
+  // The last write's statement, filled anew for the next: its values keep
+  // their storage from row to row.
+  CBoundSql m_write;
 };
 
-CBoundSql CFileKeyReads::SaveEntry::Written(const CMsgHeader& record, const RecordLayout& layout,
-                                            const std::vector<std::size_t>& columns, const std::string& sql) const {
-  CBoundSql statement{sql, {}};
-  statement.values.reserve(columns.size());
-  for (std::size_t c : columns) statement.values.push_back(record_io::StoredValue(record, layout.Columns()[c]));
-  return statement;
+const CBoundSql& CFileKeyReads::SaveEntry::Written(const CMsgHeader& record, const RecordLayout& layout,
+                                                   const std::vector<std::size_t>& columns, const std::string& sql) {
+  if (m_write.text != sql) m_write.text = sql;
+  m_write.values.resize(columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    record_io::PutStoredValue(m_write.values[i], record, layout.Columns()[columns[i]]);
+  return m_write;
 }
 
 void CFileKeyReads::SaveEntry::Map(const RecordLayout& layout, const CDaoDatabase& database) {
@@ -226,7 +232,7 @@ bool StoresKeyAsSought(const CMsgHeader& record, const RecordLayout& layout) {
 // they may, and fall back on the find when the insert is refused.
 void CFileKeyReads::SaveNew(const CMsgHeader& record, const RecordLayout& layout) {
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
-  const SaveEntry* entry = m_saves.Find(select.shape);
+  SaveEntry* entry = m_saves.Find(select.shape);
   const bool insertsFirst = entry != nullptr && entry->read.BelongsTo(m_database) && entry->insertsFirst &&
                             entry->mappedVersion == entry->read.Version() && select.shape.emptyTextParts == 0 &&
                             insert_first::SoughtByEquality(select.values) && StoresKeyAsSought(record, layout);
