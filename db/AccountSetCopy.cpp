@@ -53,17 +53,19 @@ std::string DescribeKey(const CMsgHeader& record, const RecordLayout& layout) {
   return key;
 }
 
-// Reads the whole table from the source and saves each row into the target;
-// the rows the target refuses are counted and told.
+using RowNotice = CAccountSetDb::RowNotice;
+
+// Reads the whole table from the source and saves each row into the target
+// as a row new to it; the rows the target refuses are counted and told.
 int CopyTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord& built,
-              const RefusedRowNotice& onRefused) {
+              const RefusedRowNotice& onRefused, RowNotice notice) {
   std::unique_ptr<CMsgHeader> record = built.make();
   const RecordLayout& layout = built.layout();
   std::unique_ptr<CRowCursor> rows = source.OpenRows({"select * from " + std::string(built.table) + " ", {}});
   int refused = 0;
   for (; !rows->IsEOF(); rows->MoveNext()) {
     rows->Load(*record, layout);
-    if (target.SaveRow(*record, layout)) continue;
+    if (target.SaveNewRow(*record, layout, notice)) continue;
     ++refused;
     if (onRefused) onRefused(built.table, DescribeKey(*record, layout));
   }
@@ -80,7 +82,7 @@ bool Excluded(const std::string& exclusions, const char* table) {
 // stops the copy and its transaction anyway, is raised when the rows that
 // wait are sent.
 int CopyListedTables(CAccountSetDb& target, CAccountSetDb& source, const std::vector<const BuiltRecord*>& copied,
-                     const RefusedRowNotice& onRefused) {
+                     const RefusedRowNotice& onRefused, RowNotice notice = RowNotice::kAnnounced) {
   std::vector<const char*> tables;
   for (const BuiltRecord* built : copied) tables.push_back(built->table);
   CAccountSetStore& store = source.Store();
@@ -88,7 +90,7 @@ int CopyListedTables(CAccountSetDb& target, CAccountSetDb& source, const std::ve
   CWriteBatch batch(target.Store());
   int refused = 0;
   for (std::size_t n = 0; n < copied.size(); ++n) {
-    if (holding[n]) refused += CopyTable(target, store, *copied[n], onRefused);
+    if (holding[n]) refused += CopyTable(target, store, *copied[n], onRefused, notice);
   }
   batch.End();
   return refused;
@@ -105,6 +107,14 @@ int CopyNamedTables(CAccountSetDb& target, CAccountSetDb& source, const Tables& 
     copied.push_back(built);
   }
   return CopyListedTables(target, source, copied, onRefused);
+}
+
+std::vector<const BuiltRecord*> BuiltRecordsBut(const std::string& exclusions) {
+  std::vector<const BuiltRecord*> copied;
+  for (const BuiltRecord& built : BuiltRecords()) {
+    if (!Excluded(exclusions, built.table)) copied.push_back(&built);
+  }
+  return copied;
 }
 
 // The database file at path and the files that SQLite keeps beside it.
@@ -135,11 +145,7 @@ int DeleteAllTables(CAccountSetDb& accountSet) {
 
 int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                   const RefusedRowNotice& onRefused) {
-  std::vector<const BuiltRecord*> copied;
-  for (const BuiltRecord& built : BuiltRecords()) {
-    if (!Excluded(exclusions, built.table)) copied.push_back(&built);
-  }
-  return CopyListedTables(target, source, copied, onRefused);
+  return CopyListedTables(target, source, BuiltRecordsBut(exclusions), onRefused);
 }
 
 int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
@@ -161,10 +167,14 @@ int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& t
     // need no sync of their own, only the one of the whole file at the end.
     workSet.ExecuteDao("PRAGMA synchronous=OFF");
     workSet.ExecuteDao("PRAGMA journal_mode=MEMORY");
+    // The filled pages stay in memory until the commit writes each once,
+    // rather than spilling to the file while the fill goes on.
+    workSet.ExecuteDao("PRAGMA cache_size=-65536");
     int refused = 0;
     InOneTransaction(workSet, [&] {
       DeleteAllTables(workSet);
-      refused = CopyAllTables(workSet, set, "", onRefused);
+      // Nobody has the file open until it is put in place: its saves have nobody to tell.
+      refused = CopyListedTables(workSet, set, BuiltRecordsBut(""), onRefused, RowNotice::kNone);
     });
     workSet.Close();
     PutDatabaseFileInPlace(filling, target);

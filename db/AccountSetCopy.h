@@ -21,8 +21,10 @@ using RefusedRowNotice = std::function<void(std::string_view table, std::string_
 int DeleteAllTables(CAccountSetDb& accountSet);
 
 // Copies every row of every table of source into target, in catalogue
-// order, through the target's save of each table (stamped and announced like
-// every save). A table named between commas in exclusions (",T,", exact and
+// order, through the target's save of a row new to its table
+// (CAccountSetDb::SaveNewRow: stamped and announced like every save; a
+// target that holds the row's key already still ends with the same row, only
+// more slowly, so a target is best emptied first). A table named between commas in exclusions (",T,", exact and
 // case-sensitive) is skipped, and so is a table that one statement over all
 // of them finds empty. A database error raises CDbError and stops the copy
 // there. Returns the number of rows the target refused (each told to
@@ -40,8 +42,9 @@ int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::stri
 // copies its file; a set on a data source copies the template's file beside
 // target (target + ".filling"), opens workSet on the copy, fills it table by
 // table in one transaction, closes workSet and puts the copy in place of
-// target. A failed backup leaves target as it was. Database errors raise
-// CDbError. Returns the rows refused.
+// target; its saves announce nothing, as nobody has the copy open. A failed
+// backup leaves target as it was. Database errors raise CDbError. Returns
+// the rows refused.
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
                  const RefusedRowNotice& onRefused = {});
 

@@ -96,15 +96,33 @@ int CAccountSetDb::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKe
 
 void CAccountSetDb::FindRows(std::span<RowFind> finds) { Store().FindRows(finds); }
 
-int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
-  if (!record_ops::CheckLengths(record, layout)) return 0;
+CAccountSetStore* CAccountSetDb::StoreForSave(CMsgHeader& record, const RecordLayout& layout) {
+  if (!record_ops::CheckLengths(record, layout)) return nullptr;
   if (m_checkSave) m_checkSave(record, layout);
   CAccountSetStore& store = Store();
   UpdateTimeOf(record, layout) = NowStamp();
-  store.WriteRow(record, layout);
+  return &store;
+}
+
+void CAccountSetDb::AnnounceSaved(const CMsgHeader& record, const RecordLayout& layout) {
   CMsgPacket change = MakeChangeMessage(record, layout);
   change.logtime = "0";
   AnnounceChange(std::move(change), m_nSetNumber);
+}
+
+int CAccountSetDb::SaveRow(CMsgHeader& record, const RecordLayout& layout) {
+  CAccountSetStore* store = StoreForSave(record, layout);
+  if (store == nullptr) return 0;
+  store->WriteRow(record, layout);
+  AnnounceSaved(record, layout);
+  return 1;
+}
+
+int CAccountSetDb::SaveNewRow(CMsgHeader& record, const RecordLayout& layout, RowNotice notice) {
+  CAccountSetStore* store = StoreForSave(record, layout);
+  if (store == nullptr) return 0;
+  store->WriteNewRow(record, layout);
+  if (notice == RowNotice::kAnnounced) AnnounceSaved(record, layout);
   return 1;
 }
 

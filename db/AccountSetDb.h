@@ -100,6 +100,12 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // store can (CAccountSetStore::FindRows).
   void FindRows(std::span<RowFind> finds);
   int SaveRow(CMsgHeader& record, const RecordLayout& layout);
+  // SaveRow for a row whose key the table most likely lacks (a copy into a
+  // table that it emptied), written as the store writes such a row
+  // (CAccountSetStore::WriteNewRow); with RowNotice::kNone it is not
+  // announced, for a copy into a file that nobody has open.
+  enum class RowNotice { kAnnounced, kNone };
+  int SaveNewRow(CMsgHeader& record, const RecordLayout& layout, RowNotice notice);
   int DeleteRows(const CMsgHeader& record, const RecordLayout& layout);
   // DeleteRows for records of tables of their own, in one round trip where
   // the store can (CAccountSetStore::DeleteRowsOfTables). Returns 1.
@@ -140,6 +146,10 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
 
  private:
   CAccountSetStore& StoreOfKind(bool dataSource);
+  // The store that a save writes to, the record checked and stamped;
+  // nullptr when a text is longer than its column.
+  CAccountSetStore* StoreForSave(CMsgHeader& record, const RecordLayout& layout);
+  void AnnounceSaved(const CMsgHeader& record, const RecordLayout& layout);
 
   std::unique_ptr<CAccountSetStore> m_pStore;
   void AnnounceChange(CMsgPacket&& change, int32_t setNumber) {

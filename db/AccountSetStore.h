@@ -101,6 +101,10 @@ class CAccountSetStore {
   // Inserts the record's row, or updates every other column of the row that
   // has its primary key.
   virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;
+  // WriteRow for a row whose key the table most likely lacks (a copy into a
+  // table that it emptied): the same outcome; a store may insert the row
+  // without looking for its key first where that cannot change it.
+  virtual void WriteNewRow(const CMsgHeader& record, const RecordLayout& layout) { WriteRow(record, layout); }
   // Deletes every row that the record's primary key selects; keyDelete is
   // that delete (db/RowAccess.h: BuildKeyDelete).
   virtual void DeleteRows(const CBoundSql& keyDelete, const CMsgHeader&, const RecordLayout&) { Execute(keyDelete); }

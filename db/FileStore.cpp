@@ -58,6 +58,10 @@ bool CFileStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey 
 
 void CFileStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) { m_keyReads.Save(record, layout); }
 
+void CFileStore::WriteNewRow(const CMsgHeader& record, const RecordLayout& layout) {
+  m_keyReads.SaveNew(record, layout);
+}
+
 std::unique_ptr<CRowCursor> CFileStore::OpenRows(const CBoundSql& statement) {
   auto cursor = std::make_unique<CFileCursor>(m_database);
   cursor->Rows().Open(DaoOpenType::Snapshot, statement);

@@ -22,6 +22,7 @@ class CFileStore final : public CAccountSetStore {
   bool BeginSharedReads() override;
   bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override;
   void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override;
+  void WriteNewRow(const CMsgHeader& record, const RecordLayout& layout) override;
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
   void KeepConnected(Clock::time_point) override {}

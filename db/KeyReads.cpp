@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "db/FieldAccess.h"
+#include "db/InsertFirst.h"
 #include "db/RecordIo.h"
+#include "msg/TextHelpers.h"
 #include "platform/DaoPreparedRead.h"
 #include "platform/Gbk.h"
 #include "platform/Odbc.h"
@@ -105,12 +107,33 @@ struct CFileKeyReads::SaveEntry {
   std::vector<std::size_t> updated;   // the same without the key's
   std::string insertSql;
   std::string updateSql;  // empty when no column but the key's is written
+  // The insert that a taken key refuses (overriding a table's own REPLACE
+  // or IGNORE), and whether it may run before the find: the table refuses
+  // a taken key exactly when the find would find it.
+  std::string insertUnlessTakenSql;
+  bool insertsFirst = false;
   int mappedVersion = -1;
 
-  void Map(const RecordLayout& layout);
+  void Map(const RecordLayout& layout, const CDaoDatabase& database);
+  const CBoundSql& Written(const CMsgHeader& record, const RecordLayout& layout,
+                           const std::vector<std::size_t>& columns, const std::string& sql);
+
+ private:
+  // The last write's statement, filled anew for the next: its values keep
+  // their storage from row to row.
+  CBoundSql m_write;
 };
 
-void CFileKeyReads::SaveEntry::Map(const RecordLayout& layout) {
+const CBoundSql& CFileKeyReads::SaveEntry::Written(const CMsgHeader& record, const RecordLayout& layout,
+                                                   const std::vector<std::size_t>& columns, const std::string& sql) {
+  if (m_write.text != sql) m_write.text = sql;
+  m_write.values.resize(columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    record_io::PutStoredValue(m_write.values[i], record, layout.Columns()[columns[i]]);
+  return m_write;
+}
+
+void CFileKeyReads::SaveEntry::Map(const RecordLayout& layout, const CDaoDatabase& database) {
   // Result column 0 is the rowid. A record column goes to the first result
   // column of its name (capitals aside) when that reads a table column.
   const int count = read.ColumnCount();
@@ -126,8 +149,10 @@ void CFileKeyReads::SaveEntry::Map(const RecordLayout& layout) {
     if (!read.ColumnOrigin(position).empty()) written.emplace_back(position, c);
   }
   std::sort(written.begin(), written.end());
-  const std::string table = QuotedSqlName(count > 1 ? read.ColumnTable(1) : layout.Table().name);
+  const std::string tableName = count > 1 ? read.ColumnTable(1) : layout.Table().name;
+  const std::string table = QuotedSqlName(tableName);
   std::string insertColumns, marks, assignments;
+  std::vector<std::string> keyColumns;
   inserted.clear();
   updated.clear();
   for (const auto& [position, c] : written) {
@@ -135,13 +160,22 @@ void CFileKeyReads::SaveEntry::Map(const RecordLayout& layout) {
     insertColumns += (inserted.empty() ? "" : ", ") + name;
     marks += inserted.empty() ? "?" : ", ?";
     inserted.push_back(c);
-    if (columns[c].column->keyPart > 0) continue;
+    if (columns[c].column->keyPart > 0) {
+      keyColumns.push_back(read.ColumnOrigin(position));
+      continue;
+    }
     assignments += (updated.empty() ? "" : ", ") + name + " = ?";
     updated.push_back(c);
   }
-  insertSql = "INSERT INTO " + table +
-              (inserted.empty() ? std::string(" DEFAULT VALUES") : " (" + insertColumns + ") VALUES (" + marks + ")");
+  const std::string into =
+      "INTO " + table +
+      (inserted.empty() ? std::string(" DEFAULT VALUES") : " (" + insertColumns + ") VALUES (" + marks + ")");
+  insertSql = "INSERT " + into;
+  insertUnlessTakenSql = "INSERT OR ABORT " + into;
   updateSql = updated.empty() ? std::string() : "UPDATE " + table + " SET " + assignments + " WHERE rowid = ?";
+  // Every key column must be written, or the insert would not store the key sought.
+  insertsFirst =
+      keyColumns.size() == layout.Key().size() && insert_first::TableRefusesTakenKeys(database, tableName, keyColumns);
   mappedVersion = read.Version();
 }
 
@@ -165,24 +199,47 @@ void CFileKeyReads::Save(const CMsgHeader& record, const RecordLayout& layout) {
     found = entry.read.ReadFirstRow(select.values);
     if (found) rowid = entry.read.Int64(0);
     // A schema change prepares the select again: the columns are mapped anew.
-    if (entry.read.Version() != entry.mappedVersion) entry.Map(layout);
+    if (entry.read.Version() != entry.mappedVersion) entry.Map(layout, m_database);
     entry.read.EndRead();
   } catch (...) {
     m_saves.Drop(select.shape);  // prepared anew on the next save
     throw;
   }
-  const std::vector<RecordColumn>& columns = layout.Columns();
-  const std::vector<std::size_t>& written = found ? entry.updated : entry.inserted;
-  CBoundSql statement;
-  statement.values.reserve(written.size());
-  for (std::size_t c : written) statement.values.push_back(record_io::StoredValue(record, columns[c]));
   if (!found) {
-    statement.text = entry.insertSql;
-    m_database.Execute(statement);
+    m_database.Execute(entry.Written(record, layout, entry.inserted, entry.insertSql));
   } else if (!entry.updateSql.empty()) {
-    statement.text = entry.updateSql;
-    m_database.ExecuteOnRow(statement, rowid);
+    m_database.ExecuteOnRow(entry.Written(record, layout, entry.updated, entry.updateSql), rowid);
   }
+}
+
+namespace {
+
+// Whether the key that an insert stores is the one that the save's find
+// seeks: the find seeks a double rounded to 10 places.
+bool StoresKeyAsSought(const CMsgHeader& record, const RecordLayout& layout) {
+  for (const RecordColumn* c : layout.Key()) {
+    if (c->column->type != ColumnType::Double) continue;
+    const double value = record_ops::DoubleOf(record, *c);
+    if (RoundedToFixed(value, 10) != value) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The table's first save maps its columns (and finds whether the table
+// refuses a taken key) by the find; the saves after it insert first where
+// they may, and fall back on the find when the insert is refused.
+void CFileKeyReads::SaveNew(const CMsgHeader& record, const RecordLayout& layout) {
+  const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
+  SaveEntry* entry = m_saves.Find(select.shape);
+  const bool insertsFirst = entry != nullptr && entry->read.BelongsTo(m_database) && entry->insertsFirst &&
+                            entry->mappedVersion == entry->read.Version() && select.shape.emptyTextParts == 0 &&
+                            insert_first::SoughtByEquality(select.values) && StoresKeyAsSought(record, layout);
+  if (insertsFirst &&
+      m_database.ExecuteUnlessRefused(entry->Written(record, layout, entry->inserted, entry->insertUnlessTakenSql)))
+    return;
+  Save(record, layout);
 }
 
 // ---------------------------------------------------------------- ODBC

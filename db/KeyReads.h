@@ -72,6 +72,10 @@ class CFileKeyReads {
   // table but the key's, else into a new row, every column of the file's
   // table; the record's columns that the table lacks are left out.
   void Save(const CMsgHeader& record, const RecordLayout& layout);
+  // Save for a row whose key the table most likely lacks: the same outcome,
+  // the row inserted without a find first where the table's unique index
+  // over the key refuses a key exactly when the find would find it.
+  void SaveNew(const CMsgHeader& record, const RecordLayout& layout);
   void Forget();
   std::size_t KeptStatements() const { return m_cache.Size(); }
   std::size_t KeptSaves() const { return m_saves.Size(); }

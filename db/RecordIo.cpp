@@ -88,13 +88,31 @@ void LoadTextsAt(CMsgHeader& record, const RecordLayout& layout, const std::vect
 }
 
 CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c) {
+  CDbValue value;
+  PutStoredValue(value, record, c);
+  return value;
+}
+
+void PutStoredValue(CDbValue& value, const CMsgHeader& record, const RecordColumn& c) {
   switch (c.column->type) {
-    case ColumnType::Text: return CDbValue::Text(TextOf(record, c));
-    case ColumnType::Long: return CDbValue::Long(LongOf(record, c));
-    case ColumnType::Bool: return CDbValue::Bool(FlagOf(record, c) != 0);
-    case ColumnType::Double: return CDbValue::Double(DoubleOf(record, c));
+    case ColumnType::Text:
+      value.kind = CDbValue::Kind::Text;
+      value.text.assign(TextOf(record, c));
+      return;
+    case ColumnType::Long:
+      value.kind = CDbValue::Kind::Long;
+      value.whole = LongOf(record, c);
+      return;
+    case ColumnType::Bool:
+      value.kind = CDbValue::Kind::Bool;
+      value.flag = FlagOf(record, c) != 0;
+      return;
+    case ColumnType::Double:
+      value.kind = CDbValue::Kind::Double;
+      value.real = DoubleOf(record, c);
+      return;
   }
-  return CDbValue::Null();
+  value = CDbValue::Null();
 }
 
 int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey) {

@@ -37,6 +37,9 @@ void LoadTextsAt(CMsgHeader& record, const RecordLayout& layout, const std::vect
                  std::span<const std::string> rowTexts);
 // The value that a save writes for the column.
 CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c);
+// The same into value, whose text keeps its storage for the next value: a
+// statement that writes row after row fills the same values.
+void PutStoredValue(CDbValue& value, const CMsgHeader& record, const RecordColumn& c);
 // Every column (withKey) or every non-key column into the row being written,
 // by the column names with their own capitals.
 int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey);

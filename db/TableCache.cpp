@@ -1,9 +1,9 @@
 #include "db/TableCache.h"
 
-#include <cmath>
 #include <set>
 #include <stdexcept>
 
+#include "db/InsertFirst.h"
 #include "db/RecordIo.h"
 #include "db/RowAccess.h"
 #include "msg/TextHelpers.h"
@@ -68,30 +68,6 @@ void RequireKeyIndex(const CDaoDatabase::IndexInfo& index, const TableEntry& tab
   bool same = index.columns.size() == key.size();
   for (std::size_t i = 0; same && i < key.size(); ++i) same = SameNameIgnoringCase(index.columns[i], key[i]->name);
   if (!same) throw CDbError("template table " + name + ": its first index " + index.name + " is not the key");
-}
-
-// Whether an insert of a row whose key the index refuses is sure to find
-// the key taken exactly when a seek of it finds a row: the index is unique
-// over the key's columns, each compared by the collation by which the
-// seek's "=" compares it.
-bool RefusesTakenKeys(const CDaoDatabase& database, const CDaoDatabase::IndexInfo& index, const std::string& table) {
-  if (!index.unique || index.collations.size() != index.columns.size()) return false;
-  for (std::size_t i = 0; i < index.columns.size(); ++i) {
-    if (!SameNameIgnoringCase(index.collations[i], database.ColumnCollation(table, index.columns[i]))) return false;
-  }
-  return true;
-}
-
-// Whether the seek of these key values is an "=" on every part: no empty
-// text (which the seek finds as '' or ' ') and no NULL or NaN (which the
-// seek and the index never match).
-bool SoughtByEquality(const std::vector<CDbValue>& keyValues) {
-  for (const CDbValue& value : keyValues) {
-    if (value.IsNull()) return false;
-    if (value.kind == CDbValue::Kind::Text && value.text.empty()) return false;
-    if (value.kind == CDbValue::Kind::Double && std::isnan(value.real)) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -170,7 +146,8 @@ void CTableCache::OpenSlots(const std::string& templateTable, const TableEntry& 
                    " indexes, the cache opens " + std::to_string(count));
   }
   RequireKeyIndex(indexes.front(), table, templateTable);
-  m_insertsFirst[CatalogPosition(table)] = RefusesTakenKeys(m_database, indexes.front(), templateTable);
+  m_insertsFirst[CatalogPosition(table)] =
+      insert_first::IndexRefusesTakenKeys(m_database, indexes.front(), templateTable);
   for (int position = 0; position < count; ++position) {
     auto recordset = std::make_unique<CDaoRecordset>(&m_database);
     recordset->Open(DaoOpenType::Table, templateTable);
@@ -226,7 +203,8 @@ void CTableCache::WriteBySeek(const CMsgHeader& record, const RecordLayout& layo
   const std::vector<CDbValue> keyValues = KeyValuesOf(record, layout);
   // A row whose key is likely new is inserted first where the key's index
   // refuses a key that the seek would find, and sought only when refused.
-  if (guess == KeyGuess::New && m_insertsFirst[CatalogPosition(layout.Table())] && SoughtByEquality(keyValues)) {
+  if (guess == KeyGuess::New && m_insertsFirst[CatalogPosition(layout.Table())] &&
+      insert_first::SoughtByEquality(keyValues)) {
     recordset->AddNew();
     record_io::PutFieldsAt(record, layout, *recordset, true, positions);
     if (recordset->UpdateUnlessRefused()) return;

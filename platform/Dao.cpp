@@ -48,14 +48,20 @@ sqlite3_stmt* PrepareOne(sqlite3* db, const std::string& sql) {
   return statement;
 }
 
-void RunToEnd(sqlite3* db, sqlite3_stmt* statement) {
+// Runs the statement to its end; false when a constraint refused it (the
+// statement then wrote nothing). Any other failure raises.
+bool RunToEndUnlessRefused(sqlite3* db, sqlite3_stmt* statement) {
   int rc;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
   }
-  if (rc != SQLITE_DONE) {
-    sqlite3_reset(statement);
-    Raise(db, "statement failed");
-  }
+  if (rc == SQLITE_DONE) return true;
+  sqlite3_reset(statement);
+  if ((rc & 0xff) == SQLITE_CONSTRAINT) return false;
+  Raise(db, "statement failed");
+}
+
+void RunToEnd(sqlite3* db, sqlite3_stmt* statement) {
+  if (!RunToEndUnlessRefused(db, statement)) Raise(db, "statement failed");
 }
 
 // The name of an index as the layer shows it: the part after the table
@@ -377,6 +383,11 @@ void CDaoDatabase::Execute(std::string_view jetSql) {
 void CDaoDatabase::Execute(const CBoundSql& statement) {
   WriteRun run(*this, statement);
   RunToEnd(Handle(), run.statement);
+}
+
+bool CDaoDatabase::ExecuteUnlessRefused(const CBoundSql& statement) {
+  WriteRun run(*this, statement);
+  return RunToEndUnlessRefused(Handle(), run.statement);
 }
 
 void CDaoDatabase::ExecuteOnRow(const CBoundSql& statement, int64_t rowid) {
@@ -779,14 +790,7 @@ struct CDaoRecordset::Impl {
     sqlite3_stmt* statement = database->CachedStatement(insertOrAbortText);
     ResetGuard reset{statement};
     BindChanged(statement);
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) {
-      sqlite3_reset(statement);
-      if ((rc & 0xff) == SQLITE_CONSTRAINT) return false;
-      Raise(Db(), "statement failed");
-    }
+    if (!RunToEndUnlessRefused(Db(), statement)) return false;
     rows.clear();
     rows.push_back(std::move(buffer));
     rowids.assign(1, sqlite3_last_insert_rowid(Db()));

@@ -39,6 +39,10 @@ class CDaoDatabase {
   // Runs one statement that the program built, as written, with its values
   // bound; no rewrite applies.
   void Execute(const CBoundSql& statement);
+  // The same for a statement that a constraint of the table may refuse (an
+  // "INSERT OR ABORT" of a key that a unique index holds already): false
+  // then, nothing written. Any other failure raises CDbError.
+  bool ExecuteUnlessRefused(const CBoundSql& statement);
   // The same for a statement on one row: rowid is bound to the marker after
   // the statement's values.
   void ExecuteOnRow(const CBoundSql& statement, int64_t rowid);

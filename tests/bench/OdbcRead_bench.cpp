@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/BenchRawRead.h"
 #include "bench/BenchSets.h"
 #include "db/FieldAccess.h"
 #include "db/WorkingCopy.h"
@@ -40,36 +41,6 @@ std::unique_ptr<CAccountSetDb> OpenBalances(Layer layer) {
 
 CAccountSetDb* Balances(Layer layer) { return bench_sets::KeptSet<OpenBalances>(layer); }
 
-// Reads the statement's rows raw; the bytes of the values, so that nothing is left out.
-std::size_t RawBlockRead(SQLHDBC connection, const char* sql) {
-  constexpr SQLULEN kBlock = 256;
-  constexpr SQLLEN kWidth = 256;
-  SQLHSTMT statement = SQL_NULL_HSTMT;
-  SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement);
-  if (!SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)sql, SQL_NTS))) {
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    throw CDbError("raw ODBC read failed");
-  }
-  SQLSMALLINT columns = 0;
-  SQLNumResultCols(statement, &columns);
-  std::vector<char> values(columns * kBlock * kWidth);
-  std::vector<SQLLEN> lengths(columns * kBlock);
-  SQLULEN fetched = 0;
-  SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)kBlock, 0);
-  SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
-  for (SQLSMALLINT c = 0; c < columns; ++c) {
-    SQLBindCol(statement, c + 1, SQL_C_CHAR, &values[c * kBlock * kWidth], kWidth, &lengths[c * kBlock]);
-  }
-  std::size_t bytes = 0;
-  while (SQL_SUCCEEDED(SQLFetch(statement))) {
-    for (SQLSMALLINT c = 0; c < columns; ++c) {
-      for (SQLULEN r = 0; r < fetched; ++r) bytes += lengths[c * kBlock + r] > 0 ? lengths[c * kBlock + r] : 0;
-    }
-  }
-  SQLFreeHandle(SQL_HANDLE_STMT, statement);
-  return bytes;
-}
-
 double ProcessSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -89,11 +60,11 @@ void RunAgainstRawRead(benchmark::State& state, const Read& read) {
     readProcessSeconds += ProcessSeconds() - processStart;
     if (rows != kRows) return state.SkipWithError("the rows did not all come");
   }
-  const auto connection = static_cast<SQLHDBC>(static_cast<COdbcStore&>(set->Store()).Database().Handle());
+  const SQLHDBC connection = bench_raw_read::OdbcConnectionOf(*set);
   constexpr int kRawRounds = 3;
   const double processStart = ProcessSeconds();
-  const double rawSeconds =
-      bench_clock::SecondsPerRound([&] { benchmark::DoNotOptimize(RawBlockRead(connection, kYearRows)); }, kRawRounds);
+  const double rawSeconds = bench_clock::SecondsPerRound(
+      [&] { benchmark::DoNotOptimize(bench_raw_read::RawOdbcRead(connection, kYearRows)); }, kRawRounds);
   const double rawProcessSeconds = (ProcessSeconds() - processStart) / kRawRounds;
   const auto iterations = static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * kRows);

@@ -6,11 +6,16 @@
 // into a set (ImportFromFile: a file set takes the file's content, a set on a
 // data source is emptied and filled from it), over receipt lines. Items per
 // second are rows copied per second; the raw baseline inserts the same rows
-// where the command wrote them, under keys of their own (rolled back).
+// where the command wrote them, under keys of their own (rolled back). The
+// backup reports a second ratio, x_raw_copy: a raw copy's seconds over the
+// command's, the raw copy being the raw read of the same rows from the set
+// (bench/BenchRawRead.h) and the raw insert of x_raw, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/BenchClock.h"
+#include "bench/BenchRawRead.h"
 #include "bench/BenchRows.h"
 #include "bench/BenchRuns.h"
 #include "bench/BenchSets.h"
@@ -90,6 +95,14 @@ struct WholeSetBooks {
   }
 };
 
+// The mean seconds of the raw read of every row of the layout's table in the set.
+double RawReadSeconds(CAccountSetDb& set, const RecordLayout& layout) {
+  constexpr int kRounds = 3;
+  const std::string sql = std::string("select * from ") + layout.Table().name;
+  return bench_clock::SecondsPerRound([&] { benchmark::DoNotOptimize(bench_raw_read::RawRead(set, sql.c_str())); },
+                                      kRounds);
+}
+
 void BM_BackupToFile(benchmark::State& state) {
   WholeSetBooks* books = bench_runs::KeptBooks<WholeSetBooks>(state, "bak");
   if (books == nullptr) return bench_runs::SkipWithoutPostgres(state);
@@ -109,8 +122,9 @@ void BM_BackupToFile(benchmark::State& state) {
   CAccountSetDb backup;
   backup.OpenDao(target);
   if (refused != 0 || !HoldsRows(backup, lines, books->rows)) return state.SkipWithError("rows not backed up");
-  bench_runs::ReportRows(state, books->rows, seconds,
-                         bench_sets::RawInsertSeconds(backup, lines, bench_sets::StoredTable(backup, lines)));
+  const double rawInsertSeconds = bench_sets::RawInsertSeconds(backup, lines, bench_sets::StoredTable(backup, lines));
+  bench_runs::ReportRows(state, books->rows, seconds, rawInsertSeconds);
+  state.counters["x_raw_copy"] = (RawReadSeconds(books->set, lines) + rawInsertSeconds) / seconds;
 }
 
 void BM_ImportFromFile(benchmark::State& state) {

@@ -199,6 +199,37 @@ TEST_P(WholeSetCopyFromSource, AnImportThatTheSetRefusesLeavesTheSetAsItWas) {
   EXPECT_EQ(before.size(), 2u);
 }
 
+// Nobody has a backup open while it is filled: its saves announce nothing.
+// An import writes a set that clients may have open: each row it writes is
+// announced for that set, after the commit.
+TEST_P(WholeSetCopyFromSource, ABackupAnnouncesNothingAndAnImportEveryRowItWrites) {
+  const std::span<const BuiltRecord> tables = BuiltRecords();
+  SaveRowOf(tables.front(), "a");
+  SaveRowOf(tables.back(), "b");
+  SaveRowOf(tables.back(), "c");
+  if (HasFatalFailure()) return;
+  int backupAnnounced = 0;
+  m_workSet.ChangeNotices().SetBroadcaster([&](const CMsgPacket&, int32_t) { ++backupAnnounced; });
+  m_announced.clear();
+  ASSERT_EQ(Backup(), 0);
+  EXPECT_EQ(backupAnnounced, 0);
+  EXPECT_TRUE(m_announced.empty());
+  m_workSet.Close();
+
+  ClearAllTables(m_db);
+  m_announced.clear();
+  ASSERT_EQ(ImportFromFile(m_db, m_backup, m_workSet), 0);
+  std::vector<std::string> announced;
+  for (const row_test::Announced& a : m_announced) {
+    EXPECT_EQ(a.setNumber, m_db.m_nSetNumber);
+    announced.push_back(a.change.msgtype);
+  }
+  EXPECT_EQ(announced,
+            (std::vector<std::string>{tables.front().layout().Table().code, tables.back().layout().Table().code,
+                                      tables.back().layout().Table().code}));
+  EXPECT_EQ(backupAnnounced, 0) << "the import announces through the set it writes";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, WholeSetCopyFromSource, testing::Values(Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "db/LikelyNewKeys.h"
 #include "db/RecordIo.h"
 #include "db/RowTestUtil.h"
 #include "msg/TextHelpers.h"
@@ -227,8 +228,7 @@ std::string TemplateWithUserKey(const std::string& keyIndex) {
   const std::string path = TemplateWith({{"UserInfo", "UserInfo"}});
   CDaoDatabase database;
   database.Open(path);
-  database.Execute("DROP INDEX \"UserInfo__PrimaryKey\"");
-  database.Execute(keyIndex);
+  likely_new_keys::ReplaceUserKeyIndex(database, keyIndex);
   return path;
 }
 
@@ -237,31 +237,13 @@ std::string TemplateWithUserKey(const std::string& keyIndex) {
 // an empty text for a stored blank) updates its row, also where the index
 // would not refuse it (not unique, or comparing case); a new key adds one.
 TEST(TableCacheNewKeys, SavesOfLikelyNewKeysEndAsTheOtherSavesDo) {
-  const char* indexes[] = {
-      "CREATE UNIQUE INDEX \"UserInfo__PrimaryKey\" ON \"UserInfo\" (\"userid\", \"CompCode\")",
-      "CREATE INDEX \"UserInfo__PrimaryKey\" ON \"UserInfo\" (\"userid\", \"CompCode\")",
-      "CREATE UNIQUE INDEX \"UserInfo__PrimaryKey\" ON \"UserInfo\" (\"userid\" COLLATE BINARY, \"CompCode\")",
-  };
-  struct Save {
-    const char* userid;
-    const char* compCode;
-    const char* username;
-  } saves[] = {{"Admin", "001", "first"},
-               {"ADMIN", "001", "second"},
-               {"U2", " ", "blank"},
-               {"U2", "", "empty"},
-               {"U3", "001", "third"}};
-  for (const char* index : indexes) {
+  for (const std::string& index : likely_new_keys::kUserKeyIndexes) {
     CChangeNotices notices;
     int announced = 0;
     notices.SetBroadcaster([&](const CMsgPacket&, int32_t set) { announced += set == CTableCache::kAccountSetNumber; });
     CTableCache cache(notices);
     cache.Open(TemplateWithUserKey(index));
-    for (const Save& save : saves) {
-      CUserInfoRec user;
-      user.userid = save.userid;
-      user.CompCode = save.compCode;
-      user.username = save.username;
+    for (CUserInfoRec& user : likely_new_keys::UserSaves()) {
       ASSERT_EQ(cache.SaveNewRowAndNotify(user, CUserInfoRec::Layout()), 1) << index;
     }
     CDaoRecordset rows(&cache.Database());
@@ -271,7 +253,7 @@ TEST(TableCacheNewKeys, SavesOfLikelyNewKeysEndAsTheOtherSavesDo) {
       stored.push_back(rows.GetFieldValue(0).text + "|" + rows.GetFieldValue(1).text + "|" +
                        rows.GetFieldValue(2).text);
     }
-    EXPECT_EQ(stored, (std::vector<std::string>{"Admin|001|second", "U2| |empty", "U3|001|third"})) << index;
+    EXPECT_EQ(stored, likely_new_keys::kStoredUsers) << index;
     EXPECT_EQ(announced, 5) << index;
   }
 }

@@ -353,6 +353,31 @@ TEST_F(DaoTest, AnAddThatAConstraintRefusesWritesNothingAndSaysSo) {
   EXPECT_EQ(val.GetRecordCount(), 1);
 }
 
+// A bound statement that a constraint refuses writes nothing and says so;
+// one that fails otherwise raises.
+TEST_F(DaoTest, ABoundStatementThatAConstraintRefusesWritesNothingAndSaysSo) {
+  struct Case {
+    const char* sql;
+    const char* code;
+    bool written;
+  } cases[] = {
+      {"INSERT OR ABORT INTO Item (Code, Name) VALUES (?, 'refused')", "a1", false},  // A1's key to the index
+      {"INSERT INTO Item (Code, Name) VALUES (?, 'refused')", "A1", false},
+      {"INSERT OR ABORT INTO Item (Code, Name) VALUES (?, 'Washer')", "D4", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql + std::string(" ") + c.code);
+    EXPECT_EQ(m_db.ExecuteUnlessRefused({c.sql, {CDbValue::Text(c.code)}}), c.written);
+    CDaoRecordset count(&m_db);
+    count.Open(DaoOpenType::Snapshot, "select count(*) from Item where Name in ('Washer', 'refused')");
+    EXPECT_EQ(count.GetFieldValue(0).whole, c.written ? 1 : 0);
+  }
+  EXPECT_THROW(
+      m_db.ExecuteUnlessRefused({"INSERT INTO Item (Code, NoSuchColumn) VALUES (?, 1)", {CDbValue::Text("E5")}}),
+      CDbError);
+  EXPECT_THROW(m_db.ExecuteUnlessRefused({"INSERT INTO Item (Code) VALUES (?, ?)", {CDbValue::Text("E5")}}), CDbError);
+}
+
 TEST_F(DaoTest, FailingStatementChangesNothing) {
   // The second row breaks the unique key: the statement's first row goes too.
   EXPECT_THROW(m_db.Execute("insert into Item (Code) select 'E5' union all select 'A1'"), CDbError);
