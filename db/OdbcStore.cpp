@@ -429,9 +429,12 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
 }
 
 // On PostgreSQL a selection of whole rows of a table whose every column
-// packs as its own text reads each row as one text.
+// packs as its own text reads each row as one text. The row's text is split
+// byte by byte at the server's quotes and escapes, which holds only where
+// the session's texts arrive as the server wrote them.
 std::unique_ptr<CRowCursor> COdbcStore::OpenManyRows(const CBoundSql& selection) {
-  const std::string table = m_database.IsPostgres() ? WholeRowsTable(selection.text) : std::string();
+  const bool packs = m_database.IsPostgres() && !m_database.ConvertsText();
+  const std::string table = packs ? WholeRowsTable(selection.text) : std::string();
   if (table.empty()) return OpenRows(selection);
   m_rowWrites.SendWaiting();
   const std::vector<std::string>& names = PackedColumnsOf(table);

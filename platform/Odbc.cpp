@@ -323,6 +323,8 @@ struct CDatabase::Impl {
   bool connected = false;
   bool inTransaction = false;
   bool postgres = false;
+  // The session's texts are converted between GBK and the server's encoding.
+  bool convertsText = false;
   bool lost = false;
   FetchMode fetchMode = FetchMode::ValueByValue;
   unsigned loginTimeout = 10;
@@ -491,9 +493,13 @@ void CDatabase::Open(const std::string& dataSource, const std::string& user, con
     // convert from GBK, which refuses the codes without a Unicode mapping.
     // A session without its settings would garble text: it is not kept.
     try {
-      impl.Run(
+      CRecordset encoding(this);
+      encoding.Open(
           "SELECT set_config('client_encoding', CASE current_setting('server_encoding') "
           "WHEN 'SQL_ASCII' THEN 'SQL_ASCII' ELSE 'GBK' END, false)");
+      std::string chosen;
+      encoding.GetFieldText(0, chosen);
+      impl.convertsText = chosen != "SQL_ASCII";
       impl.Run("SET standard_conforming_strings TO on");
     } catch (const CDbError&) {
       Close();
@@ -523,6 +529,7 @@ void CDatabase::Close() {
 
 bool CDatabase::IsOpen() const { return m_pImpl->connected; }
 bool CDatabase::IsPostgres() const { return m_pImpl->postgres; }
+bool CDatabase::ConvertsText() const { return m_pImpl->convertsText; }
 void CDatabase::SetLoginTimeout(unsigned seconds) { m_pImpl->loginTimeout = seconds; }
 bool CDatabase::ConnectionLost() const { return m_pImpl->lost; }
 void* CDatabase::Handle() const { return m_pImpl->dbc; }

@@ -61,6 +61,12 @@ class CDatabase {
   // The names of the source's tables, as the source spells them.
   std::vector<std::string> TableNames();
   bool IsPostgres() const;
+  // Whether the server converts this session's texts from and to its own
+  // encoding (a PostgreSQL database other than SQL_ASCII). What the server
+  // writes as text is then converted after it is written: a GBK code whose
+  // second byte is 0x5C then arrives as a backslash that the server neither
+  // wrote nor escaped as one.
+  bool ConvertsText() const;
 
   void* Handle() const;  // the SQLHDBC
 

@@ -169,6 +169,42 @@ TEST_P(ManyRows, FollowAChangeOfTheTablesColumns) {
   EXPECT_EQ(memoRead(), "new");
 }
 
+// A database that converts the session's GBK texts sends a code whose second
+// byte is 0x5C as a backslash that its row text did not escape: its rows are
+// read column by column, and their texts arrive whole.
+TEST(ManyRowsOfAConvertingDatabase, KeepACodeWhoseSecondByteIsABackslash) {
+  OdbcTestEnv& env = OdbcTestEnv::Get();
+  if (!env.HasPostgres()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
+  const OdbcTestEnv::Login login{env.FreshPostgresDsn("UTF8"), env.PgUser(), env.PgPassword()};
+  {
+    CDatabase source;
+    source.Open(login.dsn, login.user, login.password);
+    EXPECT_TRUE(source.ConvertsText());
+    CreateMissingTables(source, row_test::EveryTableSchema());
+  }
+  CAccountSetDb set(1);
+  set.OpenOdbc(login.dsn, login.user, login.password);
+  const std::string memos[] = {"\x95\x5c x", "(\x95\x5c)", "\x95\x5c"};
+  for (int i = 0; i < 3; ++i) {
+    CACSumRec row;
+    row.Year = "2024";
+    row.CompCode = "001";
+    row.AccountCode = std::to_string(10 + i);
+    row.Memo = memos[i];
+    ASSERT_EQ(set.Save(row), 1);
+  }
+  const CBoundSql selection{"select * from ACSum where CompCode = ? order by AccountCode", {CDbValue::Text("001")}};
+  std::vector<std::string> read;
+  for (auto rows = set.Store().OpenManyRows(selection); !rows->IsEOF(); rows->MoveNext()) {
+    CACSumRec row;
+    rows->Load(row, CACSumRec::Layout());
+    read.push_back(row.Memo);
+  }
+  EXPECT_EQ(read, std::vector<std::string>(std::begin(memos), std::end(memos)));
+  set.Close();
+  env.DropPostgresDatabase();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ManyRows,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
