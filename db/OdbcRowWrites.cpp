@@ -30,10 +30,6 @@ using batch_sql::Markers;
 // walk past. A command that knows how many rows it saves may hold them all
 // (HoldWaitingValues).
 constexpr std::size_t kMostWaitingValues = 4096 * 64;
-// The most statements kept that save several tables' rows at once: far more
-// than the combinations of tables that a program's requests save into.
-constexpr std::size_t kMostTogetherSaves = 256;
-
 // The values of the UPDATE's markers: every column but the key's, then the
 // key's parts that are not empty texts (those are written into the text).
 std::vector<CDbValue> UpdateValues(const CMsgHeader& record, const RecordLayout& layout) {
@@ -713,26 +709,18 @@ void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables) {
     }
   }
   const std::string signature = TogetherSaveSignature(layouts, shapes, counts);
-  if (m_togetherSaves.size() >= kMostTogetherSaves && !m_togetherSaves.contains(signature)) m_togetherSaves.clear();
-  std::unique_ptr<COdbcPreparedWrite>& statement = m_togetherSaves[signature];
   ++m_writeGeneration;
-  try {
-    if (statement == nullptr || !statement->BelongsTo(m_database)) {
-      std::string sql = "WITH ";
-      for (std::size_t t = 0; t < tables.size(); ++t) {
-        const std::string suffix = std::to_string(t);
-        const BatchSaveParts parts = BatchSaveSqlParts(*layouts[t], shapes[t], counts[t], suffix);
-        sql += parts.lists;
-        sql +=
-            t + 1 < tables.size() ? ", tally_inserted" + suffix + " AS (" + parts.insert + "), " : " " + parts.insert;
-      }
-      statement = std::make_unique<COdbcPreparedWrite>(&m_database, sql);
+  auto together = [&] {
+    std::string sql = "WITH ";
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+      const std::string suffix = std::to_string(t);
+      const BatchSaveParts parts = BatchSaveSqlParts(*layouts[t], shapes[t], counts[t], suffix);
+      sql += parts.lists;
+      sql += t + 1 < tables.size() ? ", tally_inserted" + suffix + " AS (" + parts.insert + "), " : " " + parts.insert;
     }
-    statement->Execute(values);
-  } catch (...) {
-    m_togetherSaves.erase(signature);  // prepared anew on the next use
-    throw;
-  }
+    return sql;
+  };
+  m_togetherSaves.Execute(m_database, signature, together, values);
 }
 
 // What waits goes as one statement when the markers allow, else table by
@@ -779,7 +767,7 @@ void COdbcRowWrites::Forget() {
   DropWaiting();
   ForgetRowsAsRead();
   m_cache.Clear();
-  m_togetherSaves.clear();
+  m_togetherSaves.Forget();
 }
 
 bool COdbcRowWrites::KeepsRowsAsRead() const { return m_rowsAsReadDepth > 0 && m_database.IsPostgres(); }

@@ -43,6 +43,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "db/KeptOdbcWrites.h"
 #include "db/KeyReads.h"
 
 class CDatabase;
@@ -146,8 +147,9 @@ class COdbcRowWrites {
   std::size_t m_waitingValues = 0;      // of the rows in m_waiting
   std::size_t m_mostWaitingValues;      // before they are sent
   // The statements that save the waiting rows of several tables at once, by
-  // the tables' layouts, key shapes and row counts.
-  std::unordered_map<std::string, std::unique_ptr<COdbcPreparedWrite>> m_togetherSaves;
+  // the tables' layouts, key shapes and row counts; at most 256, far more
+  // than the combinations of tables that a program's requests save into.
+  CKeptOdbcWrites m_togetherSaves{256};
   int m_rowsAsReadDepth = 0;
   std::uint64_t m_writeGeneration = 0;
   std::unordered_map<const TableEntry*, TableAsRead> m_rowsAsRead;

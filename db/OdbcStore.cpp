@@ -331,19 +331,9 @@ void COdbcStore::DeleteRowsOfTables(std::span<const KeyDelete> deletes) {
 }
 
 void COdbcStore::DeleteTogether(const CBoundSql& together) {
-  constexpr std::size_t kMostKept = 16;
   if (m_nSurviving > 0) return m_database.ExecuteSQL(together);
-  if (m_deletesTogether.size() >= kMostKept && !m_deletesTogether.contains(together.text)) m_deletesTogether.clear();
-  std::unique_ptr<COdbcPreparedWrite>& statement = m_deletesTogether[together.text];
-  try {
-    if (statement == nullptr || !statement->BelongsTo(m_database)) {
-      statement = std::make_unique<COdbcPreparedWrite>(&m_database, together.text);
-    }
-    statement->Execute(together.values);
-  } catch (...) {
-    m_deletesTogether.erase(together.text);  // prepared anew on the next use
-    throw;
-  }
+  m_deletesTogether.Execute(
+      m_database, together.text, [&] { return together.text; }, together.values);
 }
 
 void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/AccountSetStore.h"
+#include "db/KeptOdbcWrites.h"
 #include "db/KeyReads.h"
 #include "db/OdbcRowWrites.h"
 #include "db/ReadAhead.h"
@@ -145,6 +146,6 @@ class COdbcStore final : public CAccountSetStore {
   bool m_bReconnecting = false;
   int m_nSurviving = 0;  // the survived failures' scopes open
   // The deletes of DeleteTogether, by their text; emptied when they grow past a bound.
-  std::unordered_map<std::string, std::unique_ptr<COdbcPreparedWrite>> m_deletesTogether;
+  CKeptOdbcWrites m_deletesTogether{16};
   CReconnectBackoff m_reconnectBackoff;
 };
