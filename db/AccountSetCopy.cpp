@@ -55,13 +55,14 @@ std::string DescribeKey(const CMsgHeader& record, const RecordLayout& layout) {
 
 using RowNotice = CAccountSetDb::RowNotice;
 
-// Reads the whole table from the source and saves each row into the target
-// as a row new to it; the rows the target refuses are counted and told.
+// Reads the whole table from the source (as many rows, which a PostgreSQL
+// source sends as one text each) and saves each row into the target as a row
+// new to it; the rows the target refuses are counted and told.
 int CopyTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord& built,
               const RefusedRowNotice& onRefused, RowNotice notice) {
   std::unique_ptr<CMsgHeader> record = built.make();
   const RecordLayout& layout = built.layout();
-  std::unique_ptr<CRowCursor> rows = source.OpenRows({"select * from " + std::string(built.table) + " ", {}});
+  std::unique_ptr<CRowCursor> rows = source.OpenManyRows({"select * from " + std::string(built.table) + " ", {}});
   int refused = 0;
   for (; !rows->IsEOF(); rows->MoveNext()) {
     rows->Load(*record, layout);

@@ -79,7 +79,8 @@ class COdbcCursor final : public CRowCursor {
 
 // "select * from " and the table that a selection of whole rows of one table
 // names next, else nothing: the table must be followed by its where clause,
-// its order or nothing, so that no other table's columns join the rows.
+// its order or nothing but spaces, so that no other table's columns join the
+// rows.
 constexpr std::string_view kWholeRows = "select * from ";
 std::string WholeRowsTable(std::string_view sql) {
   if (sql.size() <= kWholeRows.size() || gbk::UpperAscii(sql.substr(0, kWholeRows.size())) != "SELECT * FROM ") {
@@ -89,7 +90,8 @@ std::string WholeRowsTable(std::string_view sql) {
   std::size_t end = start;
   while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_')) ++end;
   const std::string rest = gbk::UpperAscii(sql.substr(end, 10));
-  const bool alone = rest.empty() || rest.starts_with(" WHERE ") || rest.starts_with(" ORDER BY ");
+  const bool ends = sql.find_first_not_of(' ', end) == std::string_view::npos;
+  const bool alone = ends || rest.starts_with(" WHERE ") || rest.starts_with(" ORDER BY ");
   if (end == start || !alone) return {};
   return std::string(sql.substr(start, end - start));
 }

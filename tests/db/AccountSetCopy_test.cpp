@@ -126,6 +126,42 @@ TEST_P(WholeSetCopy, EveryRowReachesTheBackupAndEmptyTablesStayEmpty) {
   }
 }
 
+// Values that a source may send quoted, escaped or in an exponent reach the
+// backup as the set holds them: texts with commas, quotes, backslashes (also
+// as a GBK code's second byte), parentheses, line breaks and edge spaces,
+// doubles at the ends of their range and whole numbers below zero.
+TEST_P(WholeSetCopy, AwkwardValuesReachTheBackupAsTheSetHoldsThem) {
+  const std::string texts[] = {"a,b",   "say \"hi\"", "back\\slash", "\x95\x5c", "(x)", "two\nlines\r\n",
+                               " lead", "trail ",     "NULL",        "\"\"",     ",",   ""};
+  const double doubles[] = {1e-300, 0.1 + 0.2, 1e21, -2.5, 123456.789, 1.7976931348623157e308, -0.0001};
+  const BuiltRecord& built = *FindBuiltRecordByName("ACSum");
+  for (int row = 0; row < 6; ++row) {
+    std::unique_ptr<CMsgHeader> record = built.make();
+    row_test::Fill(*record, built.layout(), "k" + std::to_string(row));
+    int n = row;
+    for (const RecordColumn& c : built.layout().Columns()) {
+      ++n;
+      if (c.column->keyPart > 0 || std::string_view(c.column->name) == "updatetime") continue;
+      if (auto text = std::get_if<std::string CMsgHeader::*>(&c.member)) {
+        const std::string& value = texts[n % std::size(texts)];
+        if (c.column->width == 0 || value.size() <= static_cast<std::size_t>(c.column->width))
+          (*record).*(*text) = value;
+      } else if (auto whole = std::get_if<int32_t CMsgHeader::*>(&c.member)) {
+        (*record).*(*whole) = n % 2 ? -2147483647 - 1 : -n;
+      } else if (auto real = std::get_if<double CMsgHeader::*>(&c.member)) {
+        (*record).*(*real) = doubles[n % std::size(doubles)];
+      }
+    }
+    ASSERT_EQ(m_db.SaveRow(*record, built.layout()), 1);
+  }
+  ASSERT_EQ(Backup(), 0);
+  m_workSet.Close();
+  CFileStore backup(m_backup);
+  const auto expected = EveryRow(m_db.Store()).at(built.table);
+  EXPECT_EQ(expected.size(), 6u);
+  EXPECT_EQ(EveryRow(backup).at(built.table), expected);
+}
+
 // Saves that still wait in the set's write batch when the backup starts are
 // in the backup: the check of which tables hold rows sends them first.
 TEST_P(WholeSetCopy, SavesWaitingInABatchAreBackedUp) {
