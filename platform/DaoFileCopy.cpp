@@ -67,6 +67,18 @@ void CopyIntoNewFile(const CDaoDatabase& source, const std::string& path, bool o
   }
 }
 
+// Has the kernel start writing the file's pages to the disk without waiting
+// for them: the caller goes on filling the file meanwhile, and the one sync
+// when the file is put in place waits only for the pages written since. Only
+// a head start: the sync at the end is what makes the file durable, so a
+// failure here changes nothing.
+void StartWritingBack(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+  ::close(descriptor);
+}
+
 }  // namespace
 
 void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath) {
@@ -77,6 +89,7 @@ void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPat
 
 void CopyDatabaseToPrivateFile(const CDaoDatabase& source, const std::string& path) {
   CopyIntoNewFile(source, path, false, "cannot copy the database to " + path);
+  StartWritingBack(path);
 }
 
 void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPath) {

@@ -14,8 +14,9 @@ void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPat
 // Writes the database's current content into a new file at path that only
 // the caller uses until it puts the file in place (PutDatabaseFileInPlace):
 // written without a journal or a sync of its own, and in the source's
-// journal mode, so that a crash leaves a file to be thrown away. Raises
-// CDbError when the copy cannot be made; nothing is left at path then.
+// journal mode, so that a crash leaves a file to be thrown away; its pages
+// start on their way to the disk at once, unwaited. Raises CDbError when the
+// copy cannot be made; nothing is left at path then.
 void CopyDatabaseToPrivateFile(const CDaoDatabase& source, const std::string& path);
 
 // Writes the closed database file at path through to the disk, then renames
