@@ -132,15 +132,44 @@ void ResetCopiedBalances(CAccountSetDb& target) {
   target.Execute("Update Warehouse set FundQuota = 0 ");
 }
 
-}  // namespace
-
-int DeleteAllTables(CAccountSetDb& accountSet) {
+std::vector<const char*> CatalogTableNames() {
   std::vector<const char*> tables;
   for (const TableEntry& table : CatalogTables()) tables.push_back(table.name);
-  const std::vector<bool> holding = accountSet.Store().TablesHoldingRows(tables);
+  return tables;
+}
+
+// Empties the tables that hold rows (true at their places).
+void DeleteTablesHoldingRows(CAccountSetDb& accountSet, const std::vector<const char*>& tables,
+                             const std::vector<bool>& holding) {
   for (std::size_t n = 0; n < tables.size(); ++n) {
     if (holding[n]) accountSet.Execute("delete * from " + std::string(tables[n]) + " ");
   }
+}
+
+// Copies the template into the new file at path and tells which of the
+// tables hold rows in the copy. The check asks the template's own connection,
+// which has read the template's schema and keeps the check's statement, where
+// the fresh copy's connection would read and prepare both anew; it runs in the
+// same read as the copy, so that both see the same content.
+std::vector<bool> CopyTemplate(CAccountSetStore& templateStore, const std::string& path,
+                               const std::vector<const char*>& tables) {
+  const bool ownRead = !templateStore.InTransaction() && templateStore.BeginSharedReads();
+  try {
+    std::vector<bool> holding = templateStore.TablesHoldingRows(tables);
+    if (!templateStore.CopyToPrivateFile(path)) throw CDbError("the template is not a database file");
+    if (ownRead) templateStore.CommitTrans();
+    return holding;
+  } catch (...) {
+    if (ownRead) templateStore.Rollback();
+    throw;
+  }
+}
+
+}  // namespace
+
+int DeleteAllTables(CAccountSetDb& accountSet) {
+  const std::vector<const char*> tables = CatalogTableNames();
+  DeleteTablesHoldingRows(accountSet, tables, accountSet.Store().TablesHoldingRows(tables));
   return 1;
 }
 
@@ -161,7 +190,8 @@ int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& t
   RemoveDatabaseFiles(filling);
   try {
     // The copy is synced once, filled, when it is put in place.
-    if (!templateSet.Store().CopyToPrivateFile(filling)) throw CDbError("the template is not a database file");
+    const std::vector<const char*> tables = CatalogTableNames();
+    const std::vector<bool> templateHolding = CopyTemplate(templateSet.Store(), filling, tables);
     workSet.OpenDao(filling);
     // The file is the backup's alone until it is put in place: its journal
     // can stay in memory (a failed fill still rolls back) and its writes
@@ -173,7 +203,7 @@ int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& t
     workSet.ExecuteDao("PRAGMA cache_size=-65536");
     int refused = 0;
     InOneTransaction(workSet, [&] {
-      DeleteAllTables(workSet);
+      DeleteTablesHoldingRows(workSet, tables, templateHolding);
       // Nobody has the file open until it is put in place: its saves have nobody to tell.
       refused = CopyListedTables(workSet, set, BuiltRecordsBut(""), onRefused, RowNotice::kNone);
     });

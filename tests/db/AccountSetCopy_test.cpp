@@ -162,6 +162,24 @@ TEST_P(WholeSetCopy, AwkwardValuesReachTheBackupAsTheSetHoldsThem) {
   EXPECT_EQ(EveryRow(backup).at(built.table), expected);
 }
 
+// A template whose connection is inside a read of its own is copied in that
+// read, which goes on: the backup holds the set's rows and the template's own
+// table, none of the template's catalogue rows.
+TEST_P(WholeSetCopy, ATemplateInsideAReadIsCopiedAndItsReadGoesOn) {
+  if (GetParam() == Backend::SqliteFile) GTEST_SKIP() << "a file set's backup copies its own file";
+  SaveRowOf(BuiltRecords().front(), "set");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(m_template.Store().BeginSharedReads());
+  ASSERT_EQ(Backup(), 0);
+  EXPECT_TRUE(m_template.Store().InTransaction());
+  m_template.CommitTrans();
+  m_workSet.Close();
+  CFileStore backup(m_backup);
+  EXPECT_EQ(EveryRow(backup), EveryRow(m_db.Store()));
+  EXPECT_EQ(RowCount(EveryRow(backup)), 1u);
+  EXPECT_FALSE(backup.OpenRows({"select * from TemplateNote", {}})->IsEOF());
+}
+
 // Saves that still wait in the set's write batch when the backup starts are
 // in the backup: the check of which tables hold rows sends them first.
 TEST_P(WholeSetCopy, SavesWaitingInABatchAreBackedUp) {
