@@ -121,6 +121,7 @@ TEST_P(ManyRows, AreTheRowsOfOpenRowsInTheirOrder) {
   const CBoundSql selections[] = {
       {"select * from ACSum where CompCode = ? order by AccountCode", {CDbValue::Text("001")}},
       {"SELECT * FROM acsum where Memo <> ? order by DrSum desc", {CDbValue::Text(" ")}},
+      {"select * from ACSum  ", {}},  // ending in spaces, as the copies of whole tables select
       // Not the whole rows of one table:
       {"select Memo, AccountCode, DrSum from ACSum order by AccountCode desc", {}},
       {"select * from ACSum inner join ACSumCheck on ACSum.AccountCode = ACSumCheck.AccountCode", {}},
