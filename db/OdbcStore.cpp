@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "db/ChangeNotice.h"
 #include "db/FieldAccess.h"
 #include "db/PostgresValues.h"
 #include "db/RecordIo.h"
@@ -167,7 +168,7 @@ COdbcStore::COdbcStore(const std::string& dataSource, const std::string& user, c
 // ahead are dropped.
 void COdbcStore::Execute(std::string_view jetSql) {
   m_readAhead.Drop();
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   if (ChangesSchema(jetSql)) {
     m_keyReads.Forget();
@@ -179,7 +180,7 @@ void COdbcStore::Execute(std::string_view jetSql) {
 
 void COdbcStore::Execute(const CBoundSql& statement) {
   m_readAhead.Drop();
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   m_database.ExecuteSQL(statement);
 }
@@ -190,22 +191,90 @@ void COdbcStore::ExecuteClient(std::string_view jetSql) {
 }
 
 void COdbcStore::BeginTrans() {
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   m_database.BeginTrans();
+  m_bEndedSavesLost = false;
 }
 
+void COdbcStore::BeginPassTrans() {
+  SendWaiting();
+  m_rowWrites.ForgetRowsAsRead();
+  m_database.BeginTransAtFirstWrite();
+  m_bEndedSavesLost = false;
+}
+
+bool COdbcStore::EarlierWritesLost() {
+  SendWaiting();
+  return std::exchange(m_bEndedSavesLost, false);
+}
+
+// While the transaction has sent nothing, a request that ends leaves its
+// saves waiting; the release of its savepoint, which was never sent, sends
+// nothing either.
+void COdbcStore::ReleaseRequestSavepoint(const CBoundSql& release) {
+  if (!m_database.AwaitsFirstWrite() || !m_rowWrites.HasWaiting()) return Execute(release);
+  m_database.ExecuteSQL(release);
+  m_bEndedSavesWait = true;
+}
+
+// While the transaction has sent nothing, what waits is the request's own:
+// the saves of requests that ended before it went when its savepoint was taken.
+void COdbcStore::RollbackToRequestSavepoint(const CBoundSql& rollback, const CBoundSql& release) {
+  if (!m_database.AwaitsFirstWrite()) return CAccountSetStore::RollbackToRequestSavepoint(rollback, release);
+  m_readAhead.Drop();
+  m_rowWrites.DropWaiting();
+  m_rowWrites.ForgetRowsAsRead();
+  m_database.ExecuteSQL(rollback);
+  m_database.ExecuteSQL(release);
+}
+
+// Where the saves that wait are the transaction's only write and go in one
+// statement, that statement runs alone and commits by itself: no BEGIN and
+// no COMMIT. A failure of it, as of the commit, leaves nothing written.
 void COdbcStore::CommitTrans() {
+  m_bEndedSavesWait = false;
+  if (std::exchange(m_bEndedSavesLost, false)) {
+    Rollback();
+    throw CDbError("commit failed: the saves of an ended request failed and were rolled back with the transaction");
+  }
+  if (m_database.AwaitsFirstWrite() && m_rowWrites.SendsWaitingInOneStatement()) {
+    m_database.CommitTrans();
+    m_rowWrites.SendWaiting();
+    m_rowWrites.ForgetRowsAsRead();
+    return;
+  }
   m_rowWrites.SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   m_database.CommitTrans();
 }
 
 void COdbcStore::Rollback() {
+  m_bEndedSavesWait = false;
+  m_bEndedSavesLost = false;
   m_readAhead.Drop();
   m_rowWrites.DropWaiting();
   m_rowWrites.ForgetRowsAsRead();
   m_database.Rollback();
+}
+
+// The saves of ended requests are the first statement that the transaction
+// sends. Their failure is theirs, not that of what sends them: they are
+// rolled back with the transaction, which held nothing else, its commit
+// will fail, and the pass goes on in it without them.
+void COdbcStore::SendWaiting() {
+  if (!std::exchange(m_bEndedSavesWait, false)) return m_rowWrites.SendWaiting();
+  try {
+    m_rowWrites.SendWaiting();
+  } catch (const CDbError& error) {
+    ReportDatabaseError(error);
+    m_bEndedSavesLost = true;
+    m_readAhead.Drop();
+    m_rowWrites.ForgetRowsAsRead();
+    m_database.Rollback();
+    m_database.BeginTransAtFirstWrite();
+    m_bEndedSavesLost = true;
+  }
 }
 
 // A find of a row whose save waits is answered by the waiting save where that
@@ -213,6 +282,7 @@ void COdbcStore::Rollback() {
 // the answer (they follow the saves, waiting or sent); a find that a waiting
 // save may touch sends them first; any other leaves them waiting.
 bool COdbcStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+  if (m_bEndedSavesWait) SendWaiting();  // a find answers from the saves of its own request only
   bool found = false;
   return AnsweredInMemory(record, layout, key, found) ? found : m_keyReads.Find(record, layout, key);
 }
@@ -231,7 +301,7 @@ bool COdbcStore::AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout
     found = answer == COdbcReadAhead::Answer::kFound;
     return true;
   }
-  if (m_rowWrites.WaitingMayMeet(select)) m_rowWrites.SendWaiting();
+  if (m_rowWrites.WaitingMayMeet(select)) SendWaiting();
   return false;
 }
 
@@ -255,6 +325,7 @@ bool TakeKeysFromAnswered(std::span<RowFind> finds, RowFind& find, const std::ve
 // saves of its own table wait, which it might have to see first: then the
 // finds go one after the other.
 void COdbcStore::FindRows(std::span<RowFind> finds) {
+  if (m_bEndedSavesWait) SendWaiting();
   const bool waitingMeetsKeyFrom = std::any_of(finds.begin(), finds.end(), [&](const RowFind& find) {
     return !find.keyFrom.empty() && m_rowWrites.WaitsIn(find.layout->Table());
   });
@@ -319,7 +390,7 @@ void COdbcStore::DeleteRowsOfTables(std::span<const KeyDelete> deletes) {
   append(sent.back()->keyDelete);
   if (!m_readAhead.Active()) {
     m_readAhead.Drop();
-    m_rowWrites.SendWaiting();
+    SendWaiting();
     m_rowWrites.ForgetRowsAsRead();
     return DeleteTogether(together);
   }
@@ -359,7 +430,7 @@ void COdbcStore::DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record
 // A delete by key inside a read-ahead meets only rows of its own table: the
 // saves that wait in other tables may go after it, as the same rows result.
 void COdbcStore::SendWaitingOfTable(const RecordLayout& layout) {
-  if (m_rowWrites.WaitsIn(layout.Table())) m_rowWrites.SendWaiting();
+  if (m_rowWrites.WaitsIn(layout.Table())) SendWaiting();
 }
 
 // The selections see the saves that wait. A selection that fails fails
@@ -368,7 +439,7 @@ void COdbcStore::SendWaitingOfTable(const RecordLayout& layout) {
 void COdbcStore::ReadAhead(const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
                            std::size_t prefixParts) {
   if (!m_database.IsPostgres() || !m_readAhead.Active()) return;
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   CSurvivedFailures survived(*this);
   try {
     m_readAhead.Read(m_database, layout, keys, prefixParts);
@@ -402,7 +473,7 @@ std::vector<bool> COdbcStore::TablesHoldingRows(const std::vector<const char*>& 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) {
   if (!m_database.IsPostgres()) return CAccountSetStore::OpenRowsAfterDelete(deletion, selection);
   m_readAhead.Drop();
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   CBoundSql together{"with tally_delete as (" + deletion.text + ") " + selection.text, deletion.values};
   together.values.insert(together.values.end(), selection.values.begin(), selection.values.end());
@@ -412,7 +483,7 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRowsAfterDelete(const CBoundSql& del
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites);
   cursor->Open(statement);
   return cursor;
@@ -426,7 +497,7 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenManyRows(const CBoundSql& selection)
   const bool packs = m_database.IsPostgres() && !m_database.ConvertsText();
   const std::string table = packs ? WholeRowsTable(selection.text) : std::string();
   if (table.empty()) return OpenRows(selection);
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   const std::vector<std::string>& names = PackedColumnsOf(table);
   if (names.empty()) return OpenRows(selection);
   auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites, names);
@@ -461,7 +532,7 @@ const std::vector<std::string>& COdbcStore::PackedColumnsOf(const std::string& t
 std::unique_ptr<CRowCursor> COdbcStore::OpenClientRows(std::string_view jetSql) {
   if (IsTransactionControl(jetSql)) throw CDbError("transaction control is not allowed in a client's statement");
   m_readAhead.Drop();  // a client's query may change rows too
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   m_rowWrites.ForgetRowsAsRead();  // a client's query may write
   auto cursor = std::make_unique<COdbcCursor>(m_database);
   if (!m_database.InTransaction()) {

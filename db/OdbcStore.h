@@ -50,6 +50,13 @@ class COdbcStore final : public CAccountSetStore {
   void Execute(const CBoundSql& statement) override;
   void ExecuteClient(std::string_view jetSql) override;
   void BeginTrans() override;
+  // On PostgreSQL the transaction reaches the server with its first write
+  // (CDatabase::BeginTransAtFirstWrite), and a commit whose only write is
+  // the saves that wait, in one statement, sends them alone.
+  void BeginPassTrans() override;
+  bool EarlierWritesLost() override;
+  void ReleaseRequestSavepoint(const CBoundSql& release) override;
+  void RollbackToRequestSavepoint(const CBoundSql& rollback, const CBoundSql& release) override;
   void CommitTrans() override;
   void Rollback() override;
   bool InTransaction() const override { return m_database.InTransaction(); }
@@ -119,6 +126,8 @@ class COdbcStore final : public CAccountSetStore {
   // waiting saves may meet sends them first.
   bool AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout, RowKey key, bool& found);
   bool KnownToDeleteNothing(const KeySelectValues& select);
+  // Sends the saves that wait, first those of ended requests (BeginPassTrans).
+  void SendWaiting();
   void SendWaitingOfTable(const RecordLayout& layout);
   // Runs the delete of several tables' rows in one statement, prepared once
   // per text and kept: sent as text, it was parsed and planned anew each
@@ -145,6 +154,10 @@ class COdbcStore final : public CAccountSetStore {
   LogWriter m_writeLog;
   bool m_bReconnecting = false;
   int m_nSurviving = 0;  // the survived failures' scopes open
+  // The saves that wait are those of requests that ended, in a transaction
+  // that has sent nothing yet; and such saves failed since it began.
+  bool m_bEndedSavesWait = false;
+  bool m_bEndedSavesLost = false;
   // The deletes of DeleteTogether, by their text; emptied when they grow past a bound.
   CKeptOdbcWrites m_deletesTogether{16};
   CReconnectBackoff m_reconnectBackoff;

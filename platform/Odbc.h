@@ -49,6 +49,16 @@ class CDatabase {
   // Rollback without a transaction does nothing. After a failed statement
   // PostgreSQL refuses the rest of the transaction: the caller rolls back.
   void BeginTrans();
+  // BeginTrans where the transaction reaches a PostgreSQL server only with
+  // its first statement that may write (elsewhere BeginTrans): the reads
+  // before it (COdbcPreparedRead) run alone, as the server's READ COMMITTED
+  // transaction would run them (each sees what was committed before it, and
+  // a read holds no lock), and a transaction that writes nothing ends
+  // without a round trip. Savepoint commands before that write need none.
+  void BeginTransAtFirstWrite();
+  // The transaction of BeginTransAtFirstWrite has run nothing on the server
+  // yet: a statement run now outside it would commit alone.
+  bool AwaitsFirstWrite() const;
   void CommitTrans();
   void Rollback();
   bool InTransaction() const;
