@@ -31,15 +31,29 @@ class COdbcCursor final : public CRowCursor {
         m_rowWrites(rowWrites),
         m_writeGeneration(rowWrites != nullptr ? rowWrites->WriteGeneration() : 0),
         m_packedNames(std::move(packedNames)) {}
+  ~COdbcCursor() override {
+    if (m_kept != nullptr) m_kept->EndRead();
+  }
+  COdbcCursor(const COdbcCursor&) = delete;
+  COdbcCursor& operator=(const COdbcCursor&) = delete;
 
   template <class Statement>
   void Open(const Statement& statement) {
     m_rows.Open(statement);
   }
+  // The rows of a statement kept prepared, which the cursor holds until it
+  // ends; their columns' names are the result's.
+  void Open(std::shared_ptr<COdbcPreparedRead> kept, const std::vector<CDbValue>& values) {
+    m_bKeptEOF = !kept->ReadFirstRow(values);
+    if (!m_bKeptEOF) m_packedNames = kept->ColumnNames();
+    m_kept = std::move(kept);
+  }
 
-  bool IsEOF() const override { return m_rows.IsEOF(); }
+  bool IsEOF() const override { return m_kept != nullptr ? m_bKeptEOF : m_rows.IsEOF(); }
   void MoveNext() override {
-    m_rows.MoveNext();
+    if (m_kept == nullptr) m_rows.MoveNext();
+    else if (m_bKeptEOF) throw CDbError("no current record");
+    else m_bKeptEOF = !m_kept->ReadNextRow();
     m_bRowRead = false;
   }
   void Load(CMsgHeader& record, const RecordLayout& layout) override {
@@ -58,6 +72,7 @@ class COdbcCursor final : public CRowCursor {
 
  private:
   void ReadRowTexts() {
+    if (m_kept != nullptr) return m_kept->ReadRowTexts(m_rowTexts);
     if (m_packedNames.empty()) {
       ReadOdbcRowStrings(m_rows, m_rowTexts.data());
       return;
@@ -74,8 +89,11 @@ class COdbcCursor final : public CRowCursor {
   bool m_bRowRead = false;
   COdbcRowWrites* m_rowWrites;
   std::uint64_t m_writeGeneration;
+  // The names of a result read packed, or of the kept statement's result.
   std::vector<std::string> m_packedNames;
   std::string m_packedRow;
+  std::shared_ptr<COdbcPreparedRead> m_kept;
+  bool m_bKeptEOF = true;
 };
 
 // "select * from " and the table that a selection of whole rows of one table
@@ -174,6 +192,7 @@ void COdbcStore::Execute(std::string_view jetSql) {
     m_keyReads.Forget();
     m_rowWrites.Forget();
     m_packedColumns.clear();
+    m_keptSelections.clear();
   }
   m_database.ExecuteSQL(JetSqlToOdbc(jetSql));
 }
@@ -478,8 +497,32 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRowsAfterDelete(const CBoundSql& del
   CBoundSql together{"with tally_delete as (" + deletion.text + ") " + selection.text, deletion.values};
   together.values.insert(together.values.end(), selection.values.begin(), selection.values.end());
   auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites);
-  cursor->Open(together);
+  std::shared_ptr<COdbcPreparedRead> kept = KeptSelection(together.text);
+  if (kept == nullptr) {
+    cursor->Open(together);
+    return cursor;
+  }
+  try {
+    cursor->Open(kept, together.values);
+  } catch (...) {
+    m_keptSelections.erase(together.text);
+    throw;
+  }
   return cursor;
+}
+
+// A statement sent as text is parsed and planned anew each time: the
+// selections of the cost layers that a stock issue drains, two a line. One
+// that a cursor still reads is run as text beside it, and so is every one
+// where failures are survived, which keeps the layer's savepoint before it.
+std::shared_ptr<COdbcPreparedRead> COdbcStore::KeptSelection(const std::string& sql) {
+  if (m_nSurviving > 0) return nullptr;
+  if (m_keptSelections.size() >= kMostKeptSelections && !m_keptSelections.contains(sql)) m_keptSelections.clear();
+  std::shared_ptr<COdbcPreparedRead>& kept = m_keptSelections[sql];
+  if (kept != nullptr && kept->BelongsTo(m_database)) return kept.use_count() > 1 ? nullptr : kept;
+  kept.reset();
+  kept = std::make_shared<COdbcPreparedRead>(&m_database, sql, COdbcPreparedRead::Kind::kMayWrite);
+  return kept;
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
@@ -570,6 +613,7 @@ void COdbcStore::Reconnect(Clock::time_point now) {
     m_keyReads.Forget();
     m_rowWrites.Forget();
     m_packedColumns.clear();
+    m_keptSelections.clear();
     m_readAhead.Drop();
     m_database.Open(m_strDataSource, m_strUser, m_strPassword);
     m_bReconnecting = false;

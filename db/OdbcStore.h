@@ -135,6 +135,9 @@ class COdbcStore final : public CAccountSetStore {
   // survived it goes as text, which keeps the layer's savepoint before it.
   void DeleteTogether(const CBoundSql& together);
   const std::vector<std::string>& PackedColumnsOf(const std::string& table);
+  // The selection kept prepared for the text, prepared now where none is;
+  // nullptr where it goes as text.
+  std::shared_ptr<COdbcPreparedRead> KeptSelection(const std::string& sql);
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 
@@ -160,5 +163,9 @@ class COdbcStore final : public CAccountSetStore {
   bool m_bEndedSavesLost = false;
   // The deletes of DeleteTogether, by their text; emptied when they grow past a bound.
   CKeptOdbcWrites m_deletesTogether{16};
+  // The selections after a delete of OpenRowsAfterDelete, by their text;
+  // emptied when they grow past the bound.
+  static constexpr std::size_t kMostKeptSelections = 16;
+  std::unordered_map<std::string, std::shared_ptr<COdbcPreparedRead>> m_keptSelections;
   CReconnectBackoff m_reconnectBackoff;
 };

@@ -812,6 +812,7 @@ struct COdbcPreparedRead::Impl {
   CDatabase* database;
   SQLHSTMT statement = SQL_NULL_HSTMT;
   unsigned generation = 0;
+  CDatabase::Impl::StatementRun::Kind kind;
   int columns = 0;
   // The result's columns bound once, for one row, where the driver reads a
   // long value of a bound column by SQLGetData; bound again when the result
@@ -830,8 +831,14 @@ struct COdbcPreparedRead::Impl {
   }
 };
 
-COdbcPreparedRead::COdbcPreparedRead(CDatabase* database, const std::string& sql)
-    : m_pImpl(new Impl{database, database->m_pImpl->Prepare(sql, true), database->m_pImpl->generation, 0, {}}) {}
+COdbcPreparedRead::COdbcPreparedRead(CDatabase* database, const std::string& sql, Kind kind)
+    : m_pImpl(new Impl{database,
+                       database->m_pImpl->Prepare(sql, true),
+                       database->m_pImpl->generation,
+                       kind == Kind::kReads ? CDatabase::Impl::StatementRun::Kind::kReads
+                                            : CDatabase::Impl::StatementRun::Kind::kMayWrite,
+                       0,
+                       {}}) {}
 
 // A statement of a connection that closed since was freed with it.
 COdbcPreparedRead::~COdbcPreparedRead() {
@@ -846,7 +853,7 @@ bool COdbcPreparedRead::BelongsTo(const CDatabase& database) const {
 bool COdbcPreparedRead::ReadFirstRow(const std::vector<CDbValue>& values) {
   Impl& impl = *m_pImpl;
   if (!impl.Live()) throw CDbError("the prepared statement's connection was closed");
-  CDatabase::Impl::StatementRun run(*impl.database->m_pImpl, {}, false, CDatabase::Impl::StatementRun::Kind::kReads);
+  CDatabase::Impl::StatementRun run(*impl.database->m_pImpl, {}, false, impl.kind);
   try {
     BoundValues bound;
     BindValues(impl.statement, values, bound, impl.database->IsPostgres());
@@ -869,6 +876,15 @@ bool COdbcPreparedRead::ReadFirstRow(const std::vector<CDbValue>& values) {
   }
   EndRead();
   return false;
+}
+
+bool COdbcPreparedRead::ReadNextRow() {
+  Impl& impl = *m_pImpl;
+  if (!impl.Live()) throw CDbError("the prepared statement's connection was closed");
+  const SQLRETURN rc = SQLFetch(impl.statement);
+  if (rc == SQL_NO_DATA) return false;
+  Check(rc, SQL_HANDLE_STMT, impl.statement, "fetching a row", impl.Lost());
+  return true;
 }
 
 void COdbcPreparedRead::EndRead() {

@@ -126,8 +126,10 @@ class CRecordset {
 class COdbcPreparedRead {
  public:
   // Prepares sql (the empty-text rule of ExecuteSQL applied) on the open
-  // connection; CDbError when it does not prepare.
-  COdbcPreparedRead(CDatabase* database, const std::string& sql);
+  // connection; CDbError when it does not prepare. A query that may write
+  // (a WITH clause that deletes) runs as a write does in a transaction.
+  enum class Kind { kReads, kMayWrite };
+  COdbcPreparedRead(CDatabase* database, const std::string& sql, Kind kind = Kind::kReads);
   ~COdbcPreparedRead();
   COdbcPreparedRead(const COdbcPreparedRead&) = delete;
   COdbcPreparedRead& operator=(const COdbcPreparedRead&) = delete;
@@ -139,6 +141,8 @@ class COdbcPreparedRead {
   // fetches the first row; true when there is one, which stays current until
   // EndRead. A failure ends the read and raises CDbError.
   bool ReadFirstRow(const std::vector<CDbValue>& values);
+  // The result's next row; false past the last. A failure raises CDbError.
+  bool ReadNextRow();
   // Closes the result: the source's cursor ends.
   void EndRead();
 

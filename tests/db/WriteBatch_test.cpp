@@ -574,6 +574,49 @@ TEST_P(WriteBatch, APassReachesTheServerWithItsFirstWriteAndCommitsOnce) {
   m_db.ChangeNotices().SetWritePass(nullptr);
 }
 
+// A selection after a delete, as a stock issue walks the cost layers it
+// drains (the delete purging used-up ones): each run deletes anew and reads
+// the rows as they are, one run beside another of the same statement reads
+// its own rows, and one that fails leaves the next to run.
+TEST_P(WriteBatch, ASelectionAfterADeleteRunsAnewEachTimeAndBesideItself) {
+  for (const char* key : {"A", "B", "C"}) {
+    CRecordInsRec line = Line(key, 1);
+    m_db.Save(line);
+  }
+  const CBoundSql deletion{"delete from RecordIns where RICode = ?", {CDbValue::Text("done")}};
+  const CBoundSql selection{"select * from RecordIns where RICode = ? order by IDKey", {CDbValue::Text("R1")}};
+  auto keys = [](CRowCursor& rows, int most) {
+    std::string read;
+    for (; !rows.IsEOF() && most-- > 0; rows.MoveNext()) {
+      CRecordInsRec line;
+      rows.Load(line, CRecordInsRec::Layout());
+      read += line.IDKey + "/" + line.RICode + " ";
+    }
+    return read;
+  };
+  for (int run = 0; run < 6; ++run) {
+    CRecordInsRec used = Line("U" + std::to_string(run), 1);
+    used.RICode = "done";
+    m_db.Save(used);
+    CRecordInsRec added = Line("D" + std::to_string(run), 1);
+    if (run == 3) m_db.Save(added);
+    std::unique_ptr<CRowCursor> rows = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+    EXPECT_EQ(keys(*rows, 99), run < 3 ? "A/R1 B/R1 C/R1 " : "A/R1 B/R1 C/R1 D3/R1 ") << run;
+    rows.reset();
+    EXPECT_EQ(StoredQty("U" + std::to_string(run)), -1) << run;
+  }
+  std::unique_ptr<CRowCursor> outer = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  EXPECT_EQ(keys(*outer, 1), "A/R1 ");
+  std::unique_ptr<CRowCursor> inner = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  EXPECT_EQ(keys(*inner, 99), "A/R1 B/R1 C/R1 D3/R1 ");
+  EXPECT_EQ(keys(*outer, 99), "B/R1 C/R1 D3/R1 ");
+  outer.reset();
+  inner.reset();
+  EXPECT_THROW(m_db.Store().OpenRowsAfterDelete(deletion, {"select NoSuchColumn from RecordIns", {}}), CDbError);
+  std::unique_ptr<CRowCursor> after = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  EXPECT_EQ(keys(*after, 99), "A/R1 B/R1 C/R1 D3/R1 ");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, WriteBatch,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
