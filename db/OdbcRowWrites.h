@@ -59,6 +59,7 @@ class COdbcRowWrites {
 
   // Batches nest: the outermost EndBatch sends what waits.
   void BeginBatch() { ++m_batchDepth; }
+  bool InBatch() const { return m_batchDepth > 0; }
   void EndBatch();
   // The outermost batch ends without sending: what waits is dropped.
   void AbandonBatch();

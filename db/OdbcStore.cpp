@@ -426,7 +426,15 @@ void COdbcStore::DeleteTogether(const CBoundSql& together) {
       m_database, together.text, [&] { return together.text; }, together.values);
 }
 
+// Saves that waited past their batch's end (BeginPassTrans) go before a
+// batch of other requests' saves, and before a save that runs at once.
+void COdbcStore::BeginWriteBatch() {
+  if (m_bEndedSavesWait) SendWaiting();
+  m_rowWrites.BeginBatch();
+}
+
 void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {
+  if (!m_rowWrites.InBatch() && m_rowWrites.HasWaiting()) SendWaiting();
   m_rowWrites.Save(record, layout);
   if (m_readAhead.Active()) m_readAhead.Saved(record, layout, KeySelectValuesOf(record, layout, RowKey::Primary));
 }

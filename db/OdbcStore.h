@@ -77,7 +77,7 @@ class COdbcStore final : public CAccountSetStore {
   void EndReadAhead() override { m_readAhead.End(); }
   void ReadAhead(const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
                  std::size_t prefixParts) override;
-  void BeginWriteBatch() override { m_rowWrites.BeginBatch(); }
+  void BeginWriteBatch() override;
   void EndWriteBatch() override { m_rowWrites.EndBatch(); }
   void AbandonWriteBatch() override { m_rowWrites.AbandonBatch(); }
   void HoldWaitingRows(const RecordLayout& layout, std::size_t rows) override {

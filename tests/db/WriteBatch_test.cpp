@@ -574,6 +574,41 @@ TEST_P(WriteBatch, APassReachesTheServerWithItsFirstWriteAndCommitsOnce) {
   m_db.ChangeNotices().SetWritePass(nullptr);
 }
 
+// Saves that wait past their batch's end in a pass go before a save of the
+// same row that runs at once, in the same request or the next.
+TEST_P(WriteBatch, ASaveOutsideABatchFollowsTheSavesThatWaitedPastTheirBatch) {
+  CWritePass pass;
+  m_db.ChangeNotices().SetWritePass(&pass);
+  auto saves = [&](std::initializer_list<double> batched, double alone) {
+    return RunInTransaction(m_db, [&] {
+      CRecordInsRec line = Line("L", 0);
+      {
+        CWriteBatch batch(m_db.Store());
+        for (double qty : batched) SaveWithQty(line, qty);
+        batch.End();
+      }
+      if (alone > 0) SaveWithQty(line, alone);
+      return 1;
+    });
+  };
+  pass.Begin();
+  EXPECT_EQ(saves({1, 2}, 3), 1);
+  EXPECT_TRUE(pass.End().empty());
+  EXPECT_EQ(StoredQty("L"), 3);
+  pass.Begin();
+  EXPECT_EQ(saves({4}, 0), 1);
+  EXPECT_EQ(RunInTransaction(m_db,
+                             [&] {
+                               CRecordInsRec line = Line("L", 0);
+                               SaveWithQty(line, 5);
+                               return 1;
+                             }),
+            1);
+  EXPECT_TRUE(pass.End().empty());
+  EXPECT_EQ(StoredQty("L"), 5);
+  m_db.ChangeNotices().SetWritePass(nullptr);
+}
+
 // A selection after a delete, as a stock issue walks the cost layers it
 // drains (the delete purging used-up ones): each run deletes anew and reads
 // the rows as they are, one run beside another of the same statement reads
