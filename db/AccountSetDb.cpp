@@ -80,13 +80,12 @@ bool CAccountSetDb::InTransaction() { return Store().InTransaction(); }
 
 void CAccountSetDb::Savepoint() { Store().Execute(CBoundSql{kSavepoint, {}}); }
 
-void CAccountSetDb::ReleaseSavepoint() { Store().Execute(CBoundSql{kReleaseSavepoint, {}}); }
+void CAccountSetDb::ReleaseSavepoint() { Store().ReleaseRequestSavepoint(CBoundSql{kReleaseSavepoint, {}}); }
 
 // Rolling back to a savepoint keeps it; it is released as well so that the
 // next request's savepoint does not nest inside it.
 void CAccountSetDb::RollbackToSavepoint() {
-  Store().Execute(CBoundSql{kRollbackToSavepoint, {}});
-  Store().Execute(CBoundSql{kReleaseSavepoint, {}});
+  Store().RollbackToRequestSavepoint(CBoundSql{kRollbackToSavepoint, {}}, CBoundSql{kReleaseSavepoint, {}});
 }
 
 int CAccountSetDb::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {

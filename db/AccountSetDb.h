@@ -49,6 +49,8 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
 
   // One transaction on the store: a request's writes commit together or not at all.
   void BeginTrans();
+  // The transaction of a write pass (CAccountSetStore::BeginPassTrans).
+  void BeginPassTrans() { Store().BeginPassTrans(); }
   void CommitTrans();
   void Rollback();
   bool InTransaction();

@@ -77,6 +77,27 @@ class CAccountSetStore {
   virtual void ExecuteClient(std::string_view jetSql) = 0;
 
   virtual void BeginTrans() = 0;
+  // The transaction of a write pass (db/WritePass.h), whose requests run in
+  // savepoints of it. A store may begin it on the server only at its first
+  // write, and leave the saves that wait at a request's end (a write batch's,
+  // released with the request's savepoint) waiting for the commit, which may
+  // then send them alone where they are its only write: a save that fails
+  // there fails the commit. Saves that waited so and are sent for
+  // something else that the pass does on the store are sent first in the
+  // transaction; should they fail, they are rolled back and the commit fails.
+  virtual void BeginPassTrans() { BeginTrans(); }
+  // Sends the saves of ended requests that wait in the pass's transaction,
+  // and tells whether such saves failed since the transaction began or since
+  // the last call: the transaction then holds none of its earlier writes and
+  // goes on without them.
+  virtual bool EarlierWritesLost() { return false; }
+  // The request savepoint's release and rollback (the rollback followed by
+  // the release), run as statements here.
+  virtual void ReleaseRequestSavepoint(const CBoundSql& release) { Execute(release); }
+  virtual void RollbackToRequestSavepoint(const CBoundSql& rollback, const CBoundSql& release) {
+    Execute(rollback);
+    Execute(release);
+  }
   virtual void CommitTrans() = 0;
   virtual void Rollback() = 0;
   virtual bool InTransaction() const = 0;

@@ -723,23 +723,36 @@ void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables) {
   m_togetherSaves.Execute(m_database, signature, together, values);
 }
 
-// What waits goes as one statement when the markers allow, else table by
-// table.
-void COdbcRowWrites::SendWaiting() {
-  if (m_waiting.empty()) return;
-  std::vector<WaitingTable> tables = std::move(m_waiting);
-  DropWaiting();
+// Whether the waiting saves of several tables go as one statement: the
+// markers allow, and no row as read asks for an update of its changes.
+bool COdbcRowWrites::SentTogether(const std::vector<WaitingTable>& tables) {
   std::size_t markers = 0;
   bool rowsAsRead = false;
   for (const WaitingTable& waiting : tables) {
     markers += waiting.rows.size() * waiting.layout->Columns().size();
     for (const std::string& asRead : waiting.asRead) rowsAsRead = rowsAsRead || !asRead.empty();
   }
-  if (tables.size() > 1 && markers <= kMostMarkersPerStatement && !rowsAsRead) {
+  return tables.size() > 1 && markers <= kMostMarkersPerStatement && !rowsAsRead;
+}
+
+// What waits goes as one statement when the markers allow, else table by
+// table.
+void COdbcRowWrites::SendWaiting() {
+  if (m_waiting.empty()) return;
+  std::vector<WaitingTable> tables = std::move(m_waiting);
+  DropWaiting();
+  if (SentTogether(tables)) {
     SendTogether(tables);
     return;
   }
   for (WaitingTable& waiting : tables) SendTable(waiting);
+}
+
+// One table's one row whole is one statement, whichever form SendWhole gives it.
+bool COdbcRowWrites::SendsWaitingInOneStatement() const {
+  if (m_waiting.size() != 1) return m_waiting.empty() || SentTogether(m_waiting);
+  const WaitingTable& waiting = m_waiting.front();
+  return waiting.rows.size() == 1 && waiting.asRead.front().empty();
 }
 
 void COdbcRowWrites::DropWaiting() {
@@ -747,10 +760,12 @@ void COdbcRowWrites::DropWaiting() {
   m_waitingValues = 0;
 }
 
+// In a transaction that has sent nothing yet, what waits may wait for its
+// commit (COdbcStore::BeginPassTrans); anything else first sends it.
 void COdbcRowWrites::EndBatch() {
   if (m_batchDepth == 0 || --m_batchDepth > 0) return;
   m_mostWaitingValues = kMostWaitingValues;
-  SendWaiting();
+  if (!m_database.AwaitsFirstWrite()) SendWaiting();
 }
 
 void COdbcRowWrites::AbandonBatch() {

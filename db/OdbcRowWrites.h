@@ -59,6 +59,7 @@ class COdbcRowWrites {
 
   // Batches nest: the outermost EndBatch sends what waits.
   void BeginBatch() { ++m_batchDepth; }
+  bool InBatch() const { return m_batchDepth > 0; }
   void EndBatch();
   // The outermost batch ends without sending: what waits is dropped.
   void AbandonBatch();
@@ -86,6 +87,8 @@ class COdbcRowWrites {
   // of the same shape touch only rows with their own keys.
   bool WaitingMayMeet(const KeySelectValues& select) const;
   void SendWaiting();
+  // Whether SendWaiting would send what waits as one statement (or nothing).
+  bool SendsWaitingInOneStatement() const;
   void DropWaiting();
   // Drops the prepared statements (and what waits): a reconnect or a change
   // of the tables' definitions.
@@ -137,6 +140,7 @@ class COdbcRowWrites {
   void SendWholeAsLists(Entry& entry, const WaitingTable& waiting, const std::vector<std::vector<CDbValue>*>& rows);
   void SendChanged(Entry& entry, WaitingTable& waiting, const std::vector<std::size_t>& kept);
   void SendTable(WaitingTable& waiting);
+  static bool SentTogether(const std::vector<WaitingTable>& tables);
   std::string TakeRowAsRead(const RecordLayout& layout, const std::string& key);
   void SendTogether(std::vector<WaitingTable>& tables);
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "db/ChangeNotice.h"
 #include "db/FieldAccess.h"
 #include "db/PostgresValues.h"
 #include "db/RecordIo.h"
@@ -30,15 +31,29 @@ class COdbcCursor final : public CRowCursor {
         m_rowWrites(rowWrites),
         m_writeGeneration(rowWrites != nullptr ? rowWrites->WriteGeneration() : 0),
         m_packedNames(std::move(packedNames)) {}
+  ~COdbcCursor() override {
+    if (m_kept != nullptr) m_kept->EndRead();
+  }
+  COdbcCursor(const COdbcCursor&) = delete;
+  COdbcCursor& operator=(const COdbcCursor&) = delete;
 
   template <class Statement>
   void Open(const Statement& statement) {
     m_rows.Open(statement);
   }
+  // The rows of a statement kept prepared, which the cursor holds until it
+  // ends; their columns' names are the result's.
+  void Open(std::shared_ptr<COdbcPreparedRead> kept, const std::vector<CDbValue>& values) {
+    m_bKeptEOF = !kept->ReadFirstRow(values);
+    if (!m_bKeptEOF) m_packedNames = kept->ColumnNames();
+    m_kept = std::move(kept);
+  }
 
-  bool IsEOF() const override { return m_rows.IsEOF(); }
+  bool IsEOF() const override { return m_kept != nullptr ? m_bKeptEOF : m_rows.IsEOF(); }
   void MoveNext() override {
-    m_rows.MoveNext();
+    if (m_kept == nullptr) m_rows.MoveNext();
+    else if (m_bKeptEOF) throw CDbError("no current record");
+    else m_bKeptEOF = !m_kept->ReadNextRow();
     m_bRowRead = false;
   }
   void Load(CMsgHeader& record, const RecordLayout& layout) override {
@@ -57,6 +72,7 @@ class COdbcCursor final : public CRowCursor {
 
  private:
   void ReadRowTexts() {
+    if (m_kept != nullptr) return m_kept->ReadRowTexts(m_rowTexts);
     if (m_packedNames.empty()) {
       ReadOdbcRowStrings(m_rows, m_rowTexts.data());
       return;
@@ -73,8 +89,11 @@ class COdbcCursor final : public CRowCursor {
   bool m_bRowRead = false;
   COdbcRowWrites* m_rowWrites;
   std::uint64_t m_writeGeneration;
+  // The names of a result read packed, or of the kept statement's result.
   std::vector<std::string> m_packedNames;
   std::string m_packedRow;
+  std::shared_ptr<COdbcPreparedRead> m_kept;
+  bool m_bKeptEOF = true;
 };
 
 // "select * from " and the table that a selection of whole rows of one table
@@ -169,19 +188,20 @@ COdbcStore::COdbcStore(const std::string& dataSource, const std::string& user, c
 // ahead are dropped.
 void COdbcStore::Execute(std::string_view jetSql) {
   m_readAhead.Drop();
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   if (ChangesSchema(jetSql)) {
     m_keyReads.Forget();
     m_rowWrites.Forget();
     m_packedColumns.clear();
+    m_keptSelections.clear();
   }
   m_database.ExecuteSQL(JetSqlToOdbc(jetSql));
 }
 
 void COdbcStore::Execute(const CBoundSql& statement) {
   m_readAhead.Drop();
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   m_database.ExecuteSQL(statement);
 }
@@ -192,22 +212,90 @@ void COdbcStore::ExecuteClient(std::string_view jetSql) {
 }
 
 void COdbcStore::BeginTrans() {
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   m_database.BeginTrans();
+  m_bEndedSavesLost = false;
 }
 
+void COdbcStore::BeginPassTrans() {
+  SendWaiting();
+  m_rowWrites.ForgetRowsAsRead();
+  m_database.BeginTransAtFirstWrite();
+  m_bEndedSavesLost = false;
+}
+
+bool COdbcStore::EarlierWritesLost() {
+  SendWaiting();
+  return std::exchange(m_bEndedSavesLost, false);
+}
+
+// While the transaction has sent nothing, a request that ends leaves its
+// saves waiting; the release of its savepoint, which was never sent, sends
+// nothing either.
+void COdbcStore::ReleaseRequestSavepoint(const CBoundSql& release) {
+  if (!m_database.AwaitsFirstWrite() || !m_rowWrites.HasWaiting()) return Execute(release);
+  m_database.ExecuteSQL(release);
+  m_bEndedSavesWait = true;
+}
+
+// While the transaction has sent nothing, what waits is the request's own:
+// the saves of requests that ended before it went when its savepoint was taken.
+void COdbcStore::RollbackToRequestSavepoint(const CBoundSql& rollback, const CBoundSql& release) {
+  if (!m_database.AwaitsFirstWrite()) return CAccountSetStore::RollbackToRequestSavepoint(rollback, release);
+  m_readAhead.Drop();
+  m_rowWrites.DropWaiting();
+  m_rowWrites.ForgetRowsAsRead();
+  m_database.ExecuteSQL(rollback);
+  m_database.ExecuteSQL(release);
+}
+
+// Where the saves that wait are the transaction's only write and go in one
+// statement, that statement runs alone and commits by itself: no BEGIN and
+// no COMMIT. A failure of it, as of the commit, leaves nothing written.
 void COdbcStore::CommitTrans() {
+  m_bEndedSavesWait = false;
+  if (std::exchange(m_bEndedSavesLost, false)) {
+    Rollback();
+    throw CDbError("commit failed: the saves of an ended request failed and were rolled back with the transaction");
+  }
+  if (m_database.AwaitsFirstWrite() && m_rowWrites.SendsWaitingInOneStatement()) {
+    m_database.CommitTrans();
+    m_rowWrites.SendWaiting();
+    m_rowWrites.ForgetRowsAsRead();
+    return;
+  }
   m_rowWrites.SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   m_database.CommitTrans();
 }
 
 void COdbcStore::Rollback() {
+  m_bEndedSavesWait = false;
+  m_bEndedSavesLost = false;
   m_readAhead.Drop();
   m_rowWrites.DropWaiting();
   m_rowWrites.ForgetRowsAsRead();
   m_database.Rollback();
+}
+
+// The saves of ended requests are the first statement that the transaction
+// sends. Their failure is theirs, not that of what sends them: they are
+// rolled back with the transaction, which held nothing else, its commit
+// will fail, and the pass goes on in it without them.
+void COdbcStore::SendWaiting() {
+  if (!std::exchange(m_bEndedSavesWait, false)) return m_rowWrites.SendWaiting();
+  try {
+    m_rowWrites.SendWaiting();
+  } catch (const CDbError& error) {
+    ReportDatabaseError(error);
+    m_bEndedSavesLost = true;
+    m_readAhead.Drop();
+    m_rowWrites.ForgetRowsAsRead();
+    m_database.Rollback();
+    m_database.BeginTransAtFirstWrite();
+    m_bEndedSavesLost = true;
+  }
 }
 
 // A find of a row whose save waits is answered by the waiting save where that
@@ -215,6 +303,7 @@ void COdbcStore::Rollback() {
 // the answer (they follow the saves, waiting or sent); a find that a waiting
 // save may touch sends them first; any other leaves them waiting.
 bool COdbcStore::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) {
+  if (m_bEndedSavesWait) SendWaiting();  // a find answers from the saves of its own request only
   bool found = false;
   return AnsweredInMemory(record, layout, key, found) ? found : m_keyReads.Find(record, layout, key);
 }
@@ -233,7 +322,7 @@ bool COdbcStore::AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout
     found = answer == COdbcReadAhead::Answer::kFound;
     return true;
   }
-  if (m_rowWrites.WaitingMayMeet(select)) m_rowWrites.SendWaiting();
+  if (m_rowWrites.WaitingMayMeet(select)) SendWaiting();
   return false;
 }
 
@@ -257,6 +346,7 @@ bool TakeKeysFromAnswered(std::span<RowFind> finds, RowFind& find, const std::ve
 // saves of its own table wait, which it might have to see first: then the
 // finds go one after the other.
 void COdbcStore::FindRows(std::span<RowFind> finds) {
+  if (m_bEndedSavesWait) SendWaiting();
   const bool waitingMeetsKeyFrom = std::any_of(finds.begin(), finds.end(), [&](const RowFind& find) {
     return !find.keyFrom.empty() && m_rowWrites.WaitsIn(find.layout->Table());
   });
@@ -321,7 +411,7 @@ void COdbcStore::DeleteRowsOfTables(std::span<const KeyDelete> deletes) {
   append(sent.back()->keyDelete);
   if (!m_readAhead.Active()) {
     m_readAhead.Drop();
-    m_rowWrites.SendWaiting();
+    SendWaiting();
     m_rowWrites.ForgetRowsAsRead();
     return DeleteTogether(together);
   }
@@ -338,7 +428,15 @@ void COdbcStore::DeleteTogether(const CBoundSql& together) {
       m_database, together.text, [&] { return together.text; }, together.values);
 }
 
+// Saves that waited past their batch's end (BeginPassTrans) go before a
+// batch of other requests' saves, and before a save that runs at once.
+void COdbcStore::BeginWriteBatch() {
+  if (m_bEndedSavesWait) SendWaiting();
+  m_rowWrites.BeginBatch();
+}
+
 void COdbcStore::WriteRow(const CMsgHeader& record, const RecordLayout& layout) {
+  if (!m_rowWrites.InBatch() && m_rowWrites.HasWaiting()) SendWaiting();
   m_rowWrites.Save(record, layout);
   if (m_readAhead.Active()) m_readAhead.Saved(record, layout, KeySelectValuesOf(record, layout, RowKey::Primary));
 }
@@ -361,7 +459,7 @@ void COdbcStore::DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record
 // A delete by key inside a read-ahead meets only rows of its own table: the
 // saves that wait in other tables may go after it, as the same rows result.
 void COdbcStore::SendWaitingOfTable(const RecordLayout& layout) {
-  if (m_rowWrites.WaitsIn(layout.Table())) m_rowWrites.SendWaiting();
+  if (m_rowWrites.WaitsIn(layout.Table())) SendWaiting();
 }
 
 // The selections see the saves that wait. A selection that fails fails
@@ -370,7 +468,7 @@ void COdbcStore::SendWaitingOfTable(const RecordLayout& layout) {
 void COdbcStore::ReadAhead(const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
                            std::size_t prefixParts) {
   if (!m_database.IsPostgres() || !m_readAhead.Active()) return;
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   CSurvivedFailures survived(*this);
   try {
     m_readAhead.Read(m_database, layout, keys, prefixParts);
@@ -404,17 +502,41 @@ std::vector<bool> COdbcStore::TablesHoldingRows(const std::vector<const char*>& 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) {
   if (!m_database.IsPostgres()) return CAccountSetStore::OpenRowsAfterDelete(deletion, selection);
   m_readAhead.Drop();
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   CBoundSql together{"with tally_delete as (" + deletion.text + ") " + selection.text, deletion.values};
   together.values.insert(together.values.end(), selection.values.begin(), selection.values.end());
   auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites);
-  cursor->Open(together);
+  std::shared_ptr<COdbcPreparedRead> kept = KeptSelection(together.text);
+  if (kept == nullptr) {
+    cursor->Open(together);
+    return cursor;
+  }
+  try {
+    cursor->Open(kept, together.values);
+  } catch (...) {
+    m_keptSelections.erase(together.text);
+    throw;
+  }
   return cursor;
 }
 
+// A statement sent as text is parsed and planned anew each time: the
+// selections of the cost layers that a stock issue drains, two a line. One
+// that a cursor still reads is run as text beside it, and so is every one
+// where failures are survived, which keeps the layer's savepoint before it.
+std::shared_ptr<COdbcPreparedRead> COdbcStore::KeptSelection(const std::string& sql) {
+  if (m_nSurviving > 0) return nullptr;
+  if (m_keptSelections.size() >= kMostKeptSelections && !m_keptSelections.contains(sql)) m_keptSelections.clear();
+  std::shared_ptr<COdbcPreparedRead>& kept = m_keptSelections[sql];
+  if (kept != nullptr && kept->BelongsTo(m_database)) return kept.use_count() > 1 ? nullptr : kept;
+  kept.reset();
+  kept = std::make_shared<COdbcPreparedRead>(&m_database, sql, COdbcPreparedRead::Kind::kMayWrite);
+  return kept;
+}
+
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites);
   cursor->Open(statement);
   return cursor;
@@ -428,7 +550,7 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenManyRows(const CBoundSql& selection)
   const bool packs = m_database.IsPostgres() && !m_database.ConvertsText();
   const std::string table = packs ? WholeRowsTable(selection.text) : std::string();
   if (table.empty()) return OpenRows(selection);
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   const std::vector<std::string>& names = PackedColumnsOf(table);
   if (names.empty()) return OpenRows(selection);
   auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites, names);
@@ -463,7 +585,7 @@ const std::vector<std::string>& COdbcStore::PackedColumnsOf(const std::string& t
 std::unique_ptr<CRowCursor> COdbcStore::OpenClientRows(std::string_view jetSql) {
   if (IsTransactionControl(jetSql)) throw CDbError("transaction control is not allowed in a client's statement");
   m_readAhead.Drop();  // a client's query may change rows too
-  m_rowWrites.SendWaiting();
+  SendWaiting();
   m_rowWrites.ForgetRowsAsRead();  // a client's query may write
   auto cursor = std::make_unique<COdbcCursor>(m_database);
   if (!m_database.InTransaction()) {
@@ -501,6 +623,7 @@ void COdbcStore::Reconnect(Clock::time_point now) {
     m_keyReads.Forget();
     m_rowWrites.Forget();
     m_packedColumns.clear();
+    m_keptSelections.clear();
     m_readAhead.Drop();
     m_database.Open(m_strDataSource, m_strUser, m_strPassword);
     m_bReconnecting = false;

@@ -50,6 +50,13 @@ class COdbcStore final : public CAccountSetStore {
   void Execute(const CBoundSql& statement) override;
   void ExecuteClient(std::string_view jetSql) override;
   void BeginTrans() override;
+  // On PostgreSQL the transaction reaches the server with its first write
+  // (CDatabase::BeginTransAtFirstWrite), and a commit whose only write is
+  // the saves that wait, in one statement, sends them alone.
+  void BeginPassTrans() override;
+  bool EarlierWritesLost() override;
+  void ReleaseRequestSavepoint(const CBoundSql& release) override;
+  void RollbackToRequestSavepoint(const CBoundSql& rollback, const CBoundSql& release) override;
   void CommitTrans() override;
   void Rollback() override;
   bool InTransaction() const override { return m_database.InTransaction(); }
@@ -70,7 +77,7 @@ class COdbcStore final : public CAccountSetStore {
   void EndReadAhead() override { m_readAhead.End(); }
   void ReadAhead(const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
                  std::size_t prefixParts) override;
-  void BeginWriteBatch() override { m_rowWrites.BeginBatch(); }
+  void BeginWriteBatch() override;
   void EndWriteBatch() override { m_rowWrites.EndBatch(); }
   void AbandonWriteBatch() override { m_rowWrites.AbandonBatch(); }
   void HoldWaitingRows(const RecordLayout& layout, std::size_t rows) override {
@@ -119,6 +126,8 @@ class COdbcStore final : public CAccountSetStore {
   // waiting saves may meet sends them first.
   bool AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout, RowKey key, bool& found);
   bool KnownToDeleteNothing(const KeySelectValues& select);
+  // Sends the saves that wait, first those of ended requests (BeginPassTrans).
+  void SendWaiting();
   void SendWaitingOfTable(const RecordLayout& layout);
   // Runs the delete of several tables' rows in one statement, prepared once
   // per text and kept: sent as text, it was parsed and planned anew each
@@ -126,6 +135,9 @@ class COdbcStore final : public CAccountSetStore {
   // survived it goes as text, which keeps the layer's savepoint before it.
   void DeleteTogether(const CBoundSql& together);
   const std::vector<std::string>& PackedColumnsOf(const std::string& table);
+  // The selection kept prepared for the text, prepared now where none is;
+  // nullptr where it goes as text.
+  std::shared_ptr<COdbcPreparedRead> KeptSelection(const std::string& sql);
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 
@@ -145,7 +157,15 @@ class COdbcStore final : public CAccountSetStore {
   LogWriter m_writeLog;
   bool m_bReconnecting = false;
   int m_nSurviving = 0;  // the survived failures' scopes open
+  // The saves that wait are those of requests that ended, in a transaction
+  // that has sent nothing yet; and such saves failed since it began.
+  bool m_bEndedSavesWait = false;
+  bool m_bEndedSavesLost = false;
   // The deletes of DeleteTogether, by their text; emptied when they grow past a bound.
   CKeptOdbcWrites m_deletesTogether{16};
+  // The selections after a delete of OpenRowsAfterDelete, by their text;
+  // emptied when they grow past the bound.
+  static constexpr std::size_t kMostKeptSelections = 16;
+  std::unordered_map<std::string, std::shared_ptr<COdbcPreparedRead>> m_keptSelections;
   CReconnectBackoff m_reconnectBackoff;
 };

@@ -27,7 +27,7 @@ CWritePass::Joined* CWritePass::Find(const CAccountSetDb& accountSet) {
 void CWritePass::Join(CAccountSetDb& accountSet) {
   Joined* joined = Find(accountSet);
   if (joined == nullptr) {
-    accountSet.BeginTrans();
+    accountSet.BeginPassTrans();
     m_joined.push_back({&accountSet, false, false});
     return;
   }
@@ -42,6 +42,7 @@ void CWritePass::Join(CAccountSetDb& accountSet) {
     joined->failed = true;
     throw CDbError("the transaction of this pass on the account set has ended");
   }
+  if (accountSet.Store().EarlierWritesLost() && m_onLostWrites) m_onLostWrites(accountSet.m_nSetNumber);
 }
 
 void CWritePass::ShareWithReads(CAccountSetDb& accountSet) {

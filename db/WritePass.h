@@ -8,6 +8,7 @@
 // when they come first: one taking of the file's read locks for the pass
 // instead of one per read. Main thread.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CAccountSetDb;
@@ -33,6 +34,13 @@ class CWritePass {
   // undone): it is rolled back at once and its commit counts as failed.
   void Abandon(CAccountSetDb& accountSet);
 
+  // Where the pass reports that the writes of a set so far in it are lost
+  // while its transaction there goes on (CAccountSetStore::EarlierWritesLost):
+  // their replies must become failures and their change messages be
+  // dropped, as at a failed commit. Without a handler nothing is told.
+  using LostWrites = std::function<void(int32_t setNumber)>;
+  void OnLostWrites(LostWrites handler) { m_onLostWrites = std::move(handler); }
+
   // Whether the pass has written on some set: its end then commits, which
   // the writes of requests that arrive meanwhile can share.
   bool HasWrites() const;
@@ -54,4 +62,5 @@ class CWritePass {
 
   int m_nDepth = 0;
   std::vector<Joined> m_joined;
+  LostWrites m_onLostWrites;
 };

@@ -322,6 +322,9 @@ struct CDatabase::Impl {
   SQLHDBC dbc = SQL_NULL_HDBC;
   bool connected = false;
   bool inTransaction = false;
+  // The transaction was begun for the program but not yet on the server
+  // (BeginTransAtFirstWrite): autocommit is still on.
+  bool awaitsFirstWrite = false;
   bool postgres = false;
   // The session's texts are converted between GBK and the server's encoding.
   bool convertsText = false;
@@ -382,6 +385,12 @@ struct CDatabase::Impl {
           SQL_HANDLE_DBC, dbc, "autocommit");
   }
 
+  // The driver sends BEGIN before the next statement.
+  void BeginOnServer() {
+    SetAutocommit(false);
+    awaitsFirstWrite = false;
+  }
+
   // A failure's diagnostics are read before the autocommit call replaces them.
   // A commit that fails may leave the transaction open in the driver (SQLite
   // keeps it when a deferred constraint fails): it is rolled back, or its
@@ -389,6 +398,7 @@ struct CDatabase::Impl {
   void EndTransaction(SQLSMALLINT completion) {
     inTransaction = false;
     statementRollback.End();
+    if (std::exchange(awaitsFirstWrite, false)) return;  // nothing reached the server
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc, completion);
     try {
       Check(rc, SQL_HANDLE_DBC, dbc, completion == SQL_COMMIT ? "commit failed" : "rollback failed");
@@ -407,14 +417,19 @@ struct CDatabase::Impl {
 // runs as it stands.
 class CDatabase::Impl::StatementRun {
  public:
-  // direct: ExecuteSQL or CRecordset::Open, sql their text; else a prepared statement.
-  StatementRun(Impl& impl, std::string_view sql, bool direct) : m_impl(impl), m_exceptions(std::uncaught_exceptions()) {
-    if (!impl.postgres) {
+  // direct: ExecuteSQL or CRecordset::Open, sql their text; else a prepared
+  // statement. A read before a transaction's first write runs alone: its
+  // failure leaves nothing to undo.
+  enum class Kind { kMayWrite, kReads };
+  StatementRun(Impl& impl, std::string_view sql, bool direct, Kind kind = Kind::kMayWrite)
+      : m_impl(impl), m_exceptions(std::uncaught_exceptions()) {
+    if (!impl.postgres || (impl.awaitsFirstWrite && kind == Kind::kReads)) {
       m_text = sql;
       return;
     }
     CStatementRollback::Plan plan = impl.statementRollback.Start(sql, direct);
     try {
+      if (impl.awaitsFirstWrite) BeginOnServerFor(plan);
       if (!plan.before.empty()) impl.Run(plan.before);
       if (plan.action == CStatementRollback::Plan::Action::kRollBackTransaction)
         impl.Check(SQLEndTran(SQL_HANDLE_DBC, impl.dbc, SQL_ROLLBACK), SQL_HANDLE_DBC, impl.dbc, "rollback failed");
@@ -441,6 +456,15 @@ class CDatabase::Impl::StatementRun {
   bool Sends() const { return m_bSends; }
 
  private:
+  // Before the transaction's first statement on the server: one that sends
+  // anything begins it there; a rollback of the whole transaction has
+  // nothing to undo.
+  void BeginOnServerFor(CStatementRollback::Plan& plan) {
+    if (plan.action == CStatementRollback::Plan::Action::kRollBackTransaction)
+      plan.action = CStatementRollback::Plan::Action::kSkip;
+    else if (plan.action == CStatementRollback::Plan::Action::kSend || !plan.before.empty()) m_impl.BeginOnServer();
+  }
+
   Impl& m_impl;
   int m_exceptions;
   std::string m_text;
@@ -520,6 +544,7 @@ void CDatabase::Close() {
   impl.env = SQL_NULL_HENV;
   impl.connected = false;
   impl.inTransaction = false;
+  impl.awaitsFirstWrite = false;
   impl.statementRollback.End();
   impl.postgres = false;
   impl.lost = false;
@@ -551,6 +576,17 @@ void CDatabase::BeginTrans() {
   m_pImpl->inTransaction = true;
   m_pImpl->statementRollback.Begin();
 }
+
+void CDatabase::BeginTransAtFirstWrite() {
+  if (!m_pImpl->postgres) return BeginTrans();
+  if (!m_pImpl->connected) throw CDbError("data source not open");
+  if (m_pImpl->inTransaction) throw CDbError("a transaction is already open");
+  m_pImpl->inTransaction = true;
+  m_pImpl->awaitsFirstWrite = true;
+  m_pImpl->statementRollback.Begin();
+}
+
+bool CDatabase::AwaitsFirstWrite() const { return m_pImpl->awaitsFirstWrite; }
 
 // PostgreSQL answers the commit of a transaction that a failed statement
 // left refusing with a rollback, and no error: the layer reports it.
@@ -776,6 +812,7 @@ struct COdbcPreparedRead::Impl {
   CDatabase* database;
   SQLHSTMT statement = SQL_NULL_HSTMT;
   unsigned generation = 0;
+  CDatabase::Impl::StatementRun::Kind kind;
   int columns = 0;
   // The result's columns bound once, for one row, where the driver reads a
   // long value of a bound column by SQLGetData; bound again when the result
@@ -794,8 +831,14 @@ struct COdbcPreparedRead::Impl {
   }
 };
 
-COdbcPreparedRead::COdbcPreparedRead(CDatabase* database, const std::string& sql)
-    : m_pImpl(new Impl{database, database->m_pImpl->Prepare(sql, true), database->m_pImpl->generation, 0, {}}) {}
+COdbcPreparedRead::COdbcPreparedRead(CDatabase* database, const std::string& sql, Kind kind)
+    : m_pImpl(new Impl{database,
+                       database->m_pImpl->Prepare(sql, true),
+                       database->m_pImpl->generation,
+                       kind == Kind::kReads ? CDatabase::Impl::StatementRun::Kind::kReads
+                                            : CDatabase::Impl::StatementRun::Kind::kMayWrite,
+                       0,
+                       {}}) {}
 
 // A statement of a connection that closed since was freed with it.
 COdbcPreparedRead::~COdbcPreparedRead() {
@@ -810,7 +853,7 @@ bool COdbcPreparedRead::BelongsTo(const CDatabase& database) const {
 bool COdbcPreparedRead::ReadFirstRow(const std::vector<CDbValue>& values) {
   Impl& impl = *m_pImpl;
   if (!impl.Live()) throw CDbError("the prepared statement's connection was closed");
-  CDatabase::Impl::StatementRun run(*impl.database->m_pImpl, {}, false);
+  CDatabase::Impl::StatementRun run(*impl.database->m_pImpl, {}, false, impl.kind);
   try {
     BoundValues bound;
     BindValues(impl.statement, values, bound, impl.database->IsPostgres());
@@ -833,6 +876,15 @@ bool COdbcPreparedRead::ReadFirstRow(const std::vector<CDbValue>& values) {
   }
   EndRead();
   return false;
+}
+
+bool COdbcPreparedRead::ReadNextRow() {
+  Impl& impl = *m_pImpl;
+  if (!impl.Live()) throw CDbError("the prepared statement's connection was closed");
+  const SQLRETURN rc = SQLFetch(impl.statement);
+  if (rc == SQL_NO_DATA) return false;
+  Check(rc, SQL_HANDLE_STMT, impl.statement, "fetching a row", impl.Lost());
+  return true;
 }
 
 void COdbcPreparedRead::EndRead() {

@@ -49,6 +49,16 @@ class CDatabase {
   // Rollback without a transaction does nothing. After a failed statement
   // PostgreSQL refuses the rest of the transaction: the caller rolls back.
   void BeginTrans();
+  // BeginTrans where the transaction reaches a PostgreSQL server only with
+  // its first statement that may write (elsewhere BeginTrans): the reads
+  // before it (COdbcPreparedRead) run alone, as the server's READ COMMITTED
+  // transaction would run them (each sees what was committed before it, and
+  // a read holds no lock), and a transaction that writes nothing ends
+  // without a round trip. Savepoint commands before that write need none.
+  void BeginTransAtFirstWrite();
+  // The transaction of BeginTransAtFirstWrite has run nothing on the server
+  // yet: a statement run now outside it would commit alone.
+  bool AwaitsFirstWrite() const;
   void CommitTrans();
   void Rollback();
   bool InTransaction() const;
@@ -116,8 +126,10 @@ class CRecordset {
 class COdbcPreparedRead {
  public:
   // Prepares sql (the empty-text rule of ExecuteSQL applied) on the open
-  // connection; CDbError when it does not prepare.
-  COdbcPreparedRead(CDatabase* database, const std::string& sql);
+  // connection; CDbError when it does not prepare. A query that may write
+  // (a WITH clause that deletes) runs as a write does in a transaction.
+  enum class Kind { kReads, kMayWrite };
+  COdbcPreparedRead(CDatabase* database, const std::string& sql, Kind kind = Kind::kReads);
   ~COdbcPreparedRead();
   COdbcPreparedRead(const COdbcPreparedRead&) = delete;
   COdbcPreparedRead& operator=(const COdbcPreparedRead&) = delete;
@@ -129,6 +141,8 @@ class COdbcPreparedRead {
   // fetches the first row; true when there is one, which stays current until
   // EndRead. A failure ends the read and raises CDbError.
   bool ReadFirstRow(const std::vector<CDbValue>& values);
+  // The result's next row; false past the last. A failure raises CDbError.
+  bool ReadNextRow();
   // Closes the result: the source's cursor ends.
   void EndRead();
 

@@ -79,6 +79,12 @@ void CPassOutbox::SendWriteReply(CServerSocket& socket, const CMsgPacket& reply,
   Hold({&socket, Kind::kWriteReply, set, reply, failure, {}, {}});
 }
 
+void CPassOutbox::FailHeld(int32_t set) {
+  for (Held& held : m_held) {
+    if (held.kind != Kind::kPlain && held.set == set) held.lost = true;
+  }
+}
+
 void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
   if (m_nDepth == 0 || --m_nDepth > 0) return;
   // Emptied also when a delivery throws, so that nothing goes out twice or
@@ -93,8 +99,8 @@ void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
     }
   } empty{*this};
   for (const Held& message : m_held) {
-    const bool failed = message.kind != Kind::kPlain &&
-                        std::find(failedSets.begin(), failedSets.end(), message.set) != failedSets.end();
+    const bool failed = message.lost || (message.kind != Kind::kPlain && std::find(failedSets.begin(), failedSets.end(),
+                                                                                   message.set) != failedSets.end());
     Deliver(message, failed);
   }
   SendBatch();

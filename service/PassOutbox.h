@@ -26,6 +26,9 @@ class CPassOutbox {
   // Ends the outermost pass: queues every held message to its connection in
   // order, but for those of the sets named in failedSets.
   void Close(const std::vector<int32_t>& failedSets);
+  // The writes on the set held so far are lost (db/WritePass.h): their
+  // replies become their failures and their change messages are dropped.
+  void FailHeld(int32_t set);
 
   void Send(CServerSocket& socket, const CMsgPacket& message);
   // A change message of a write on the account set to each connection of
@@ -45,6 +48,7 @@ class CPassOutbox {
     CMsgPacket failure;  // only for a write reply
     CEncodedReply change;
     std::vector<CServerSocket*> audience;
+    bool lost = false;  // its write was lost before the pass ended
   };
 
   void Hold(Held held);

@@ -101,6 +101,7 @@ CRequester RequesterOf(const CServerSocket& socket) {
 CRequestService::CRequestService(CServiceHost host, CServiceSettings settings)
     : m_host(std::move(host)), m_settings(std::move(settings)) {
   AddStandardCommands();
+  m_writePass.OnLostWrites([this](int32_t set) { m_outbox.FailHeld(set); });
 }
 
 CRequestHandlers CRequestService::Handlers() {

@@ -3,6 +3,7 @@
 // exception drops them, and the rows end as saves one at a time leave them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "db/RowAccess.h"
 #include "db/RowTestUtil.h"
 #include "db/WritePass.h"
+#include "platform/Odbc.h"
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
@@ -437,6 +439,217 @@ TEST_P(WriteBatch, AFailingWaitingSaveFailsItsRequestAloneInAPass) {
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(StoredQty("B"), -1) << "the failed request's line went with it";
   EXPECT_EQ(CountRows("RecordIn"), 2);
+}
+
+// Requests of one pass whose saves wait in batches, as a client's writes do:
+// each is answered by its own saves' outcome, whenever they are sent (on
+// PostgreSQL those of the pass's last request go only with its commit, and
+// those of an earlier one when anything else is done on the set), and a read
+// between the requests sees what the requests that were not lost left.
+// Steps: an upper-case letter a request that saves its line and header, a
+// lower-case one a request whose header the source refuses (a text past its
+// column, which SQLite keeps), "!" a request that fails after its batch
+// ended, "?" a find of the line of the request before.
+TEST_P(WriteBatch, EachRequestOfAPassIsAnsweredByItsOwnSaves) {
+  struct Case {
+    const char* steps;
+    const char* postgresAnswers;  // Y or N per request; on SQLite only "!" fails
+    const char* postgresFound;    // per "?": whether the line was found
+    const char* postgresStored;
+  };
+  const Case cases[] = {
+      {"b", "N", "", ""},       {"A", "Y", "", "A"},     {"Ab", "YN", "", "A"},   {"bA", "NY", "", "A"},
+      {"AbC", "YNY", "", "AC"}, {"bcA", "NNY", "", "A"}, {"b?A", "NY", "N", "A"}, {"A?b", "YN", "Y", "A"},
+      {"A!C", "YNY", "", "AC"}, {"!A", "NY", "", "A"},   {"b!A", "NNY", "", "A"},
+  };
+  CWritePass pass;
+  m_db.ChangeNotices().SetWritePass(&pass);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    m_db.Execute("delete * from RecordIns");
+    m_db.Execute("delete * from RecordIn");
+    std::vector<bool> answers;
+    std::string found;
+    pass.OnLostWrites([&](int32_t set) {
+      EXPECT_EQ(set, 7);
+      answers.assign(answers.size(), false);
+    });
+    pass.Begin();
+    std::string last;
+    for (const char* step = c.steps; *step != '\0'; ++step) {
+      if (*step == '?') {
+        CRecordInsRec probe;
+        probe.IDKey = last;
+        found += m_db.FindByKey(probe) == 1 ? "Y" : "N";
+        continue;
+      }
+      last = *step == '!' ? "X" : std::string(1, static_cast<char>(std::toupper(*step)));
+      const bool refused = std::islower(static_cast<unsigned char>(*step)) != 0;
+      answers.push_back(RunInTransaction(m_db, [&] {
+                          CWriteBatch batch(m_db.Store());
+                          CRecordInsRec line = Line(last, 1);
+                          m_db.Save(line);
+                          CRecordInRec header;
+                          header.RICode = last;
+                          header.CompCode = std::string(refused ? 200 : 3, 'C');
+                          m_db.Store().WriteRow(header, CRecordInRec::Layout());
+                          batch.End();
+                          if (*step == '!') throw CDbError("the request fails after its saves");
+                          return 1;
+                        }) == 1);
+    }
+    const std::vector<int32_t> failed = pass.End();
+    if (!failed.empty()) answers.assign(answers.size(), false);
+    EXPECT_FALSE(m_db.InTransaction());
+    std::string answered, stored;
+    for (bool yes : answers) answered += yes ? "Y" : "N";
+    std::unique_ptr<CRowCursor> lines = m_db.Store().OpenRows({"select * from RecordIns order by IDKey", {}});
+    for (; !lines->IsEOF(); lines->MoveNext()) {
+      CRecordInsRec line;
+      lines->Load(line, CRecordInsRec::Layout());
+      stored += line.IDKey;
+    }
+    if (!m_bPostgres) {
+      std::string expected(c.postgresAnswers);
+      for (std::size_t i = 0, r = 0; c.steps[i] != '\0'; ++i) {
+        if (c.steps[i] != '?') expected[r++] = c.steps[i] == '!' ? 'N' : 'Y';
+      }
+      EXPECT_EQ(answered, expected);
+      continue;
+    }
+    EXPECT_EQ(answered, c.postgresAnswers);
+    EXPECT_EQ(found, c.postgresFound);
+    EXPECT_EQ(stored, c.postgresStored);
+    EXPECT_EQ(CountRows("RecordIn"), static_cast<long>(stored.size())) << "each line with its header";
+  }
+  m_db.ChangeNotices().SetWritePass(nullptr);
+}
+
+// On PostgreSQL a request that reads and then saves sends nothing that
+// writes before its pass commits, and its saves then commit by themselves;
+// a second request on the set begins the transaction on the server, so that
+// both commit together. Another connection sees none of the pass's rows
+// before its end, on every data source.
+TEST_P(WriteBatch, APassReachesTheServerWithItsFirstWriteAndCommitsOnce) {
+  if (m_login.dsn.empty()) GTEST_SKIP() << "another connection to the same file is not the store's";
+  CDatabase other;
+  other.Open(m_login.dsn, m_login.user, m_login.password);
+  auto seenByOther = [&] {
+    CRecordset rows(&other);
+    rows.Open("select count(*) from RecordIns");
+    std::string count;
+    rows.GetFieldText(0, count);
+    return count;
+  };
+  auto request = [&](const std::string& key) {
+    return RunInTransaction(m_db, [&] {
+      CRecordInRec header;
+      header.RICode = key;
+      m_db.FindByKey(header);
+      CWriteBatch batch(m_db.Store());
+      CRecordInsRec line = Line(key, 1);
+      m_db.Save(line);
+      batch.End();
+      return 1;
+    });
+  };
+  CDatabase& database = static_cast<COdbcStore&>(m_db.Store()).Database();
+  CWritePass pass;
+  m_db.ChangeNotices().SetWritePass(&pass);
+  pass.Begin();
+  EXPECT_EQ(request("A"), 1);
+  EXPECT_EQ(database.AwaitsFirstWrite(), m_bPostgres) << "the find ran alone, the saves wait";
+  EXPECT_EQ(seenByOther(), "0");
+  EXPECT_TRUE(pass.End().empty());
+  EXPECT_FALSE(m_db.InTransaction());
+  EXPECT_EQ(seenByOther(), "1");
+
+  pass.Begin();
+  EXPECT_EQ(request("B"), 1);
+  EXPECT_EQ(request("C"), 1);
+  EXPECT_FALSE(database.AwaitsFirstWrite()) << "the first request's saves went when the second began";
+  EXPECT_EQ(seenByOther(), "1");
+  EXPECT_TRUE(pass.End().empty());
+  EXPECT_EQ(seenByOther(), "3");
+  m_db.ChangeNotices().SetWritePass(nullptr);
+}
+
+// Saves that wait past their batch's end in a pass go before a save of the
+// same row that runs at once, in the same request or the next.
+TEST_P(WriteBatch, ASaveOutsideABatchFollowsTheSavesThatWaitedPastTheirBatch) {
+  CWritePass pass;
+  m_db.ChangeNotices().SetWritePass(&pass);
+  auto saves = [&](std::initializer_list<double> batched, double alone) {
+    return RunInTransaction(m_db, [&] {
+      CRecordInsRec line = Line("L", 0);
+      {
+        CWriteBatch batch(m_db.Store());
+        for (double qty : batched) SaveWithQty(line, qty);
+        batch.End();
+      }
+      if (alone > 0) SaveWithQty(line, alone);
+      return 1;
+    });
+  };
+  pass.Begin();
+  EXPECT_EQ(saves({1, 2}, 3), 1);
+  EXPECT_TRUE(pass.End().empty());
+  EXPECT_EQ(StoredQty("L"), 3);
+  pass.Begin();
+  EXPECT_EQ(saves({4}, 0), 1);
+  EXPECT_EQ(RunInTransaction(m_db,
+                             [&] {
+                               CRecordInsRec line = Line("L", 0);
+                               SaveWithQty(line, 5);
+                               return 1;
+                             }),
+            1);
+  EXPECT_TRUE(pass.End().empty());
+  EXPECT_EQ(StoredQty("L"), 5);
+  m_db.ChangeNotices().SetWritePass(nullptr);
+}
+
+// A selection after a delete, as a stock issue walks the cost layers it
+// drains (the delete purging used-up ones): each run deletes anew and reads
+// the rows as they are, one run beside another of the same statement reads
+// its own rows, and one that fails leaves the next to run.
+TEST_P(WriteBatch, ASelectionAfterADeleteRunsAnewEachTimeAndBesideItself) {
+  for (const char* key : {"A", "B", "C"}) {
+    CRecordInsRec line = Line(key, 1);
+    m_db.Save(line);
+  }
+  const CBoundSql deletion{"delete from RecordIns where RICode = ?", {CDbValue::Text("done")}};
+  const CBoundSql selection{"select * from RecordIns where RICode = ? order by IDKey", {CDbValue::Text("R1")}};
+  auto keys = [](CRowCursor& rows, int most) {
+    std::string read;
+    for (; !rows.IsEOF() && most-- > 0; rows.MoveNext()) {
+      CRecordInsRec line;
+      rows.Load(line, CRecordInsRec::Layout());
+      read += line.IDKey + "/" + line.RICode + " ";
+    }
+    return read;
+  };
+  for (int run = 0; run < 6; ++run) {
+    CRecordInsRec used = Line("U" + std::to_string(run), 1);
+    used.RICode = "done";
+    m_db.Save(used);
+    CRecordInsRec added = Line("D" + std::to_string(run), 1);
+    if (run == 3) m_db.Save(added);
+    std::unique_ptr<CRowCursor> rows = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+    EXPECT_EQ(keys(*rows, 99), run < 3 ? "A/R1 B/R1 C/R1 " : "A/R1 B/R1 C/R1 D3/R1 ") << run;
+    rows.reset();
+    EXPECT_EQ(StoredQty("U" + std::to_string(run)), -1) << run;
+  }
+  std::unique_ptr<CRowCursor> outer = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  EXPECT_EQ(keys(*outer, 1), "A/R1 ");
+  std::unique_ptr<CRowCursor> inner = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  EXPECT_EQ(keys(*inner, 99), "A/R1 B/R1 C/R1 D3/R1 ");
+  EXPECT_EQ(keys(*outer, 99), "B/R1 C/R1 D3/R1 ");
+  outer.reset();
+  inner.reset();
+  EXPECT_THROW(m_db.Store().OpenRowsAfterDelete(deletion, {"select NoSuchColumn from RecordIns", {}}), CDbError);
+  std::unique_ptr<CRowCursor> after = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  EXPECT_EQ(keys(*after, 99), "A/R1 B/R1 C/R1 D3/R1 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WriteBatch,
