@@ -791,8 +791,11 @@ struct CDaoRecordset::Impl {
     ResetGuard reset{statement};
     BindChanged(statement);
     if (!RunToEndUnlessRefused(Db(), statement)) return false;
-    rows.clear();
-    rows.push_back(std::move(buffer));
+    // The buffer takes the storage of the row held before, so that the next
+    // AddNew of a run of inserts (a working copy) fills it again rather than
+    // a new block.
+    rows.resize(1);
+    std::swap(rows.front(), buffer);
     rowids.assign(1, sqlite3_last_insert_rowid(Db()));
     position = 0;
     loaded = true;
