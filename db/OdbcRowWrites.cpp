@@ -48,7 +48,7 @@ std::vector<CDbValue> UpdateValues(const CMsgHeader& record, const RecordLayout&
 
 // The values of the INSERT's markers: every column in the table's order.
 void AppendInsertValues(std::vector<CDbValue>& values, const CMsgHeader& record, const RecordLayout& layout) {
-  for (const RecordColumn& c : layout.Columns()) values.push_back(record_ops::StatementValue(record, c, false));
+  for (const RecordColumn& c : layout.Columns()) record_ops::AddStatementValue(values, record, c, false);
 }
 
 // "INSERT INTO T (A, B, ...) " with the columns named in capitals, as the

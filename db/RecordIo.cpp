@@ -93,7 +93,13 @@ CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c) {
   return value;
 }
 
+// Every part of the value is set, so that a value filled in place is the
+// one that StoredValue gives, whatever it held before.
 void PutStoredValue(CDbValue& value, const CMsgHeader& record, const RecordColumn& c) {
+  value.kind = CDbValue::Kind::Null;
+  value.whole = 0;
+  value.real = 0.0;
+  value.flag = false;
   switch (c.column->type) {
     case ColumnType::Text:
       value.kind = CDbValue::Kind::Text;
@@ -102,17 +108,17 @@ void PutStoredValue(CDbValue& value, const CMsgHeader& record, const RecordColum
     case ColumnType::Long:
       value.kind = CDbValue::Kind::Long;
       value.whole = LongOf(record, c);
-      return;
+      break;
     case ColumnType::Bool:
       value.kind = CDbValue::Kind::Bool;
       value.flag = FlagOf(record, c) != 0;
-      return;
+      break;
     case ColumnType::Double:
       value.kind = CDbValue::Kind::Double;
       value.real = DoubleOf(record, c);
-      return;
+      break;
   }
-  value = CDbValue::Null();
+  value.text.clear();
 }
 
 int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey) {
@@ -135,7 +141,7 @@ int PutFieldsAt(const CMsgHeader& record, const RecordLayout& layout, CDaoRecord
   const std::vector<RecordColumn>& columns = layout.Columns();
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if ((!withKey && columns[i].column->keyPart > 0) || positions[i] < 0) continue;
-    recordset.SetFieldValueAt(positions[i], StoredValue(record, columns[i]));
+    PutStoredValue(recordset.FieldValueToSetAt(positions[i]), record, columns[i]);
   }
   return 1;
 }

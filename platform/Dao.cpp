@@ -494,6 +494,13 @@ std::string CDaoDatabase::ColumnCollation(std::string_view table, std::string_vi
   return collation;
 }
 
+sqlite3_stmt* CDaoDatabase::CachedStatementToRebind(const std::string& sql) {
+  auto found = m_pImpl->statements.find(sql);
+  if (found == m_pImpl->statements.end()) return CachedStatement(sql);
+  sqlite3_reset(found->second);
+  return found->second;
+}
+
 sqlite3_stmt* CDaoDatabase::CachedStatement(const std::string& sql, bool raise) {
   sqlite3* db = Handle();
   auto found = m_pImpl->statements.find(sql);
@@ -787,7 +794,7 @@ struct CDaoRecordset::Impl {
   // the new row alone.
   bool InsertUnlessRefused() {
     InsertText();
-    sqlite3_stmt* statement = database->CachedStatement(insertOrAbortText);
+    sqlite3_stmt* statement = database->CachedStatementToRebind(insertOrAbortText);
     ResetGuard reset{statement};
     BindChanged(statement);
     if (!RunToEndUnlessRefused(Db(), statement)) return false;
@@ -969,12 +976,14 @@ int CDaoRecordset::WritableFieldPosition(std::string_view name) const {
   return position < 0 || m_pImpl->baseColumns[position].empty() ? -1 : position;
 }
 
-void CDaoRecordset::SetFieldValueAt(int position, CDbValue value) {
+void CDaoRecordset::SetFieldValueAt(int position, CDbValue value) { FieldValueToSetAt(position) = std::move(value); }
+
+CDbValue& CDaoRecordset::FieldValueToSetAt(int position) {
   if (m_pImpl->mode == EditMode::None) throw CDbError("no AddNew or Edit under way");
   if (position < 0 || position >= static_cast<int>(m_pImpl->buffer.size()) || m_pImpl->baseColumns[position].empty())
     throw CDbError("field position out of range");
-  m_pImpl->buffer[position] = std::move(value);
   m_pImpl->changed[position] = true;
+  return m_pImpl->buffer[position];
 }
 
 void CDaoRecordset::AddNew() {
