@@ -93,13 +93,7 @@ CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c) {
   return value;
 }
 
-// Every part of the value is set, so that a value filled in place is the
-// one that StoredValue gives, whatever it held before.
 void PutStoredValue(CDbValue& value, const CMsgHeader& record, const RecordColumn& c) {
-  value.kind = CDbValue::Kind::Null;
-  value.whole = 0;
-  value.real = 0.0;
-  value.flag = false;
   switch (c.column->type) {
     case ColumnType::Text:
       value.kind = CDbValue::Kind::Text;
@@ -108,17 +102,17 @@ void PutStoredValue(CDbValue& value, const CMsgHeader& record, const RecordColum
     case ColumnType::Long:
       value.kind = CDbValue::Kind::Long;
       value.whole = LongOf(record, c);
-      break;
+      return;
     case ColumnType::Bool:
       value.kind = CDbValue::Kind::Bool;
       value.flag = FlagOf(record, c) != 0;
-      break;
+      return;
     case ColumnType::Double:
       value.kind = CDbValue::Kind::Double;
       value.real = DoubleOf(record, c);
-      break;
+      return;
   }
-  value.text.clear();
+  value = CDbValue::Null();
 }
 
 int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey) {
