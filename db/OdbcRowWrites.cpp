@@ -320,8 +320,8 @@ bool SavedKeyAsLoaded(const CMsgHeader& record, const RecordColumn& c) {
 // A row as read packs the loaded values of the columns but the key's, in the
 // layout's order, in the kinds that a save binds: a kind byte, then a text's
 // length and bytes, a whole number's (a flag as 0 or 1) or a double's bytes.
-// The row's size is counted first and its bytes written in place: appended
-// value by value, the packing of a copy's rows cost as much as their reading.
+// The row's size is counted first and its bytes written in place, into one
+// block of that size rather than appended value by value.
 std::size_t PackedSize(const CMsgHeader& record, const RecordColumn& c) {
   switch (c.column->type) {
     case ColumnType::Text: return 1 + sizeof(uint32_t) + record_ops::TextOf(record, c).size();
