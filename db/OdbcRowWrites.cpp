@@ -1,6 +1,7 @@
 #include "db/OdbcRowWrites.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -47,7 +48,7 @@ std::vector<CDbValue> UpdateValues(const CMsgHeader& record, const RecordLayout&
 
 // The values of the INSERT's markers: every column in the table's order.
 void AppendInsertValues(std::vector<CDbValue>& values, const CMsgHeader& record, const RecordLayout& layout) {
-  for (const RecordColumn& c : layout.Columns()) values.push_back(record_ops::StatementValue(record, c, false));
+  for (const RecordColumn& c : layout.Columns()) record_ops::AddStatementValue(values, record, c, false);
 }
 
 // "INSERT INTO T (A, B, ...) " with the columns named in capitals, as the
@@ -67,12 +68,25 @@ std::string InsertHead(const RecordLayout& layout, const char* table) {
 // row exactly when these are equal (PostgreSQL compares texts, whole numbers
 // and the rounded doubles by their bytes).
 std::string KeyBytes(const std::vector<CDbValue>& keyValues) {
+  // Appended piece by piece: a save and a row as read each build one, and
+  // joined temporaries would cost them a heap block per part.
   std::string bytes;
+  std::size_t size = 0;
+  for (const CDbValue& value : keyValues) size += value.text.size() + 2 * sizeof(double) + 3;
+  bytes.reserve(size);
+  char digits[24];
+  const auto appendNumber = [&bytes, &digits](auto number) {
+    bytes.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+  };
   for (const CDbValue& value : keyValues) {
     bytes += static_cast<char>(value.kind);
     switch (value.kind) {
-      case CDbValue::Kind::Text: bytes += std::to_string(value.text.size()) + ":" + value.text; break;
-      case CDbValue::Kind::Long: bytes += std::to_string(value.whole); break;
+      case CDbValue::Kind::Text:
+        appendNumber(value.text.size());
+        bytes += ':';
+        bytes += value.text;
+        break;
+      case CDbValue::Kind::Long: appendNumber(value.whole); break;
       case CDbValue::Kind::Double: {
         // Every bit, so that keys that differ anywhere stay apart; -0 is 0
         // and every NaN one, as the server holds them.
@@ -306,33 +320,40 @@ bool SavedKeyAsLoaded(const CMsgHeader& record, const RecordColumn& c) {
 // A row as read packs the loaded values of the columns but the key's, in the
 // layout's order, in the kinds that a save binds: a kind byte, then a text's
 // length and bytes, a whole number's (a flag as 0 or 1) or a double's bytes.
-template <class Value>
-void PackBytes(std::string& packed, const Value& value) {
-  packed.append(reinterpret_cast<const char*>(&value), sizeof value);
+// The row's size is counted first and its bytes written in place, into one
+// block of that size rather than appended value by value.
+std::size_t PackedSize(const CMsgHeader& record, const RecordColumn& c) {
+  switch (c.column->type) {
+    case ColumnType::Text: return 1 + sizeof(uint32_t) + record_ops::TextOf(record, c).size();
+    case ColumnType::Long:
+    case ColumnType::Bool: return 1 + sizeof(int32_t);
+    case ColumnType::Double: return 1 + sizeof(double);
+  }
+  return 0;
 }
 
-void PackLoadedValue(std::string& packed, const CMsgHeader& record, const RecordColumn& c) {
+template <class Value>
+char* PackBytes(char* at, CDbValue::Kind kind, const Value& value) {
+  *at++ = static_cast<char>(kind);
+  std::memcpy(at, &value, sizeof value);
+  return at + sizeof value;
+}
+
+char* PackLoadedValue(char* at, const CMsgHeader& record, const RecordColumn& c) {
   switch (c.column->type) {
     case ColumnType::Text: {
       const std::string& text = record_ops::TextOf(record, c);
-      packed.push_back(static_cast<char>(CDbValue::Kind::Text));
-      PackBytes(packed, static_cast<uint32_t>(text.size()));
-      packed += text;
-      return;
+      at = PackBytes(at, CDbValue::Kind::Text, static_cast<uint32_t>(text.size()));
+      std::memcpy(at, text.data(), text.size());
+      return at + text.size();
     }
     case ColumnType::Long:
-      packed.push_back(static_cast<char>(CDbValue::Kind::Long));
-      PackBytes(packed, record_ops::LongOf(record, c));
-      return;
+      return PackBytes(at, CDbValue::Kind::Long, static_cast<int32_t>(record_ops::LongOf(record, c)));
     case ColumnType::Bool:
-      packed.push_back(static_cast<char>(CDbValue::Kind::Long));
-      PackBytes(packed, static_cast<int32_t>(record_ops::FlagOf(record, c) ? 1 : 0));
-      return;
-    case ColumnType::Double:
-      packed.push_back(static_cast<char>(CDbValue::Kind::Double));
-      PackBytes(packed, record_ops::DoubleOf(record, c));
-      return;
+      return PackBytes(at, CDbValue::Kind::Long, static_cast<int32_t>(record_ops::FlagOf(record, c) ? 1 : 0));
+    case ColumnType::Double: return PackBytes(at, CDbValue::Kind::Double, record_ops::DoubleOf(record, c));
   }
+  return at;
 }
 
 // Takes the bytes of a value from the front of packed; false, and nothing
@@ -800,15 +821,19 @@ void COdbcRowWrites::KeepRowAsRead(const CMsgHeader& record, const RecordLayout&
                                    const std::vector<int>& positions, std::span<const std::string> rowTexts) {
   const std::vector<RecordColumn>& columns = layout.Columns();
   if (positions.size() != columns.size()) return;
-  std::string packed;
-  packed.reserve(columns.size() * (1 + sizeof(double)));
+  std::size_t size = 0;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const int position = positions[i];
     if (position < 0 || static_cast<std::size_t>(position) >= rowTexts.size()) return;
     const RecordColumn& c = columns[i];
     if (!LoadedAsStored(record, c, rowTexts[position])) return;
-    if (c.column->keyPart == 0) PackLoadedValue(packed, record, c);
+    if (c.column->keyPart == 0) size += PackedSize(record, c);
     else if (!SavedKeyAsLoaded(record, c)) return;
+  }
+  std::string packed(size, '\0');
+  char* at = packed.data();
+  for (const RecordColumn& c : columns) {
+    if (c.column->keyPart == 0) at = PackLoadedValue(at, record, c);
   }
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
   if (select.shape.emptyTextParts != 0) return;

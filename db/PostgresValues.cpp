@@ -57,9 +57,12 @@ bool SplitRowText(std::string_view row, std::string* values, std::size_t count) 
       if (at == std::string_view::npos) return false;
       continue;
     }
-    // An unquoted value holds no comma, quote, backslash or parenthesis.
-    const std::size_t stop = std::min(row.find(',', at), end);
-    value.assign(row, at, stop - at);
+    // An unquoted value holds no comma, quote, backslash or parenthesis; it
+    // is short (a number, mostly one digit), so a plain walk to its end
+    // costs less than a search.
+    std::size_t stop = at;
+    while (stop < end && row[stop] != ',') ++stop;
+    value.assign(row.data() + at, stop - at);
     at = stop;
   }
   return at == end;

@@ -135,7 +135,7 @@ int PutFieldsAt(const CMsgHeader& record, const RecordLayout& layout, CDaoRecord
   const std::vector<RecordColumn>& columns = layout.Columns();
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if ((!withKey && columns[i].column->keyPart > 0) || positions[i] < 0) continue;
-    recordset.SetFieldValueAt(positions[i], StoredValue(record, columns[i]));
+    PutStoredValue(recordset.FieldValueToSetAt(positions[i]), record, columns[i]);
   }
   return 1;
 }

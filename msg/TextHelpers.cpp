@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 #include <locale.h>
+#include <optional>
 #include <stdlib.h>
 
 #include "platform/Gbk.h"
@@ -104,9 +105,27 @@ bool IsPlainDecimal(std::string_view text) {
   return pos == text.size();
 }
 
+// A whole number of at most 15 digits with an optional leading minus, as
+// the exact double that it is (every such number is one; the minus of zero
+// stays): most amounts that a database gives back are such, and reading
+// them by hand costs a fraction of the general reading.
+std::optional<double> ShortWholeNumber(std::string_view text) {
+  const bool minus = !text.empty() && text[0] == '-';
+  const std::string_view digits = text.substr(minus ? 1 : 0);
+  if (digits.empty() || digits.size() > 15) return std::nullopt;
+  int64_t whole = 0;
+  for (const char c : digits) {
+    if (!IsDigit(c)) return std::nullopt;
+    whole = whole * 10 + (c - '0');
+  }
+  const double value = static_cast<double>(whole);
+  return minus ? -value : value;
+}
+
 }  // namespace
 
 double ParseDouble(std::string_view text) {
+  if (const std::optional<double> whole = ShortWholeNumber(text)) return *whole;
   // A plain decimal reads as below, without the copies: both round to the
   // nearest double; one out of range takes the clamping below.
   if (IsPlainDecimal(text)) {

@@ -494,6 +494,13 @@ std::string CDaoDatabase::ColumnCollation(std::string_view table, std::string_vi
   return collation;
 }
 
+sqlite3_stmt* CDaoDatabase::CachedStatementToRebind(const std::string& sql) {
+  auto found = m_pImpl->statements.find(sql);
+  if (found == m_pImpl->statements.end()) return CachedStatement(sql);
+  sqlite3_reset(found->second);
+  return found->second;
+}
+
 sqlite3_stmt* CDaoDatabase::CachedStatement(const std::string& sql, bool raise) {
   sqlite3* db = Handle();
   auto found = m_pImpl->statements.find(sql);
@@ -787,12 +794,15 @@ struct CDaoRecordset::Impl {
   // the new row alone.
   bool InsertUnlessRefused() {
     InsertText();
-    sqlite3_stmt* statement = database->CachedStatement(insertOrAbortText);
+    sqlite3_stmt* statement = database->CachedStatementToRebind(insertOrAbortText);
     ResetGuard reset{statement};
     BindChanged(statement);
     if (!RunToEndUnlessRefused(Db(), statement)) return false;
-    rows.clear();
-    rows.push_back(std::move(buffer));
+    // The buffer takes the storage of the row held before, so that the next
+    // AddNew of a run of inserts (a working copy) fills it again rather than
+    // a new block.
+    rows.resize(1);
+    std::swap(rows.front(), buffer);
     rowids.assign(1, sqlite3_last_insert_rowid(Db()));
     position = 0;
     loaded = true;
@@ -966,12 +976,14 @@ int CDaoRecordset::WritableFieldPosition(std::string_view name) const {
   return position < 0 || m_pImpl->baseColumns[position].empty() ? -1 : position;
 }
 
-void CDaoRecordset::SetFieldValueAt(int position, CDbValue value) {
+void CDaoRecordset::SetFieldValueAt(int position, CDbValue value) { FieldValueToSetAt(position) = std::move(value); }
+
+CDbValue& CDaoRecordset::FieldValueToSetAt(int position) {
   if (m_pImpl->mode == EditMode::None) throw CDbError("no AddNew or Edit under way");
   if (position < 0 || position >= static_cast<int>(m_pImpl->buffer.size()) || m_pImpl->baseColumns[position].empty())
     throw CDbError("field position out of range");
-  m_pImpl->buffer[position] = std::move(value);
   m_pImpl->changed[position] = true;
+  return m_pImpl->buffer[position];
 }
 
 void CDaoRecordset::AddNew() {

@@ -88,6 +88,10 @@ class CDaoDatabase {
   // written in); reset and cleared when handed out. A statement that does not
   // prepare raises, or gives nullptr when raise is false.
   sqlite3_stmt* CachedStatement(const std::string& sql, bool raise = true);
+  // The same, its values left as they were bound, for a caller that binds
+  // every marker again: the clearing of a wide row's markers costs as much
+  // as binding them.
+  sqlite3_stmt* CachedStatementToRebind(const std::string& sql);
 
   sqlite3* Handle() const;
 
@@ -144,6 +148,10 @@ class CDaoRecordset {
   // caller that writes many rows of the same fields.
   int WritableFieldPosition(std::string_view name) const;
   void SetFieldValueAt(int position, CDbValue value);
+  // The field at that position of the row being added or edited, marked
+  // written, for the caller to fill in place (a row of many fields written
+  // again and again keeps the storage of its texts).
+  CDbValue& FieldValueToSetAt(int position);
 
   void AddNew();
   void Edit();

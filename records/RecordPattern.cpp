@@ -153,17 +153,43 @@ void LoadText(CMsgHeader& record, const RecordColumn& c, const std::string& valu
   }
 }
 
-CDbValue StatementValue(const CMsgHeader& record, const RecordColumn& c, bool keyCondition) {
+namespace {
+
+void FillStatementValue(CDbValue& value, const CMsgHeader& record, const RecordColumn& c, bool keyCondition) {
   switch (c.column->type) {
     case ColumnType::Text: {
       const std::string& text = TextOf(record, c);
-      return CDbValue::Text(text.empty() && !keyCondition ? std::string(" ") : text);
+      value.kind = CDbValue::Kind::Text;
+      if (text.empty() && !keyCondition) value.text = " ";
+      else value.text = text;
+      return;
     }
-    case ColumnType::Long: return CDbValue::Long(LongOf(record, c));
-    case ColumnType::Bool: return CDbValue::Long(FlagOf(record, c) ? 1 : 0);
-    case ColumnType::Double: return CDbValue::Double(RoundedToFixed(DoubleOf(record, c), 10));
+    case ColumnType::Long:
+      value.kind = CDbValue::Kind::Long;
+      value.whole = LongOf(record, c);
+      return;
+    case ColumnType::Bool:
+      value.kind = CDbValue::Kind::Long;
+      value.whole = FlagOf(record, c) ? 1 : 0;
+      return;
+    case ColumnType::Double:
+      value.kind = CDbValue::Kind::Double;
+      value.real = RoundedToFixed(DoubleOf(record, c), 10);
+      return;
   }
-  return CDbValue::Null();
+}
+
+}  // namespace
+
+CDbValue StatementValue(const CMsgHeader& record, const RecordColumn& c, bool keyCondition) {
+  CDbValue value;
+  FillStatementValue(value, record, c, keyCondition);
+  return value;
+}
+
+void AddStatementValue(std::vector<CDbValue>& values, const CMsgHeader& record, const RecordColumn& c,
+                       bool keyCondition) {
+  FillStatementValue(values.emplace_back(), record, c, keyCondition);
 }
 
 void AppendStatementValue(std::string& sql, std::vector<CDbValue>* bound, CDbValue value) {

@@ -128,6 +128,10 @@ CBoundSql BindUpdateSql(const CMsgHeader& record, const RecordLayout& layout, st
 // decimals that "%20.10f" writes, so that a row is found by the value it was
 // saved with whether the value is written in or bound.
 CDbValue StatementValue(const CMsgHeader& record, const RecordColumn& c, bool keyCondition);
+// The same value added at the end of values, built in its place: the saves
+// of many rows build one per column of every row.
+void AddStatementValue(std::vector<CDbValue>& values, const CMsgHeader& record, const RecordColumn& c,
+                       bool keyCondition);
 // Appends a value to a statement: with bound, a marker "?" and the value
 // into bound; without, the value written in (a text quoted, quotes doubled).
 void AppendStatementValue(std::string& sql, std::vector<CDbValue>* bound, CDbValue value);

@@ -137,11 +137,18 @@ TEST(RoundedToFixed, IsTheFixedTextReadBack) {
 }
 
 // A plain decimal (a database's text of a number) reads as strtod reads it,
-// bit for bit: the texts that a save writes, long runs of digits, and
-// numbers past the ends of the doubles' range.
+// bit for bit: the texts that a save writes, whole numbers about the most
+// digits that are read by hand, long runs of digits, and numbers past the
+// ends of the doubles' range.
 TEST(LenientNumbers, PlainDecimalsReadAsStrtodReadsThem) {
   std::vector<std::string> texts = {"0",
                                     "-0",
+                                    "-000000000000000",
+                                    "999999999999999",
+                                    "-999999999999999",
+                                    "1000000000000000",
+                                    "0000000000000001",
+                                    "-7",
                                     "007.50",
                                     "0.1",
                                     "9007199254740993",

@@ -353,6 +353,44 @@ TEST_F(DaoTest, AnAddThatAConstraintRefusesWritesNothingAndSaysSo) {
   EXPECT_EQ(val.GetRecordCount(), 1);
 }
 
+// A run of adds, as a copy into an emptied table makes them, stores each row
+// with its own values alone: a long text after a short one and back, a field
+// that one add leaves unset (NULL, not the add's before), a refused add
+// between them that leaves nothing of its values to the next.
+TEST_F(DaoTest, ARunOfAddsStoresEachRowWithItsOwnValuesAlone) {
+  struct Add {
+    const char* code;
+    const char* name;  // nullptr: left unset
+    double qty;
+    bool added;
+  } adds[] = {{"E1", "a name longer than short ones", 1.25, true},
+              {"E2", "short", 2, true},
+              {"e1", "refused", 3, false},
+              {"E3", nullptr, 4, true},
+              {"E4", "another long name of a row", -0.5, true}};
+  CDaoRecordset table(&m_db);
+  table.Open(DaoOpenType::Table, "Item");
+  table.SetCurrentIndex("PrimaryKey");
+  for (const Add& add : adds) {
+    table.AddNew();
+    table.SetFieldValue("Code", CDbValue::Text(add.code));
+    if (add.name != nullptr) table.SetFieldValue("Name", CDbValue::Text(add.name));
+    table.SetFieldValue("Qty", CDbValue::Double(add.qty));
+    EXPECT_EQ(table.UpdateUnlessRefused(), add.added) << add.code;
+  }
+  CDaoRecordset rows(&m_db);
+  rows.Open(DaoOpenType::Snapshot, "select Code, Name, Qty from Item where Code like 'E%' order by rowid");
+  std::vector<std::string> stored;
+  for (; !rows.IsEOF(); rows.MoveNext()) {
+    const CDbValue name = rows.GetFieldValue(1);
+    stored.push_back(rows.GetFieldValue(0).text + "|" +
+                     (name.kind == CDbValue::Kind::Null ? std::string("NULL") : name.text) + "|" +
+                     std::to_string(rows.GetFieldValue(2).real));
+  }
+  EXPECT_EQ(stored, (std::vector<std::string>{"E1|a name longer than short ones|1.250000", "E2|short|2.000000",
+                                              "E3|NULL|4.000000", "E4|another long name of a row|-0.500000"}));
+}
+
 // A bound statement that a constraint refuses writes nothing and says so;
 // one that fails otherwise raises.
 TEST_F(DaoTest, ABoundStatementThatAConstraintRefusesWritesNothingAndSaysSo) {
