@@ -15,6 +15,7 @@
 #include "db/RowTestUtil.h"
 #include "db/WritePass.h"
 #include "platform/Odbc.h"
+#include "records/account/CACSumRec.h"
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
@@ -24,6 +25,7 @@ namespace {
 
 using row_test::AccountSetFixture;
 using row_test::Backend;
+using row_test::BodyOf;
 
 class WriteBatch : public AccountSetFixture {
  protected:
@@ -404,6 +406,67 @@ TEST_P(WriteBatch, AFindOfAWaitingSaveLoadsWhatTheStoredRowLoads) {
     EXPECT_EQ(fromWaiting.Qty, fromStored.Qty) << c.name;
     EXPECT_EQ(fromWaiting.RefCost, fromStored.RefCost) << c.name;
   }
+}
+
+// Rows that a cursor read whole, saved again in a batch with some values
+// changed (or none): a find of each while its save waits, and the stored row
+// after the batch, load what the same save one at a time leaves.
+TEST_P(WriteBatch, SavesOfRowsAsReadAreFoundAndStoredAsSavesOneAtATimeLeaveThem) {
+  using Change = void (*)(CACSumRec&);
+  const Change changes[] = {
+      [](CACSumRec&) {},                                  // nothing changed
+      [](CACSumRec& row) { row.DrSum = 0.1 + 0.2; },      // a number
+      [](CACSumRec& row) { row.Memo = ""; },              // a text emptied
+      [](CACSumRec& row) { row.Memo = "m\xb2\xe2 'q"; },  // a text of GBK bytes and a quote
+      [](CACSumRec& row) {                                // the first and the last columns
+        row.DrSum = -0.0;
+        row.Memo = "z";
+      },
+  };
+  const RecordLayout& layout = CACSumRec::Layout();
+  std::vector<CACSumRec> originals, changed;
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    CACSumRec row;
+    row_test::Fill(row, layout, std::string(i + 1, 'r'));
+    row.CompCode = "001";
+    row.AccountCode = "A" + std::to_string(i);
+    originals.push_back(row);
+    changes[i](row);
+    changed.push_back(row);
+  }
+  const auto storedBodies = [&] {
+    std::vector<std::string> bodies;
+    for (const CACSumRec& row : originals) {
+      CACSumRec probe = row;
+      EXPECT_EQ(m_db.FindByKey(probe), 1) << row.AccountCode;
+      bodies.push_back(BodyOf(probe, layout));
+    }
+    return bodies;
+  };
+  for (CACSumRec& row : changed) ASSERT_EQ(m_db.Save(row), 1);
+  const std::vector<std::string> expected = storedBodies();
+  for (CACSumRec& row : originals) ASSERT_EQ(m_db.Save(row), 1);
+
+  m_db.BeginTrans();
+  {
+    CRowsAsRead rowsAsRead(m_db.Store());
+    std::vector<CACSumRec> read(originals.size());
+    for (auto rows = m_db.Store().OpenRows({"select * from ACSum order by AccountCode", {}}); !rows->IsEOF();
+         rows->MoveNext()) {
+      CACSumRec row;
+      rows->Load(row, layout);
+      read.at(std::stoul(row.AccountCode.substr(1))) = row;
+    }
+    CWriteBatch batch(m_db.Store());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      changes[i](read[i]);
+      m_db.Save(read[i]);
+    }
+    EXPECT_EQ(storedBodies(), expected);  // answered from the waiting saves where they may be
+    batch.End();
+  }
+  m_db.CommitTrans();
+  EXPECT_EQ(storedBodies(), expected);
 }
 
 // Requests of one pass, each a savepoint with its saves in a batch: the one
