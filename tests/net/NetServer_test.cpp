@@ -746,7 +746,7 @@ TEST_F(NetServerTest, AClientThatReadsNoReplyKeepsTheServersMemoryBounded) {
              (backlog.replyBytes >= kMaxUnsentReplyBytes && backlog.requests > kMaxQueuedRequests / 2);
     });
     EXPECT_LT(sent, kCap);
-    const std::size_t grown = testnet::PeakResidentBytes() - before;
+    const std::size_t grown = testnet::PeakGrowthSince(before);
     EXPECT_LT(grown, bound) << grown / (1 << 20) << " MB";
     busy.reset();
     // A client that leaves while held back ends its connection, whether it

@@ -377,7 +377,7 @@ TEST_P(QueryServiceTest, SelectingPastTheBudgetKeepsTheServersMemoryBounded) {
   const std::size_t before = testnet::ResidentBytes();
   Select(tables, kWideRows, slots);
   for (int slot = 1; slot <= kPairs; ++slot) EXPECT_EQ(Count(slot, kHeavySelectWaitMs), "0") << "slot " << slot;
-  const std::size_t grown = testnet::PeakResidentBytes() - before;
+  const std::size_t grown = testnet::PeakGrowthSince(before);
   EXPECT_LT(grown, kMaxResultSlotBytes + kMaxClientQueryBytes + (std::size_t{64} << 20)) << grown / (1 << 20) << " MB";
 
   Select("SortBy", std::string(kWideRows) + " LIMIT 1000", "1");

@@ -109,7 +109,7 @@ TEST_P(UnreadClient, IsEndedAtTheBoundOfItsUnsentBytesWhileTheWritersAreServed) 
   }
   stop = true;
   for (std::thread& thread : threads) thread.join();
-  const std::size_t grown = testnet::PeakResidentBytes() - before;
+  const std::size_t grown = testnet::PeakGrowthSince(before);
 
   long writes = 0;
   for (const WriterTally& tally : tallies) {

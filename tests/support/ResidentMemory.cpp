@@ -33,4 +33,9 @@ std::size_t ResidentBytes() { return StatusBytes("VmRSS"); }
 
 std::size_t PeakResidentBytes() { return StatusBytes("VmHWM"); }
 
+std::size_t PeakGrowthSince(std::size_t before) {
+  const std::size_t peak = PeakResidentBytes();
+  return peak > before ? peak - before : 0;
+}
+
 }  // namespace testnet

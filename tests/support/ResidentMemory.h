@@ -22,5 +22,9 @@ bool ResetPeakResidentBytes();
 // 0 when the system does not tell.
 std::size_t ResidentBytes();
 std::size_t PeakResidentBytes();
+// How far the peak rose above a size read before; 0 where it did not. The
+// kernel keeps the counts of the size and of its peak apart, and one may lag
+// the other: a peak read later can be a little below the size read before.
+std::size_t PeakGrowthSince(std::size_t before);
 
 }  // namespace testnet
