@@ -43,7 +43,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "db/KeptOdbcWrites.h"
+#include "db/KeptOdbcStatements.h"
 #include "db/KeyReads.h"
 
 class CDatabase;

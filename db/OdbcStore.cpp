@@ -194,7 +194,7 @@ void COdbcStore::Execute(std::string_view jetSql) {
     m_keyReads.Forget();
     m_rowWrites.Forget();
     m_packedColumns.clear();
-    m_keptSelections.clear();
+    m_keptSelections.Forget();
   }
   m_database.ExecuteSQL(JetSqlToOdbc(jetSql));
 }
@@ -294,7 +294,6 @@ void COdbcStore::SendWaiting() {
     m_rowWrites.ForgetRowsAsRead();
     m_database.Rollback();
     m_database.BeginTransAtFirstWrite();
-    m_bEndedSavesLost = true;
   }
 }
 
@@ -515,7 +514,7 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRowsAfterDelete(const CBoundSql& del
   try {
     cursor->Open(kept, together.values);
   } catch (...) {
-    m_keptSelections.erase(together.text);
+    m_keptSelections.Drop(together.text);
     throw;
   }
   return cursor;
@@ -527,12 +526,10 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRowsAfterDelete(const CBoundSql& del
 // where failures are survived, which keeps the layer's savepoint before it.
 std::shared_ptr<COdbcPreparedRead> COdbcStore::KeptSelection(const std::string& sql) {
   if (m_nSurviving > 0) return nullptr;
-  if (m_keptSelections.size() >= kMostKeptSelections && !m_keptSelections.contains(sql)) m_keptSelections.clear();
-  std::shared_ptr<COdbcPreparedRead>& kept = m_keptSelections[sql];
-  if (kept != nullptr && kept->BelongsTo(m_database)) return kept.use_count() > 1 ? nullptr : kept;
-  kept.reset();
-  kept = std::make_shared<COdbcPreparedRead>(&m_database, sql, COdbcPreparedRead::Kind::kMayWrite);
-  return kept;
+  const std::shared_ptr<COdbcPreparedRead>& kept = m_keptSelections.Kept(m_database, sql, [&] {
+    return std::make_shared<COdbcPreparedRead>(&m_database, sql, COdbcPreparedRead::Kind::kMayWrite);
+  });
+  return kept.use_count() > 1 ? nullptr : kept;
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
@@ -623,7 +620,7 @@ void COdbcStore::Reconnect(Clock::time_point now) {
     m_keyReads.Forget();
     m_rowWrites.Forget();
     m_packedColumns.clear();
-    m_keptSelections.clear();
+    m_keptSelections.Forget();
     m_readAhead.Drop();
     m_database.Open(m_strDataSource, m_strUser, m_strPassword);
     m_bReconnecting = false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "db/AccountSetStore.h"
-#include "db/KeptOdbcWrites.h"
+#include "db/KeptOdbcStatements.h"
 #include "db/KeyReads.h"
 #include "db/OdbcRowWrites.h"
 #include "db/ReadAhead.h"
@@ -165,7 +165,6 @@ class COdbcStore final : public CAccountSetStore {
   CKeptOdbcWrites m_deletesTogether{16};
   // The selections after a delete of OpenRowsAfterDelete, by their text;
   // emptied when they grow past the bound.
-  static constexpr std::size_t kMostKeptSelections = 16;
-  std::unordered_map<std::string, std::shared_ptr<COdbcPreparedRead>> m_keptSelections;
+  CKeptOdbcStatements<COdbcPreparedRead> m_keptSelections{16};
   CReconnectBackoff m_reconnectBackoff;
 };
