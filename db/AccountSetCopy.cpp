@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "db/AccountSetDb.h"
 #include "db/RequestTransaction.h"
+#include "db/RowBlockQueue.h"
 #include "msg/TextHelpers.h"
 #include "platform/DaoFileCopy.h"
 #include "records/BuiltRecords.h"
@@ -77,6 +79,12 @@ bool Excluded(const std::string& exclusions, const char* table) {
   return exclusions.find("," + std::string(table) + ",") != std::string::npos;
 }
 
+std::vector<bool> TablesHoldingRows(CAccountSetStore& source, const std::vector<const BuiltRecord*>& copied) {
+  std::vector<const char*> tables;
+  for (const BuiltRecord* built : copied) tables.push_back(built->table);
+  return source.TablesHoldingRows(tables);
+}
+
 // Copies the tables in their order, each that the source holds rows of.
 // The target's saves wait in a write batch: the rows that a save refuses
 // are told at once (their texts do not fit), and a database error, which
@@ -84,10 +92,8 @@ bool Excluded(const std::string& exclusions, const char* table) {
 // wait are sent.
 int CopyListedTables(CAccountSetDb& target, CAccountSetDb& source, const std::vector<const BuiltRecord*>& copied,
                      const RefusedRowNotice& onRefused, RowNotice notice = RowNotice::kAnnounced) {
-  std::vector<const char*> tables;
-  for (const BuiltRecord* built : copied) tables.push_back(built->table);
   CAccountSetStore& store = source.Store();
-  const std::vector<bool> holding = store.TablesHoldingRows(tables);
+  const std::vector<bool> holding = TablesHoldingRows(store, copied);
   CWriteBatch batch(target.Store());
   int refused = 0;
   for (std::size_t n = 0; n < copied.size(); ++n) {
@@ -95,6 +101,58 @@ int CopyListedTables(CAccountSetDb& target, CAccountSetDb& source, const std::ve
   }
   batch.End();
   return refused;
+}
+
+// The blocks of a copy alongside: a few hundred rows each, and enough of
+// them to keep the file's thread busy while the reader waits for the
+// source's next part.
+constexpr std::size_t kAlongsideBlocks = 8;
+constexpr std::size_t kAlongsideBlockRows = 256;
+
+// The file's side of a copy alongside: saves the rows of each block in their
+// order until the reader has finished or the queue is closed; a failed save
+// closes the queue with its error.
+void WriteHandedRows(CAccountSetStore& target, CRowBlockQueue& queue) {
+  try {
+    while (std::unique_ptr<RowBlock> block = queue.TakeFilled()) {
+      const RecordLayout& layout = block->built->layout();
+      for (std::size_t n = 0; n < block->count; ++n) target.WriteNewRow(*block->rows[n], layout);
+      queue.GiveBack(std::move(block));
+    }
+  } catch (...) {
+    queue.Close(std::current_exception());
+  }
+}
+
+// The reader's side for one table: its rows read from the source into
+// blocks, each full block handed on; the rows that the target refuses are
+// counted and told. False when the queue was closed (the file's side failed).
+bool HandTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord& built, CRowBlockQueue& queue,
+               const RefusedRowNotice& onRefused, int& refused) {
+  const RecordLayout& layout = built.layout();
+  std::unique_ptr<CRowCursor> rows =
+      source.OpenManyRowsInParts({"select * from " + std::string(built.table) + " ", {}});
+  std::unique_ptr<RowBlock> block;
+  for (; !rows->IsEOF(); rows->MoveNext()) {
+    if (!block) {
+      block = queue.TakeEmpty();
+      if (!block) return false;
+      block->Start(built);
+    }
+    CMsgHeader& record = block->NextRow();
+    rows->Load(record, layout);
+    if (!target.ReadyNewRow(record, layout)) {
+      ++refused;
+      if (onRefused) onRefused(built.table, DescribeKey(record, layout));
+      continue;
+    }
+    block->Keep();
+    if (block->count == queue.RowsPerBlock() && !queue.Hand(std::move(block))) return false;
+  }
+  if (!block) return true;
+  if (block->count > 0) return queue.Hand(std::move(block));
+  queue.GiveBack(std::move(block));
+  return true;
 }
 
 template <class Tables>
@@ -178,6 +236,27 @@ int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::strin
   return CopyListedTables(target, source, BuiltRecordsBut(exclusions), onRefused);
 }
 
+int CopyAllTablesAlongside(CAccountSetDb& target, CAccountSetDb& source, const RefusedRowNotice& onRefused) {
+  const std::vector<const BuiltRecord*> copied = BuiltRecordsBut("");
+  CAccountSetStore& store = source.Store();
+  const std::vector<bool> holding = TablesHoldingRows(store, copied);
+  CRowBlockQueue queue(kAlongsideBlocks, kAlongsideBlockRows);
+  std::thread writer(WriteHandedRows, std::ref(target.Store()), std::ref(queue));
+  int refused = 0;
+  try {
+    bool open = true;
+    for (std::size_t n = 0; open && n < copied.size(); ++n) {
+      if (holding[n]) open = HandTable(target, store, *copied[n], queue, onRefused, refused);
+    }
+    queue.Finish();
+  } catch (...) {
+    queue.Close(std::current_exception());
+  }
+  writer.join();
+  queue.RaiseError();
+  return refused;
+}
+
 int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                    const RefusedRowNotice& onRefused) {
   return CopyNamedTables(target, source, kBaseTables, exclusions, onRefused);
@@ -205,7 +284,9 @@ int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& t
     InOneTransaction(workSet, [&] {
       DeleteTablesHoldingRows(workSet, tables, templateHolding);
       // Nobody has the file open until it is put in place: its saves have nobody to tell.
-      refused = CopyListedTables(workSet, set, BuiltRecordsBut(""), onRefused, RowNotice::kNone);
+      refused = set.Store().ReadsManyRowsInParts()
+                    ? CopyAllTablesAlongside(workSet, set, onRefused)
+                    : CopyListedTables(workSet, set, BuiltRecordsBut(""), onRefused, RowNotice::kNone);
     });
     workSet.Close();
     PutDatabaseFileInPlace(filling, target);

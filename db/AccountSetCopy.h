@@ -32,6 +32,14 @@ int DeleteAllTables(CAccountSetDb& accountSet);
 int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                   const RefusedRowNotice& onRefused = {});
 
+// CopyAllTables into a database file that nothing else uses until the copy
+// ends (a backup's fresh file), its rows not announced: the file's saves run
+// on a thread of their own while this one reads the source, the rows handed
+// over in blocks and saved in their order. Either side's error stops both;
+// it is raised here once the file's thread has ended, the saves made so far
+// left to the caller's rollback.
+int CopyAllTablesAlongside(CAccountSetDb& target, CAccountSetDb& source, const RefusedRowNotice& onRefused = {});
+
 // The same for the 57 base-data tables (partners, items, organisation,
 // codes, settings, users, periods, fixed-asset codes), in their fixed order,
 // also skipping those that the source holds no rows of.
@@ -41,7 +49,8 @@ int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::stri
 // Writes the whole set into the database file target. A set kept in a file
 // copies its file; a set on a data source copies the template's file beside
 // target (target + ".filling"), opens workSet on the copy, fills it table by
-// table in one transaction, closes workSet and puts the copy in place of
+// table in one transaction (alongside the read where the set reads many rows
+// in parts: CopyAllTablesAlongside), closes workSet and puts the copy in place of
 // target; its saves announce nothing, as nobody has the copy open. A failed
 // backup leaves target as it was. Database errors raise CDbError. Returns
 // the rows refused.

@@ -95,12 +95,23 @@ int CAccountSetDb::FindRow(CMsgHeader& record, const RecordLayout& layout, RowKe
 
 void CAccountSetDb::FindRows(std::span<RowFind> finds) { Store().FindRows(finds); }
 
-CAccountSetStore* CAccountSetDb::StoreForSave(CMsgHeader& record, const RecordLayout& layout) {
-  if (!record_ops::CheckLengths(record, layout)) return nullptr;
+bool CAccountSetDb::PassesSaveChecks(CMsgHeader& record, const RecordLayout& layout) {
+  if (!record_ops::CheckLengths(record, layout)) return false;
   if (m_checkSave) m_checkSave(record, layout);
+  return true;
+}
+
+CAccountSetStore* CAccountSetDb::StoreForSave(CMsgHeader& record, const RecordLayout& layout) {
+  if (!PassesSaveChecks(record, layout)) return nullptr;
   CAccountSetStore& store = Store();
   UpdateTimeOf(record, layout) = NowStamp();
   return &store;
+}
+
+bool CAccountSetDb::ReadyNewRow(CMsgHeader& record, const RecordLayout& layout) {
+  if (!PassesSaveChecks(record, layout)) return false;
+  UpdateTimeOf(record, layout) = NowStamp();
+  return true;
 }
 
 void CAccountSetDb::AnnounceSaved(const CMsgHeader& record, const RecordLayout& layout) {

@@ -108,6 +108,10 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // announced, for a copy into a file that nobody has open.
   enum class RowNotice { kAnnounced, kNone };
   int SaveNewRow(CMsgHeader& record, const RecordLayout& layout, RowNotice notice);
+  // The checks and the stamp of SaveNewRow without its write and its
+  // notice, for a copy that writes the row on another thread (WriteNewRow of
+  // the store): false when a text is longer than its column.
+  bool ReadyNewRow(CMsgHeader& record, const RecordLayout& layout);
   int DeleteRows(const CMsgHeader& record, const RecordLayout& layout);
   // DeleteRows for records of tables of their own, in one round trip where
   // the store can (CAccountSetStore::DeleteRowsOfTables). Returns 1.
@@ -151,6 +155,7 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // The store that a save writes to, the record checked and stamped;
   // nullptr when a text is longer than its column.
   CAccountSetStore* StoreForSave(CMsgHeader& record, const RecordLayout& layout);
+  bool PassesSaveChecks(CMsgHeader& record, const RecordLayout& layout);
   void AnnounceSaved(const CMsgHeader& record, const RecordLayout& layout);
 
   std::unique_ptr<CAccountSetStore> m_pStore;

@@ -194,6 +194,15 @@ class CAccountSetStore {
   // <table> ..."), the same and in the same order as OpenRows gives them, for
   // a store that reads many rows at less cost per row in another form.
   virtual std::unique_ptr<CRowCursor> OpenManyRows(const CBoundSql& selection) { return OpenRows(selection); }
+  // OpenManyRows for a caller that hands the rows on to another thread as
+  // they come: where ReadsManyRowsInParts, the store reads the result a part
+  // at a time, so that the first rows come before the source has made the
+  // last, and the caller's moves past a part wait for the next. While such a
+  // cursor reads, nothing else may be done on the store.
+  virtual bool ReadsManyRowsInParts() const { return false; }
+  virtual std::unique_ptr<CRowCursor> OpenManyRowsInParts(const CBoundSql& selection) {
+    return OpenManyRows(selection);
+  }
   // The rows of selection after deletion has run, as Execute(deletion) and
   // OpenRows(selection) would give them, for a caller that knows that the
   // deletion deletes none of the rows selected; a store whose statements

@@ -22,17 +22,21 @@ namespace {
 // them the rows that it loads while they keep rows as read and have written
 // nothing since the result opened. With the names of a row's columns, each
 // row of the result is one text that holds the whole row (PackedRowsSql).
+// Read in parts, the rows come through a cursor of the server's, one FETCH
+// a part (OpenInParts).
 class COdbcCursor final : public CRowCursor {
  public:
   explicit COdbcCursor(CDatabase& database, COdbcRowWrites* rowWrites = nullptr,
                        std::vector<std::string> packedNames = {})
-      : m_rows(&database),
+      : m_database(database),
+        m_rows(&database),
         m_rowTexts(kOdbcRowTexts),
         m_rowWrites(rowWrites),
         m_writeGeneration(rowWrites != nullptr ? rowWrites->WriteGeneration() : 0),
         m_packedNames(std::move(packedNames)) {}
   ~COdbcCursor() override {
     if (m_kept != nullptr) m_kept->EndRead();
+    if (m_bOwnTransaction) EndOwnTransaction();
   }
   COdbcCursor(const COdbcCursor&) = delete;
   COdbcCursor& operator=(const COdbcCursor&) = delete;
@@ -49,11 +53,29 @@ class COdbcCursor final : public CRowCursor {
     m_kept = std::move(kept);
   }
 
+  // The rows of the statement, a part at a time: the server's cursor lives
+  // in a transaction that the cursor begins and ends (its end, or its
+  // rollback when the reader stops early, frees the server's cursor). The
+  // first part is small, so that the first rows come soon; each next one
+  // twice as large, up to a bound that keeps the wait for a part short.
+  void OpenInParts(const CBoundSql& statement) {
+    m_database.BeginTrans();
+    m_bOwnTransaction = true;
+    m_database.ExecuteSQL(CBoundSql{std::string(kPartsCursor) + statement.text, statement.values});
+    m_nPartRows = kFirstPartRows;
+    ReadPart();
+  }
+
   bool IsEOF() const override { return m_kept != nullptr ? m_bKeptEOF : m_rows.IsEOF(); }
   void MoveNext() override {
-    if (m_kept == nullptr) m_rows.MoveNext();
-    else if (m_bKeptEOF) throw CDbError("no current record");
-    else m_bKeptEOF = !m_kept->ReadNextRow();
+    if (m_kept == nullptr) {
+      m_rows.MoveNext();
+      if (m_rows.IsEOF() && m_bOwnTransaction) ReadNextPart();
+    } else if (m_bKeptEOF) {
+      throw CDbError("no current record");
+    } else {
+      m_bKeptEOF = !m_kept->ReadNextRow();
+    }
     m_bRowRead = false;
   }
   void Load(CMsgHeader& record, const RecordLayout& layout) override {
@@ -83,6 +105,37 @@ class COdbcCursor final : public CRowCursor {
     }
   }
 
+  static constexpr const char* kPartsCursor = "declare tally_parts no scroll cursor for ";
+  static constexpr long kFirstPartRows = 256;
+  static constexpr long kMostPartRows = 1024;
+
+  // A part shorter than asked for was the last; so is an empty one.
+  void ReadNextPart() {
+    if (m_rows.GetRecordCount() < m_nPartRows) return EndParts();
+    m_nPartRows = std::min(m_nPartRows * 2, kMostPartRows);
+    ReadPart();
+  }
+  void ReadPart() {
+    m_rows.Open("fetch forward " + std::to_string(m_nPartRows) + " from tally_parts");
+    if (m_rows.IsEOF()) EndParts();
+  }
+  void EndParts() {
+    m_bOwnTransaction = false;
+    m_database.CommitTrans();
+  }
+  // A reader that stops before the last part (or a failed part) ends the
+  // transaction at the cursor's end; a failed rollback leaves it to the
+  // connection's next use, which sees the loss.
+  void EndOwnTransaction() noexcept {
+    m_bOwnTransaction = false;
+    try {
+      m_rows.Close();
+      m_database.Rollback();
+    } catch (const CDbError&) {
+    }
+  }
+
+  CDatabase& m_database;
   CRecordset m_rows;  // forward-only: closed with the cursor, so the source's statement ends
   CLayoutPositions m_positions;
   std::vector<std::string> m_rowTexts;
@@ -94,6 +147,9 @@ class COdbcCursor final : public CRowCursor {
   std::string m_packedRow;
   std::shared_ptr<COdbcPreparedRead> m_kept;
   bool m_bKeptEOF = true;
+  // Read in parts: the cursor's transaction is open, and the rows asked of the last part.
+  bool m_bOwnTransaction = false;
+  long m_nPartRows = 0;
 };
 
 // "select * from " and the table that a selection of whole rows of one table
@@ -544,15 +600,34 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {
 // byte by byte at the server's quotes and escapes, which holds only where
 // the session's texts arrive as the server wrote them.
 std::unique_ptr<CRowCursor> COdbcStore::OpenManyRows(const CBoundSql& selection) {
+  SendWaiting();
+  CBoundSql packed;
+  std::vector<std::string> names;
+  if (!PackedSelection(selection, packed, names)) return OpenRows(selection);
+  auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites, std::move(names));
+  cursor->Open(packed);
+  return cursor;
+}
+
+std::unique_ptr<CRowCursor> COdbcStore::OpenManyRowsInParts(const CBoundSql& selection) {
+  if (!ReadsManyRowsInParts()) return OpenManyRows(selection);
+  SendWaiting();
+  CBoundSql statement;
+  std::vector<std::string> names;
+  if (!PackedSelection(selection, statement, names)) statement = selection;
+  auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites, std::move(names));
+  cursor->OpenInParts(statement);
+  return cursor;
+}
+
+bool COdbcStore::PackedSelection(const CBoundSql& selection, CBoundSql& packed, std::vector<std::string>& names) {
   const bool packs = m_database.IsPostgres() && !m_database.ConvertsText();
   const std::string table = packs ? WholeRowsTable(selection.text) : std::string();
-  if (table.empty()) return OpenRows(selection);
-  SendWaiting();
-  const std::vector<std::string>& names = PackedColumnsOf(table);
-  if (names.empty()) return OpenRows(selection);
-  auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites, names);
-  cursor->Open(PackedRowsSql(selection, names));
-  return cursor;
+  if (table.empty()) return false;
+  names = PackedColumnsOf(table);
+  if (names.empty()) return false;
+  packed = PackedRowsSql(selection, names);
+  return true;
 }
 
 // The table's columns in their order, read once from the catalogue; none

@@ -100,6 +100,12 @@ class COdbcStore final : public CAccountSetStore {
   std::vector<bool> TablesHoldingRows(const std::vector<const char*>& tables) override;
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
   std::unique_ptr<CRowCursor> OpenManyRows(const CBoundSql& selection) override;
+  // On PostgreSQL outside a transaction: the server reads and sends the
+  // whole result of a statement before its first row reaches the layer; a
+  // cursor of the server's, in a transaction of the cursor's own, hands it
+  // over part by part.
+  bool ReadsManyRowsInParts() const override { return m_database.IsPostgres() && !m_database.InTransaction(); }
+  std::unique_ptr<CRowCursor> OpenManyRowsInParts(const CBoundSql& selection) override;
   std::unique_ptr<CRowCursor> OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) override;
   bool ReadsFindsTogether() const override { return m_database.IsPostgres(); }
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
@@ -135,6 +141,9 @@ class COdbcStore final : public CAccountSetStore {
   // survived it goes as text, which keeps the layer's savepoint before it.
   void DeleteTogether(const CBoundSql& together);
   const std::vector<std::string>& PackedColumnsOf(const std::string& table);
+  // The packed form of a selection of whole rows where the table's rows
+  // pack (PackedRowsSql), with their columns' names; else none.
+  bool PackedSelection(const CBoundSql& selection, CBoundSql& packed, std::vector<std::string>& names);
   // The selection kept prepared for the text, prepared now where none is;
   // nullptr where it goes as text.
   std::shared_ptr<COdbcPreparedRead> KeptSelection(const std::string& sql);
