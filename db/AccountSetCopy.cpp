@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -112,8 +113,10 @@ constexpr std::size_t kAlongsideBlockRows = 256;
 // The file's side of a copy alongside: saves the rows of each block in their
 // order until the reader has finished or the queue is closed; a failed save
 // closes the queue with its error.
-void WriteHandedRows(CAccountSetStore& target, CRowBlockQueue& queue) {
+void WriteHandedRows(CAccountSetDb& targetSet, const std::function<void()>& prepare, CRowBlockQueue& queue) {
   try {
+    if (prepare) prepare();
+    CAccountSetStore& target = targetSet.Store();
     while (std::unique_ptr<RowBlock> block = queue.TakeFilled()) {
       const RecordLayout& layout = block->built->layout();
       for (std::size_t n = 0; n < block->count; ++n) target.WriteNewRow(*block->rows[n], layout);
@@ -204,6 +207,18 @@ void DeleteTablesHoldingRows(CAccountSetDb& accountSet, const std::vector<const 
   }
 }
 
+// Opens the set on a new database file that is the caller's alone until it
+// is put in place: its journal can stay in memory (a failed fill still rolls
+// back) and its writes need no sync of their own, only the one of the whole
+// file at the end. The filled pages stay in memory until the commit writes
+// each once, rather than spilling to the file while the fill goes on.
+void OpenPrivateFile(CAccountSetDb& accountSet, const std::string& path) {
+  accountSet.OpenDao(path);
+  accountSet.ExecuteDao("PRAGMA synchronous=OFF");
+  accountSet.ExecuteDao("PRAGMA journal_mode=MEMORY");
+  accountSet.ExecuteDao("PRAGMA cache_size=-65536");
+}
+
 // Copies the template into the new file at path and tells which of the
 // tables hold rows in the copy. The check asks the template's own connection,
 // which has read the template's schema and keeps the check's statement, where
@@ -236,14 +251,15 @@ int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::strin
   return CopyListedTables(target, source, BuiltRecordsBut(exclusions), onRefused);
 }
 
-int CopyAllTablesAlongside(CAccountSetDb& target, CAccountSetDb& source, const RefusedRowNotice& onRefused) {
-  const std::vector<const BuiltRecord*> copied = BuiltRecordsBut("");
-  CAccountSetStore& store = source.Store();
-  const std::vector<bool> holding = TablesHoldingRows(store, copied);
+int CopyAllTablesAlongside(CAccountSetDb& target, CAccountSetDb& source, const RefusedRowNotice& onRefused,
+                           const std::function<void()>& prepareTarget) {
   CRowBlockQueue queue(kAlongsideBlocks, kAlongsideBlockRows);
-  std::thread writer(WriteHandedRows, std::ref(target.Store()), std::ref(queue));
+  std::thread writer(WriteHandedRows, std::ref(target), std::cref(prepareTarget), std::ref(queue));
   int refused = 0;
   try {
+    const std::vector<const BuiltRecord*> copied = BuiltRecordsBut("");
+    CAccountSetStore& store = source.Store();
+    const std::vector<bool> holding = TablesHoldingRows(store, copied);
     bool open = true;
     for (std::size_t n = 0; open && n < copied.size(); ++n) {
       if (holding[n]) open = HandTable(target, store, *copied[n], queue, onRefused, refused);
@@ -271,23 +287,24 @@ int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& t
     // The copy is synced once, filled, when it is put in place.
     const std::vector<const char*> tables = CatalogTableNames();
     const std::vector<bool> templateHolding = CopyTemplate(templateSet.Store(), filling, tables);
-    workSet.OpenDao(filling);
-    // The file is the backup's alone until it is put in place: its journal
-    // can stay in memory (a failed fill still rolls back) and its writes
-    // need no sync of their own, only the one of the whole file at the end.
-    workSet.ExecuteDao("PRAGMA synchronous=OFF");
-    workSet.ExecuteDao("PRAGMA journal_mode=MEMORY");
-    // The filled pages stay in memory until the commit writes each once,
-    // rather than spilling to the file while the fill goes on.
-    workSet.ExecuteDao("PRAGMA cache_size=-65536");
     int refused = 0;
-    InOneTransaction(workSet, [&] {
-      DeleteTablesHoldingRows(workSet, tables, templateHolding);
-      // Nobody has the file open until it is put in place: its saves have nobody to tell.
-      refused = set.Store().ReadsManyRowsInParts()
-                    ? CopyAllTablesAlongside(workSet, set, onRefused)
-                    : CopyListedTables(workSet, set, BuiltRecordsBut(""), onRefused, RowNotice::kNone);
-    });
+    if (set.Store().ReadsManyRowsInParts()) {
+      // The file's open goes on the file's thread too, beside the set's first
+      // reads; a failure closes the file, which rolls its transaction back.
+      refused = CopyAllTablesAlongside(workSet, set, onRefused, [&] {
+        OpenPrivateFile(workSet, filling);
+        workSet.BeginTrans();
+        DeleteTablesHoldingRows(workSet, tables, templateHolding);
+      });
+      workSet.CommitTrans();
+    } else {
+      OpenPrivateFile(workSet, filling);
+      InOneTransaction(workSet, [&] {
+        DeleteTablesHoldingRows(workSet, tables, templateHolding);
+        // Nobody has the file open until it is put in place: its saves have nobody to tell.
+        refused = CopyListedTables(workSet, set, BuiltRecordsBut(""), onRefused, RowNotice::kNone);
+      });
+    }
     workSet.Close();
     PutDatabaseFileInPlace(filling, target);
     return refused;

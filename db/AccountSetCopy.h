@@ -37,8 +37,11 @@ int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::strin
 // on a thread of their own while this one reads the source, the rows handed
 // over in blocks and saved in their order. Either side's error stops both;
 // it is raised here once the file's thread has ended, the saves made so far
-// left to the caller's rollback.
-int CopyAllTablesAlongside(CAccountSetDb& target, CAccountSetDb& source, const RefusedRowNotice& onRefused = {});
+// left to the caller's rollback. prepareTarget, where given, runs first on
+// the file's thread (the file's open and the begin of its transaction, say),
+// beside the first reads; its error stops the copy as a save's would.
+int CopyAllTablesAlongside(CAccountSetDb& target, CAccountSetDb& source, const RefusedRowNotice& onRefused = {},
+                           const std::function<void()>& prepareTarget = {});
 
 // The same for the 57 base-data tables (partners, items, organisation,
 // codes, settings, users, periods, fixed-asset codes), in their fixed order,

@@ -136,20 +136,26 @@ class CopyAlongside : public AccountSetFixture {
     }
   }
 
-  // The copy into a fresh file in one transaction of its own, committed.
-  int CopyIntoFile() {
+  // The copy into a fresh file in one transaction of its own, committed;
+  // the file opens on the copy's own thread, as a backup's does, and with
+  // openFails its open fails after the transaction began.
+  int CopyIntoFile(bool openFails = false) {
     m_target.Close();
     MakeEmptyFile(m_file);
-    m_target.OpenDao(m_file);
-    m_target.BeginTrans();
+    auto open = [&] {
+      m_target.OpenDao(m_file);
+      m_target.BeginTrans();
+      if (openFails) throw CDbError("the file does not open");
+    };
+    auto tell = [this](std::string_view table, std::string_view key) {
+      m_refused.push_back(std::string(table) + ": " + std::string(key));
+    };
     try {
-      const int refused = CopyAllTablesAlongside(m_target, m_db, [this](std::string_view table, std::string_view key) {
-        m_refused.push_back(std::string(table) + ": " + std::string(key));
-      });
+      const int refused = CopyAllTablesAlongside(m_target, m_db, tell, open);
       m_target.CommitTrans();
       return refused;
     } catch (...) {
-      m_target.Rollback();
+      if (m_target.IsOpen()) m_target.Rollback();
       throw;
     }
   }
@@ -194,25 +200,28 @@ TEST_P(CopyAlongside, RowsReachTheFileInTheSetsOrderAndTooWideOnesAreTold) {
   EXPECT_EQ(RowsInOrder(file, LaterTable()), RowsInOrder(m_db.Store(), LaterTable()));
 }
 
-// A read that fails after many rows went over, and a save that fails midway
-// on the file's side, each stop the copy with the database's error (it does
-// not wait for the other side); the file's transaction rolls back to empty
-// and the set reads on.
+// A read that fails after many rows went over, a save that fails midway on
+// the file's side and a file that fails to open each stop the copy with the
+// database's error (it does not wait for the other side); the file's
+// transaction rolls back to empty and the set reads on.
 TEST_P(CopyAlongside, AReadOrASaveThatFailsMidwayStopsTheCopy) {
   struct Case {
     const char* name;
     int poisoned;      // the row of the many that the file refuses, or -1
+    bool openFails;    // the file's open fails
     bool failingView;  // the later table a view whose read fails
   };
   // The view stays: its case comes last.
-  const Case cases[] = {{"a save fails", kFailingRow, false}, {"a read fails", -1, true}};
+  const Case cases[] = {{"a save fails", kFailingRow, false, false},
+                        {"the file does not open", -1, true, false},
+                        {"a read fails", -1, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearAllTables(m_db);
     SaveRows(ManyRowsTable(), kManyRows, c.poisoned);
     if (HasFatalFailure()) return;
     if (c.failingView) MakeFailingView(LaterTable());
-    EXPECT_THROW(CopyIntoFile(), CDbError);
+    EXPECT_THROW(CopyIntoFile(c.openFails), CDbError);
     EXPECT_TRUE(RowsInOrder(m_target.Store(), ManyRowsTable()).empty());
     EXPECT_FALSE(m_db.Store().InTransaction());
     EXPECT_EQ(RowsInOrder(m_db.Store(), ManyRowsTable()).size(), static_cast<std::size_t>(kManyRows));
