@@ -127,11 +127,10 @@ class CopyAlongside : public AccountSetFixture {
                    " from generate_series(1, " + count + ") as g");
     } else {
       // abs() of the least whole number fails the statement.
+      const std::string least = "n - n - 9223372036854775807 - 1";
       m_db.Execute("create view " + std::string(built.table) +
                    " as with recursive g(n) as (select 1 union all select n + 1 from g where n < " + count +
-                   ") select case when n < " + failing +
-                   " then cast(n as text) else abs(n - n - 9223372036854775807 - "
-                   "1) end as " +
+                   ") select case when n < " + failing + " then cast(n as text) else abs(" + least + ") end as " +
                    column + " from g");
     }
   }
