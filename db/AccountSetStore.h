@@ -119,6 +119,11 @@ class CAccountSetStore {
   // read-ahead (below) the rows that it found, or that it found missing,
   // then answer the finds of the same keys that follow.
   virtual bool ReadsFindsTogether() const { return false; }
+  // Whether the store's server splits a text bound as one value into a list
+  // (batch_sql::kTextListMarker), so that one statement may carry any number
+  // of texts: a selection or an update of many rows by their keys then costs
+  // one pass over the table instead of one per few thousand markers.
+  virtual bool SplitsTextLists() const { return false; }
   // Inserts the record's row, or updates every other column of the row that
   // has its primary key.
   virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;

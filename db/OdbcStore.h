@@ -108,6 +108,7 @@ class COdbcStore final : public CAccountSetStore {
   std::unique_ptr<CRowCursor> OpenManyRowsInParts(const CBoundSql& selection) override;
   std::unique_ptr<CRowCursor> OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) override;
   bool ReadsFindsTogether() const override { return m_database.IsPostgres(); }
+  bool SplitsTextLists() const override { return m_database.IsPostgres(); }
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
   // Connects again at once after a loss, then after a failed try not before
   // the back-off allows, never inside a transaction. The request that met

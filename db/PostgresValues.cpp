@@ -84,6 +84,22 @@ std::string batch_sql::Markers(std::size_t count) {
   return markers;
 }
 
+bool batch_sql::FitsTextList(std::string_view text) {
+  return !text.empty() && text.find(kTextListSeparator) == std::string_view::npos;
+}
+
+std::string batch_sql::JoinTextList(const std::vector<const std::string*>& texts) {
+  std::size_t size = texts.size();
+  for (const std::string* text : texts) size += text->size();
+  std::string list;
+  list.reserve(size);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) list.push_back(kTextListSeparator);
+    list += *texts[i];
+  }
+  return list;
+}
+
 std::string batch_sql::MarkerRows(const std::vector<const TableColumn*>& columns, std::size_t count) {
   std::string rows = "(";
   for (std::size_t c = 0; c < columns.size(); ++c) {

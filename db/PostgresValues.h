@@ -41,4 +41,14 @@ std::string Markers(std::size_t count);
 // "(CAST(? AS ...), ...), (?, ...), ...". The first row's types are the
 // list's, which the markers of the others take.
 std::string MarkerRows(const std::vector<const TableColumn*>& columns, std::size_t count);
+// The marker of a list of texts bound as one value, the texts joined by
+// kTextListSeparator, which PostgreSQL splits into a TEXT array.
+inline constexpr const char* kTextListMarker = "string_to_array(?, chr(1))";
+// A byte that no character of a multi-byte text holds.
+inline constexpr char kTextListSeparator = '\x01';
+// Whether a text goes in such a list as it is: an empty one would split into
+// no element where it stands alone, and one that holds the separator into two.
+bool FitsTextList(std::string_view text);
+// The texts joined into the value of a kTextListMarker.
+std::string JoinTextList(const std::vector<const std::string*>& texts);
 }  // namespace batch_sql

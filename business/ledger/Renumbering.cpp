@@ -214,65 +214,131 @@ const RecordColumn& ColumnOf(const RecordLayout& layout, std::string_view upperN
   throw std::logic_error("the renumbered table lacks its column " + std::string(upperName));
 }
 
+// The names "tally_from, tally_0, ..." of a change's values, the
+// assignments "A = tally_changes.tally_0, ..." of columns from them, and the
+// join "T.K = tally_changes.tally_from" of the rows that they change.
+struct ChangeParts {
+  std::string names = "tally_from";
+  std::string assignments;
+  std::string join;
+};
+
+// The parts of a change of columns (the first of them the key K). The
+// table's column stands left of the "=", so that it is compared as the table
+// compares it.
+ChangeParts PartsOfChange(const RecordLayout& layout, const std::vector<const RecordColumn*>& columns) {
+  ChangeParts parts;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const std::string value = "tally_" + std::to_string(c);
+    parts.names += ", " + value;
+    parts.assignments += (c == 0 ? "" : ", ") + gbk::UpperAscii(columns[c]->column->name) + " = tally_changes." + value;
+  }
+  parts.join = TableOf(layout) + "." + gbk::UpperAscii(columns.front()->column->name) + " = tally_changes.tally_from";
+  return parts;
+}
+
 // "WITH tally_changes (tally_from, tally_0, ...) AS (VALUES ...) UPDATE T
 // SET A = tally_changes.tally_0, ... FROM tally_changes WHERE T.K =
 // tally_changes.tally_from" for rows changes: the rows keyed by a change's
-// first value get its others in columns (the first of them the key K). The
-// table's column stands left of the "=", so that it is compared as the
-// table compares it.
+// first value get its others in columns.
 std::string ChangeSql(const RecordLayout& layout, const std::vector<const RecordColumn*>& columns, std::size_t rows) {
-  const std::string table = TableOf(layout);
-  std::string names = "tally_from";
+  const ChangeParts parts = PartsOfChange(layout, columns);
   std::vector<const TableColumn*> types = {columns.front()->column};
-  std::string assignments;
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    const std::string value = "tally_" + std::to_string(c);
-    names += ", " + value;
-    types.push_back(columns[c]->column);
-    assignments += (c == 0 ? "" : ", ") + gbk::UpperAscii(columns[c]->column->name) + " = tally_changes." + value;
-  }
-  return "WITH tally_changes (" + names + ") AS (VALUES " + batch_sql::MarkerRows(types, rows) + ") UPDATE " + table +
-         " SET " + assignments + " FROM tally_changes WHERE " + table + "." +
-         gbk::UpperAscii(columns.front()->column->name) + " = tally_changes.tally_from";
+  for (const RecordColumn* c : columns) types.push_back(c->column);
+  return "WITH tally_changes (" + parts.names + ") AS (VALUES " + batch_sql::MarkerRows(types, rows) + ") UPDATE " +
+         TableOf(layout) + " SET " + parts.assignments + " FROM tally_changes WHERE " + parts.join;
 }
 
-// The changes of the entries before limit, round by round, as few
-// statements as the markers allow.
+// The same change of any number of rows in one statement, each of the
+// change's values bound as one list of the rows' texts, which the server
+// splits: "UPDATE T SET ... FROM unnest(<list>, ...) AS tally_changes
+// (tally_from, tally_0, ...) WHERE ...". Each of the changes' values is a
+// text that fits a list.
+CBoundSql ListedChange(const RecordLayout& layout, const std::vector<const RecordColumn*>& columns,
+                       const std::vector<const KeyChange*>& changes) {
+  const ChangeParts parts = PartsOfChange(layout, columns);
+  CBoundSql update{"", {}};
+  std::string lists;
+  for (std::size_t v = 0; v <= columns.size(); ++v) {
+    std::vector<const std::string*> texts;
+    texts.reserve(changes.size());
+    for (const KeyChange* change : changes) texts.push_back(&change->values[v].text);
+    update.values.push_back(CDbValue::Text(batch_sql::JoinTextList(texts)));
+    lists += std::string(v == 0 ? "" : ", ") + batch_sql::kTextListMarker;
+  }
+  update.text = "UPDATE " + TableOf(layout) + " SET " + parts.assignments + " FROM unnest(" + lists +
+                ") AS tally_changes (" + parts.names + ") WHERE " + parts.join;
+  return update;
+}
+
+bool FitsTextLists(const KeyChange& change) {
+  return std::all_of(change.values.begin(), change.values.end(), [](const CDbValue& value) {
+    return value.kind == CDbValue::Kind::Text && batch_sql::FitsTextList(value.text);
+  });
+}
+
+// The changes of one round: where the store splits lists, those whose texts
+// fit them in one statement, which costs the server one pass over the table
+// however many rows it changes; the others in as few statements as the
+// markers allow. A round's changes meet no key of each other's, so they may
+// go in any grouping.
+void SendRound(CAccountSetDb& set, const RecordLayout& layout, const std::vector<const RecordColumn*>& columns,
+               const std::vector<const KeyChange*>& round) {
+  std::vector<const KeyChange*> marked;
+  std::vector<const KeyChange*> listed;
+  const bool lists = set.Store().SplitsTextLists();
+  for (const KeyChange* change : round) (lists && FitsTextLists(*change) ? listed : marked).push_back(change);
+  if (!listed.empty()) set.Execute(ListedChange(layout, columns, listed));
+  const std::size_t perStatement = std::max<std::size_t>(1, batch_sql::kMostMarkersPerStatement / (columns.size() + 1));
+  for (std::size_t first = 0; first < marked.size(); first += perStatement) {
+    const std::size_t count = std::min(perStatement, marked.size() - first);
+    CBoundSql update{ChangeSql(layout, columns, count), {}};
+    for (std::size_t r = first; r < first + count; ++r) {
+      update.values.insert(update.values.end(), marked[r]->values.begin(), marked[r]->values.end());
+    }
+    set.Execute(update);
+  }
+}
+
+// The changes of the entries before limit, round by round.
 void SendChanges(CAccountSetDb& set, const RecordLayout& layout, const std::vector<const RecordColumn*>& columns,
                  const std::vector<KeyChange>& changes, const ChangeRounds& plan, std::size_t limit) {
-  const std::size_t perStatement = std::max<std::size_t>(1, batch_sql::kMostMarkersPerStatement / (columns.size() + 1));
   std::vector<std::vector<const KeyChange*>> rounds;
   for (std::size_t i = 0; i < changes.size() && changes[i].entry < limit; ++i) {
     const std::size_t round = static_cast<std::size_t>(plan.round[i]);
     if (rounds.size() <= round) rounds.resize(round + 1);
     rounds[round].push_back(&changes[i]);
   }
-  for (const std::vector<const KeyChange*>& round : rounds) {
-    for (std::size_t first = 0; first < round.size(); first += perStatement) {
-      const std::size_t count = std::min(perStatement, round.size() - first);
-      CBoundSql update{ChangeSql(layout, columns, count), {}};
-      for (std::size_t r = first; r < first + count; ++r) {
-        update.values.insert(update.values.end(), round[r]->values.begin(), round[r]->values.end());
-      }
-      set.Execute(update);
-    }
-  }
+  for (const std::vector<const KeyChange*>& round : rounds) SendRound(set, layout, columns, round);
 }
 
 // The rows whose column holds one of the texts, as their columns of
-// selected ("*" or a column) give them, read in as few selections as the
-// markers allow.
+// selected ("*" or a column) give them: where the store splits lists, those
+// of the texts that fit a list in one selection, which costs the server one
+// pass over the table however many texts it carries (a selection of a few
+// thousand markers costs a pass of its own as the table grows); the others
+// in as few selections as the markers allow. A row holds one text, so no
+// row comes twice.
 template <class Rec>
 std::vector<Rec> RowsHoldingAny(CAccountSetDb& set, const std::string& selected, const std::string& column,
                                 const std::vector<std::string>& texts) {
+  const std::string selection = "select " + selected + " from " + TableOf(Rec::Layout()) + " where " + column;
   std::vector<Rec> rows;
-  for (std::size_t first = 0; first < texts.size(); first += batch_sql::kMostMarkersPerStatement) {
-    const std::size_t count = std::min(batch_sql::kMostMarkersPerStatement, texts.size() - first);
-    CBoundSql selection{"select " + selected + " from " + TableOf(Rec::Layout()) + " where " + column + " IN (" +
-                            batch_sql::Markers(count) + ")",
-                        {}};
-    for (std::size_t t = first; t < first + count; ++t) selection.values.push_back(CDbValue::Text(texts[t]));
-    for (Rec& row : ReadStoredRows<Rec>(set, selection)) rows.push_back(std::move(row));
+  auto read = [&](const CBoundSql& statement) {
+    for (Rec& row : ReadStoredRows<Rec>(set, statement)) rows.push_back(std::move(row));
+  };
+  std::vector<const std::string*> marked;
+  std::vector<const std::string*> listed;
+  const bool lists = set.Store().SplitsTextLists();
+  for (const std::string& text : texts) (lists && batch_sql::FitsTextList(text) ? listed : marked).push_back(&text);
+  if (!listed.empty()) {
+    read({selection + " = ANY(" + batch_sql::kTextListMarker + ")", {CDbValue::Text(batch_sql::JoinTextList(listed))}});
+  }
+  for (std::size_t first = 0; first < marked.size(); first += batch_sql::kMostMarkersPerStatement) {
+    const std::size_t count = std::min(batch_sql::kMostMarkersPerStatement, marked.size() - first);
+    CBoundSql statement{selection + " IN (" + batch_sql::Markers(count) + ")", {}};
+    for (std::size_t t = first; t < first + count; ++t) statement.values.push_back(CDbValue::Text(*marked[t]));
+    read(statement);
   }
   return rows;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -295,6 +296,46 @@ TEST_P(LedgerCommands, ManyVouchersAreNumberedWithTheirLinesAsFewAre) {
     }
     EXPECT_EQ(Counter("ACVoucher200401"), "000040");
   }
+}
+
+// Codes and keys of every kind of byte among many vouchers: a code and a
+// line key that hold the byte 1 (which a list of texts bound as one value
+// would split at), and line keys with a double-byte character whose second
+// byte is a backslash and with quotes, renumbered with the others on every
+// backend.
+TEST_P(LedgerCommands, CodesAndKeysOfAnyBytesAreNumberedAmongManyVouchers) {
+  constexpr int kOrdinary = 20;
+  const auto code = JanuaryVoucherCode;
+  const std::string withByteOne = std::string("200401") + '\x01' + "00000";  // sorts before the others
+  Seed(Voucher(withByteOne));
+  Seed(VoucherLine(withByteOne + "-1", withByteOne));
+  const std::map<int, std::string> oddSuffixes = {{4, std::string("-") + '\x01'}, {7, "-\xB0\x5C'\""}};
+  for (int n = 0; n < kOrdinary; ++n) {
+    const std::string old = code(2 * n + 3);
+    Seed(Voucher(old));
+    Seed(VoucherLine(old + "-01", old));
+    if (oddSuffixes.contains(n)) Seed(VoucherLine(old + oddSuffixes.at(n), old));
+  }
+
+  ExpectDone({"ReorderACVCode", "2004", "01", "001"});
+
+  EXPECT_EQ(Rows("ACVoucher"), kOrdinary + 1);
+  EXPECT_EQ(Rows("ACVouchers"), kOrdinary + 1 + static_cast<long>(oddSuffixes.size()));
+  EXPECT_FALSE(Stored(Voucher(withByteOne)));
+  ASSERT_TRUE(Stored(VoucherLine(code(1) + "-1", "")));
+  EXPECT_EQ(Stored(VoucherLine(code(1) + "-1", "")).value().ACVCode, code(1));
+  for (int n = 0; n < kOrdinary; ++n) {
+    const std::string renumbered = code(n + 2);
+    SCOPED_TRACE(renumbered);
+    EXPECT_TRUE(Stored(Voucher(renumbered)));
+    std::vector<std::string> suffixes = {"-01"};
+    if (oddSuffixes.contains(n)) suffixes.push_back(oddSuffixes.at(n));
+    for (const std::string& suffix : suffixes) {
+      ASSERT_TRUE(Stored(VoucherLine(renumbered + suffix, ""))) << suffix;
+      EXPECT_EQ(Stored(VoucherLine(renumbered + suffix, "")).value().ACVCode, renumbered);
+    }
+  }
+  EXPECT_EQ(Counter("ACVoucher200401"), "000021");
 }
 
 TEST_P(LedgerCommands, APeriodWithoutVouchersSetsItsCounterToZero) {
