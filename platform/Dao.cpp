@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -140,6 +141,20 @@ struct ResetGuard {
   sqlite3_stmt* statement;
   ~ResetGuard() { sqlite3_reset(statement); }
 };
+
+// Whether binding value to a marker that holds bound would store the same:
+// a double by its bits, so that -0 and 0, or two NaNs, stay apart.
+bool SameBoundValue(const CDbValue& bound, const CDbValue& value) {
+  if (bound.kind != value.kind) return false;
+  switch (value.kind) {
+    case CDbValue::Kind::Null: return true;
+    case CDbValue::Kind::Text: return bound.text == value.text;
+    case CDbValue::Kind::Long: return bound.whole == value.whole;
+    case CDbValue::Kind::Double: return std::memcmp(&bound.real, &value.real, sizeof value.real) == 0;
+    case CDbValue::Kind::Bool: return bound.flag == value.flag;
+  }
+  return false;
+}
 
 // A program-built statement, kept prepared by its text, with its values bound.
 // Without raise, a text that does not prepare gives nullptr.
@@ -286,11 +301,16 @@ struct CDaoDatabase::Impl {
   sqlite3* db = nullptr;
   std::string path;
   std::unordered_map<std::string, sqlite3_stmt*> statements;
+  // The values bound to the markers of statements handed out to be bound
+  // again (CachedStatementToRebind); dropped with their statements, so that
+  // a statement prepared later at the same address holds none.
+  std::unordered_map<sqlite3_stmt*, std::vector<CDbValue>> rebound;
   bool clientStatement = false;  // a client's statement is being prepared or run
 
   void ClearStatements() {
     for (auto& entry : statements) sqlite3_finalize(entry.second);
     statements.clear();
+    rebound.clear();
   }
 };
 
@@ -494,11 +514,14 @@ std::string CDaoDatabase::ColumnCollation(std::string_view table, std::string_vi
   return collation;
 }
 
-sqlite3_stmt* CDaoDatabase::CachedStatementToRebind(const std::string& sql) {
+CDaoDatabase::RebindableStatement CDaoDatabase::CachedStatementToRebind(const std::string& sql) {
   auto found = m_pImpl->statements.find(sql);
-  if (found == m_pImpl->statements.end()) return CachedStatement(sql);
+  if (found == m_pImpl->statements.end()) {
+    sqlite3_stmt* statement = CachedStatement(sql);
+    return {statement, m_pImpl->rebound[statement]};
+  }
   sqlite3_reset(found->second);
-  return found->second;
+  return {found->second, m_pImpl->rebound[found->second]};
 }
 
 sqlite3_stmt* CDaoDatabase::CachedStatement(const std::string& sql, bool raise) {
@@ -507,6 +530,7 @@ sqlite3_stmt* CDaoDatabase::CachedStatement(const std::string& sql, bool raise) 
   if (found != m_pImpl->statements.end()) {
     sqlite3_reset(found->second);
     sqlite3_clear_bindings(found->second);
+    m_pImpl->rebound.erase(found->second);  // its values are bound by the caller
     return found->second;
   }
   if (m_pImpl->statements.size() >= kMaxCachedStatements) m_pImpl->ClearStatements();
@@ -779,6 +803,31 @@ struct CDaoRecordset::Impl {
     }
   }
 
+  // BindChanged where the markers may hold values from the adds before: a
+  // run of adds into a wide table binds again only the values that differ
+  // from the add before, which in the rows of a balance table are few.
+  void BindChangedAgain(const CDaoDatabase::RebindableStatement& insert) {
+    std::vector<CDbValue>& bound = insert.bound;
+    std::size_t marker = 0;
+    try {
+      for (std::size_t i = 0; i < buffer.size(); ++i) {
+        if (!changed[i]) continue;
+        const CDbValue& value = buffer[i];
+        if (marker < bound.size() && SameBoundValue(bound[marker], value)) {
+          ++marker;
+          continue;
+        }
+        BindValue(Db(), insert.statement, static_cast<int>(marker + 1), value);
+        if (marker < bound.size()) bound[marker] = value;
+        else bound.push_back(value);
+        ++marker;
+      }
+    } catch (...) {
+      bound.clear();  // what the failed marker holds is not known
+      throw;
+    }
+  }
+
   void Insert() {
     sqlite3_stmt* statement = database->CachedStatement(InsertText());
     ResetGuard reset{statement};
@@ -794,9 +843,10 @@ struct CDaoRecordset::Impl {
   // the new row alone.
   bool InsertUnlessRefused() {
     InsertText();
-    sqlite3_stmt* statement = database->CachedStatementToRebind(insertOrAbortText);
+    const CDaoDatabase::RebindableStatement insert = database->CachedStatementToRebind(insertOrAbortText);
+    sqlite3_stmt* statement = insert.statement;
     ResetGuard reset{statement};
-    BindChanged(statement);
+    BindChangedAgain(insert);
     if (!RunToEndUnlessRefused(Db(), statement)) return false;
     // The buffer takes the storage of the row held before, so that the next
     // AddNew of a run of inserts (a working copy) fills it again rather than

@@ -90,8 +90,15 @@ class CDaoDatabase {
   sqlite3_stmt* CachedStatement(const std::string& sql, bool raise = true);
   // The same, its values left as they were bound, for a caller that binds
   // every marker again: the clearing of a wide row's markers costs as much
-  // as binding them.
-  sqlite3_stmt* CachedStatementToRebind(const std::string& sql);
+  // as binding them. bound holds the values of the markers that such callers
+  // bound, from the first, since the statement was last handed out
+  // otherwise (empty then): a caller skips a marker that holds its value
+  // already and keeps bound up to date as it binds.
+  struct RebindableStatement {
+    sqlite3_stmt* statement;
+    std::vector<CDbValue>& bound;
+  };
+  RebindableStatement CachedStatementToRebind(const std::string& sql);
 
   sqlite3* Handle() const;
 

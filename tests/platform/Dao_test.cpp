@@ -391,6 +391,69 @@ TEST_F(DaoTest, ARunOfAddsStoresEachRowWithItsOwnValuesAlone) {
                                               "E3|NULL|4.000000", "E4|another long name of a row|-0.500000"}));
 }
 
+// A run of adds binds again only the values that differ from the add before;
+// each row still stores its own: a value that comes back after another, a
+// value whose kind changes (0 as a double and as a whole number, a flag,
+// NULL, a text; a text column keeps how each was bound), a refused add
+// between, and adds after the kept statements were dropped (the next one
+// prepared anew, perhaps where the old one was) or after the table was
+// changed under them.
+TEST_F(DaoTest, ARunOfAddsThatBindsOnlyChangedValuesStoresEachRowsOwn) {
+  struct Add {
+    const char* code;
+    CDbValue qty;
+    CDbValue kind;  // into a text column, which keeps how each kind was bound
+    bool added;
+    const char* before;  // what runs before the add, or nullptr
+  };
+  const CDbValue zero = CDbValue::Double(0);
+  const std::vector<Add> adds = {
+      {"F1", zero, CDbValue::Long(7), true, nullptr},
+      {"F2", zero, CDbValue::Long(7), true, nullptr},
+      {"F3", CDbValue::Double(-0.0), CDbValue::Double(0), true, nullptr},
+      {"F4", CDbValue::Long(0), CDbValue::Double(-0.0), true, nullptr},
+      {"F4a", CDbValue::Long(0), CDbValue::Long(0), true, nullptr},
+      {"f1", CDbValue::Double(9), CDbValue::Long(9), false, nullptr},
+      {"F5", CDbValue::Double(9), CDbValue::Long(9), true, nullptr},
+      {"F6", CDbValue::Null(), CDbValue::Bool(true), true, nullptr},
+      {"F7", CDbValue::Text("12.5"), CDbValue::Null(), true, nullptr},
+      {"F8", zero, CDbValue::Long(7), true, "drop the kept statements"},
+      {"F9", zero, CDbValue::Long(7), true, "change the table"},
+      {"FA", zero, CDbValue::Long(7), true, nullptr},
+  };
+  CDaoRecordset table(&m_db);
+  table.Open(DaoOpenType::Table, "Item");
+  table.SetCurrentIndex("PrimaryKey");
+  for (const Add& add : adds) {
+    if (add.before != nullptr && std::string(add.before) == "drop the kept statements") {
+      for (int n = 0; n < 600; ++n) m_db.CachedStatement("select " + std::to_string(n));
+    } else if (add.before != nullptr) {
+      m_db.Execute("create index ItemQty on Item (Qty)");
+    }
+    table.AddNew();
+    table.SetFieldValue("Code", CDbValue::Text(add.code));
+    table.SetFieldValue("Name", CDbValue::Text("same"));
+    table.SetFieldValue("Qty", add.qty);
+    table.SetFieldValue("Kind", add.kind);
+    EXPECT_EQ(table.UpdateUnlessRefused(), add.added) << add.code;
+  }
+  CDaoRecordset rows(&m_db);
+  rows.Open(DaoOpenType::Snapshot,
+            "select Code, Name, quote(Qty), typeof(Qty), quote(Kind), typeof(Kind) from Item "
+            "where Code like 'F%' order by rowid");
+  std::vector<std::string> stored;
+  for (; !rows.IsEOF(); rows.MoveNext()) {
+    std::string row;
+    for (int column = 0; column < 6; ++column) row += rows.GetFieldValue(column).text + "|";
+    stored.push_back(row);
+  }
+  EXPECT_EQ(stored, (std::vector<std::string>{
+                        "F1|same|0.0|real|'7'|text|", "F2|same|0.0|real|'7'|text|", "F3|same|0.0|real|'0.0'|text|",
+                        "F4|same|0.0|real|'0.0'|text|", "F4a|same|0.0|real|'0'|text|", "F5|same|9.0|real|'9'|text|",
+                        "F6|same|NULL|null|'1'|text|", "F7|same|12.5|real|NULL|null|", "F8|same|0.0|real|'7'|text|",
+                        "F9|same|0.0|real|'7'|text|", "FA|same|0.0|real|'7'|text|"}));
+}
+
 // A bound statement that a constraint refuses writes nothing and says so;
 // one that fails otherwise raises.
 TEST_F(DaoTest, ABoundStatementThatAConstraintRefusesWritesNothingAndSaysSo) {
