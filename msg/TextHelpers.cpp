@@ -193,10 +193,7 @@ std::string FormatFixed(double value, int precision, int width) {
   return out;
 }
 
-double RoundedToFixed(double value, int precision) {
-  // A whole number below 2^53 is its own fixed text, and reads back as itself.
-  constexpr double kExactWholes = 9007199254740992.0;
-  if (std::isfinite(value) && std::fabs(value) < kExactWholes && value == std::trunc(value)) return value;
+double RoundedFractionToFixed(double value, int precision) {
   if (std::isnan(value)) return 0.0;
   if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
   char buf[400];  // DBL_MAX has 309 digits before the point

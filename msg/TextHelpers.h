@@ -2,6 +2,7 @@
 // Program-wide text, number and time helpers. All are pure except the clock
 // readers; numbers are read and written in the C locale whatever the
 // environment's locale is.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,7 +45,16 @@ std::string FormatInt(int64_t value);
 std::string FormatFixed(double value, int precision, int width = 0);
 // ParseDouble(FormatFixed(value, precision)): the value as its fixed text
 // with that many decimals reads back, without the texts for a whole number.
-double RoundedToFixed(double value, int precision);
+// A whole number below 2^53 is its own fixed text and reads back as itself
+// (NaN and the infinities fail the first test): it is answered inline, since
+// a save rounds every number of its row and most numbers of the books are
+// whole, most of them 0.
+double RoundedFractionToFixed(double value, int precision);
+inline double RoundedToFixed(double value, int precision) {
+  constexpr double kExactWholes = 9007199254740992.0;
+  if (std::fabs(value) < kExactWholes && static_cast<double>(static_cast<int64_t>(value)) == value) return value;
+  return RoundedFractionToFixed(value, precision);
+}
 
 // The current local time as "%Y%m%d-%H:%M:%S", "%Y%m%d" and "%Y-%m-%d".
 std::string NowStamp();
