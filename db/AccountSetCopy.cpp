@@ -58,6 +58,10 @@ std::string DescribeKey(const CMsgHeader& record, const RecordLayout& layout) {
 
 using RowNotice = CAccountSetDb::RowNotice;
 
+// Every row of the table, in a selection that a store may read as many rows
+// (CAccountSetStore::OpenManyRows).
+CBoundSql WholeTable(const BuiltRecord& built) { return {"select * from " + std::string(built.table) + " ", {}}; }
+
 // Reads the whole table from the source (as many rows, which a PostgreSQL
 // source sends as one text each) and saves each row into the target as a row
 // new to it; the rows the target refuses are counted and told.
@@ -65,7 +69,7 @@ int CopyTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord
               const RefusedRowNotice& onRefused, RowNotice notice) {
   std::unique_ptr<CMsgHeader> record = built.make();
   const RecordLayout& layout = built.layout();
-  std::unique_ptr<CRowCursor> rows = source.OpenManyRows({"select * from " + std::string(built.table) + " ", {}});
+  std::unique_ptr<CRowCursor> rows = source.OpenManyRows(WholeTable(built));
   int refused = 0;
   for (; !rows->IsEOF(); rows->MoveNext()) {
     rows->Load(*record, layout);
@@ -133,8 +137,7 @@ void WriteHandedRows(CAccountSetDb& targetSet, const std::function<void()>& prep
 bool HandTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord& built, CRowBlockQueue& queue,
                const RefusedRowNotice& onRefused, int& refused) {
   const RecordLayout& layout = built.layout();
-  std::unique_ptr<CRowCursor> rows =
-      source.OpenManyRowsInParts({"select * from " + std::string(built.table) + " ", {}});
+  std::unique_ptr<CRowCursor> rows = source.OpenManyRowsInParts(WholeTable(built));
   std::unique_ptr<RowBlock> block;
   for (; !rows->IsEOF(); rows->MoveNext()) {
     if (!block) {
