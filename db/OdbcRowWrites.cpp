@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -428,6 +431,49 @@ std::string TogetherSaveSignature(const std::vector<const RecordLayout*>& layout
 
 }  // namespace
 
+CBoundSql DeletesAsOneStatement(const std::vector<const CBoundSql*>& deletes) {
+  CBoundSql together;
+  auto append = [&together](const CBoundSql& deletion) {
+    together.text += deletion.text;
+    together.values.insert(together.values.end(), deletion.values.begin(), deletion.values.end());
+  };
+  for (std::size_t n = 0; n + 1 < deletes.size(); ++n) {
+    together.text += (n == 0 ? "with tally_delete" : ", tally_delete") + std::to_string(n) + " as (";
+    append(*deletes[n]);
+    together.text += ")";
+  }
+  together.text += " ";
+  append(*deletes.back());
+  return together;
+}
+
+namespace {
+
+// The most deletes that wait: past them the waiting deletes and saves are
+// sent, so that a statement of deletes stays short.
+constexpr std::size_t kMostWaitingDeletes = 32;
+
+// Whether a delete by the key may wait: the key selects the rows that hold
+// its very values (no empty text part, which selects '' and ' ' alike), and
+// a save of the same key then stores the key as the delete found it (no
+// double, of which the server holds -0 and 0 equal).
+bool DeletesWholeKey(const KeySelectValues& select) {
+  if (select.shape.key != RowKey::Primary || select.shape.emptyTextParts != 0) return false;
+  return std::none_of(select.values.begin(), select.values.end(),
+                      [](const CDbValue& value) { return value.kind == CDbValue::Kind::Double; });
+}
+
+// The table's columns (a row "c" each) and the columns of each of its
+// unique indexes over plain columns (a row named after the index each).
+constexpr const char* kTableColumnsAndUniqueKeys =
+    "select 'c', upper(attname) from pg_attribute where attrelid = to_regclass(CAST(? AS text)) and attnum > 0 and "
+    "not attisdropped union all select cast(i.indexrelid as text), upper(a.attname) from pg_index i join "
+    "pg_attribute a on a.attrelid = i.indrelid and a.attnum = any(i.indkey) where i.indrelid = "
+    "to_regclass(CAST(? AS text)) and i.indisunique and i.indimmediate and i.indisvalid and i.indpred is null and "
+    "i.indexprs is null";
+
+}  // namespace
+
 namespace {
 
 // A statement of many rows that the server plans anew every few executions.
@@ -547,6 +593,7 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
   std::vector<CDbValue> row;
   row.reserve(layout.Columns().size());
   AppendInsertValues(row, record, layout);
+  if (!m_waitingDeletes.empty()) DropDeleteReplacedBy(select.shape, key, layout);
   auto [at, added] = waiting->rowOfKey.try_emplace(std::move(key), waiting->rows.size());
   if (!added) {
     waiting->rows[at->second] = std::move(row);
@@ -594,7 +641,25 @@ bool COdbcRowWrites::FindWaiting(CMsgHeader& record, const RecordLayout& layout,
   return true;
 }
 
+bool COdbcRowWrites::WaitsIn(const TableEntry& table) const {
+  return WaitingFor(table) != nullptr ||
+         std::any_of(m_waitingDeletes.begin(), m_waitingDeletes.end(),
+                     [&](const WaitingDelete& deletion) { return deletion.shape.table == &table; });
+}
+
+bool COdbcRowWrites::DeleteMayMeet(const KeySelectValues& select) const {
+  std::optional<std::string> key;
+  for (const WaitingDelete& deletion : m_waitingDeletes) {
+    if (deletion.shape.table != select.shape.table) continue;
+    if (select.shape.key != RowKey::Primary || !(deletion.shape == select.shape)) return true;
+    if (!key) key = KeyBytes(select.values);
+    if (deletion.key == *key) return true;
+  }
+  return false;
+}
+
 bool COdbcRowWrites::WaitingMayMeet(const KeySelectValues& select) const {
+  if (DeleteMayMeet(select)) return true;
   const WaitingTable* waiting = WaitingFor(*select.shape.table);
   if (waiting == nullptr) return false;
   if (select.shape.key != RowKey::Primary || !(waiting->shape == select.shape)) return true;
@@ -756,12 +821,74 @@ bool COdbcRowWrites::SentTogether(const std::vector<WaitingTable>& tables) {
   return tables.size() > 1 && markers <= kMostMarkersPerStatement && !rowsAsRead;
 }
 
-// What waits goes as one statement when the markers allow, else table by
-// table.
+bool COdbcRowWrites::WaitDelete(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout) {
+  if (m_batchDepth == 0 || !m_database.IsPostgres()) return false;
+  const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
+  if (!DeletesWholeKey(select) || WaitingMayMeet(select)) return false;
+  if (m_waitingDeletes.size() >= kMostWaitingDeletes) SendWaiting();
+  std::string key = KeyBytes(select.values);
+  if (!m_rowsAsRead.empty()) TakeRowAsRead(layout, key);  // no longer as stored
+  m_waitingDeletes.push_back({select.shape, std::move(key), keyDelete});
+  return true;
+}
+
+// A save of a key whose delete waits takes the delete's place where it
+// leaves the row as the delete and then the save would.
+void COdbcRowWrites::DropDeleteReplacedBy(const KeySelectShape& shape, const std::string& key,
+                                          const RecordLayout& layout) {
+  const auto deletion = std::find_if(m_waitingDeletes.begin(), m_waitingDeletes.end(),
+                                     [&](const WaitingDelete& d) { return d.shape == shape && d.key == key; });
+  if (deletion != m_waitingDeletes.end() && SavesWholeRows(layout)) m_waitingDeletes.erase(deletion);
+}
+
+// A save sets every column of the layout: the row that it updates ends as a
+// row newly inserted would, where the table has no column besides them and
+// holds one row at most per key (a unique index over some of its columns).
+bool COdbcRowWrites::SavesWholeRows(const RecordLayout& layout) {
+  const auto known = m_savesWholeRows.find(&layout);
+  if (known != m_savesWholeRows.end()) return known->second;
+  const CDbValue table = CDbValue::Text(layout.Table().name);
+  COdbcPreparedRead read(&m_database, kTableColumnsAndUniqueKeys, COdbcPreparedRead::Kind::kReads);
+  std::set<std::string> tableColumns;
+  std::map<std::string, std::set<std::string>> uniqueIndexes;
+  std::vector<std::string> texts(2);
+  for (bool row = read.ReadFirstRow({table, table}); row; row = read.ReadNextRow()) {
+    read.ReadRowTexts(texts);
+    (texts[0] == "c" ? tableColumns : uniqueIndexes[texts[0]]).insert(texts[1]);
+  }
+  read.EndRead();
+  std::set<std::string> layoutColumns, keyColumns;
+  for (const RecordColumn& c : layout.Columns()) layoutColumns.insert(gbk::UpperAscii(c.column->name));
+  for (const RecordColumn* c : layout.Key()) keyColumns.insert(gbk::UpperAscii(c->column->name));
+  const bool oneRowPerKey = std::any_of(uniqueIndexes.begin(), uniqueIndexes.end(), [&](const auto& index) {
+    return std::includes(keyColumns.begin(), keyColumns.end(), index.second.begin(), index.second.end());
+  });
+  const bool whole =
+      !tableColumns.empty() && oneRowPerKey &&
+      std::includes(layoutColumns.begin(), layoutColumns.end(), tableColumns.begin(), tableColumns.end());
+  return m_savesWholeRows[&layout] = whole;
+}
+
+void COdbcRowWrites::SendDeletes(const std::vector<WaitingDelete>& deletes) {
+  std::vector<const CBoundSql*> statements;
+  for (const WaitingDelete& deletion : deletes) statements.push_back(&deletion.statement);
+  const CBoundSql together = DeletesAsOneStatement(statements);
+  ++m_writeGeneration;
+  m_deletesTogether.Execute(
+      m_database, together.text, [&] { return together.text; }, together.values);
+}
+
+// The deletes that wait go first, as one statement; then the saves, as one
+// statement when the markers allow, else table by table. The deletes touch
+// none of the saves' rows: a delete waits only while no save that may meet
+// its row waits, and a later save of its key takes its place or follows it.
 void COdbcRowWrites::SendWaiting() {
-  if (m_waiting.empty()) return;
+  if (!HasWaiting()) return;
+  std::vector<WaitingDelete> deletes = std::move(m_waitingDeletes);
   std::vector<WaitingTable> tables = std::move(m_waiting);
   DropWaiting();
+  if (!deletes.empty()) SendDeletes(deletes);
+  if (tables.empty()) return;
   if (SentTogether(tables)) {
     SendTogether(tables);
     return;
@@ -771,6 +898,7 @@ void COdbcRowWrites::SendWaiting() {
 
 // One table's one row whole is one statement, whichever form SendWhole gives it.
 bool COdbcRowWrites::SendsWaitingInOneStatement() const {
+  if (!m_waitingDeletes.empty()) return m_waiting.empty();
   if (m_waiting.size() != 1) return m_waiting.empty() || SentTogether(m_waiting);
   const WaitingTable& waiting = m_waiting.front();
   return waiting.rows.size() == 1 && waiting.asRead.front().empty();
@@ -778,6 +906,7 @@ bool COdbcRowWrites::SendsWaitingInOneStatement() const {
 
 void COdbcRowWrites::DropWaiting() {
   m_waiting.clear();
+  m_waitingDeletes.clear();
   m_waitingValues = 0;
 }
 
@@ -804,6 +933,8 @@ void COdbcRowWrites::Forget() {
   ForgetRowsAsRead();
   m_cache.Clear();
   m_togetherSaves.Forget();
+  m_deletesTogether.Forget();
+  m_savesWholeRows.clear();
 }
 
 bool COdbcRowWrites::KeepsRowsAsRead() const { return m_rowsAsReadDepth > 0 && m_database.IsPostgres(); }
