@@ -589,11 +589,11 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
     SendWaiting();
     waiting = nullptr;
   }
+  if (!m_waitingDeletes.empty()) DropDeleteReplacedBy(select.shape, key, layout);
   if (waiting == nullptr) waiting = &m_waiting.emplace_back(WaitingTable{select.shape, &layout, {}, {}, {}});
   std::vector<CDbValue> row;
   row.reserve(layout.Columns().size());
   AppendInsertValues(row, record, layout);
-  if (!m_waitingDeletes.empty()) DropDeleteReplacedBy(select.shape, key, layout);
   auto [at, added] = waiting->rowOfKey.try_emplace(std::move(key), waiting->rows.size());
   if (!added) {
     waiting->rows[at->second] = std::move(row);
@@ -827,7 +827,9 @@ bool COdbcRowWrites::WaitDelete(const CBoundSql& keyDelete, const CMsgHeader& re
   if (!DeletesWholeKey(select) || WaitingMayMeet(select)) return false;
   if (m_waitingDeletes.size() >= kMostWaitingDeletes) SendWaiting();
   std::string key = KeyBytes(select.values);
-  if (!m_rowsAsRead.empty()) TakeRowAsRead(layout, key);  // no longer as stored
+  // The row is no longer as stored, nor are the rows that a cursor reads on.
+  if (!m_rowsAsRead.empty()) TakeRowAsRead(layout, key);
+  ++m_writeGeneration;
   m_waitingDeletes.push_back({select.shape, std::move(key), keyDelete});
   return true;
 }
