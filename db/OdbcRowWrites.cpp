@@ -152,8 +152,26 @@ BatchSaveParts SaveFromNumberedRows(const RecordLayout& layout, const KeySelectS
 // column, in the INSERT's order) as a numbered list of markers, then
 // SaveFromNumberedRows. The parts' names end in suffix, so that the parts of
 // several tables make one statement.
+// The INSERT of the numbered rows of rowsName in their order that updates
+// instead every column but the key's of a row that holds a row's key: on a
+// table whose unique index over the key's columns refuses a key exactly when
+// a row holds it, the rows end as the UPDATE and INSERT of
+// SaveFromNumberedRows leave them, which costs the server about twice as much.
+std::string MergeFromNumberedRows(const RecordLayout& layout, const std::string& rowsName) {
+  std::string names, keys, sets;
+  for (const RecordColumn& c : layout.Columns()) {
+    const std::string name = gbk::UpperAscii(c.column->name);
+    names += (names.empty() ? "" : ", ") + name;
+    if (c.column->keyPart > 0) continue;
+    sets += (sets.empty() ? "" : ", ") + name + " = EXCLUDED." + name;
+  }
+  for (const RecordColumn* c : layout.Key()) keys += (keys.empty() ? "" : ", ") + gbk::UpperAscii(c->column->name);
+  return "INSERT INTO " + std::string(layout.Table().name) + " (" + names + ") SELECT " + names + " FROM " + rowsName +
+         " ORDER BY tally_n ON CONFLICT (" + keys + ") DO UPDATE SET " + sets;
+}
+
 BatchSaveParts BatchSaveSqlParts(const RecordLayout& layout, const KeySelectShape& shape, std::size_t rowCount,
-                                 const std::string& suffix) {
+                                 const std::string& suffix, bool merged = false) {
   const std::string rowsName = "tally_rows" + suffix;
   std::string names;
   for (const RecordColumn& c : layout.Columns()) names += ", " + gbk::UpperAscii(c.column->name);
@@ -164,6 +182,7 @@ BatchSaveParts BatchSaveSqlParts(const RecordLayout& layout, const KeySelectShap
   sql += ")";
   const std::string markers = ", " + Markers(layout.Columns().size()) + ")";
   for (std::size_t row = 1; row < rowCount; ++row) sql += ", (" + std::to_string(row) + markers;
+  if (merged) return {sql + ")", MergeFromNumberedRows(layout, rowsName)};
   BatchSaveParts save = SaveFromNumberedRows(layout, shape, rowsName, "tally_updated" + suffix);
   return {sql + "), " + save.lists, std::move(save.insert)};
 }
@@ -419,12 +438,13 @@ void MarkChangedColumns(const std::vector<RecordColumn>& columns, const std::vec
 
 // What a statement that saves the waiting rows of several tables depends on.
 std::string TogetherSaveSignature(const std::vector<const RecordLayout*>& layouts,
-                                  const std::vector<KeySelectShape>& shapes, const std::vector<std::size_t>& counts) {
+                                  const std::vector<KeySelectShape>& shapes, const std::vector<std::size_t>& counts,
+                                  const std::vector<bool>& merged) {
   std::string signature;
   for (std::size_t t = 0; t < layouts.size(); ++t) {
     signature += std::to_string(reinterpret_cast<std::uintptr_t>(layouts[t])) + "/" +
                  std::to_string(static_cast<int>(shapes[t].key)) + "/" + std::to_string(shapes[t].emptyTextParts) +
-                 "/" + std::to_string(counts[t]) + ";";
+                 "/" + std::to_string(counts[t]) + (merged[t] ? "m;" : ";");
   }
   return signature;
 }
@@ -778,29 +798,31 @@ void COdbcRowWrites::SendTable(WaitingTable& waiting) {
 }
 
 // The waiting rows of several tables as one statement: each table's list
-// and UPDATE, its INSERT in a WITH clause of its own but the last table's,
-// which is the statement's. Different tables, so that no part sees or
+// and UPDATE (or none, where the INSERT merges), its INSERT in a WITH clause
+// of its own but the last table's, which is the statement's. Different tables, so that no part sees or
 // touches another's rows.
 void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables) {
   std::vector<const RecordLayout*> layouts;
   std::vector<KeySelectShape> shapes;
   std::vector<std::size_t> counts;
+  std::vector<bool> merged;
   std::vector<CDbValue> values;
   for (WaitingTable& waiting : tables) {
     layouts.push_back(waiting.layout);
     shapes.push_back(waiting.shape);
     counts.push_back(waiting.rows.size());
+    merged.push_back(SavesByMerge(waiting));
     for (std::vector<CDbValue>& row : waiting.rows) {
       for (CDbValue& value : row) values.push_back(std::move(value));
     }
   }
-  const std::string signature = TogetherSaveSignature(layouts, shapes, counts);
+  const std::string signature = TogetherSaveSignature(layouts, shapes, counts, merged);
   ++m_writeGeneration;
   auto together = [&] {
     std::string sql = "WITH ";
     for (std::size_t t = 0; t < tables.size(); ++t) {
       const std::string suffix = std::to_string(t);
-      const BatchSaveParts parts = BatchSaveSqlParts(*layouts[t], shapes[t], counts[t], suffix);
+      const BatchSaveParts parts = BatchSaveSqlParts(*layouts[t], shapes[t], counts[t], suffix, merged[t]);
       sql += parts.lists;
       sql += t + 1 < tables.size() ? ", tally_inserted" + suffix + " AS (" + parts.insert + "), " : " " + parts.insert;
     }
@@ -846,9 +868,21 @@ void COdbcRowWrites::DropDeleteReplacedBy(const KeySelectShape& shape, const std
 // A save sets every column of the layout: the row that it updates ends as a
 // row newly inserted would, where the table has no column besides them and
 // holds one row at most per key (a unique index over some of its columns).
-bool COdbcRowWrites::SavesWholeRows(const RecordLayout& layout) {
-  const auto known = m_savesWholeRows.find(&layout);
-  if (known != m_savesWholeRows.end()) return known->second;
+bool COdbcRowWrites::SavesWholeRows(const RecordLayout& layout) { return FactsOf(layout).savesWholeRows; }
+
+// Rows whose keys have no empty text part (which selects '' and ' ' alike)
+// of a table with a unique index over exactly the key's columns, and some
+// column besides the key's to set.
+bool COdbcRowWrites::SavesByMerge(const WaitingTable& waiting) {
+  const std::vector<RecordColumn>& columns = waiting.layout->Columns();
+  const bool setsAColumn =
+      std::any_of(columns.begin(), columns.end(), [](const RecordColumn& c) { return c.column->keyPart == 0; });
+  return waiting.shape.emptyTextParts == 0 && setsAColumn && FactsOf(*waiting.layout).uniqueIndexOverKey;
+}
+
+const COdbcRowWrites::TableFacts& COdbcRowWrites::FactsOf(const RecordLayout& layout) {
+  const auto known = m_tableFacts.find(&layout);
+  if (known != m_tableFacts.end()) return known->second;
   const CDbValue table = CDbValue::Text(layout.Table().name);
   COdbcPreparedRead read(&m_database, kTableColumnsAndUniqueKeys, COdbcPreparedRead::Kind::kReads);
   std::set<std::string> tableColumns;
@@ -865,10 +899,13 @@ bool COdbcRowWrites::SavesWholeRows(const RecordLayout& layout) {
   const bool oneRowPerKey = std::any_of(uniqueIndexes.begin(), uniqueIndexes.end(), [&](const auto& index) {
     return std::includes(keyColumns.begin(), keyColumns.end(), index.second.begin(), index.second.end());
   });
-  const bool whole =
+  TableFacts facts;
+  facts.savesWholeRows =
       !tableColumns.empty() && oneRowPerKey &&
       std::includes(layoutColumns.begin(), layoutColumns.end(), tableColumns.begin(), tableColumns.end());
-  return m_savesWholeRows[&layout] = whole;
+  facts.uniqueIndexOverKey = std::any_of(uniqueIndexes.begin(), uniqueIndexes.end(),
+                                         [&](const auto& index) { return index.second == keyColumns; });
+  return m_tableFacts[&layout] = facts;
 }
 
 void COdbcRowWrites::SendDeletes(const std::vector<WaitingDelete>& deletes) {
@@ -936,7 +973,7 @@ void COdbcRowWrites::Forget() {
   m_cache.Clear();
   m_togetherSaves.Forget();
   m_deletesTogether.Forget();
-  m_savesWholeRows.clear();
+  m_tableFacts.clear();
 }
 
 bool COdbcRowWrites::KeepsRowsAsRead() const { return m_rowsAsReadDepth > 0 && m_database.IsPostgres(); }

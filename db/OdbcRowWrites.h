@@ -13,7 +13,10 @@
 // selects by key, then the INSERT of those that selected none, in their
 // order; the waiting rows of several tables go as one statement (a WITH
 // clause per table), so that a request that saves into a few tables pays one
-// round trip for all of them. The rows of a table that wait have keys of
+// round trip for all of them; there the rows of a table with a unique index
+// over exactly the key's columns, keys without an empty text part, go as one
+// INSERT that updates a row holding the key instead (ON CONFLICT), which
+// leaves the same rows for about half the server's work. The rows of a table that wait have keys of
 // their own: a later save of a key that waits takes its place (the later
 // save of a key wins anyway), so that neither statement touches another
 // waiting row's row and the rows end as saves one at a time leave them.
@@ -170,7 +173,14 @@ class COdbcRowWrites {
   void SendDeletes(const std::vector<WaitingDelete>& deletes);
   bool DeleteMayMeet(const KeySelectValues& select) const;
   void DropDeleteReplacedBy(const KeySelectShape& shape, const std::string& key, const RecordLayout& layout);
+  // What the server's catalogue tells of a layout's table.
+  struct TableFacts {
+    bool savesWholeRows = false;
+    bool uniqueIndexOverKey = false;
+  };
+  const TableFacts& FactsOf(const RecordLayout& layout);
   bool SavesWholeRows(const RecordLayout& layout);
+  bool SavesByMerge(const WaitingTable& waiting);
 
   CDatabase& m_database;
   CKeySelectCache<Entry> m_cache;
@@ -184,9 +194,8 @@ class COdbcRowWrites {
   CKeptOdbcWrites m_togetherSaves{256};
   std::vector<WaitingDelete> m_waitingDeletes;  // in their order
   CKeptOdbcWrites m_deletesTogether{64};
-  // Per layout, whether a save leaves a row as its delete and insert would
-  // (SavesWholeRows); asked of the server once per connection.
-  std::unordered_map<const RecordLayout*, bool> m_savesWholeRows;
+  // Per layout, asked of the server once per connection.
+  std::unordered_map<const RecordLayout*, TableFacts> m_tableFacts;
   int m_rowsAsReadDepth = 0;
   std::uint64_t m_writeGeneration = 0;
   std::unordered_map<const TableEntry*, TableAsRead> m_rowsAsRead;

@@ -811,6 +811,37 @@ TEST_P(WriteBatch, ASaveAfterADeleteOfItsKeyLeavesTheRowAsADeleteAndAnInsert) {
   EXPECT_EQ(StoredQty("D"), 4);
 }
 
+// Saves of several tables in one statement update the rows that their keys
+// select as saves one at a time do: a key with an empty part updates the row
+// that holds a blank there, and where no unique index holds a table to one
+// row per key, a key updates each of its rows. (A file's save updates the
+// first row of its key alone, so the rows of one key are PostgreSQL's case.)
+TEST_P(WriteBatch, SavesOfSeveralTablesUpdateEveryRowThatTheirKeysSelect) {
+  auto saveWithAHeader = [&](CRecordInsRec line) {
+    m_db.BeginTrans();
+    CWriteBatch batch(m_db.Store());
+    m_db.Save(line);
+    CRecordInRec header;
+    header.RICode = "R1";
+    m_db.Save(header);
+    batch.End();
+    m_db.CommitTrans();
+  };
+  m_db.Execute(CBoundSql{"insert into RecordIns (IDKEY, RICODE, QTY) values (' ', 'R1', 1)", {}});
+  saveWithAHeader(Line("", 2));
+  EXPECT_EQ(CountRows("RecordIns"), 1);
+  EXPECT_EQ(StoredQty(""), 2);
+  if (!m_bPostgres) return;
+
+  m_db.Execute("DROP INDEX RecordIns__PrimaryKey");
+  m_db.Execute("CREATE INDEX RecordIns__PrimaryKey ON RecordIns (IDKEY)");
+  for (int copy = 0; copy < 2; ++copy) {
+    m_db.Execute(CBoundSql{"insert into RecordIns (IDKEY, RICODE, QTY) values ('D', 'R1', 1)", {}});
+  }
+  saveWithAHeader(Line("D", 3));
+  EXPECT_EQ(CountRows("RecordIns where IDKEY = 'D' and QTY = 3"), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, WriteBatch,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
