@@ -828,7 +828,12 @@ void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables) {
     }
     return sql;
   };
-  m_togetherSaves.Execute(m_database, signature, together, values);
+  try {
+    m_togetherSaves.Execute(m_database, signature, together, values);
+  } catch (const CDbError&) {
+    m_tableFacts.clear();  // asked again: another connection may have changed a table's indexes
+    throw;
+  }
 }
 
 // Whether the waiting saves of several tables go as one statement: the
