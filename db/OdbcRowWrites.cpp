@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -149,8 +152,26 @@ BatchSaveParts SaveFromNumberedRows(const RecordLayout& layout, const KeySelectS
 // column, in the INSERT's order) as a numbered list of markers, then
 // SaveFromNumberedRows. The parts' names end in suffix, so that the parts of
 // several tables make one statement.
+// The INSERT of the numbered rows of rowsName in their order that updates
+// instead every column but the key's of a row that holds a row's key: on a
+// table whose unique index over the key's columns refuses a key exactly when
+// a row holds it, the rows end as the UPDATE and INSERT of
+// SaveFromNumberedRows leave them, which costs the server about twice as much.
+std::string MergeFromNumberedRows(const RecordLayout& layout, const std::string& rowsName) {
+  std::string names, keys, sets;
+  for (const RecordColumn& c : layout.Columns()) {
+    const std::string name = gbk::UpperAscii(c.column->name);
+    names += (names.empty() ? "" : ", ") + name;
+    if (c.column->keyPart > 0) continue;
+    sets += (sets.empty() ? "" : ", ") + name + " = EXCLUDED." + name;
+  }
+  for (const RecordColumn* c : layout.Key()) keys += (keys.empty() ? "" : ", ") + gbk::UpperAscii(c->column->name);
+  return "INSERT INTO " + std::string(layout.Table().name) + " (" + names + ") SELECT " + names + " FROM " + rowsName +
+         " ORDER BY tally_n ON CONFLICT (" + keys + ") DO UPDATE SET " + sets;
+}
+
 BatchSaveParts BatchSaveSqlParts(const RecordLayout& layout, const KeySelectShape& shape, std::size_t rowCount,
-                                 const std::string& suffix) {
+                                 const std::string& suffix, bool merged = false) {
   const std::string rowsName = "tally_rows" + suffix;
   std::string names;
   for (const RecordColumn& c : layout.Columns()) names += ", " + gbk::UpperAscii(c.column->name);
@@ -161,6 +182,7 @@ BatchSaveParts BatchSaveSqlParts(const RecordLayout& layout, const KeySelectShap
   sql += ")";
   const std::string markers = ", " + Markers(layout.Columns().size()) + ")";
   for (std::size_t row = 1; row < rowCount; ++row) sql += ", (" + std::to_string(row) + markers;
+  if (merged) return {sql + ")", MergeFromNumberedRows(layout, rowsName)};
   BatchSaveParts save = SaveFromNumberedRows(layout, shape, rowsName, "tally_updated" + suffix);
   return {sql + "), " + save.lists, std::move(save.insert)};
 }
@@ -416,15 +438,59 @@ void MarkChangedColumns(const std::vector<RecordColumn>& columns, const std::vec
 
 // What a statement that saves the waiting rows of several tables depends on.
 std::string TogetherSaveSignature(const std::vector<const RecordLayout*>& layouts,
-                                  const std::vector<KeySelectShape>& shapes, const std::vector<std::size_t>& counts) {
+                                  const std::vector<KeySelectShape>& shapes, const std::vector<std::size_t>& counts,
+                                  const std::vector<bool>& merged) {
   std::string signature;
   for (std::size_t t = 0; t < layouts.size(); ++t) {
     signature += std::to_string(reinterpret_cast<std::uintptr_t>(layouts[t])) + "/" +
                  std::to_string(static_cast<int>(shapes[t].key)) + "/" + std::to_string(shapes[t].emptyTextParts) +
-                 "/" + std::to_string(counts[t]) + ";";
+                 "/" + std::to_string(counts[t]) + (merged[t] ? "m;" : ";");
   }
   return signature;
 }
+
+}  // namespace
+
+CBoundSql DeletesAsOneStatement(const std::vector<const CBoundSql*>& deletes) {
+  CBoundSql together;
+  auto append = [&together](const CBoundSql& deletion) {
+    together.text += deletion.text;
+    together.values.insert(together.values.end(), deletion.values.begin(), deletion.values.end());
+  };
+  for (std::size_t n = 0; n + 1 < deletes.size(); ++n) {
+    together.text += (n == 0 ? "with tally_delete" : ", tally_delete") + std::to_string(n) + " as (";
+    append(*deletes[n]);
+    together.text += ")";
+  }
+  together.text += " ";
+  append(*deletes.back());
+  return together;
+}
+
+namespace {
+
+// The most deletes that wait: past them the waiting deletes and saves are
+// sent, so that a statement of deletes stays short.
+constexpr std::size_t kMostWaitingDeletes = 32;
+
+// Whether a delete by the key may wait: the key selects the rows that hold
+// its very values (no empty text part, which selects '' and ' ' alike), and
+// a save of the same key then stores the key as the delete found it (no
+// double, of which the server holds -0 and 0 equal).
+bool DeletesWholeKey(const KeySelectValues& select) {
+  if (select.shape.key != RowKey::Primary || select.shape.emptyTextParts != 0) return false;
+  return std::none_of(select.values.begin(), select.values.end(),
+                      [](const CDbValue& value) { return value.kind == CDbValue::Kind::Double; });
+}
+
+// The table's columns (a row "c" each) and the columns of each of its
+// unique indexes over plain columns (a row named after the index each).
+constexpr const char* kTableColumnsAndUniqueKeys =
+    "select 'c', upper(attname) from pg_attribute where attrelid = to_regclass(CAST(? AS text)) and attnum > 0 and "
+    "not attisdropped union all select cast(i.indexrelid as text), upper(a.attname) from pg_index i join "
+    "pg_attribute a on a.attrelid = i.indrelid and a.attnum = any(i.indkey) where i.indrelid = "
+    "to_regclass(CAST(? AS text)) and i.indisunique and i.indimmediate and i.indisvalid and i.indpred is null and "
+    "i.indexprs is null";
 
 }  // namespace
 
@@ -543,6 +609,7 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
     SendWaiting();
     waiting = nullptr;
   }
+  if (!m_waitingDeletes.empty()) DropDeleteReplacedBy(select.shape, key, layout);
   if (waiting == nullptr) waiting = &m_waiting.emplace_back(WaitingTable{select.shape, &layout, {}, {}, {}});
   std::vector<CDbValue> row;
   row.reserve(layout.Columns().size());
@@ -594,7 +661,25 @@ bool COdbcRowWrites::FindWaiting(CMsgHeader& record, const RecordLayout& layout,
   return true;
 }
 
+bool COdbcRowWrites::WaitsIn(const TableEntry& table) const {
+  return WaitingFor(table) != nullptr ||
+         std::any_of(m_waitingDeletes.begin(), m_waitingDeletes.end(),
+                     [&](const WaitingDelete& deletion) { return deletion.shape.table == &table; });
+}
+
+bool COdbcRowWrites::DeleteMayMeet(const KeySelectValues& select) const {
+  std::optional<std::string> key;
+  for (const WaitingDelete& deletion : m_waitingDeletes) {
+    if (deletion.shape.table != select.shape.table) continue;
+    if (select.shape.key != RowKey::Primary || !(deletion.shape == select.shape)) return true;
+    if (!key) key = KeyBytes(select.values);
+    if (deletion.key == *key) return true;
+  }
+  return false;
+}
+
 bool COdbcRowWrites::WaitingMayMeet(const KeySelectValues& select) const {
+  if (DeleteMayMeet(select)) return true;
   const WaitingTable* waiting = WaitingFor(*select.shape.table);
   if (waiting == nullptr) return false;
   if (select.shape.key != RowKey::Primary || !(waiting->shape == select.shape)) return true;
@@ -713,35 +798,42 @@ void COdbcRowWrites::SendTable(WaitingTable& waiting) {
 }
 
 // The waiting rows of several tables as one statement: each table's list
-// and UPDATE, its INSERT in a WITH clause of its own but the last table's,
-// which is the statement's. Different tables, so that no part sees or
+// and UPDATE (or none, where the INSERT merges), its INSERT in a WITH clause
+// of its own but the last table's, which is the statement's. Different tables, so that no part sees or
 // touches another's rows.
 void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables) {
   std::vector<const RecordLayout*> layouts;
   std::vector<KeySelectShape> shapes;
   std::vector<std::size_t> counts;
+  std::vector<bool> merged;
   std::vector<CDbValue> values;
   for (WaitingTable& waiting : tables) {
     layouts.push_back(waiting.layout);
     shapes.push_back(waiting.shape);
     counts.push_back(waiting.rows.size());
+    merged.push_back(SavesByMerge(waiting));
     for (std::vector<CDbValue>& row : waiting.rows) {
       for (CDbValue& value : row) values.push_back(std::move(value));
     }
   }
-  const std::string signature = TogetherSaveSignature(layouts, shapes, counts);
+  const std::string signature = TogetherSaveSignature(layouts, shapes, counts, merged);
   ++m_writeGeneration;
   auto together = [&] {
     std::string sql = "WITH ";
     for (std::size_t t = 0; t < tables.size(); ++t) {
       const std::string suffix = std::to_string(t);
-      const BatchSaveParts parts = BatchSaveSqlParts(*layouts[t], shapes[t], counts[t], suffix);
+      const BatchSaveParts parts = BatchSaveSqlParts(*layouts[t], shapes[t], counts[t], suffix, merged[t]);
       sql += parts.lists;
       sql += t + 1 < tables.size() ? ", tally_inserted" + suffix + " AS (" + parts.insert + "), " : " " + parts.insert;
     }
     return sql;
   };
-  m_togetherSaves.Execute(m_database, signature, together, values);
+  try {
+    m_togetherSaves.Execute(m_database, signature, together, values);
+  } catch (const CDbError&) {
+    m_tableFacts.clear();  // asked again: another connection may have changed a table's indexes
+    throw;
+  }
 }
 
 // Whether the waiting saves of several tables go as one statement: the
@@ -756,12 +848,91 @@ bool COdbcRowWrites::SentTogether(const std::vector<WaitingTable>& tables) {
   return tables.size() > 1 && markers <= kMostMarkersPerStatement && !rowsAsRead;
 }
 
-// What waits goes as one statement when the markers allow, else table by
-// table.
+bool COdbcRowWrites::WaitDelete(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout) {
+  if (m_batchDepth == 0 || !m_database.IsPostgres()) return false;
+  const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
+  if (!DeletesWholeKey(select) || WaitingMayMeet(select)) return false;
+  if (m_waitingDeletes.size() >= kMostWaitingDeletes) SendWaiting();
+  std::string key = KeyBytes(select.values);
+  // The row is no longer as stored, nor are the rows that a cursor reads on.
+  if (!m_rowsAsRead.empty()) TakeRowAsRead(layout, key);
+  ++m_writeGeneration;
+  m_waitingDeletes.push_back({select.shape, std::move(key), keyDelete});
+  return true;
+}
+
+// A save of a key whose delete waits takes the delete's place where it
+// leaves the row as the delete and then the save would.
+void COdbcRowWrites::DropDeleteReplacedBy(const KeySelectShape& shape, const std::string& key,
+                                          const RecordLayout& layout) {
+  const auto deletion = std::find_if(m_waitingDeletes.begin(), m_waitingDeletes.end(),
+                                     [&](const WaitingDelete& d) { return d.shape == shape && d.key == key; });
+  if (deletion != m_waitingDeletes.end() && SavesWholeRows(layout)) m_waitingDeletes.erase(deletion);
+}
+
+// A save sets every column of the layout: the row that it updates ends as a
+// row newly inserted would, where the table has no column besides them and
+// holds one row at most per key (a unique index over some of its columns).
+bool COdbcRowWrites::SavesWholeRows(const RecordLayout& layout) { return FactsOf(layout).savesWholeRows; }
+
+// Rows whose keys have no empty text part (which selects '' and ' ' alike)
+// of a table with a unique index over exactly the key's columns, and some
+// column besides the key's to set.
+bool COdbcRowWrites::SavesByMerge(const WaitingTable& waiting) {
+  const std::vector<RecordColumn>& columns = waiting.layout->Columns();
+  const bool setsAColumn =
+      std::any_of(columns.begin(), columns.end(), [](const RecordColumn& c) { return c.column->keyPart == 0; });
+  return waiting.shape.emptyTextParts == 0 && setsAColumn && FactsOf(*waiting.layout).uniqueIndexOverKey;
+}
+
+const COdbcRowWrites::TableFacts& COdbcRowWrites::FactsOf(const RecordLayout& layout) {
+  const auto known = m_tableFacts.find(&layout);
+  if (known != m_tableFacts.end()) return known->second;
+  const CDbValue table = CDbValue::Text(layout.Table().name);
+  COdbcPreparedRead read(&m_database, kTableColumnsAndUniqueKeys, COdbcPreparedRead::Kind::kReads);
+  std::set<std::string> tableColumns;
+  std::map<std::string, std::set<std::string>> uniqueIndexes;
+  std::vector<std::string> texts(2);
+  for (bool row = read.ReadFirstRow({table, table}); row; row = read.ReadNextRow()) {
+    read.ReadRowTexts(texts);
+    (texts[0] == "c" ? tableColumns : uniqueIndexes[texts[0]]).insert(texts[1]);
+  }
+  read.EndRead();
+  std::set<std::string> layoutColumns, keyColumns;
+  for (const RecordColumn& c : layout.Columns()) layoutColumns.insert(gbk::UpperAscii(c.column->name));
+  for (const RecordColumn* c : layout.Key()) keyColumns.insert(gbk::UpperAscii(c->column->name));
+  const bool oneRowPerKey = std::any_of(uniqueIndexes.begin(), uniqueIndexes.end(), [&](const auto& index) {
+    return std::includes(keyColumns.begin(), keyColumns.end(), index.second.begin(), index.second.end());
+  });
+  TableFacts facts;
+  facts.savesWholeRows =
+      !tableColumns.empty() && oneRowPerKey &&
+      std::includes(layoutColumns.begin(), layoutColumns.end(), tableColumns.begin(), tableColumns.end());
+  facts.uniqueIndexOverKey = std::any_of(uniqueIndexes.begin(), uniqueIndexes.end(),
+                                         [&](const auto& index) { return index.second == keyColumns; });
+  return m_tableFacts[&layout] = facts;
+}
+
+void COdbcRowWrites::SendDeletes(const std::vector<WaitingDelete>& deletes) {
+  std::vector<const CBoundSql*> statements;
+  for (const WaitingDelete& deletion : deletes) statements.push_back(&deletion.statement);
+  const CBoundSql together = DeletesAsOneStatement(statements);
+  ++m_writeGeneration;
+  m_deletesTogether.Execute(
+      m_database, together.text, [&] { return together.text; }, together.values);
+}
+
+// The deletes that wait go first, as one statement; then the saves, as one
+// statement when the markers allow, else table by table. The deletes touch
+// none of the saves' rows: a delete waits only while no save that may meet
+// its row waits, and a later save of its key takes its place or follows it.
 void COdbcRowWrites::SendWaiting() {
-  if (m_waiting.empty()) return;
+  if (!HasWaiting()) return;
+  std::vector<WaitingDelete> deletes = std::move(m_waitingDeletes);
   std::vector<WaitingTable> tables = std::move(m_waiting);
   DropWaiting();
+  if (!deletes.empty()) SendDeletes(deletes);
+  if (tables.empty()) return;
   if (SentTogether(tables)) {
     SendTogether(tables);
     return;
@@ -771,6 +942,7 @@ void COdbcRowWrites::SendWaiting() {
 
 // One table's one row whole is one statement, whichever form SendWhole gives it.
 bool COdbcRowWrites::SendsWaitingInOneStatement() const {
+  if (!m_waitingDeletes.empty()) return m_waiting.empty();
   if (m_waiting.size() != 1) return m_waiting.empty() || SentTogether(m_waiting);
   const WaitingTable& waiting = m_waiting.front();
   return waiting.rows.size() == 1 && waiting.asRead.front().empty();
@@ -778,6 +950,7 @@ bool COdbcRowWrites::SendsWaitingInOneStatement() const {
 
 void COdbcRowWrites::DropWaiting() {
   m_waiting.clear();
+  m_waitingDeletes.clear();
   m_waitingValues = 0;
 }
 
@@ -804,6 +977,8 @@ void COdbcRowWrites::Forget() {
   ForgetRowsAsRead();
   m_cache.Clear();
   m_togetherSaves.Forget();
+  m_deletesTogether.Forget();
+  m_tableFacts.clear();
 }
 
 bool COdbcRowWrites::KeepsRowsAsRead() const { return m_rowsAsReadDepth > 0 && m_database.IsPostgres(); }

@@ -13,7 +13,10 @@
 // selects by key, then the INSERT of those that selected none, in their
 // order; the waiting rows of several tables go as one statement (a WITH
 // clause per table), so that a request that saves into a few tables pays one
-// round trip for all of them. The rows of a table that wait have keys of
+// round trip for all of them; there the rows of a table with a unique index
+// over exactly the key's columns, keys without an empty text part, go as one
+// INSERT that updates a row holding the key instead (ON CONFLICT), which
+// leaves the same rows for about half the server's work. The rows of a table that wait have keys of
 // their own: a later save of a key that waits takes its place (the later
 // save of a key wins anyway), so that neither statement touches another
 // waiting row's row and the rows end as saves one at a time leave them.
@@ -24,6 +27,14 @@
 // save's key selects exactly the row found, is answered from the waiting
 // save itself (FindWaiting). A rollback drops them (DropWaiting). A save that
 // fails in a batch raises its error when the batch is sent.
+//
+// A delete by a whole primary key (no empty text, no double) waits in a batch
+// too (WaitDelete), and the waiting deletes go before the saves: a later save
+// of the same key takes the delete's place where the table's rows are the
+// layout's columns and one at most per key (a unique index over the key's
+// columns), for the save then leaves the row as the delete and the save
+// would. A receipt line written again deletes its cost layers and saves them
+// anew, so its writes still go as one statement.
 //
 // Between BeginRowsAsRead and EndRowsAsRead the store's cursors hand over the
 // rows that they load whole (KeepRowAsRead), and a row whose values reload
@@ -49,6 +60,10 @@
 class CDatabase;
 class COdbcPreparedWrite;
 
+// Deletes by key as one statement, each but the last in a WITH clause: each
+// deletes the rows of its own key, as it would alone.
+CBoundSql DeletesAsOneStatement(const std::vector<const CBoundSql*>& deletes);
+
 class COdbcRowWrites {
  public:
   explicit COdbcRowWrites(CDatabase& database);
@@ -67,11 +82,17 @@ class COdbcRowWrites {
   // hold this many values, where that is more than the usual bound.
   void HoldWaitingValues(std::size_t values);
 
-  bool HasWaiting() const { return !m_waiting.empty(); }
+  bool HasWaiting() const { return !m_waiting.empty() || !m_waitingDeletes.empty(); }
+  // Queues keyDelete, the delete of the record's primary key, where it may
+  // wait: in a batch, its key whole, no waiting save that may meet its row;
+  // false when the caller is to send it now.
+  bool WaitDelete(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout);
+  // The deletes that wait, for tests.
+  std::size_t WaitingDeletes() const { return m_waitingDeletes.size(); }
   // The values of the saves that wait, for tests of when they are sent.
   std::size_t WaitingValues() const { return m_waitingValues; }
-  // Whether saves of the table wait.
-  bool WaitsIn(const TableEntry& table) const { return WaitingFor(table) != nullptr; }
+  // Whether saves or deletes of the table wait.
+  bool WaitsIn(const TableEntry& table) const;
   // A find by the primary key of a row whose save waits, when its key has
   // no empty text part (so that the save's key selects the very row that
   // the find loads): loads the row as the server would give it back, into
@@ -79,12 +100,12 @@ class COdbcRowWrites {
   // when the find must go to the server.
   bool FindWaiting(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select,
                    const std::vector<int>& positions) const;
-  // Whether a waiting save may touch a row that the find selects: the find
-  // is not by the primary key, or of another key shape than the waiting rows
-  // of its table (an empty text part matches '' and ' ', which a key of
-  // another shape may hold), or a waiting row has its key (or a NaN in it,
-  // which the server holds equal to any NaN). Waiting rows with other keys
-  // of the same shape touch only rows with their own keys.
+  // Whether a waiting save or delete may touch a row that the find selects:
+  // the find is not by the primary key, or of another key shape than the
+  // waiting rows of its table (an empty text part matches '' and ' ', which a
+  // key of another shape may hold), or a waiting row has its key (or a NaN in
+  // it, which the server holds equal to any NaN). Waiting rows with other
+  // keys of the same shape touch only rows with their own keys.
   bool WaitingMayMeet(const KeySelectValues& select) const;
   void SendWaiting();
   // Whether SendWaiting would send what waits as one statement (or nothing).
@@ -125,6 +146,12 @@ class COdbcRowWrites {
     std::unordered_map<std::string, std::size_t> rowOfKey;
     std::vector<std::string> asRead;
   };
+  // A delete that waits: its key's shape and bound values as bytes.
+  struct WaitingDelete {
+    KeySelectShape shape;
+    std::string key;
+    CBoundSql statement;
+  };
   // The rows as read of one table, of one layout, by their keys' bytes.
   struct TableAsRead {
     const RecordLayout* layout = nullptr;
@@ -143,6 +170,17 @@ class COdbcRowWrites {
   static bool SentTogether(const std::vector<WaitingTable>& tables);
   std::string TakeRowAsRead(const RecordLayout& layout, const std::string& key);
   void SendTogether(std::vector<WaitingTable>& tables);
+  void SendDeletes(const std::vector<WaitingDelete>& deletes);
+  bool DeleteMayMeet(const KeySelectValues& select) const;
+  void DropDeleteReplacedBy(const KeySelectShape& shape, const std::string& key, const RecordLayout& layout);
+  // What the server's catalogue tells of a layout's table.
+  struct TableFacts {
+    bool savesWholeRows = false;
+    bool uniqueIndexOverKey = false;
+  };
+  const TableFacts& FactsOf(const RecordLayout& layout);
+  bool SavesWholeRows(const RecordLayout& layout);
+  bool SavesByMerge(const WaitingTable& waiting);
 
   CDatabase& m_database;
   CKeySelectCache<Entry> m_cache;
@@ -154,6 +192,10 @@ class COdbcRowWrites {
   // the tables' layouts, key shapes and row counts; at most 256, far more
   // than the combinations of tables that a program's requests save into.
   CKeptOdbcWrites m_togetherSaves{256};
+  std::vector<WaitingDelete> m_waitingDeletes;  // in their order
+  CKeptOdbcWrites m_deletesTogether{64};
+  // Per layout, asked of the server once per connection.
+  std::unordered_map<const RecordLayout*, TableFacts> m_tableFacts;
   int m_rowsAsReadDepth = 0;
   std::uint64_t m_writeGeneration = 0;
   std::unordered_map<const TableEntry*, TableAsRead> m_rowsAsRead;

@@ -440,30 +440,31 @@ void COdbcStore::FindRows(std::span<RowFind> finds) {
   for (std::size_t n : reads) finds[n].found = m_keyReads.Find(*finds[n].record, *finds[n].layout, finds[n].key);
 }
 
+// A delete in a write batch waits with the saves where it may
+// (COdbcRowWrites::WaitDelete), but not where failures are survived: each of
+// those statements goes alone in a savepoint of its own.
+bool COdbcStore::DeleteWaits(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout) {
+  if (m_nSurviving > 0 || !m_rowWrites.WaitDelete(keyDelete, record, layout)) return false;
+  if (m_readAhead.Active()) m_readAhead.Deleted(KeySelectValuesOf(record, layout, RowKey::Primary));
+  return true;
+}
+
 void COdbcStore::DeleteRowsOfTables(std::span<const KeyDelete> deletes) {
   std::vector<const KeyDelete*> sent;
   for (const KeyDelete& deletion : deletes) {
-    if (!m_readAhead.Active() ||
-        !KnownToDeleteNothing(KeySelectValuesOf(*deletion.record, *deletion.layout, RowKey::Primary))) {
-      sent.push_back(&deletion);
+    if (m_readAhead.Active() &&
+        KnownToDeleteNothing(KeySelectValuesOf(*deletion.record, *deletion.layout, RowKey::Primary))) {
+      continue;
     }
+    if (!DeleteWaits(deletion.keyDelete, *deletion.record, *deletion.layout)) sent.push_back(&deletion);
   }
   if (!m_database.IsPostgres() || sent.size() < 2) {
     for (const KeyDelete* deletion : sent) DeleteRows(deletion->keyDelete, *deletion->record, *deletion->layout);
     return;
   }
-  CBoundSql together;
-  auto append = [&together](const CBoundSql& deletion) {
-    together.text += deletion.text;
-    together.values.insert(together.values.end(), deletion.values.begin(), deletion.values.end());
-  };
-  for (std::size_t n = 0; n + 1 < sent.size(); ++n) {
-    together.text += (n == 0 ? "with tally_delete" : ", tally_delete") + std::to_string(n) + " as (";
-    append(sent[n]->keyDelete);
-    together.text += ")";
-  }
-  together.text += " ";
-  append(sent.back()->keyDelete);
+  std::vector<const CBoundSql*> statements;
+  for (const KeyDelete* deletion : sent) statements.push_back(&deletion->keyDelete);
+  const CBoundSql together = DeletesAsOneStatement(statements);
   if (!m_readAhead.Active()) {
     m_readAhead.Drop();
     SendWaiting();
@@ -503,9 +504,9 @@ bool COdbcStore::KnownToDeleteNothing(const KeySelectValues& select) {
 }
 
 void COdbcStore::DeleteRows(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout) {
-  if (!m_readAhead.Active()) return Execute(keyDelete);
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
-  if (KnownToDeleteNothing(select)) return;
+  if (KnownToDeleteNothing(select) || DeleteWaits(keyDelete, record, layout)) return;
+  if (!m_readAhead.Active()) return Execute(keyDelete);
   SendWaitingOfTable(layout);
   m_database.ExecuteSQL(keyDelete);
   m_readAhead.Deleted(select);

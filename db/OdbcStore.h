@@ -133,6 +133,7 @@ class COdbcStore final : public CAccountSetStore {
   // waiting saves may meet sends them first.
   bool AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout, RowKey key, bool& found);
   bool KnownToDeleteNothing(const KeySelectValues& select);
+  bool DeleteWaits(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout);
   // Sends the saves that wait, first those of ended requests (BeginPassTrans).
   void SendWaiting();
   void SendWaitingOfTable(const RecordLayout& layout);

@@ -715,6 +715,133 @@ TEST_P(WriteBatch, ASelectionAfterADeleteRunsAnewEachTimeAndBesideItself) {
   EXPECT_EQ(keys(*after, 99), "A/R1 B/R1 C/R1 D3/R1 ");
 }
 
+// Deletes by key and saves in a batch end as they would one at a time: on
+// PostgreSQL a delete waits with the saves, a find inside the batch sees it,
+// and a later save of its key takes its place. A and B are stored before
+// each case; a step saves a quantity ('s'), deletes ('d'), or finds ('f',
+// the quantity found, -1 for none).
+TEST_P(WriteBatch, DeletesAndSavesInABatchEndAsOneAtATime) {
+  struct Step {
+    char action;
+    std::string key;
+    double qty;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::pair<std::string, double>> stored;
+  };
+  std::vector<Step> manyDeletes;  // more than may wait at once
+  for (int n = 0; n < 40; ++n) manyDeletes.push_back({'d', "K" + std::to_string(n), 0});
+  manyDeletes.push_back({'s', "K7", 9});
+  manyDeletes.push_back({'s', "K39", 8});
+  const std::vector<Case> cases = {
+      {"a delete, then a save of its key", {{'d', "A", 0}, {'s', "A", 5}}, {{"A", 5}, {"B", 2}}},
+      {"a save, then a delete of its key", {{'s', "A", 5}, {'d', "A", 0}}, {{"A", -1}, {"B", 2}}},
+      {"finds between", {{'d', "A", 0}, {'f', "A", -1}, {'s', "A", 6}, {'f', "A", 6}}, {{"A", 6}}},
+      {"a delete and a save of another key", {{'d', "A", 0}, {'s', "C", 3}}, {{"A", -1}, {"B", 2}, {"C", 3}}},
+      {"a delete of a missing key, twice", {{'d', "X", 0}, {'d', "X", 0}}, {{"X", -1}, {"A", 1}}},
+      {"a delete, a save and a delete", {{'d', "A", 0}, {'s', "A", 4}, {'d', "A", 0}}, {{"A", -1}}},
+      {"many deletes", manyDeletes, {{"K0", -1}, {"K7", 9}, {"K38", -1}, {"K39", 8}, {"A", 1}}},
+  };
+  for (const Case& c : cases) {
+    m_db.Execute(CBoundSql{"delete from RecordIns", {}});
+    for (const auto& [key, qty] : {std::pair<std::string, double>{"A", 1}, {"B", 2}}) {
+      CRecordInsRec line = Line(key, qty);
+      m_db.Save(line);
+    }
+    for (int n = 0; n < 40; ++n) {
+      CRecordInsRec line = Line("K" + std::to_string(n), n);
+      m_db.Save(line);
+    }
+    m_db.BeginTrans();
+    CWriteBatch batch(m_db.Store());
+    for (const Step& step : c.steps) {
+      CRecordInsRec line = Line(step.key, step.qty);
+      if (step.action == 's') {
+        m_db.Save(line);
+      } else if (step.action == 'd') {
+        m_db.DeleteByKey(line);
+      } else {
+        EXPECT_EQ(StoredQty(step.key), step.qty) << c.name << ", inside the batch";
+      }
+    }
+    batch.End();
+    m_db.CommitTrans();
+    for (const auto& [key, qty] : c.stored) EXPECT_EQ(StoredQty(key), qty) << c.name << ": " << key;
+  }
+}
+
+// A save in the place of a waiting delete of its key leaves the row as the
+// delete and an insert would only where the table has no column besides the
+// record's and at most one row per key: otherwise the delete goes first. A
+// column that the record lacks ends empty; two rows of one key end as one.
+TEST_P(WriteBatch, ASaveAfterADeleteOfItsKeyLeavesTheRowAsADeleteAndAnInsert) {
+  auto rewrite = [&](const std::string& key, double qty) {
+    m_db.BeginTrans();
+    CWriteBatch batch(m_db.Store());
+    CRecordInsRec line = Line(key, qty);
+    m_db.DeleteByKey(line);
+    m_db.Save(line);
+    const std::size_t waitingDeletes =
+        m_bPostgres ? static_cast<COdbcStore&>(m_db.Store()).RowWrites().WaitingDeletes() : 0;
+    batch.End();
+    m_db.CommitTrans();
+    return waitingDeletes;
+  };
+  auto countWhere = [&](const std::string& condition) { return CountRows(("RecordIns where " + condition).c_str()); };
+  CRecordInsRec stored = Line("A", 1);
+  m_db.Save(stored);
+  EXPECT_EQ(rewrite("A", 2), 0u) << "the save took the delete's place";
+  EXPECT_EQ(StoredQty("A"), 2);
+
+  m_db.Execute("ALTER TABLE RecordIns ADD COLUMN Extra VARCHAR(10)");
+  m_db.Execute(CBoundSql{"update RecordIns set Extra = 'x'", {}});
+  EXPECT_EQ(rewrite("A", 3), m_bPostgres ? 1u : 0u) << "the delete waits before the save";
+  EXPECT_EQ(countWhere("IDKEY = 'A' and Extra IS NULL"), 1);
+  EXPECT_EQ(StoredQty("A"), 3);
+  m_db.Execute("ALTER TABLE RecordIns DROP COLUMN Extra");
+
+  m_db.Execute("DROP INDEX RecordIns__PrimaryKey");
+  for (int copy = 0; copy < 2; ++copy) {
+    m_db.Execute(CBoundSql{"insert into RecordIns (IDKEY, RICODE, QTY) values ('D', 'R1', 1)", {}});
+  }
+  EXPECT_EQ(rewrite("D", 4), m_bPostgres ? 1u : 0u) << "no index holds the table to one row per key";
+  EXPECT_EQ(countWhere("IDKEY = 'D'"), 1);
+  EXPECT_EQ(StoredQty("D"), 4);
+}
+
+// Saves of several tables in one statement update the rows that their keys
+// select as saves one at a time do: a key with an empty part updates the row
+// that holds a blank there, and where no unique index holds a table to one
+// row per key, a key updates each of its rows. (A file's save updates the
+// first row of its key alone, so the rows of one key are PostgreSQL's case.)
+TEST_P(WriteBatch, SavesOfSeveralTablesUpdateEveryRowThatTheirKeysSelect) {
+  auto saveWithAHeader = [&](CRecordInsRec line) {
+    m_db.BeginTrans();
+    CWriteBatch batch(m_db.Store());
+    m_db.Save(line);
+    CRecordInRec header;
+    header.RICode = "R1";
+    m_db.Save(header);
+    batch.End();
+    m_db.CommitTrans();
+  };
+  m_db.Execute(CBoundSql{"insert into RecordIns (IDKEY, RICODE, QTY) values (' ', 'R1', 1)", {}});
+  saveWithAHeader(Line("", 2));
+  EXPECT_EQ(CountRows("RecordIns"), 1);
+  EXPECT_EQ(StoredQty(""), 2);
+  if (!m_bPostgres) return;
+
+  m_db.Execute("DROP INDEX RecordIns__PrimaryKey");
+  m_db.Execute("CREATE INDEX RecordIns__PrimaryKey ON RecordIns (IDKEY)");
+  for (int copy = 0; copy < 2; ++copy) {
+    m_db.Execute(CBoundSql{"insert into RecordIns (IDKEY, RICODE, QTY) values ('D', 'R1', 1)", {}});
+  }
+  saveWithAHeader(Line("D", 3));
+  EXPECT_EQ(CountRows("RecordIns where IDKEY = 'D' and QTY = 3"), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, WriteBatch,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
