@@ -13,8 +13,8 @@ namespace {
 std::unique_ptr<CMsgHeader> NewRow(const RecordLayout& layout) { return BuiltRecordOf(layout.Table()).make(); }
 
 // The most values of a walk's saves that wait for the walk's end: eight times
-// the store's own bound (db/OdbcRowWrites.cpp), some 35,000 balance rows, a
-// hundred megabytes held at most.
+// the store's own bound (db/OdbcRowWrites.cpp), some 34,000 balance rows, at
+// most some 130 megabytes of values (64 bytes each) held.
 constexpr std::size_t kMostHeldWalkValues = 4096 * 64 * 8;
 
 // The rows of a copy, handed over one by one: the row, and whether the
