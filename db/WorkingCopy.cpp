@@ -12,6 +12,11 @@ namespace {
 
 std::unique_ptr<CMsgHeader> NewRow(const RecordLayout& layout) { return BuiltRecordOf(layout.Table()).make(); }
 
+// The most values of a walk's saves that wait for the walk's end: eight times
+// the store's own bound (db/OdbcRowWrites.cpp), some 34,000 balance rows, at
+// most some 130 megabytes of values (64 bytes each) held.
+constexpr std::size_t kMostHeldWalkValues = 4096 * 64 * 8;
+
 // The rows of a copy, handed over one by one: the row, and whether the
 // cache's save took it into the table.
 using CopiedRow = std::function<void(std::unique_ptr<CMsgHeader> row, bool copied)>;
@@ -153,8 +158,15 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
     inOrder = CopiedRowsInWalkOrder(walk, columns, layout, copied);
     walk.Close();
   }
-  // The work's saves to the set go to it in batches.
+  // The work's saves to the set go to it in batches, and wait for the whole
+  // walk where they may (up to kMostHeldWalkValues): on PostgreSQL the saves
+  // of a table that wait go in one statement, which the server joins to the
+  // table by hashing every row of it, so that sent whenever the store's own
+  // bound was reached (some 4,000 balance rows) a walk of many rows cost a
+  // pass over the whole table per few thousand rows, and its time grew with
+  // the square of the rows.
   CWriteBatch batch(set.Store());
+  batch.HoldWaitingRows(layout, std::min(copied.size(), kMostHeldWalkValues / layout.Columns().size()));
   int walked = 0;
   if (inOrder) {
     for (CMsgHeader* row : *inOrder) {

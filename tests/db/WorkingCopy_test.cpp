@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 
+#include "db/OdbcStore.h"
 #include "db/RowTestUtil.h"
+#include "records/account/CACSumRec.h"
 #include "records/sales/CSaleOrdersRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/system/CGlobalConfigRec.h"
@@ -128,6 +131,46 @@ struct WalkedRowCase {
   StoredConfig stored;
   std::vector<ConfigChange> saves;
 };
+
+// A walk of more rows than the saves that wait may hold by the store's own
+// bound (4096 * 64 values; a balance row has 61 columns) keeps its saves
+// waiting until it ends on PostgreSQL, where each part sent cost the server a
+// pass over the whole table; on every backend each row reaches the set.
+TEST_P(WorkingCopy, AWalksSavesWaitForItsEndAndEachReachesTheSet) {
+  constexpr int kRows = 5000;
+  const RecordLayout& layout = CACSumRec::Layout();
+  ASSERT_GT(kRows * layout.Columns().size(), std::size_t{4096 * 64});
+  m_db.BeginTrans();
+  for (int n = 0; n < kRows; ++n) {
+    CACSumRec row;
+    row.Year = "2024";
+    row.AccountCode = "A" + std::to_string(n);
+    row.CompCode = "001";
+    row.Dr3 = n;
+    ASSERT_EQ(m_db.Save(row), 1);
+  }
+  m_db.CommitTrans();
+  std::size_t mostWaiting = 0;
+  const CBoundSql selection{"select * from ACSum where CompCode = ?", {CDbValue::Text("001")}};
+  m_db.BeginTrans();
+  const int walked = WalkWorkingCopy<CACSumRec>(m_cache, m_db, selection, "", [&](CACSumRec& row) {
+    row.Cr3 = row.Dr3 + 1;
+    m_db.Save(row);
+    if (m_bPostgres) {
+      mostWaiting = std::max(mostWaiting, static_cast<COdbcStore&>(m_db.Store()).RowWrites().WaitingValues());
+    }
+  });
+  m_db.CommitTrans();
+  EXPECT_EQ(walked, kRows);
+  if (m_bPostgres) {
+    EXPECT_EQ(mostWaiting, kRows * layout.Columns().size()) << "every save waits until the walk ends";
+  }
+  int stored = 0;
+  for (const CACSumRec& row : ReadStoredRows<CACSumRec>(m_db, selection)) {
+    stored += row.Cr3 == row.Dr3 + 1 ? 1 : 0;
+  }
+  EXPECT_EQ(stored, kRows);
+}
 
 class WorkingCopySaves : public WorkingCopy {
  protected:
