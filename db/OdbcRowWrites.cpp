@@ -712,8 +712,11 @@ COdbcPreparedWrite& COdbcRowWrites::ChangedSave(Entry& entry, const WaitingTable
   return entry.changedSaves.emplace_back(changed, std::move(statement)).second->Statement();
 }
 
-// The most rows of a statement that saves whole rows from lists.
-constexpr std::size_t kMostRowsPerListSave = 4096;
+// The most rows of a statement that saves whole rows from lists: many, for
+// the server joins the statement's UPDATE to the table by hashing all of the
+// table's rows, and a copy into a table of many rows paid that pass for
+// every few thousand rows it saved.
+constexpr std::size_t kMostRowsPerListSave = 16384;
 
 // Rows saved whole go in their order, a statement per kMostRowsPerListSave
 // rows from a list per column (a bound value per column rather than per
