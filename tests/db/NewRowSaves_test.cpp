@@ -146,38 +146,41 @@ std::vector<std::string> StoredValues(CAccountSetDb& set, const char* table) {
 }
 
 // Rows of two tables saved in turns, each table's later rows inserted before
-// any find: every value (texts empty, wide or holding a quote, whole numbers
-// at their bounds, flags other than 0 and 1, doubles that no rounding keeps)
-// is stored as the save that looks for the key first stores it.
+// any find, from one record per table filled anew for each row: every value
+// (texts empty, wide, holding a quote or changed in place to another of the
+// same length, whole numbers at their bounds, flags other than 0 and 1,
+// doubles that no rounding keeps, -0 after 0), repeated from the row before
+// or not, is stored as the save that looks for the key first stores it.
 TEST(NewRowSaves, AnInsertBeforeTheFindStoresEachValueAsTheFindFirstSaveDoes) {
-  std::vector<CAccountRec> accounts(4);
-  std::vector<CRecordInsRec> lines(4);
   const unsigned char flags[] = {0, 1, 2, 255};
   const int32_t wholes[] = {0, -1, INT32_MAX, INT32_MIN};
-  const double reals[] = {0.1 + 0.2, -0.0, 1e300, -123456.789012345678};
-  const char* texts[] = {"", "it's", "\xb0\xa1\xb0\xa2 GBK", " "};
-  for (std::size_t n = 0; n < 4; ++n) {
-    CAccountRec& account = accounts[n];
-    account.AccountCode = "A" + std::to_string(n);
-    account.CompCode = "001";
-    account.AccountName = texts[n];
-    account.DrCr = account.be = flags[n];
-    account.Grade = wholes[n];
-    CRecordInsRec& line = lines[n];
-    line.IDKey = "L" + std::to_string(n);
-    line.RICode = texts[n];
-    line.Qty = line.Tax = reals[n];
-    line.Flag = wholes[3 - n];
-    line.WhCode = std::string(16, 'x');  // the column's whole width
-  }
+  const double reals[] = {0.0, -0.0, 0.1 + 0.2, -123456.789012345678};
+  const char* texts[] = {" ", "it's", "\xb0\xa1\xb0\xa2 GBK", "its'"};
+  // The values of each row, by their place in the lists above.
+  const std::size_t rows[] = {0, 0, 1, 3, 3, 2, 1, 0, 2};
+  constexpr std::size_t kRows = std::size(rows);
   auto saveAll = [&](CAccountSetDb& set, bool asNew) {
-    for (std::size_t n = 0; n < 4; ++n) {
+    CAccountRec account;
+    CRecordInsRec line;
+    for (std::size_t n = 0; n < kRows; ++n) {
+      const std::size_t v = rows[n];
+      account.AccountCode = "A" + std::to_string(n);
+      account.CompCode = "001";
+      account.AccountName = texts[v];
+      account.ItemCode = n % 2 == 0 ? "" : "it";
+      account.DrCr = account.be = flags[v];
+      account.Grade = wholes[v];
+      line.IDKey = "L" + std::to_string(n);
+      line.RICode = texts[v];
+      line.Qty = line.Tax = reals[v];
+      line.Flag = wholes[3 - v];
+      line.WhCode = std::string(16, n < 4 ? 'x' : 'y');  // the column's whole width
       if (asNew) {
-        ASSERT_EQ(set.SaveNewRow(accounts[n], CAccountRec::Layout(), CAccountSetDb::RowNotice::kNone), 1);
-        ASSERT_EQ(set.SaveNewRow(lines[n], CRecordInsRec::Layout(), CAccountSetDb::RowNotice::kNone), 1);
+        ASSERT_EQ(set.SaveNewRow(account, CAccountRec::Layout(), CAccountSetDb::RowNotice::kNone), 1);
+        ASSERT_EQ(set.SaveNewRow(line, CRecordInsRec::Layout(), CAccountSetDb::RowNotice::kNone), 1);
       } else {
-        ASSERT_EQ(set.SaveRow(accounts[n], CAccountRec::Layout()), 1);
-        ASSERT_EQ(set.SaveRow(lines[n], CRecordInsRec::Layout()), 1);
+        ASSERT_EQ(set.SaveRow(account, CAccountRec::Layout()), 1);
+        ASSERT_EQ(set.SaveRow(line, CRecordInsRec::Layout()), 1);
       }
     }
   };
@@ -190,8 +193,8 @@ TEST(NewRowSaves, AnInsertBeforeTheFindStoresEachValueAsTheFindFirstSaveDoes) {
     if (!asNew) {
       expected[0] = StoredValues(set, "Account");
       expected[1] = StoredValues(set, "RecordIns");
-      ASSERT_EQ(expected[0].size(), 4u);
-      ASSERT_EQ(expected[1].size(), 4u);
+      ASSERT_EQ(expected[0].size(), kRows);
+      ASSERT_EQ(expected[1].size(), kRows);
       continue;
     }
     EXPECT_EQ(StoredValues(set, "Account"), expected[0]);
