@@ -289,18 +289,21 @@ int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& t
   try {
     // The copy is synced once, filled, when it is put in place.
     const std::vector<const char*> tables = CatalogTableNames();
-    const std::vector<bool> templateHolding = CopyTemplate(templateSet.Store(), filling, tables);
     int refused = 0;
     if (set.Store().ReadsManyRowsInParts()) {
-      // The file's open goes on the file's thread too, beside the set's first
-      // reads; a failure closes the file, which rolls its transaction back.
+      // The template's copy and the file's open go on the file's thread,
+      // beside the set's first reads: nothing else uses the template's
+      // connection until the copy ends. A failure closes the file, which
+      // rolls its transaction back.
       refused = CopyAllTablesAlongside(workSet, set, onRefused, [&] {
+        const std::vector<bool> templateHolding = CopyTemplate(templateSet.Store(), filling, tables);
         OpenPrivateFile(workSet, filling);
         workSet.BeginTrans();
         DeleteTablesHoldingRows(workSet, tables, templateHolding);
       });
       workSet.CommitTrans();
     } else {
+      const std::vector<bool> templateHolding = CopyTemplate(templateSet.Store(), filling, tables);
       OpenPrivateFile(workSet, filling);
       InOneTransaction(workSet, [&] {
         DeleteTablesHoldingRows(workSet, tables, templateHolding);

@@ -53,10 +53,11 @@ int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::stri
 // copies its file; a set on a data source copies the template's file beside
 // target (target + ".filling"), opens workSet on the copy, fills it table by
 // table in one transaction (alongside the read where the set reads many rows
-// in parts: CopyAllTablesAlongside), closes workSet and puts the copy in place of
-// target; its saves announce nothing, as nobody has the copy open. A failed
-// backup leaves target as it was. Database errors raise CDbError. Returns
-// the rows refused.
+// in parts: CopyAllTablesAlongside, whose file's thread also copies the
+// template, so that templateSet must be used by nothing else meanwhile),
+// closes workSet and puts the copy in place of target; its saves announce
+// nothing, as nobody has the copy open. A failed backup leaves target as it
+// was. Database errors raise CDbError. Returns the rows refused.
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
                  const RefusedRowNotice& onRefused = {});
 

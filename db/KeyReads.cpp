@@ -9,6 +9,7 @@
 #include "db/RecordIo.h"
 #include "msg/TextHelpers.h"
 #include "platform/DaoPreparedRead.h"
+#include "platform/DaoPreparedWrite.h"
 #include "platform/Gbk.h"
 #include "platform/Odbc.h"
 #include "platform/SqlText.h"
@@ -115,6 +116,9 @@ struct CFileKeyReads::SaveEntry {
   int mappedVersion = -1;
 
   void Map(const RecordLayout& layout, const CDaoDatabase& database);
+  // Runs insertUnlessTakenSql for the record: false when the table holds its
+  // key already (nothing written).
+  bool InsertUnlessTaken(const CMsgHeader& record, const RecordLayout& layout, const CDaoDatabase& database);
   const CBoundSql& Written(const CMsgHeader& record, const RecordLayout& layout,
                            const std::vector<std::size_t>& columns, const std::string& sql);
 
@@ -122,6 +126,9 @@ struct CFileKeyReads::SaveEntry {
   // The last write's statement, filled anew for the next: its values keep
   // their storage from row to row.
   CBoundSql m_write;
+  // insertUnlessTakenSql, prepared at its first run after a mapping: the
+  // inserts of a copy run it for each row, bound from the record itself.
+  std::unique_ptr<CDaoPreparedWrite> m_insertUnlessTaken;
 };
 
 const CBoundSql& CFileKeyReads::SaveEntry::Written(const CMsgHeader& record, const RecordLayout& layout,
@@ -173,6 +180,7 @@ void CFileKeyReads::SaveEntry::Map(const RecordLayout& layout, const CDaoDatabas
   insertSql = "INSERT " + into;
   insertUnlessTakenSql = "INSERT OR ABORT " + into;
   updateSql = updated.empty() ? std::string() : "UPDATE " + table + " SET " + assignments + " WHERE rowid = ?";
+  m_insertUnlessTaken.reset();
   // Every key column must be written, or the insert would not store the key sought.
   insertsFirst =
       keyColumns.size() == layout.Key().size() && insert_first::TableRefusesTakenKeys(database, tableName, keyColumns);
@@ -214,10 +222,13 @@ void CFileKeyReads::Save(const CMsgHeader& record, const RecordLayout& layout) {
 
 namespace {
 
-// Whether the key that an insert stores is the one that the save's find
-// seeks: the find seeks a double rounded to 10 places.
-bool StoresKeyAsSought(const CMsgHeader& record, const RecordLayout& layout) {
+// Whether the save's find of the record's primary key is an "=" on every
+// part that seeks the key as an insert stores it: no empty text (which the
+// find takes as '' or ' '), and doubles that the find's rounding to 10
+// places leaves as they are (which NaN, that "=" never matches, is not).
+bool FindSeeksKeyAsStored(const CMsgHeader& record, const RecordLayout& layout) {
   for (const RecordColumn* c : layout.Key()) {
+    if (c->column->type == ColumnType::Text && record_ops::TextOf(record, *c).empty()) return false;
     if (c->column->type != ColumnType::Double) continue;
     const double value = record_ops::DoubleOf(record, *c);
     if (RoundedToFixed(value, 10) != value) return false;
@@ -225,20 +236,51 @@ bool StoresKeyAsSought(const CMsgHeader& record, const RecordLayout& layout) {
   return true;
 }
 
+// Binds the column's value as record_io::PutStoredValue holds it for a save.
+void BindStoredValue(CDaoPreparedWrite& write, int marker, const CMsgHeader& record, const RecordColumn& c) {
+  switch (c.column->type) {
+    case ColumnType::Text: return write.BindText(marker, record_ops::TextOf(record, c));
+    case ColumnType::Long: return write.BindWhole(marker, record_ops::LongOf(record, c));
+    case ColumnType::Bool: return write.BindWhole(marker, record_ops::FlagOf(record, c) != 0 ? 1 : 0);
+    case ColumnType::Double: return write.BindReal(marker, record_ops::DoubleOf(record, c));
+  }
+}
+
 }  // namespace
+
+bool CFileKeyReads::SaveEntry::InsertUnlessTaken(const CMsgHeader& record, const RecordLayout& layout,
+                                                 const CDaoDatabase& database) {
+  if (!m_insertUnlessTaken) {
+    auto prepared = std::make_unique<CDaoPreparedWrite>(database, insertUnlessTakenSql);
+    if (prepared->MarkerCount() != static_cast<int>(inserted.size()))
+      throw CDbError("statement and values do not match");
+    m_insertUnlessTaken = std::move(prepared);
+  }
+  // Every marker is bound anew: the texts of the row before are gone.
+  const std::vector<RecordColumn>& columns = layout.Columns();
+  for (std::size_t i = 0; i < inserted.size(); ++i)
+    BindStoredValue(*m_insertUnlessTaken, static_cast<int>(i + 1), record, columns[inserted[i]]);
+  return m_insertUnlessTaken->RunUnlessRefused();
+}
+
+// The entry whose insert may run before the find: the table's saves were
+// mapped (by a save's find) for the statement as it is prepared now, and the
+// table refuses a taken key exactly when the find would find it.
+CFileKeyReads::SaveEntry* CFileKeyReads::InsertingFirst(const CMsgHeader& record, const RecordLayout& layout) {
+  if (!FindSeeksKeyAsStored(record, layout)) return nullptr;
+  SaveEntry* entry = m_saves.Find(KeySelectShape{&layout.Table(), RowKey::Primary, 0});
+  if (entry == nullptr || !entry->insertsFirst || !entry->read.BelongsTo(m_database) ||
+      entry->mappedVersion != entry->read.Version())
+    return nullptr;
+  return entry;
+}
 
 // The table's first save maps its columns (and finds whether the table
 // refuses a taken key) by the find; the saves after it insert first where
 // they may, and fall back on the find when the insert is refused.
 void CFileKeyReads::SaveNew(const CMsgHeader& record, const RecordLayout& layout) {
-  const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
-  SaveEntry* entry = m_saves.Find(select.shape);
-  const bool insertsFirst = entry != nullptr && entry->read.BelongsTo(m_database) && entry->insertsFirst &&
-                            entry->mappedVersion == entry->read.Version() && select.shape.emptyTextParts == 0 &&
-                            insert_first::SoughtByEquality(select.values) && StoresKeyAsSought(record, layout);
-  if (insertsFirst &&
-      m_database.ExecuteUnlessRefused(entry->Written(record, layout, entry->inserted, entry->insertUnlessTakenSql)))
-    return;
+  SaveEntry* entry = InsertingFirst(record, layout);
+  if (entry != nullptr && entry->InsertUnlessTaken(record, layout, m_database)) return;
   Save(record, layout);
 }
 

@@ -85,6 +85,7 @@ class CFileKeyReads {
   struct SaveEntry;
   Entry& Prepared(const KeySelectValues& select, const CMsgHeader& record, const RecordLayout& layout);
   SaveEntry& PreparedSave(const KeySelectValues& select, const CMsgHeader& record, const RecordLayout& layout);
+  SaveEntry* InsertingFirst(const CMsgHeader& record, const RecordLayout& layout);
 
   CDaoDatabase& m_database;
   CKeySelectCache<Entry> m_cache;

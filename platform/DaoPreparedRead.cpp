@@ -10,25 +10,6 @@ std::string TextOrEmpty(const char* text) { return text == nullptr ? std::string
 
 }  // namespace
 
-CDaoPreparedRead::CDaoPreparedRead(const CDaoDatabase& database, const std::string& sql) {
-  sqlite3* db = database.Handle();
-  if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_statement,
-                         nullptr) != SQLITE_OK ||
-      m_statement == nullptr) {
-    sqlite3_finalize(m_statement);
-    throw CDbError("statement refused: " + std::string(sqlite3_errmsg(db)));
-  }
-}
-
-// A connection closed while this statement lived stays allocated until the
-// statement is finalized (sqlite3_close_v2), so a connection opened later
-// never has its address: comparing handles tells them apart.
-CDaoPreparedRead::~CDaoPreparedRead() { sqlite3_finalize(m_statement); }
-
-bool CDaoPreparedRead::BelongsTo(const CDaoDatabase& database) const {
-  return database.IsOpen() && sqlite3_db_handle(m_statement) == database.Handle();
-}
-
 bool CDaoPreparedRead::ReadFirstRow(const std::vector<CDbValue>& values) {
   sqlite3* db = sqlite3_db_handle(m_statement);
   try {

@@ -8,20 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dao.h"
+#include "platform/DaoKeptStatement.h"
 
-class CDaoPreparedRead {
+class CDaoPreparedRead : public CDaoKeptStatement {
  public:
-  // Prepares sql (as written, no rewrite) on the database's open connection;
-  // CDbError when it does not prepare.
-  CDaoPreparedRead(const CDaoDatabase& database, const std::string& sql);
-  ~CDaoPreparedRead();
-  CDaoPreparedRead(const CDaoPreparedRead&) = delete;
-  CDaoPreparedRead& operator=(const CDaoPreparedRead&) = delete;
-
-  // False once the database was closed, or opened again (on this or another
-  // file): the statement belongs to a connection that is no longer its own.
-  bool BelongsTo(const CDaoDatabase& database) const;
+  using CDaoKeptStatement::CDaoKeptStatement;
 
   // Binds the values to the markers in order and runs up to the first row;
   // true when there is one, which stays current until EndRead. A failure
@@ -40,7 +31,4 @@ class CDaoPreparedRead {
   int64_t Int64(int position) const;   // of the current row, a rowid whole
   // Counts the times SQLite prepared the statement again by itself.
   int Version() const;
-
- private:
-  sqlite3_stmt* m_statement = nullptr;
 };

@@ -235,9 +235,10 @@ INSTANTIATE_TEST_SUITE_P(Backends, CopyAlongside,
 // PostgreSQL alongside the read).
 using BackupAlongside = CopyAlongside;
 
-// A backup whose read or save fails midway raises the database's error and
-// leaves the earlier backup as it was, byte for byte, with nothing beside
-// it; that earlier backup holds the set's rows in the set's order.
+// A backup whose template does not copy, or whose read or save fails
+// midway, raises the database's error and leaves the earlier backup as it
+// was, byte for byte, with nothing beside it, and the template out of any
+// read; that earlier backup holds the set's rows in the set's order.
 TEST_P(BackupAlongside, AFailureMidwayKeepsTheEarlierBackup) {
   m_templateSet.OpenDao(m_template);
   const std::string backup = OdbcTestEnv::Get().Dir() + "/alongside-backup.mdb";
@@ -257,16 +258,24 @@ TEST_P(BackupAlongside, AFailureMidwayKeepsTheEarlierBackup) {
   struct Case {
     const char* name;
     std::function<void()> spoil;
+    std::function<void()> mend;  // undoes the spoil, where the cases after it need that
   };
   const Case cases[] = {
+      {"the template does not copy", [&] { m_templateSet.Execute("drop table " + std::string(LaterTable().table)); },
+       [&] {
+         m_templateSet.Close();
+         MakeEmptyFile(m_template);
+         m_templateSet.OpenDao(m_template);
+       }},
       {"a save fails",
        [&] {
          m_db.Execute(CBoundSql{"update " + std::string(ManyRowsTable().table) + " set " +
                                     FirstKeyColumn(ManyRowsTable()).column->name + " = 'poison' where " +
                                     FirstKeyColumn(ManyRowsTable()).column->name + " = ?",
                                 {CDbValue::Text("r" + std::to_string(kFailingRow) + "-0")}});
-       }},
-      {"a read fails", [&] { MakeFailingView(LaterTable()); }},
+       },
+       {}},
+      {"a read fails", [&] { MakeFailingView(LaterTable()); }, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -276,7 +285,9 @@ TEST_P(BackupAlongside, AFailureMidwayKeepsTheEarlierBackup) {
     EXPECT_FALSE(std::filesystem::exists(backup + ".filling"));
     EXPECT_FALSE(m_workSet.IsOpen());
     EXPECT_FALSE(m_db.Store().InTransaction());
+    EXPECT_FALSE(m_templateSet.Store().InTransaction());
     EXPECT_EQ(RowsInOrder(m_db.Store(), ManyRowsTable()).size(), static_cast<std::size_t>(kManyRows));
+    if (c.mend) c.mend();
   }
 }
 

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "db/AccountSetDb.h"
+#include "db/FileStore.h"
 #include "db/LikelyNewKeys.h"
 #include "platform/Dao.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
+#include "records/account/CAccountRec.h"
+#include "records/stock/CRecordInsRec.h"
 #include "records/system/CSortByRec.h"
 #include "records/system/CUserInfoRec.h"
 
@@ -121,6 +124,123 @@ TEST(NewRowSaves, ARowThatAnotherIndexRefusesFailsAsTheOtherSavesDo) {
   EXPECT_THROW(set.SaveNewRow(user, CUserInfoRec::Layout(), CAccountSetDb::RowNotice::kNone), CDbError);
   EXPECT_THROW(set.SaveRow(user, CUserInfoRec::Layout()), CDbError);
   EXPECT_EQ(StoredUsers(set), (std::vector<std::string>{"U1|001|same"}));
+}
+
+// "type:value" of every column of every row of the table but the stamp of
+// its save, in rowid order, as the file holds them.
+std::vector<std::string> StoredValues(CAccountSetDb& set, const char* table) {
+  CDaoDatabase& database = dynamic_cast<CFileStore&>(set.Store()).Database();
+  std::vector<std::string> stored;
+  CDaoRecordset columns(&database);
+  columns.Open(DaoOpenType::Snapshot, CBoundSql{"select name from pragma_table_info(?)", {CDbValue::Text(table)}});
+  std::string select;
+  for (; !columns.IsEOF(); columns.MoveNext()) {
+    if (columns.GetFieldValue(0).text == "updatetime") continue;
+    const std::string name = "\"" + columns.GetFieldValue(0).text + "\"";
+    select += (select.empty() ? "" : " || ',' || ") + ("typeof(" + name + ") || ':' || quote(" + name + ")");
+  }
+  CDaoRecordset rows(&database);
+  rows.Open(DaoOpenType::Snapshot, CBoundSql{"select " + select + " from " + table + " order by rowid", {}});
+  for (; !rows.IsEOF(); rows.MoveNext()) stored.push_back(rows.GetFieldValue(0).text);
+  return stored;
+}
+
+// Rows of two tables saved in turns, each table's later rows inserted before
+// any find, from one record per table filled anew for each row: every value
+// (texts empty, wide, holding a quote or changed in place to another of the
+// same length, whole numbers at their bounds, flags other than 0 and 1,
+// doubles that no rounding keeps, -0 after 0), repeated from the row before
+// or not, is stored as the save that looks for the key first stores it.
+TEST(NewRowSaves, AnInsertBeforeTheFindStoresEachValueAsTheFindFirstSaveDoes) {
+  const unsigned char flags[] = {0, 1, 2, 255};
+  const int32_t wholes[] = {0, -1, INT32_MAX, INT32_MIN};
+  const double reals[] = {0.0, -0.0, 0.1 + 0.2, -123456.789012345678};
+  const char* texts[] = {" ", "it's", "\xb0\xa1\xb0\xa2 GBK", "its'"};
+  // The values of each row, by their place in the lists above.
+  const std::size_t rows[] = {0, 0, 1, 3, 3, 2, 1, 0, 2};
+  constexpr std::size_t kRows = std::size(rows);
+  auto saveAll = [&](CAccountSetDb& set, bool asNew) {
+    CAccountRec account;
+    CRecordInsRec line;
+    for (std::size_t n = 0; n < kRows; ++n) {
+      const std::size_t v = rows[n];
+      account.AccountCode = "A" + std::to_string(n);
+      account.CompCode = "001";
+      account.AccountName = texts[v];
+      account.ItemCode = n % 2 == 0 ? "" : "it";
+      account.DrCr = account.be = flags[v];
+      account.Grade = wholes[v];
+      line.IDKey = "L" + std::to_string(n);
+      line.RICode = texts[v];
+      line.Qty = line.Tax = reals[v];
+      line.Flag = wholes[3 - v];
+      line.WhCode = std::string(16, n < 4 ? 'x' : 'y');  // the column's whole width
+      if (asNew) {
+        ASSERT_EQ(set.SaveNewRow(account, CAccountRec::Layout(), CAccountSetDb::RowNotice::kNone), 1);
+        ASSERT_EQ(set.SaveNewRow(line, CRecordInsRec::Layout(), CAccountSetDb::RowNotice::kNone), 1);
+      } else {
+        ASSERT_EQ(set.SaveRow(account, CAccountRec::Layout()), 1);
+        ASSERT_EQ(set.SaveRow(line, CRecordInsRec::Layout()), 1);
+      }
+    }
+  };
+  std::vector<std::string> expected[2];
+  for (const bool asNew : {false, true}) {
+    SCOPED_TRACE(asNew ? "new rows" : "saves");
+    CAccountSetDb set(3);
+    set.OpenDao(SetFileWith("", {"Account", "RecordIns"}));
+    saveAll(set, asNew);
+    if (!asNew) {
+      expected[0] = StoredValues(set, "Account");
+      expected[1] = StoredValues(set, "RecordIns");
+      ASSERT_EQ(expected[0].size(), kRows);
+      ASSERT_EQ(expected[1].size(), kRows);
+      continue;
+    }
+    EXPECT_EQ(StoredValues(set, "Account"), expected[0]);
+    EXPECT_EQ(StoredValues(set, "RecordIns"), expected[1]);
+  }
+}
+
+// The inserts of a table stay right across what changes the statements under
+// them: a column added to the table, a save of another key shape, the set
+// opened again on another file.
+TEST(NewRowSaves, InsertsBeforeTheFindFollowTheTableAndTheFileTheyWriteTo) {
+  CAccountSetDb set(3);
+  const std::string path = SetFileWith("", {"Account"});
+  set.OpenDao(path);
+  CAccountRec account;
+  account.CompCode = "001";
+  auto saveNew = [&](const std::string& code, const std::string& name) {
+    account.AccountCode = code;
+    account.AccountName = name;
+    ASSERT_EQ(set.SaveNewRow(account, CAccountRec::Layout(), CAccountSetDb::RowNotice::kNone), 1);
+  };
+  auto names = [&] {
+    std::vector<std::string> stored;
+    CAccountRec row;
+    for (auto rows = set.Store().OpenRows({"select * from Account order by rowid", {}}); !rows->IsEOF();
+         rows->MoveNext()) {
+      rows->Load(row, CAccountRec::Layout());
+      stored.push_back(row.AccountCode + "|" + row.AccountName);
+    }
+    return stored;
+  };
+  saveNew("A1", "one");
+  saveNew("A2", "two");
+  set.Execute("ALTER TABLE Account ADD COLUMN extra TEXT");
+  saveNew("A3", "three");
+  saveNew("A2", "two again");  // a taken key updates its row
+  saveNew("", "empty code");   // another shape of key select
+  saveNew("A4", "four");
+  EXPECT_EQ(names(), (std::vector<std::string>{"A1|one", "A2|two again", "A3|three", "|empty code", "A4|four"}));
+  set.Close();
+  const std::string other = OdbcTestEnv::Get().Dir() + "/newrows-other.mdb";
+  std::filesystem::copy_file(SetFileWith("", {"Account"}), other, std::filesystem::copy_options::overwrite_existing);
+  set.OpenDao(other);
+  saveNew("B1", "other one");
+  saveNew("B2", "other two");
+  EXPECT_EQ(names(), (std::vector<std::string>{"B1|other one", "B2|other two"}));
 }
 
 }  // namespace

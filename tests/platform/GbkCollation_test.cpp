@@ -45,6 +45,18 @@ TEST(GbkCollation, FoldsSingleByteLettersOnly) {
       {"", "a", -1},
       {"ab", "a", 1},
       {"_", "a", -1},  // small letters sort as NOCASE sorted them: after "_"
+      // An ASCII start, then double-byte characters: the pair after the
+      // start compares exactly, its trail byte unfolded.
+      {"aB\xD5\x41", "Ab\xD5\x41", 0},
+      {"ab\xD5\x41", "AB\xD5\x61", -1},
+      {"Ab\xD5"
+       "A",
+       "aB\xD5"
+       "a",
+       -1},
+      {"Ab", "aC", -1},  // the start decides, its letters folded
+      {"aZ", "a\xD5\x41", -1},
+      {"AB\x80z", "ab\x80Z", 0},  // a byte past ASCII that leads no pair
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Compare(c.a, c.b), c.order) << c.a << " / " << c.b;
