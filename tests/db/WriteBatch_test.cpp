@@ -698,20 +698,22 @@ TEST_P(WriteBatch, ASelectionAfterADeleteRunsAnewEachTimeAndBesideItself) {
     m_db.Save(used);
     CRecordInsRec added = Line("D" + std::to_string(run), 1);
     if (run == 3) m_db.Save(added);
-    std::unique_ptr<CRowCursor> rows = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+    std::unique_ptr<CRowCursor> rows = m_db.Store().OpenRowsAfterDelete(CRecordInsRec::Layout(), deletion, selection);
     EXPECT_EQ(keys(*rows, 99), run < 3 ? "A/R1 B/R1 C/R1 " : "A/R1 B/R1 C/R1 D3/R1 ") << run;
     rows.reset();
     EXPECT_EQ(StoredQty("U" + std::to_string(run)), -1) << run;
   }
-  std::unique_ptr<CRowCursor> outer = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  std::unique_ptr<CRowCursor> outer = m_db.Store().OpenRowsAfterDelete(CRecordInsRec::Layout(), deletion, selection);
   EXPECT_EQ(keys(*outer, 1), "A/R1 ");
-  std::unique_ptr<CRowCursor> inner = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  std::unique_ptr<CRowCursor> inner = m_db.Store().OpenRowsAfterDelete(CRecordInsRec::Layout(), deletion, selection);
   EXPECT_EQ(keys(*inner, 99), "A/R1 B/R1 C/R1 D3/R1 ");
   EXPECT_EQ(keys(*outer, 99), "B/R1 C/R1 D3/R1 ");
   outer.reset();
   inner.reset();
-  EXPECT_THROW(m_db.Store().OpenRowsAfterDelete(deletion, {"select NoSuchColumn from RecordIns", {}}), CDbError);
-  std::unique_ptr<CRowCursor> after = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  EXPECT_THROW(
+      m_db.Store().OpenRowsAfterDelete(CRecordInsRec::Layout(), deletion, {"select NoSuchColumn from RecordIns", {}}),
+      CDbError);
+  std::unique_ptr<CRowCursor> after = m_db.Store().OpenRowsAfterDelete(CRecordInsRec::Layout(), deletion, selection);
   EXPECT_EQ(keys(*after, 99), "A/R1 B/R1 C/R1 D3/R1 ");
 }
 
