@@ -874,11 +874,13 @@ bool COdbcRowWrites::SentTogether(const std::vector<WaitingTable>& tables) {
 
 // Whether the waiting deletes go in the statement of the saves: no save of
 // a table that a delete may meet waits, so the statement's parts touch
-// different rows, and the saves go as one statement with the deletes'
-// markers besides.
+// different rows, and the saves of several tables, or one row, go as one
+// statement with the deletes' markers besides (the rows of one table go from
+// a list per column instead, which costs the driver less than a marker per
+// value).
 bool COdbcRowWrites::DeletesGoWithSaves(const std::vector<WaitingDelete>& deletes,
                                         const std::vector<WaitingTable>& tables) {
-  if (deletes.empty() || tables.empty()) return false;
+  if (deletes.empty() || tables.empty() || (tables.size() == 1 && tables.front().rows.size() > 1)) return false;
   std::size_t markers = 0;
   for (const WaitingDelete& deletion : deletes) {
     markers += deletion.statement.values.size();
