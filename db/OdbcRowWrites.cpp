@@ -801,7 +801,7 @@ void COdbcRowWrites::SendTable(WaitingTable& waiting) {
   }
 }
 
-// The waiting rows of several tables as one statement: each table's list
+// The waiting rows of one or several tables as one statement: each table's list
 // and UPDATE (or none, where the INSERT merges), its INSERT in a WITH clause
 // of its own but the last table's, which is the statement's; the deletes
 // given go first in the WITH clause. Different tables, so that no part sees
@@ -900,6 +900,25 @@ bool COdbcRowWrites::WaitTableDelete(const CBoundSql& deletion, const TableEntry
   return true;
 }
 
+// The most rows of one table that go as a statement of a marker per value:
+// beyond a few, a list per column costs the driver and the server less.
+constexpr std::size_t kMostRowsSavedByKeptMerge = 8;
+
+// Whether one table's waiting saves go as the statement of several tables'
+// does, which stays prepared: a few whole rows that its INSERT merges. Such
+// an INSERT reaches the table only through the key's unique index, so no
+// plan that the server keeps for it can outgrow the table; the statements
+// that save by UPDATE are prepared anew every few executions for that, and
+// planning a statement on each execution was most of what a single save
+// cost the server.
+bool COdbcRowWrites::SavesFewRowsByMerge(const std::vector<WaitingTable>& tables) {
+  if (tables.size() != 1) return false;
+  const WaitingTable& waiting = tables.front();
+  const bool whole =
+      std::all_of(waiting.asRead.begin(), waiting.asRead.end(), [](const std::string& a) { return a.empty(); });
+  return whole && waiting.rows.size() <= kMostRowsSavedByKeptMerge && SavesByMerge(waiting);
+}
+
 bool COdbcRowWrites::WaitDelete(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout) {
   if (m_batchDepth == 0 || !m_database.IsPostgres()) return false;
   const KeySelectValues select = KeySelectValuesOf(record, layout, RowKey::Primary);
@@ -989,7 +1008,7 @@ void COdbcRowWrites::SendWaiting() {
   if (DeletesGoWithSaves(deletes, tables)) return SendTogether(tables, deletes);
   if (!deletes.empty()) SendDeletes(deletes);
   if (tables.empty()) return;
-  if (SentTogether(tables)) return SendTogether(tables, {});
+  if (SentTogether(tables) || SavesFewRowsByMerge(tables)) return SendTogether(tables, {});
   for (WaitingTable& waiting : tables) SendTable(waiting);
 }
 

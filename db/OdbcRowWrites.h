@@ -181,6 +181,7 @@ class COdbcRowWrites {
   void SendTable(WaitingTable& waiting);
   static bool SentTogether(const std::vector<WaitingTable>& tables);
   static bool DeletesGoWithSaves(const std::vector<WaitingDelete>& deletes, const std::vector<WaitingTable>& tables);
+  bool SavesFewRowsByMerge(const std::vector<WaitingTable>& tables);
   std::string TakeRowAsRead(const RecordLayout& layout, const std::string& key);
   void SendTogether(std::vector<WaitingTable>& tables, const std::vector<WaitingDelete>& deletes);
   void SendDeletes(const std::vector<WaitingDelete>& deletes);
@@ -201,9 +202,10 @@ class COdbcRowWrites {
   std::vector<WaitingTable> m_waiting;  // in the order of their tables' first saves
   std::size_t m_waitingValues = 0;      // of the rows in m_waiting
   std::size_t m_mostWaitingValues;      // before they are sent
-  // The statements that save the waiting rows of several tables at once, by
-  // the tables' layouts, key shapes and row counts; at most 256, far more
-  // than the combinations of tables that a program's requests save into.
+  // The statements that save the waiting rows of several tables at once (or
+  // of one table, SavesFewRowsByMerge), by the tables' layouts, key shapes
+  // and row counts; at most 256, far more than the combinations of tables
+  // that a program's requests save into.
   CKeptOdbcWrites m_togetherSaves{256};
   std::vector<WaitingDelete> m_waitingDeletes;  // in their order
   CKeptOdbcWrites m_deletesTogether{64};

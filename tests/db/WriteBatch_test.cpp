@@ -943,6 +943,40 @@ TEST_P(WriteBatch, SavesOfSeveralTablesUpdateEveryRowThatTheirKeysSelect) {
   EXPECT_EQ(CountRows("RecordIns where IDKEY = 'D' and QTY = 3"), 2);
 }
 
+// A request's few saves of one table stay one prepared statement, which the
+// server may plan once for all executions: planned on each, it was most of
+// what a single save cost. The rows end as saves one at a time leave them.
+TEST_P(WriteBatch, FewSavesOfOneTableStayOneStatementPlannedOnce) {
+  constexpr int kRequests = 8;
+  for (int n = 0; n < kRequests; ++n) {
+    m_db.BeginTrans();
+    CWriteBatch batch(m_db.Store());
+    CRecordInsRec line = Line("L" + std::to_string(n % 3), n);
+    m_db.Save(line);
+    batch.End();
+    m_db.CommitTrans();
+  }
+  EXPECT_EQ(CountRows("RecordIns"), 3);
+  for (int key = 0; key < 3; ++key) {
+    const int lastSave = key + 3 * ((kRequests - 1 - key) / 3);
+    EXPECT_EQ(StoredQty("L" + std::to_string(key)), lastSave);
+  }
+  if (!m_bPostgres) return;
+
+  // The session's own statements: its saves' statement and how the server planned it.
+  CRecordset plans(&static_cast<COdbcStore&>(m_db.Store()).Database());
+  plans.Open(
+      "select count(*), sum(generic_plans), sum(custom_plans) from pg_prepared_statements where statement like "
+      "'%INSERT INTO RecordIns %'");
+  std::string statements, generic, custom;
+  plans.GetFieldText(0, statements);
+  plans.GetFieldText(1, generic);
+  plans.GetFieldText(2, custom);
+  EXPECT_EQ(statements, "1");
+  EXPECT_EQ(std::stoi(generic) + std::stoi(custom), kRequests) << "one statement for every save";
+  EXPECT_GE(std::stoi(generic), 1) << "planned once for the later executions";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, WriteBatch,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
