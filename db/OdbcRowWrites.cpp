@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -1000,16 +1002,28 @@ void COdbcRowWrites::SendDeletes(const std::vector<WaitingDelete>& deletes) {
 // deletes touch none of the saves' rows: a delete waits only while no save
 // that may meet its row waits, and a later save of its key takes its place
 // or follows it.
+// The tables that hold rows as read go last, each by itself: they update
+// their changed columns, and the others' rows still go as one statement.
 void COdbcRowWrites::SendWaiting() {
   if (!HasWaiting()) return;
   std::vector<WaitingDelete> deletes = std::move(m_waitingDeletes);
   std::vector<WaitingTable> tables = std::move(m_waiting);
   DropWaiting();
-  if (DeletesGoWithSaves(deletes, tables)) return SendTogether(tables, deletes);
-  if (!deletes.empty()) SendDeletes(deletes);
-  if (tables.empty()) return;
-  if (SentTogether(tables) || SavesFewRowsByMerge(tables)) return SendTogether(tables, {});
-  for (WaitingTable& waiting : tables) SendTable(waiting);
+  const auto holdsRowsAsRead = [](const WaitingTable& waiting) {
+    return std::any_of(waiting.asRead.begin(), waiting.asRead.end(), [](const std::string& a) { return !a.empty(); });
+  };
+  const auto firstAsRead = std::stable_partition(tables.begin(), tables.end(), std::not_fn(holdsRowsAsRead));
+  std::vector<WaitingTable> asRead(std::make_move_iterator(firstAsRead), std::make_move_iterator(tables.end()));
+  tables.erase(firstAsRead, tables.end());
+  if (DeletesGoWithSaves(deletes, tables)) {
+    SendTogether(tables, deletes);
+  } else {
+    if (!deletes.empty()) SendDeletes(deletes);
+    if (SentTogether(tables) || SavesFewRowsByMerge(tables)) SendTogether(tables, {});
+    else
+      for (WaitingTable& waiting : tables) SendTable(waiting);
+  }
+  for (WaitingTable& waiting : asRead) SendTable(waiting);
 }
 
 // One table's one row whole is one statement, whichever form SendWhole gives it.

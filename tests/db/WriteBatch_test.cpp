@@ -723,7 +723,8 @@ TEST_P(WriteBatch, ASelectionAfterADeleteRunsAnewEachTimeAndBesideItself) {
 // selection leaves them. A save of the table that waits goes before the
 // delete; a find of the table, a later walk and a save of a row that the
 // delete purges see it done; the saves of another table wait beside it, and
-// the commit of a pass sends them and the delete as one statement. A, B and
+// the commit of a pass sends them and the delete as one statement (the saves
+// of rows as read go after it, each table by itself). A, B and
 // C are stored under R1 and U under "done" before each case; a step walks
 // ('w', the keys read), saves a line ('s' its key, voucher and quantity, 'h'
 // a header of another table), or finds ('f', the quantity, -1 for none).
@@ -755,6 +756,10 @@ TEST_P(WriteBatch, ADeleteBeforeASelectionInABatchEndsAsItWouldRunFirst) {
        {{'w', "", "", 0, "A B C"}, {'s', "A", "done", 7}, {'f', "A", "", 7}},
        {{"A", 7}, {"U", -1}},
        false},
+      {"a walk that uses up a row it read, and a header saved",
+       {{'w', "", "", 0, "A B C"}, {'s', "A", "done", 7}, {'h', "H"}, {'s', "B", "R1", 3}},
+       {{"A", 7}, {"B", 3}, {"U", -1}},
+       false},
       {"two walks, a row used up between them",
        {{'w', "", "", 0, "A B C"}, {'s', "B", "done", 2}, {'w', "", "", 0, "A C"}, {'h', "H"}},
        {{"B", -1}, {"A", 1}, {"U", -1}},
@@ -784,6 +789,7 @@ TEST_P(WriteBatch, ADeleteBeforeASelectionInABatchEndsAsItWouldRunFirst) {
     }
     pass.Begin();
     const int done = RunInTransaction(m_db, [&] {
+      CRowsAsRead rowsAsRead(m_db.Store());  // as a working copy's walk keeps them
       CWriteBatch batch(m_db.Store());
       for (const Step& step : c.steps) {
         CRecordInsRec line = Line(step.key, step.qty);
