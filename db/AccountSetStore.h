@@ -210,9 +210,12 @@ class CAccountSetStore {
   }
   // The rows of selection after deletion has run, as Execute(deletion) and
   // OpenRows(selection) would give them, for a caller that knows that the
-  // deletion deletes none of the rows selected; a store whose statements
-  // cost a round trip each sends them as one.
-  virtual std::unique_ptr<CRowCursor> OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) {
+  // deletion deletes none of the rows selected; both are of the table of
+  // layout and of no other. A store whose statements cost a round trip each
+  // sends them as one, or lets the deletion wait in a write batch as saves
+  // do, so that it goes with them.
+  virtual std::unique_ptr<CRowCursor> OpenRowsAfterDelete(const RecordLayout&, const CBoundSql& deletion,
+                                                          const CBoundSql& selection) {
     Execute(deletion);
     return OpenRows(selection);
   }

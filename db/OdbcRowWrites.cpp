@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -671,6 +673,7 @@ bool COdbcRowWrites::DeleteMayMeet(const KeySelectValues& select) const {
   std::optional<std::string> key;
   for (const WaitingDelete& deletion : m_waitingDeletes) {
     if (deletion.shape.table != select.shape.table) continue;
+    if (deletion.wholeTable) return true;
     if (select.shape.key != RowKey::Primary || !(deletion.shape == select.shape)) return true;
     if (!key) key = KeyBytes(select.values);
     if (deletion.key == *key) return true;
@@ -802,14 +805,20 @@ void COdbcRowWrites::SendTable(WaitingTable& waiting) {
 
 // The waiting rows of one or several tables as one statement: each table's list
 // and UPDATE (or none, where the INSERT merges), its INSERT in a WITH clause
-// of its own but the last table's, which is the statement's. Different tables, so that no part sees or
-// touches another's rows.
-void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables) {
+// of its own but the last table's, which is the statement's; the deletes
+// given go first in the WITH clause. Different tables, so that no part sees
+// or touches another's rows.
+void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables, const std::vector<WaitingDelete>& deletes) {
   std::vector<const RecordLayout*> layouts;
   std::vector<KeySelectShape> shapes;
   std::vector<std::size_t> counts;
   std::vector<bool> merged;
   std::vector<CDbValue> values;
+  std::string signature;
+  for (const WaitingDelete& deletion : deletes) {
+    signature += deletion.statement.text + ";";
+    values.insert(values.end(), deletion.statement.values.begin(), deletion.statement.values.end());
+  }
   for (WaitingTable& waiting : tables) {
     layouts.push_back(waiting.layout);
     shapes.push_back(waiting.shape);
@@ -819,10 +828,13 @@ void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables) {
       for (CDbValue& value : row) values.push_back(std::move(value));
     }
   }
-  const std::string signature = TogetherSaveSignature(layouts, shapes, counts, merged);
+  signature += TogetherSaveSignature(layouts, shapes, counts, merged);
   ++m_writeGeneration;
   auto together = [&] {
     std::string sql = "WITH ";
+    for (std::size_t d = 0; d < deletes.size(); ++d) {
+      sql += "tally_delete" + std::to_string(d) + " AS (" + deletes[d].statement.text + "), ";
+    }
     for (std::size_t t = 0; t < tables.size(); ++t) {
       const std::string suffix = std::to_string(t);
       const BatchSaveParts parts = BatchSaveSqlParts(*layouts[t], shapes[t], counts[t], suffix, merged[t]);
@@ -839,16 +851,55 @@ void COdbcRowWrites::SendTogether(std::vector<WaitingTable>& tables) {
   }
 }
 
-// Whether the waiting saves of several tables go as one statement: the
-// markers allow, and no row as read asks for an update of its changes.
-bool COdbcRowWrites::SentTogether(const std::vector<WaitingTable>& tables) {
-  std::size_t markers = 0;
-  bool rowsAsRead = false;
-  for (const WaitingTable& waiting : tables) {
+namespace {
+
+// Whether the waiting saves, with extraMarkers more, fit one statement of
+// markers, and no row as read asks for an update of its changes.
+template <class Tables>
+bool SavesFitOneStatement(const Tables& tables, std::size_t extraMarkers) {
+  std::size_t markers = extraMarkers;
+  for (const auto& waiting : tables) {
     markers += waiting.rows.size() * waiting.layout->Columns().size();
-    for (const std::string& asRead : waiting.asRead) rowsAsRead = rowsAsRead || !asRead.empty();
+    for (const std::string& asRead : waiting.asRead) {
+      if (!asRead.empty()) return false;
+    }
   }
-  return tables.size() > 1 && markers <= kMostMarkersPerStatement && !rowsAsRead;
+  return markers <= kMostMarkersPerStatement;
+}
+
+}  // namespace
+
+// Whether the waiting saves of several tables go as one statement.
+bool COdbcRowWrites::SentTogether(const std::vector<WaitingTable>& tables) {
+  return tables.size() > 1 && SavesFitOneStatement(tables, 0);
+}
+
+// Whether the waiting deletes go in the statement of the saves: no save of
+// a table that a delete may meet waits, so the statement's parts touch
+// different rows, and the saves of several tables, or one row, go as one
+// statement with the deletes' markers besides (the rows of one table go from
+// a list per column instead, which costs the driver less than a marker per
+// value).
+bool COdbcRowWrites::DeletesGoWithSaves(const std::vector<WaitingDelete>& deletes,
+                                        const std::vector<WaitingTable>& tables) {
+  if (deletes.empty() || tables.empty() || (tables.size() == 1 && tables.front().rows.size() > 1)) return false;
+  std::size_t markers = 0;
+  for (const WaitingDelete& deletion : deletes) {
+    markers += deletion.statement.values.size();
+    const bool meetsSaves = std::any_of(tables.begin(), tables.end(), [&](const WaitingTable& waiting) {
+      return waiting.shape.table == deletion.shape.table;
+    });
+    if (meetsSaves) return false;
+  }
+  return SavesFitOneStatement(tables, markers);
+}
+
+bool COdbcRowWrites::WaitTableDelete(const CBoundSql& deletion, const TableEntry& table) {
+  if (m_batchDepth == 0 || !m_database.IsPostgres() || WaitsIn(table)) return false;
+  if (m_waitingDeletes.size() >= kMostWaitingDeletes) SendWaiting();
+  ++m_writeGeneration;  // the cursors that read on no longer read rows as stored
+  m_waitingDeletes.push_back({KeySelectShape{&table, RowKey::Primary, 0}, std::string(), deletion, true});
+  return true;
 }
 
 // The most rows of one table that go as a statement of a marker per value:
@@ -887,8 +938,9 @@ bool COdbcRowWrites::WaitDelete(const CBoundSql& keyDelete, const CMsgHeader& re
 // leaves the row as the delete and then the save would.
 void COdbcRowWrites::DropDeleteReplacedBy(const KeySelectShape& shape, const std::string& key,
                                           const RecordLayout& layout) {
-  const auto deletion = std::find_if(m_waitingDeletes.begin(), m_waitingDeletes.end(),
-                                     [&](const WaitingDelete& d) { return d.shape == shape && d.key == key; });
+  const auto deletion = std::find_if(m_waitingDeletes.begin(), m_waitingDeletes.end(), [&](const WaitingDelete& d) {
+    return !d.wholeTable && d.shape == shape && d.key == key;
+  });
   if (deletion != m_waitingDeletes.end() && SavesWholeRows(layout)) m_waitingDeletes.erase(deletion);
 }
 
@@ -944,27 +996,39 @@ void COdbcRowWrites::SendDeletes(const std::vector<WaitingDelete>& deletes) {
       m_database, together.text, [&] { return together.text; }, together.values);
 }
 
-// The deletes that wait go first, as one statement; then the saves, as one
-// statement when the markers allow, else table by table. The deletes touch
-// none of the saves' rows: a delete waits only while no save that may meet
-// its row waits, and a later save of its key takes its place or follows it.
+// The deletes that wait go first, as one statement, or in the WITH clause of
+// the saves' statement where they touch none of the saves' rows; then the
+// saves, as one statement when the markers allow, else table by table. The
+// deletes touch none of the saves' rows: a delete waits only while no save
+// that may meet its row waits, and a later save of its key takes its place
+// or follows it.
+// The tables that hold rows as read go last, each by itself: they update
+// their changed columns, and the others' rows still go as one statement.
 void COdbcRowWrites::SendWaiting() {
   if (!HasWaiting()) return;
   std::vector<WaitingDelete> deletes = std::move(m_waitingDeletes);
   std::vector<WaitingTable> tables = std::move(m_waiting);
   DropWaiting();
-  if (!deletes.empty()) SendDeletes(deletes);
-  if (tables.empty()) return;
-  if (SentTogether(tables) || SavesFewRowsByMerge(tables)) {
-    SendTogether(tables);
-    return;
+  const auto holdsRowsAsRead = [](const WaitingTable& waiting) {
+    return std::any_of(waiting.asRead.begin(), waiting.asRead.end(), [](const std::string& a) { return !a.empty(); });
+  };
+  const auto firstAsRead = std::stable_partition(tables.begin(), tables.end(), std::not_fn(holdsRowsAsRead));
+  std::vector<WaitingTable> asRead(std::make_move_iterator(firstAsRead), std::make_move_iterator(tables.end()));
+  tables.erase(firstAsRead, tables.end());
+  if (DeletesGoWithSaves(deletes, tables)) {
+    SendTogether(tables, deletes);
+  } else {
+    if (!deletes.empty()) SendDeletes(deletes);
+    if (SentTogether(tables) || SavesFewRowsByMerge(tables)) SendTogether(tables, {});
+    else
+      for (WaitingTable& waiting : tables) SendTable(waiting);
   }
-  for (WaitingTable& waiting : tables) SendTable(waiting);
+  for (WaitingTable& waiting : asRead) SendTable(waiting);
 }
 
 // One table's one row whole is one statement, whichever form SendWhole gives it.
 bool COdbcRowWrites::SendsWaitingInOneStatement() const {
-  if (!m_waitingDeletes.empty()) return m_waiting.empty();
+  if (!m_waitingDeletes.empty()) return m_waiting.empty() || DeletesGoWithSaves(m_waitingDeletes, m_waiting);
   if (m_waiting.size() != 1) return m_waiting.empty() || SentTogether(m_waiting);
   const WaitingTable& waiting = m_waiting.front();
   return waiting.rows.size() == 1 && waiting.asRead.front().empty();

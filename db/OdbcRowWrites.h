@@ -34,7 +34,13 @@
 // layout's columns and one at most per key (a unique index over the key's
 // columns), for the save then leaves the row as the delete and the save
 // would. A receipt line written again deletes its cost layers and saves them
-// anew, so its writes still go as one statement.
+// anew, so its writes still go as one statement. A delete that may meet any
+// row of its table (WaitTableDelete: the purge of a stock issue's used-up
+// cost layers) waits as well, before any save of its table, and every find
+// of its table sends it first. Where no save of a waiting delete's table
+// waits, the deletes go in the WITH clause of the statement of the saves:
+// their rows are not the saves' rows, so the statement leaves the rows as
+// the deletes and then the saves would.
 //
 // Between BeginRowsAsRead and EndRowsAsRead the store's cursors hand over the
 // rows that they load whole (KeepRowAsRead), and a row whose values reload
@@ -87,6 +93,10 @@ class COdbcRowWrites {
   // wait: in a batch, its key whole, no waiting save that may meet its row;
   // false when the caller is to send it now.
   bool WaitDelete(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout);
+  // Queues deletion, a delete of rows of table that may meet any of them,
+  // where it may wait: in a batch on PostgreSQL while no save or delete of
+  // the table waits; false when the caller is to send it.
+  bool WaitTableDelete(const CBoundSql& deletion, const TableEntry& table);
   // The deletes that wait, for tests.
   std::size_t WaitingDeletes() const { return m_waitingDeletes.size(); }
   // The values of the saves that wait, for tests of when they are sent.
@@ -146,11 +156,13 @@ class COdbcRowWrites {
     std::unordered_map<std::string, std::size_t> rowOfKey;
     std::vector<std::string> asRead;
   };
-  // A delete that waits: its key's shape and bound values as bytes.
+  // A delete that waits: its key's shape and bound values as bytes, or,
+  // with wholeTable, a delete that may meet any row of the shape's table.
   struct WaitingDelete {
     KeySelectShape shape;
     std::string key;
     CBoundSql statement;
+    bool wholeTable = false;
   };
   // The rows as read of one table, of one layout, by their keys' bytes.
   struct TableAsRead {
@@ -168,9 +180,10 @@ class COdbcRowWrites {
   void SendChanged(Entry& entry, WaitingTable& waiting, const std::vector<std::size_t>& kept);
   void SendTable(WaitingTable& waiting);
   static bool SentTogether(const std::vector<WaitingTable>& tables);
+  static bool DeletesGoWithSaves(const std::vector<WaitingDelete>& deletes, const std::vector<WaitingTable>& tables);
   bool SavesFewRowsByMerge(const std::vector<WaitingTable>& tables);
   std::string TakeRowAsRead(const RecordLayout& layout, const std::string& key);
-  void SendTogether(std::vector<WaitingTable>& tables);
+  void SendTogether(std::vector<WaitingTable>& tables, const std::vector<WaitingDelete>& deletes);
   void SendDeletes(const std::vector<WaitingDelete>& deletes);
   bool DeleteMayMeet(const KeySelectValues& select) const;
   void DropDeleteReplacedBy(const KeySelectShape& shape, const std::string& key, const RecordLayout& layout);

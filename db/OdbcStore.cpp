@@ -215,6 +215,12 @@ const char kQuerySavepoint[] = "SAVEPOINT tally_query";
 const char kReleaseQuerySavepoint[] = "RELEASE SAVEPOINT tally_query";
 const char kRollbackToQuerySavepoint[] = "ROLLBACK TO SAVEPOINT tally_query";
 
+// The key of a kept selection: a read that runs alone before the
+// transaction's first write and one that may write differ in how they run.
+std::string KeptSelectionKey(const std::string& sql, COdbcPreparedRead::Kind kind) {
+  return (kind == COdbcPreparedRead::Kind::kReads ? "r " : "w ") + sql;
+}
+
 }  // namespace
 
 CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point now) {
@@ -554,24 +560,45 @@ std::vector<bool> COdbcStore::TablesHoldingRows(const std::vector<const char*>& 
 
 // On PostgreSQL the deletion goes in the selection's WITH clause: the
 // selection sees the rows as they were before it, which the caller knows to
-// be the same for the rows it selects.
-std::unique_ptr<CRowCursor> COdbcStore::OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) {
-  if (!m_database.IsPostgres()) return CAccountSetStore::OpenRowsAfterDelete(deletion, selection);
+// be the same for the rows it selects. Inside a write batch the deletion
+// waits instead, with the saves, and the selection reads alone: before the
+// transaction's first write it runs outside the transaction, as the finds
+// do, and the waiting deletion then goes with the saves, where the commit
+// may send them as one statement that commits by itself (a stock issue's two
+// walks of its cost layers cost a read each, and no BEGIN and COMMIT).
+std::unique_ptr<CRowCursor> COdbcStore::OpenRowsAfterDelete(const RecordLayout& layout, const CBoundSql& deletion,
+                                                            const CBoundSql& selection) {
+  if (!m_database.IsPostgres()) return CAccountSetStore::OpenRowsAfterDelete(layout, deletion, selection);
   m_readAhead.Drop();
+  if (DeletionWaits(layout, deletion)) return OpenKeptRows(selection, COdbcPreparedRead::Kind::kReads);
   SendWaiting();
   m_rowWrites.ForgetRowsAsRead();
   CBoundSql together{"with tally_delete as (" + deletion.text + ") " + selection.text, deletion.values};
   together.values.insert(together.values.end(), selection.values.begin(), selection.values.end());
+  return OpenKeptRows(together, COdbcPreparedRead::Kind::kMayWrite);
+}
+
+// The saves and deletes of the table that wait go first, so that the
+// deletion waits behind them and the selection sees them; those of other
+// tables wait on. Where failures are survived each statement goes alone.
+bool COdbcStore::DeletionWaits(const RecordLayout& layout, const CBoundSql& deletion) {
+  if (m_nSurviving > 0 || !m_rowWrites.InBatch()) return false;
+  if (m_bEndedSavesWait || m_rowWrites.WaitsIn(layout.Table())) SendWaiting();
+  m_rowWrites.ForgetRowsAsRead();
+  return m_rowWrites.WaitTableDelete(deletion, layout.Table());
+}
+
+std::unique_ptr<CRowCursor> COdbcStore::OpenKeptRows(const CBoundSql& statement, COdbcPreparedRead::Kind kind) {
   auto cursor = std::make_unique<COdbcCursor>(m_database, &m_rowWrites);
-  std::shared_ptr<COdbcPreparedRead> kept = KeptSelection(together.text);
+  std::shared_ptr<COdbcPreparedRead> kept = KeptSelection(statement.text, kind);
   if (kept == nullptr) {
-    cursor->Open(together);
+    cursor->Open(statement);
     return cursor;
   }
   try {
-    cursor->Open(kept, together.values);
+    cursor->Open(kept, statement.values);
   } catch (...) {
-    m_keptSelections.Drop(together.text);
+    m_keptSelections.Drop(KeptSelectionKey(statement.text, kind));
     throw;
   }
   return cursor;
@@ -581,10 +608,10 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenRowsAfterDelete(const CBoundSql& del
 // selections of the cost layers that a stock issue drains, two a line. One
 // that a cursor still reads is run as text beside it, and so is every one
 // where failures are survived, which keeps the layer's savepoint before it.
-std::shared_ptr<COdbcPreparedRead> COdbcStore::KeptSelection(const std::string& sql) {
+std::shared_ptr<COdbcPreparedRead> COdbcStore::KeptSelection(const std::string& sql, COdbcPreparedRead::Kind kind) {
   if (m_nSurviving > 0) return nullptr;
-  const std::shared_ptr<COdbcPreparedRead>& kept = m_keptSelections.Kept(m_database, sql, [&] {
-    return std::make_shared<COdbcPreparedRead>(&m_database, sql, COdbcPreparedRead::Kind::kMayWrite);
+  const std::shared_ptr<COdbcPreparedRead>& kept = m_keptSelections.Kept(m_database, KeptSelectionKey(sql, kind), [&] {
+    return std::make_shared<COdbcPreparedRead>(&m_database, sql, kind);
   });
   return kept.use_count() > 1 ? nullptr : kept;
 }

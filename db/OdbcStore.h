@@ -106,7 +106,10 @@ class COdbcStore final : public CAccountSetStore {
   // over part by part.
   bool ReadsManyRowsInParts() const override { return m_database.IsPostgres() && !m_database.InTransaction(); }
   std::unique_ptr<CRowCursor> OpenManyRowsInParts(const CBoundSql& selection) override;
-  std::unique_ptr<CRowCursor> OpenRowsAfterDelete(const CBoundSql& deletion, const CBoundSql& selection) override;
+  // On PostgreSQL inside a write batch the deletion waits with the saves and
+  // the selection reads alone where nothing of the table waits.
+  std::unique_ptr<CRowCursor> OpenRowsAfterDelete(const RecordLayout& layout, const CBoundSql& deletion,
+                                                  const CBoundSql& selection) override;
   bool ReadsFindsTogether() const override { return m_database.IsPostgres(); }
   bool SplitsTextLists() const override { return m_database.IsPostgres(); }
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
@@ -146,9 +149,13 @@ class COdbcStore final : public CAccountSetStore {
   // The packed form of a selection of whole rows where the table's rows
   // pack (PackedRowsSql), with their columns' names; else none.
   bool PackedSelection(const CBoundSql& selection, CBoundSql& packed, std::vector<std::string>& names);
-  // The selection kept prepared for the text, prepared now where none is;
-  // nullptr where it goes as text.
-  std::shared_ptr<COdbcPreparedRead> KeptSelection(const std::string& sql);
+  // The selection kept prepared for the text and kind, prepared now where
+  // none is; nullptr where it goes as text.
+  std::shared_ptr<COdbcPreparedRead> KeptSelection(const std::string& sql, COdbcPreparedRead::Kind kind);
+  // The rows of a statement through its kept selection, or as text.
+  std::unique_ptr<CRowCursor> OpenKeptRows(const CBoundSql& statement, COdbcPreparedRead::Kind kind);
+  // Whether the deletion of OpenRowsAfterDelete waits in the write batch.
+  bool DeletionWaits(const RecordLayout& layout, const CBoundSql& deletion);
   void Reconnect(Clock::time_point now);
   void WriteConnectionNotice(const std::string& text) const;
 

@@ -35,8 +35,9 @@ void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout
   // An empty table stays as it is: emptying it again would write its page,
   // and the template's commit would sync the file for nothing.
   if (HoldsRows(cache, table)) cache.ExecuteDao("delete * from " + table + " ");
-  std::unique_ptr<CRowCursor> rows = deletedFirst != nullptr ? set.Store().OpenRowsAfterDelete(*deletedFirst, selection)
-                                                             : set.Store().OpenManyRows(selection);
+  std::unique_ptr<CRowCursor> rows = deletedFirst != nullptr
+                                         ? set.Store().OpenRowsAfterDelete(layout, *deletedFirst, selection)
+                                         : set.Store().OpenManyRows(selection);
   for (; !rows->IsEOF(); rows->MoveNext()) {
     std::unique_ptr<CMsgHeader> row = NewRow(layout);
     rows->Load(*row, layout);

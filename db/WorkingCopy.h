@@ -29,8 +29,9 @@ using WorkingCopyWork = std::function<void(CMsgHeader& row)>;
 // selected rows as it read them for the length of the walk (CRowsAsRead), so
 // that the work's saves of them may write only what changed. Returns the
 // number of rows walked. With deletedFirst, that deletion runs on the set
-// just before the selection is read (CAccountSetStore::OpenRowsAfterDelete:
-// it must delete none of the rows selected).
+// as if just before the selection is read (CAccountSetStore::OpenRowsAfterDelete:
+// it must delete none of the rows selected; in a write batch it may wait
+// and go with the saves).
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
                     std::string_view orderBy, const WorkingCopyWork& work, const CBoundSql* deletedFirst = nullptr);
 

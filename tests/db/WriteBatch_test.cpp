@@ -698,21 +698,128 @@ TEST_P(WriteBatch, ASelectionAfterADeleteRunsAnewEachTimeAndBesideItself) {
     m_db.Save(used);
     CRecordInsRec added = Line("D" + std::to_string(run), 1);
     if (run == 3) m_db.Save(added);
-    std::unique_ptr<CRowCursor> rows = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+    std::unique_ptr<CRowCursor> rows = m_db.Store().OpenRowsAfterDelete(CRecordInsRec::Layout(), deletion, selection);
     EXPECT_EQ(keys(*rows, 99), run < 3 ? "A/R1 B/R1 C/R1 " : "A/R1 B/R1 C/R1 D3/R1 ") << run;
     rows.reset();
     EXPECT_EQ(StoredQty("U" + std::to_string(run)), -1) << run;
   }
-  std::unique_ptr<CRowCursor> outer = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  std::unique_ptr<CRowCursor> outer = m_db.Store().OpenRowsAfterDelete(CRecordInsRec::Layout(), deletion, selection);
   EXPECT_EQ(keys(*outer, 1), "A/R1 ");
-  std::unique_ptr<CRowCursor> inner = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  std::unique_ptr<CRowCursor> inner = m_db.Store().OpenRowsAfterDelete(CRecordInsRec::Layout(), deletion, selection);
   EXPECT_EQ(keys(*inner, 99), "A/R1 B/R1 C/R1 D3/R1 ");
   EXPECT_EQ(keys(*outer, 99), "B/R1 C/R1 D3/R1 ");
   outer.reset();
   inner.reset();
-  EXPECT_THROW(m_db.Store().OpenRowsAfterDelete(deletion, {"select NoSuchColumn from RecordIns", {}}), CDbError);
-  std::unique_ptr<CRowCursor> after = m_db.Store().OpenRowsAfterDelete(deletion, selection);
+  EXPECT_THROW(
+      m_db.Store().OpenRowsAfterDelete(CRecordInsRec::Layout(), deletion, {"select NoSuchColumn from RecordIns", {}}),
+      CDbError);
+  std::unique_ptr<CRowCursor> after = m_db.Store().OpenRowsAfterDelete(CRecordInsRec::Layout(), deletion, selection);
   EXPECT_EQ(keys(*after, 99), "A/R1 B/R1 C/R1 D3/R1 ");
+}
+
+// A selection after a delete inside a write batch, as a stock issue walks
+// its cost layers: on PostgreSQL the delete waits with the saves, and the
+// rows end, and every find and walk reads, as the delete run before the
+// selection leaves them. A save of the table that waits goes before the
+// delete; a find of the table, a later walk and a save of a row that the
+// delete purges see it done; the saves of another table wait beside it, and
+// the commit of a pass sends them and the delete as one statement (the saves
+// of rows as read go after it, each table by itself). A, B and
+// C are stored under R1 and U under "done" before each case; a step walks
+// ('w', the keys read), saves a line ('s' its key, voucher and quantity, 'h'
+// a header of another table), or finds ('f', the quantity, -1 for none).
+TEST_P(WriteBatch, ADeleteBeforeASelectionInABatchEndsAsItWouldRunFirst) {
+  struct Step {
+    char action;
+    std::string key;
+    std::string code = "R1";
+    double qty = 0;
+    std::string read = "";
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::pair<std::string, double>> stored;
+    bool committedByOneStatement;  // on PostgreSQL, in a pass
+  };
+  const std::vector<Case> cases = {
+      {"a walk, then a find of a purged row", {{'w', "", "", 0, "A B C"}, {'f', "U", "", -1}}, {{"U", -1}}, false},
+      {"a walk and a header saved", {{'w', "", "", 0, "A B C"}, {'h', "H"}}, {{"U", -1}, {"A", 1}}, true},
+      {"a header saved, then a walk", {{'h', "H"}, {'w', "", "", 0, "A B C"}}, {{"U", -1}, {"A", 1}}, true},
+      {"a used-up line saved, then a walk", {{'s', "V", "done", 3}, {'w', "", "", 0, "A B C"}}, {{"V", -1}}, false},
+      {"a line saved, then a walk that reads it",
+       {{'s', "D", "R1", 4}, {'w', "", "", 0, "A B C D"}},
+       {{"D", 4}},
+       false},
+      {"a walk, then a save of a purged key", {{'w', "", "", 0, "A B C"}, {'s', "U", "R1", 5}}, {{"U", 5}}, false},
+      {"a walk that uses up a row it read",
+       {{'w', "", "", 0, "A B C"}, {'s', "A", "done", 7}, {'f', "A", "", 7}},
+       {{"A", 7}, {"U", -1}},
+       false},
+      {"a walk that uses up a row it read, and a header saved",
+       {{'w', "", "", 0, "A B C"}, {'s', "A", "done", 7}, {'h', "H"}, {'s', "B", "R1", 3}},
+       {{"A", 7}, {"B", 3}, {"U", -1}},
+       false},
+      {"two walks, a row used up between them",
+       {{'w', "", "", 0, "A B C"}, {'s', "B", "done", 2}, {'w', "", "", 0, "A C"}, {'h', "H"}},
+       {{"B", -1}, {"A", 1}, {"U", -1}},
+       false},
+  };
+  const CBoundSql deletion{"delete from RecordIns where RICode = ?", {CDbValue::Text("done")}};
+  const CBoundSql selection{"select * from RecordIns where RICode = ? order by IDKey", {CDbValue::Text("R1")}};
+  auto walk = [&] {
+    std::unique_ptr<CRowCursor> rows = m_db.Store().OpenRowsAfterDelete(CRecordInsRec::Layout(), deletion, selection);
+    std::string read;
+    for (; !rows->IsEOF(); rows->MoveNext()) {
+      CRecordInsRec line;
+      rows->Load(line, CRecordInsRec::Layout());
+      read += (read.empty() ? "" : " ") + line.IDKey;
+    }
+    return read;
+  };
+  CWritePass pass;
+  m_db.ChangeNotices().SetWritePass(&pass);
+  for (const Case& c : cases) {
+    m_db.Execute(CBoundSql{"delete from RecordIns", {}});
+    m_db.Execute(CBoundSql{"delete from RecordIn", {}});
+    for (const char* key : {"A", "B", "C", "U"}) {
+      CRecordInsRec line = Line(key, 1);
+      if (std::string(key) == "U") line.RICode = "done";
+      m_db.Save(line);
+    }
+    pass.Begin();
+    const int done = RunInTransaction(m_db, [&] {
+      CRowsAsRead rowsAsRead(m_db.Store());  // as a working copy's walk keeps them
+      CWriteBatch batch(m_db.Store());
+      for (const Step& step : c.steps) {
+        CRecordInsRec line = Line(step.key, step.qty);
+        line.RICode = step.code;
+        CRecordInRec header;
+        header.RICode = step.key;
+        if (step.action == 'w') {
+          EXPECT_EQ(walk(), step.read) << c.name;
+        } else if (step.action == 's') {
+          m_db.Save(line);
+        } else if (step.action == 'h') {
+          m_db.Save(header);
+        } else {
+          EXPECT_EQ(StoredQty(step.key), step.qty) << c.name << ", inside the batch";
+        }
+      }
+      batch.End();
+      return 1;
+    });
+    EXPECT_EQ(done, 1) << c.name;
+    if (m_bPostgres) {
+      COdbcStore& store = static_cast<COdbcStore&>(m_db.Store());
+      EXPECT_EQ(store.Database().AwaitsFirstWrite() && store.RowWrites().SendsWaitingInOneStatement(),
+                c.committedByOneStatement)
+          << c.name;
+    }
+    EXPECT_TRUE(pass.End().empty()) << c.name;
+    for (const auto& [key, qty] : c.stored) EXPECT_EQ(StoredQty(key), qty) << c.name << ": " << key;
+  }
+  m_db.ChangeNotices().SetWritePass(nullptr);
 }
 
 // Deletes by key and saves in a batch end as they would one at a time: on
