@@ -285,8 +285,15 @@ TEST_P(LoginDispatchTest, TheLoginLineNamesTheClientsOwnAddress) {
   ASSERT_GE(log.size(), 3u);
   EXPECT_TRUE(log[0].ends_with("u03  1   1.05  登录  -- 127.0.0.2")) << log[0];
   EXPECT_TRUE(log[1].ends_with("u02  1   1.05  登录  -- 127.0.0.3")) << log[1];
-  for (std::size_t i = 2; i + 1 < log.size(); ++i) EXPECT_TRUE(log[i].ends_with("-- 127.0.0.4")) << log[i];
-  EXPECT_TRUE(log.back().ends_with("-- 127.0.0.1")) << log.back();
+  // The connections that went are served in no promised order beside the
+  // last one, whose line may come before a late one of theirs.
+  int lastClientLines = 0;
+  for (std::size_t i = 2; i < log.size(); ++i) {
+    const bool last = log[i].ends_with("-- 127.0.0.1");
+    lastClientLines += last ? 1 : 0;
+    EXPECT_TRUE(last || log[i].ends_with("-- 127.0.0.4")) << log[i];
+  }
+  EXPECT_EQ(lastClientLines, 1);
 }
 
 TEST_P(LoginDispatchTest, PushSinceTheLastSynchronisationDay) {
