@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -859,15 +858,17 @@ template <class Tables>
 bool SavesFitOneStatement(const Tables& tables, std::size_t extraMarkers) {
   std::size_t markers = extraMarkers;
   for (const auto& waiting : tables) {
+    if (waiting.HoldsRowsAsRead()) return false;
     markers += waiting.rows.size() * waiting.layout->Columns().size();
-    for (const std::string& asRead : waiting.asRead) {
-      if (!asRead.empty()) return false;
-    }
   }
   return markers <= kMostMarkersPerStatement;
 }
 
 }  // namespace
+
+bool COdbcRowWrites::WaitingTable::HoldsRowsAsRead() const {
+  return std::any_of(asRead.begin(), asRead.end(), [](const std::string& row) { return !row.empty(); });
+}
 
 // Whether the waiting saves of several tables go as one statement.
 bool COdbcRowWrites::SentTogether(const std::vector<WaitingTable>& tables) {
@@ -916,9 +917,7 @@ constexpr std::size_t kMostRowsSavedByKeptMerge = 8;
 bool COdbcRowWrites::SavesFewRowsByMerge(const std::vector<WaitingTable>& tables) {
   if (tables.size() != 1) return false;
   const WaitingTable& waiting = tables.front();
-  const bool whole =
-      std::all_of(waiting.asRead.begin(), waiting.asRead.end(), [](const std::string& a) { return a.empty(); });
-  return whole && waiting.rows.size() <= kMostRowsSavedByKeptMerge && SavesByMerge(waiting);
+  return !waiting.HoldsRowsAsRead() && waiting.rows.size() <= kMostRowsSavedByKeptMerge && SavesByMerge(waiting);
 }
 
 bool COdbcRowWrites::WaitDelete(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout) {
@@ -1009,19 +1008,19 @@ void COdbcRowWrites::SendWaiting() {
   std::vector<WaitingDelete> deletes = std::move(m_waitingDeletes);
   std::vector<WaitingTable> tables = std::move(m_waiting);
   DropWaiting();
-  const auto holdsRowsAsRead = [](const WaitingTable& waiting) {
-    return std::any_of(waiting.asRead.begin(), waiting.asRead.end(), [](const std::string& a) { return !a.empty(); });
-  };
-  const auto firstAsRead = std::stable_partition(tables.begin(), tables.end(), std::not_fn(holdsRowsAsRead));
+  const auto firstAsRead = std::stable_partition(
+      tables.begin(), tables.end(), [](const WaitingTable& waiting) { return !waiting.HoldsRowsAsRead(); });
   std::vector<WaitingTable> asRead(std::make_move_iterator(firstAsRead), std::make_move_iterator(tables.end()));
   tables.erase(firstAsRead, tables.end());
   if (DeletesGoWithSaves(deletes, tables)) {
     SendTogether(tables, deletes);
   } else {
     if (!deletes.empty()) SendDeletes(deletes);
-    if (SentTogether(tables) || SavesFewRowsByMerge(tables)) SendTogether(tables, {});
-    else
+    if (SentTogether(tables) || SavesFewRowsByMerge(tables)) {
+      SendTogether(tables, {});
+    } else {
       for (WaitingTable& waiting : tables) SendTable(waiting);
+    }
   }
   for (WaitingTable& waiting : asRead) SendTable(waiting);
 }

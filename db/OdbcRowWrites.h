@@ -155,6 +155,8 @@ class COdbcRowWrites {
     std::vector<std::vector<CDbValue>> rows;
     std::unordered_map<std::string, std::size_t> rowOfKey;
     std::vector<std::string> asRead;
+    // Whether some row was kept as read: its save updates its changed columns.
+    bool HoldsRowsAsRead() const;
   };
   // A delete that waits: its key's shape and bound values as bytes, or,
   // with wholeTable, a delete that may meet any row of the shape's table.
