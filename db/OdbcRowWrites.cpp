@@ -16,6 +16,7 @@
 
 #include "db/FieldAccess.h"
 #include "db/PostgresValues.h"
+#include "platform/DisposeAlongside.h"
 #include "platform/Gbk.h"
 #include "platform/Odbc.h"
 #include "platform/SqlText.h"
@@ -1023,6 +1024,18 @@ void COdbcRowWrites::SendWaiting() {
     }
   }
   for (WaitingTable& waiting : asRead) SendTable(waiting);
+  FreeSent(std::move(tables));
+  FreeSent(std::move(asRead));
+}
+
+// The most rows of sent saves freed on the spot; more (the saves of a walk
+// of many rows) are freed alongside, while the caller goes on.
+constexpr std::size_t kMostSentRowsFreedHere = 512;
+
+void COdbcRowWrites::FreeSent(std::vector<WaitingTable>&& tables) {
+  std::size_t rows = 0;
+  for (const WaitingTable& waiting : tables) rows += waiting.rows.size();
+  if (rows > kMostSentRowsFreedHere) DisposeAlongside(std::move(tables));
 }
 
 // One table's one row whole is one statement, whichever form SendWhole gives it.

@@ -180,6 +180,8 @@ class COdbcRowWrites {
   void SendWhole(Entry& entry, const WaitingTable& waiting, const std::vector<std::vector<CDbValue>*>& rows);
   void SendWholeAsLists(Entry& entry, const WaitingTable& waiting, const std::vector<std::vector<CDbValue>*>& rows);
   void SendChanged(Entry& entry, WaitingTable& waiting, const std::vector<std::size_t>& kept);
+  // Frees the rows of tables sent, alongside where they are many.
+  static void FreeSent(std::vector<WaitingTable>&& tables);
   void SendTable(WaitingTable& waiting);
   static bool SentTogether(const std::vector<WaitingTable>& tables);
   static bool DeletesGoWithSaves(const std::vector<WaitingDelete>& deletes, const std::vector<WaitingTable>& tables);

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "db/RecordIo.h"
+#include "db/RowBlockQueue.h"
+#include "platform/DisposeAlongside.h"
 #include "records/BuiltRecords.h"
 
 namespace {
@@ -17,6 +20,10 @@ std::unique_ptr<CMsgHeader> NewRow(const RecordLayout& layout) { return BuiltRec
 // most some 130 megabytes of values (64 bytes each) held.
 constexpr std::size_t kMostHeldWalkValues = 4096 * 64 * 8;
 
+// The most rows of a walk freed on the spot at its end; more are freed
+// alongside, while the caller goes on.
+constexpr std::size_t kMostWalkedRowsFreedHere = 512;
+
 // The rows of a copy, handed over one by one: the row, and whether the
 // cache's save took it into the table.
 using CopiedRow = std::function<void(std::unique_ptr<CMsgHeader> row, bool copied)>;
@@ -25,6 +32,64 @@ bool HoldsRows(CTableCache& cache, const std::string& table) {
   CDaoRecordset rows(&cache.Database());
   rows.Open(DaoOpenType::Snapshot, "select 1 from " + table + " limit 1");
   return !rows.IsEOF();
+}
+
+// Copies one row into the working table and hands it to keep.
+void CopyRow(CTableCache& cache, const RecordLayout& layout, std::unique_ptr<CMsgHeader> row, const CopiedRow& keep) {
+  const bool copied = cache.SaveNewRowAndNotify(*row, layout) != 0;
+  keep(std::move(row), copied);
+}
+
+// A selection of more rows than this is read on a thread of its own past
+// them, so that the set's rows are converted while this thread writes the
+// working table; fewer cost no thread.
+constexpr std::size_t kRowsCopiedBeforeReadingAlongside = 512;
+constexpr std::size_t kAlongsideBlocks = 8;
+constexpr std::size_t kAlongsideBlockRows = 256;
+
+// The reading thread's side: the cursor's rows into blocks, each full block
+// handed on, until the cursor ends or the queue is closed; a failed read
+// closes the queue with its error.
+void ReadRowsIntoBlocks(CRowCursor& rows, const BuiltRecord& built, CRowBlockQueue& queue) {
+  try {
+    std::unique_ptr<RowBlock> block;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+      if (!block) {
+        block = queue.TakeEmpty();
+        if (!block) return;
+        block->Start(built);
+      }
+      rows.Load(block->NextRow(), built.layout());
+      block->Keep();
+      if (block->count == queue.RowsPerBlock() && !queue.Hand(std::move(block))) return;
+    }
+    if (block && block->count > 0 && !queue.Hand(std::move(block))) return;
+    queue.Finish();
+  } catch (...) {
+    queue.Close(std::current_exception());
+  }
+}
+
+// The rest of the cursor's rows read alongside and copied here in their
+// order. Until the reading thread ends, this thread leaves the set alone:
+// the cursor and the set's rows as read are the reader's.
+void CopyRowsReadAlongside(CTableCache& cache, CRowCursor& rows, const RecordLayout& layout, const CopiedRow& keep) {
+  CRowBlockQueue queue(kAlongsideBlocks, kAlongsideBlockRows);
+  std::thread reader(ReadRowsIntoBlocks, std::ref(rows), std::cref(BuiltRecordOf(layout.Table())), std::ref(queue));
+  try {
+    while (std::unique_ptr<RowBlock> block = queue.TakeFilled()) {
+      for (std::size_t n = 0; n < block->count; ++n) CopyRow(cache, layout, std::move(block->rows[n]), keep);
+      // The rows taken leave the block; those past them stay its storage.
+      block->rows.erase(block->rows.begin(), block->rows.begin() + static_cast<std::ptrdiff_t>(block->count));
+      queue.GiveBack(std::move(block));
+    }
+  } catch (...) {
+    queue.Close(std::current_exception());
+    reader.join();
+    throw;
+  }
+  reader.join();
+  queue.RaiseError();
 }
 
 // Empties the working table, then copies each selected row into it and hands
@@ -38,11 +103,11 @@ void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout
   std::unique_ptr<CRowCursor> rows = deletedFirst != nullptr
                                          ? set.Store().OpenRowsAfterDelete(layout, *deletedFirst, selection)
                                          : set.Store().OpenManyRows(selection);
-  for (; !rows->IsEOF(); rows->MoveNext()) {
+  for (std::size_t n = 0; !rows->IsEOF(); rows->MoveNext(), ++n) {
+    if (n == kRowsCopiedBeforeReadingAlongside) return CopyRowsReadAlongside(cache, *rows, layout, keep);
     std::unique_ptr<CMsgHeader> row = NewRow(layout);
     rows->Load(*row, layout);
-    const bool copied = cache.SaveNewRowAndNotify(*row, layout) != 0;
-    keep(std::move(row), copied);
+    CopyRow(cache, layout, std::move(row), keep);
   }
 }
 
@@ -184,5 +249,7 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
     }
   }
   batch.End();
+  // The rows walked are freed alongside where they are many.
+  if (copied.size() > kMostWalkedRowsFreedHere) DisposeAlongside(std::move(copied));
   return walked;
 }

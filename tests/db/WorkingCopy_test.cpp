@@ -1,3 +1,4 @@
+// Sanitizer runs: thread
 // The working copy of an account set's selection in the template: copied,
 // walked in the selection's order and written back to the set, on a database
 // file and on ODBC sources (SQLite driver and PostgreSQL); the walk's saves
@@ -170,6 +171,49 @@ TEST_P(WorkingCopy, AWalksSavesWaitForItsEndAndEachReachesTheSet) {
     stored += row.Cr3 == row.Dr3 + 1 ? 1 : 0;
   }
   EXPECT_EQ(stored, kRows);
+}
+
+// A selection of more rows than are copied before the rest is read on a
+// thread of its own: every row is copied and walked in the selection's
+// order; a copy that fails part way stops the reading, reaches the caller and
+// leaves the rows copied before it, and the set serves the next use.
+TEST_P(WorkingCopy, ManyRowsAreCopiedAndWalkedInTheSelectionsOrder) {
+  constexpr int kRows = 1500;
+  m_db.BeginTrans();
+  std::vector<std::string> newestFirst;
+  for (int n = 0; n < kRows; ++n) {
+    char key[16], time[16];
+    std::snprintf(key, sizeof key, "L%04d", n);
+    std::snprintf(time, sizeof time, "T%04d", (n * 7) % kRows);
+    AddLayer(key, "A", time);
+    newestFirst.push_back(time);
+  }
+  m_db.CommitTrans();
+  std::sort(newestFirst.rbegin(), newestFirst.rend());
+  const CBoundSql selection{"select * from FIFOCost where INVCODE = 'A' order by ENTERTIME desc", {}};
+  auto walkTimes = [&] {
+    std::vector<std::string> walked;
+    WalkWorkingCopy<CFIFOCostRec>(m_cache, m_db, selection, "",
+                                  [&](CFIFOCostRec& layer) { walked.push_back(layer.EnterTime); });
+    return walked;
+  };
+  EXPECT_EQ(walkTimes(), newestFirst);
+  EXPECT_EQ(TemplateRows("FIFOCost"), kRows);
+  std::vector<std::string> read;
+  for (const CFIFOCostRec& layer : ReadIntoWorkingCopy<CFIFOCostRec>(m_cache, m_db, selection)) {
+    read.push_back(layer.EnterTime);
+  }
+  EXPECT_EQ(read, newestFirst);
+
+  // The template refuses the row at position 1000 of the selection: from
+  // position 999 on, the rows' item must be unique.
+  m_cache.ExecuteDao("delete * from FIFOCost ");
+  m_cache.ExecuteDao("create unique index refuse_from on FIFOCost (InvCode) where EnterTime <= '" + newestFirst[999] +
+                     "'");
+  EXPECT_THROW(walkTimes(), CDbError);
+  EXPECT_EQ(TemplateRows("FIFOCost"), 1000) << "the rows copied before the failure stay";
+  m_cache.ExecuteDao("drop index refuse_from");
+  EXPECT_EQ(walkTimes(), newestFirst) << "the set serves the next use";
 }
 
 class WorkingCopySaves : public WorkingCopy {
