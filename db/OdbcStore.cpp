@@ -36,7 +36,7 @@ class COdbcCursor final : public CRowCursor {
         m_packedNames(std::move(packedNames)) {}
   ~COdbcCursor() override {
     if (m_kept != nullptr) m_kept->EndRead();
-    if (m_bOwnTransaction) EndOwnTransaction();
+    if (m_bReadingParts) StopReadingParts();
   }
   COdbcCursor(const COdbcCursor&) = delete;
   COdbcCursor& operator=(const COdbcCursor&) = delete;
@@ -54,13 +54,16 @@ class COdbcCursor final : public CRowCursor {
   }
 
   // The rows of the statement, a part at a time: the server's cursor lives
-  // in a transaction that the cursor begins and ends (its end, or its
-  // rollback when the reader stops early, frees the server's cursor). The
-  // first part is small, so that the first rows come soon; each next one
-  // twice as large, up to a bound that keeps the wait for a part short.
+  // in the transaction that is open, or in one that the cursor begins and
+  // ends (its end, or its rollback when the reader stops early, frees the
+  // server's cursor); in an open transaction the cursor is closed after its
+  // last part, or when the reader stops early. The first part is small, so
+  // that the first rows come soon; each next one twice as large, up to a
+  // bound that keeps the wait for a part short.
   void OpenInParts(const CBoundSql& statement) {
-    m_database.BeginTrans();
-    m_bOwnTransaction = true;
+    m_bOwnTransaction = !m_database.InTransaction();
+    if (m_bOwnTransaction) m_database.BeginTrans();
+    m_bReadingParts = true;
     m_database.ExecuteSQL(CBoundSql{std::string(kPartsCursor) + statement.text, statement.values});
     m_nPartRows = kFirstPartRows;
     ReadPart();
@@ -70,7 +73,7 @@ class COdbcCursor final : public CRowCursor {
   void MoveNext() override {
     if (m_kept == nullptr) {
       m_rows.MoveNext();
-      if (m_rows.IsEOF() && m_bOwnTransaction) ReadNextPart();
+      if (m_rows.IsEOF() && m_bReadingParts) ReadNextPart();
     } else if (m_bKeptEOF) {
       throw CDbError("no current record");
     } else {
@@ -106,6 +109,7 @@ class COdbcCursor final : public CRowCursor {
   }
 
   static constexpr const char* kPartsCursor = "declare tally_parts no scroll cursor for ";
+  static constexpr const char* kClosePartsCursor = "close tally_parts";
   static constexpr long kFirstPartRows = 256;
   static constexpr long kMostPartRows = 1024;
 
@@ -120,17 +124,20 @@ class COdbcCursor final : public CRowCursor {
     if (m_rows.IsEOF()) EndParts();
   }
   void EndParts() {
-    m_bOwnTransaction = false;
-    m_database.CommitTrans();
+    m_bReadingParts = false;
+    if (m_bOwnTransaction) return m_database.CommitTrans();
+    m_database.ExecuteSQL(kClosePartsCursor);
   }
   // A reader that stops before the last part (or a failed part) ends the
-  // transaction at the cursor's end; a failed rollback leaves it to the
-  // connection's next use, which sees the loss.
-  void EndOwnTransaction() noexcept {
-    m_bOwnTransaction = false;
+  // cursor's own transaction, or closes the cursor, at the cursor's end; a
+  // failure leaves it to the connection's next use, which sees the loss, or
+  // to the transaction's end, which the failure of the open one brings.
+  void StopReadingParts() noexcept {
+    m_bReadingParts = false;
     try {
       m_rows.Close();
-      m_database.Rollback();
+      if (m_bOwnTransaction) m_database.Rollback();
+      else m_database.ExecuteSQL(kClosePartsCursor);
     } catch (const CDbError&) {
     }
   }
@@ -147,7 +154,9 @@ class COdbcCursor final : public CRowCursor {
   std::string m_packedRow;
   std::shared_ptr<COdbcPreparedRead> m_kept;
   bool m_bKeptEOF = true;
-  // Read in parts: the cursor's transaction is open, and the rows asked of the last part.
+  // Read in parts: the server's cursor is open, in a transaction of its own
+  // or not, and the rows asked of the last part.
+  bool m_bReadingParts = false;
   bool m_bOwnTransaction = false;
   long m_nPartRows = 0;
 };

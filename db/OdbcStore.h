@@ -100,11 +100,11 @@ class COdbcStore final : public CAccountSetStore {
   std::vector<bool> TablesHoldingRows(const std::vector<const char*>& tables) override;
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
   std::unique_ptr<CRowCursor> OpenManyRows(const CBoundSql& selection) override;
-  // On PostgreSQL outside a transaction: the server reads and sends the
-  // whole result of a statement before its first row reaches the layer; a
-  // cursor of the server's, in a transaction of the cursor's own, hands it
+  // On PostgreSQL: the server reads and sends the whole result of a
+  // statement before its first row reaches the layer; a cursor of the
+  // server's, in the open transaction or in one of the cursor's own, hands it
   // over part by part.
-  bool ReadsManyRowsInParts() const override { return m_database.IsPostgres() && !m_database.InTransaction(); }
+  bool ReadsManyRowsInParts() const override { return m_database.IsPostgres(); }
   std::unique_ptr<CRowCursor> OpenManyRowsInParts(const CBoundSql& selection) override;
   // On PostgreSQL inside a write batch the deletion waits with the saves and
   // the selection reads alone where nothing of the table waits.

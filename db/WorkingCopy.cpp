@@ -95,11 +95,15 @@ void CopyRowsReadAlongside(CTableCache& cache, CRowCursor& rows, const RecordLay
 // Empties the working table, then copies each selected row into it and hands
 // the row to keep, which may take it.
 void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-              const CopiedRow& keep, const CBoundSql* deletedFirst) {
+              const CopiedRow& keep, const CBoundSql* deletedFirst, SelectionSize size) {
   const std::string table = cache.TemplateTableOf(layout.Table());
   // An empty table stays as it is: emptying it again would write its page,
   // and the template's commit would sync the file for nothing.
   if (HoldsRows(cache, table)) cache.ExecuteDao("delete * from " + table + " ");
+  if (deletedFirst == nullptr && size == SelectionSize::kMany && set.Store().ReadsManyRowsInParts()) {
+    std::unique_ptr<CRowCursor> parts = set.Store().OpenManyRowsInParts(selection);
+    return CopyRowsReadAlongside(cache, *parts, layout, keep);
+  }
   std::unique_ptr<CRowCursor> rows = deletedFirst != nullptr
                                          ? set.Store().OpenRowsAfterDelete(layout, *deletedFirst, selection)
                                          : set.Store().OpenManyRows(selection);
@@ -115,12 +119,13 @@ void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout
 // already: a commit per row would make the file sync once per row. A copy
 // that fails commits what it copied, which the table then holds.
 void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-                   const CopiedRow& keep, const CBoundSql* deletedFirst = nullptr) {
+                   const CopiedRow& keep, const CBoundSql* deletedFirst = nullptr,
+                   SelectionSize size = SelectionSize::kFew) {
   CDaoDatabase& working = cache.Database();
-  if (working.InTransaction()) return CopyRows(cache, set, layout, selection, keep, deletedFirst);
+  if (working.InTransaction()) return CopyRows(cache, set, layout, selection, keep, deletedFirst, size);
   working.BeginTrans();
   try {
-    CopyRows(cache, set, layout, selection, keep, deletedFirst);
+    CopyRows(cache, set, layout, selection, keep, deletedFirst, size);
   } catch (...) {
     try {
       working.CommitTrans();
@@ -197,7 +202,8 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadStoredRows(CAccountSetDb& set, cons
 }
 
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-                    std::string_view orderBy, const WorkingCopyWork& work, const CBoundSql* deletedFirst) {
+                    std::string_view orderBy, const WorkingCopyWork& work, const CBoundSql* deletedFirst,
+                    SelectionSize size) {
   const std::string table = cache.TemplateTableOf(layout.Table());
   // The set keeps the selected rows as it read them until the walk ends, so
   // that the work's saves of them write only the columns that it changed.
@@ -208,7 +214,7 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
       [&copied](std::unique_ptr<CMsgHeader> row, bool taken) {
         if (taken) copied.push_back(std::move(row));
       },
-      deletedFirst);
+      deletedFirst, size);
   // Rows enter the emptied table with rising rowids, so the rowid order is
   // the order of the selection; a key-ordered walk would lose it.
   const std::string order = orderBy.empty() ? std::string("order by rowid") : std::string(orderBy);

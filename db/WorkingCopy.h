@@ -20,6 +20,13 @@
 // class holding the copied row.
 using WorkingCopyWork = std::function<void(CMsgHeader& row)>;
 
+// How many rows a use's selection is likely to give: kMany for a pass over
+// a whole table's rows of a company (a period's balances), which a store that
+// reads such results a part at a time (CAccountSetStore::ReadsManyRowsInParts)
+// reads so on a thread of its own, while the copy takes the parts that came;
+// kFew reads the result in one go, which costs a round trip less.
+enum class SelectionSize { kFew, kMany };
+
 // One use for the table of layout. selection is read from the set (a file or
 // a data source alike); a row that the cache's save refuses (a text wider than
 // its column) is not copied and so not walked. The walk takes the rows in the
@@ -33,7 +40,8 @@ using WorkingCopyWork = std::function<void(CMsgHeader& row)>;
 // it must delete none of the rows selected; in a write batch it may wait
 // and go with the saves).
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-                    std::string_view orderBy, const WorkingCopyWork& work, const CBoundSql* deletedFirst = nullptr);
+                    std::string_view orderBy, const WorkingCopyWork& work, const CBoundSql* deletedFirst = nullptr,
+                    SelectionSize size = SelectionSize::kFew);
 
 // A use whose walk is the caller's: empties the table, reads the selection
 // from the set and copies each row into the table, and gives back every row

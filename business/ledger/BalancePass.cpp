@@ -37,7 +37,8 @@ int RunBalancePass(CRuleBooks& books, const RecordLayout& layout, const std::str
     saved += books.set.SaveRow(row, layout);
   };
   if (books.OnDataSource()) {
-    WalkWorkingCopy(books.cache, books.set, layout, selection, "order by " + order, work);
+    WalkWorkingCopy(books.cache, books.set, layout, selection, "order by " + order, work, nullptr,
+                    SelectionSize::kMany);
     return saved;
   }
   selection.text += " order by " + order;

@@ -174,11 +174,16 @@ TEST_P(WorkingCopy, AWalksSavesWaitForItsEndAndEachReachesTheSet) {
 }
 
 // A selection of more rows than are copied before the rest is read on a
-// thread of its own: every row is copied and walked in the selection's
-// order; a copy that fails part way stops the reading, reaches the caller and
-// leaves the rows copied before it, and the set serves the next use.
+// thread of its own, read in one go or (a selection of many) a part at a
+// time, outside a transaction and inside one: every row is copied and walked
+// in the selection's order; a copy that fails part way stops the reading,
+// reaches the caller and leaves the rows copied before it, and the set serves
+// the next use, in the same transaction.
 TEST_P(WorkingCopy, ManyRowsAreCopiedAndWalkedInTheSelectionsOrder) {
-  constexpr int kRows = 1500;
+  // More rows than the reading thread holds ahead of a copy that fails at
+  // the row of position kRefused, so that the reading stops early.
+  constexpr int kRows = 5000;
+  constexpr int kRefused = 600;
   m_db.BeginTrans();
   std::vector<std::string> newestFirst;
   for (int n = 0; n < kRows; ++n) {
@@ -191,29 +196,38 @@ TEST_P(WorkingCopy, ManyRowsAreCopiedAndWalkedInTheSelectionsOrder) {
   m_db.CommitTrans();
   std::sort(newestFirst.rbegin(), newestFirst.rend());
   const CBoundSql selection{"select * from FIFOCost where INVCODE = 'A' order by ENTERTIME desc", {}};
-  auto walkTimes = [&] {
+  auto walkTimes = [&](SelectionSize size) {
     std::vector<std::string> walked;
-    WalkWorkingCopy<CFIFOCostRec>(m_cache, m_db, selection, "",
-                                  [&](CFIFOCostRec& layer) { walked.push_back(layer.EnterTime); });
+    WalkWorkingCopy(
+        m_cache, m_db, CFIFOCostRec::Layout(), selection, "",
+        [&](CMsgHeader& layer) { walked.push_back(static_cast<CFIFOCostRec&>(layer).EnterTime); }, nullptr, size);
     return walked;
   };
-  EXPECT_EQ(walkTimes(), newestFirst);
-  EXPECT_EQ(TemplateRows("FIFOCost"), kRows);
+  for (const bool inTransaction : {false, true}) {
+    for (const SelectionSize size : {SelectionSize::kFew, SelectionSize::kMany}) {
+      SCOPED_TRACE(std::string(inTransaction ? "in a transaction, " : "") +
+                   (size == SelectionSize::kMany ? "many" : "few"));
+      if (inTransaction) m_db.BeginTrans();
+      EXPECT_EQ(walkTimes(size), newestFirst);
+      EXPECT_EQ(TemplateRows("FIFOCost"), kRows);
+
+      // The template refuses the row at position kRefused of the selection:
+      // from the one before on, the rows' item must be unique.
+      m_cache.ExecuteDao("delete * from FIFOCost ");
+      m_cache.ExecuteDao("create unique index refuse_from on FIFOCost (InvCode) where EnterTime <= '" +
+                         newestFirst[kRefused - 1] + "'");
+      EXPECT_THROW(walkTimes(size), CDbError);
+      EXPECT_EQ(TemplateRows("FIFOCost"), kRefused) << "the rows copied before the failure stay";
+      m_cache.ExecuteDao("drop index refuse_from");
+      EXPECT_EQ(walkTimes(size), newestFirst) << "the set serves the next use";
+      if (inTransaction) m_db.CommitTrans();
+    }
+  }
   std::vector<std::string> read;
   for (const CFIFOCostRec& layer : ReadIntoWorkingCopy<CFIFOCostRec>(m_cache, m_db, selection)) {
     read.push_back(layer.EnterTime);
   }
   EXPECT_EQ(read, newestFirst);
-
-  // The template refuses the row at position 1000 of the selection: from
-  // position 999 on, the rows' item must be unique.
-  m_cache.ExecuteDao("delete * from FIFOCost ");
-  m_cache.ExecuteDao("create unique index refuse_from on FIFOCost (InvCode) where EnterTime <= '" + newestFirst[999] +
-                     "'");
-  EXPECT_THROW(walkTimes(), CDbError);
-  EXPECT_EQ(TemplateRows("FIFOCost"), 1000) << "the rows copied before the failure stay";
-  m_cache.ExecuteDao("drop index refuse_from");
-  EXPECT_EQ(walkTimes(), newestFirst) << "the set serves the next use";
 }
 
 class WorkingCopySaves : public WorkingCopy {
