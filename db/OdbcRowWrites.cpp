@@ -915,7 +915,7 @@ constexpr std::size_t kMostRowsSavedByKeptMerge = 8;
 // that save by UPDATE are prepared anew every few executions for that, and
 // planning a statement on each execution was most of what a single save
 // cost the server.
-bool COdbcRowWrites::SavesFewRowsByMerge(const std::vector<WaitingTable>& tables) {
+bool COdbcRowWrites::SavesFewRowsByMerge(const std::vector<WaitingTable>& tables) const {
   if (tables.size() != 1) return false;
   const WaitingTable& waiting = tables.front();
   return !waiting.HoldsRowsAsRead() && waiting.rows.size() <= kMostRowsSavedByKeptMerge && SavesByMerge(waiting);
@@ -947,19 +947,19 @@ void COdbcRowWrites::DropDeleteReplacedBy(const KeySelectShape& shape, const std
 // A save sets every column of the layout: the row that it updates ends as a
 // row newly inserted would, where the table has no column besides them and
 // holds one row at most per key (a unique index over some of its columns).
-bool COdbcRowWrites::SavesWholeRows(const RecordLayout& layout) { return FactsOf(layout).savesWholeRows; }
+bool COdbcRowWrites::SavesWholeRows(const RecordLayout& layout) const { return FactsOf(layout).savesWholeRows; }
 
 // Rows whose keys have no empty text part (which selects '' and ' ' alike)
 // of a table with a unique index over exactly the key's columns, and some
 // column besides the key's to set.
-bool COdbcRowWrites::SavesByMerge(const WaitingTable& waiting) {
+bool COdbcRowWrites::SavesByMerge(const WaitingTable& waiting) const {
   const std::vector<RecordColumn>& columns = waiting.layout->Columns();
   const bool setsAColumn =
       std::any_of(columns.begin(), columns.end(), [](const RecordColumn& c) { return c.column->keyPart == 0; });
   return waiting.shape.emptyTextParts == 0 && setsAColumn && FactsOf(*waiting.layout).uniqueIndexOverKey;
 }
 
-const COdbcRowWrites::TableFacts& COdbcRowWrites::FactsOf(const RecordLayout& layout) {
+const COdbcRowWrites::TableFacts& COdbcRowWrites::FactsOf(const RecordLayout& layout) const {
   const auto known = m_tableFacts.find(&layout);
   if (known != m_tableFacts.end()) return known->second;
   const CDbValue table = CDbValue::Text(layout.Table().name);
@@ -1038,12 +1038,13 @@ void COdbcRowWrites::FreeSent(std::vector<WaitingTable>&& tables) {
   if (rows > kMostSentRowsFreedHere) DisposeAlongside(std::move(tables));
 }
 
-// One table's one row whole is one statement, whichever form SendWhole gives it.
+// One table's one row whole is one statement, whichever form SendWhole gives
+// it, and so are a few whole rows of one table that merge.
 bool COdbcRowWrites::SendsWaitingInOneStatement() const {
   if (!m_waitingDeletes.empty()) return m_waiting.empty() || DeletesGoWithSaves(m_waitingDeletes, m_waiting);
   if (m_waiting.size() != 1) return m_waiting.empty() || SentTogether(m_waiting);
   const WaitingTable& waiting = m_waiting.front();
-  return waiting.rows.size() == 1 && waiting.asRead.front().empty();
+  return (waiting.rows.size() == 1 && waiting.asRead.front().empty()) || SavesFewRowsByMerge(m_waiting);
 }
 
 void COdbcRowWrites::DropWaiting() {

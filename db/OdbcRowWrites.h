@@ -185,7 +185,7 @@ class COdbcRowWrites {
   void SendTable(WaitingTable& waiting);
   static bool SentTogether(const std::vector<WaitingTable>& tables);
   static bool DeletesGoWithSaves(const std::vector<WaitingDelete>& deletes, const std::vector<WaitingTable>& tables);
-  bool SavesFewRowsByMerge(const std::vector<WaitingTable>& tables);
+  bool SavesFewRowsByMerge(const std::vector<WaitingTable>& tables) const;
   std::string TakeRowAsRead(const RecordLayout& layout, const std::string& key);
   void SendTogether(std::vector<WaitingTable>& tables, const std::vector<WaitingDelete>& deletes);
   void SendDeletes(const std::vector<WaitingDelete>& deletes);
@@ -196,9 +196,9 @@ class COdbcRowWrites {
     bool savesWholeRows = false;
     bool uniqueIndexOverKey = false;
   };
-  const TableFacts& FactsOf(const RecordLayout& layout);
-  bool SavesWholeRows(const RecordLayout& layout);
-  bool SavesByMerge(const WaitingTable& waiting);
+  const TableFacts& FactsOf(const RecordLayout& layout) const;
+  bool SavesWholeRows(const RecordLayout& layout) const;
+  bool SavesByMerge(const WaitingTable& waiting) const;
 
   CDatabase& m_database;
   CKeySelectCache<Entry> m_cache;
@@ -214,7 +214,7 @@ class COdbcRowWrites {
   std::vector<WaitingDelete> m_waitingDeletes;  // in their order
   CKeptOdbcWrites m_deletesTogether{64};
   // Per layout, asked of the server once per connection.
-  std::unordered_map<const RecordLayout*, TableFacts> m_tableFacts;
+  mutable std::unordered_map<const RecordLayout*, TableFacts> m_tableFacts;  // asked once
   int m_rowsAsReadDepth = 0;
   std::uint64_t m_writeGeneration = 0;
   std::unordered_map<const TableEntry*, TableAsRead> m_rowsAsRead;

@@ -983,6 +983,38 @@ TEST_P(WriteBatch, FewSavesOfOneTableStayOneStatementPlannedOnce) {
   EXPECT_GE(std::stoi(generic), 1) << "planned once for the later executions";
 }
 
+// A pass whose only writes are a few whole rows of one table (up to the 8
+// that merge) commits them on PostgreSQL as that one statement, which commits
+// by itself; more go with the transaction's own BEGIN and COMMIT. Either way
+// every row is stored.
+TEST_P(WriteBatch, APassOfAFewSavesOfOneTableCommitsAsOneStatement) {
+  CWritePass pass;
+  m_db.ChangeNotices().SetWritePass(&pass);
+  for (const int rows : {1, 3, 8, 9}) {
+    m_db.Execute(CBoundSql{"delete from RecordIns", {}});
+    pass.Begin();
+    const int done = RunInTransaction(m_db, [&] {
+      CWriteBatch batch(m_db.Store());
+      for (int n = 0; n < rows; ++n) {
+        CRecordInsRec line = Line("L" + std::to_string(n), n + 1);
+        m_db.Save(line);
+      }
+      batch.End();
+      return 1;
+    });
+    EXPECT_EQ(done, 1);
+    if (m_bPostgres) {
+      COdbcStore& store = static_cast<COdbcStore&>(m_db.Store());
+      EXPECT_EQ(store.Database().AwaitsFirstWrite() && store.RowWrites().SendsWaitingInOneStatement(), rows <= 8)
+          << rows << " rows";
+    }
+    EXPECT_TRUE(pass.End().empty()) << rows << " rows";
+    EXPECT_EQ(CountRows("RecordIns"), rows);
+    for (int n = 0; n < rows; ++n) EXPECT_EQ(StoredQty("L" + std::to_string(n)), n + 1) << rows << " rows";
+  }
+  m_db.ChangeNotices().SetWritePass(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, WriteBatch,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
