@@ -138,27 +138,12 @@ bool HandTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecor
                const RefusedRowNotice& onRefused, int& refused) {
   const RecordLayout& layout = built.layout();
   std::unique_ptr<CRowCursor> rows = source.OpenManyRowsInParts(WholeTable(built));
-  std::unique_ptr<RowBlock> block;
-  for (; !rows->IsEOF(); rows->MoveNext()) {
-    if (!block) {
-      block = queue.TakeEmpty();
-      if (!block) return false;
-      block->Start(built);
-    }
-    CMsgHeader& record = block->NextRow();
-    rows->Load(record, layout);
-    if (!target.ReadyNewRow(record, layout)) {
-      ++refused;
-      if (onRefused) onRefused(built.table, DescribeKey(record, layout));
-      continue;
-    }
-    block->Keep();
-    if (block->count == queue.RowsPerBlock() && !queue.Hand(std::move(block))) return false;
-  }
-  if (!block) return true;
-  if (block->count > 0) return queue.Hand(std::move(block));
-  queue.GiveBack(std::move(block));
-  return true;
+  return HandCursorRows(*rows, built, queue, [&](CMsgHeader& record) {
+    if (target.ReadyNewRow(record, layout)) return true;
+    ++refused;
+    if (onRefused) onRefused(built.table, DescribeKey(record, layout));
+    return false;
+  });
 }
 
 template <class Tables>

@@ -214,7 +214,7 @@ class COdbcRowWrites {
   std::vector<WaitingDelete> m_waitingDeletes;  // in their order
   CKeptOdbcWrites m_deletesTogether{64};
   // Per layout, asked of the server once per connection.
-  mutable std::unordered_map<const RecordLayout*, TableFacts> m_tableFacts;  // asked once
+  mutable std::unordered_map<const RecordLayout*, TableFacts> m_tableFacts;
   int m_rowsAsReadDepth = 0;
   std::uint64_t m_writeGeneration = 0;
   std::unordered_map<const TableEntry*, TableAsRead> m_rowsAsRead;

@@ -1,5 +1,6 @@
 #include "db/RowBlockQueue.h"
 
+#include "db/AccountSetStore.h"
 #include "records/BuiltRecords.h"
 
 void RowBlock::Start(const BuiltRecord& table) {
@@ -71,4 +72,25 @@ void CRowBlockQueue::RaiseError() {
     error = m_error;
   }
   if (error) std::rethrow_exception(error);
+}
+
+bool HandCursorRows(CRowCursor& rows, const BuiltRecord& built, CRowBlockQueue& queue,
+                    const std::function<bool(CMsgHeader& row)>& accept) {
+  std::unique_ptr<RowBlock> block;
+  for (; !rows.IsEOF(); rows.MoveNext()) {
+    if (!block) {
+      block = queue.TakeEmpty();
+      if (!block) return false;
+      block->Start(built);
+    }
+    CMsgHeader& record = block->NextRow();
+    rows.Load(record, built.layout());
+    if (accept && !accept(record)) continue;
+    block->Keep();
+    if (block->count == queue.RowsPerBlock() && !queue.Hand(std::move(block))) return false;
+  }
+  if (!block) return true;
+  if (block->count > 0) return queue.Hand(std::move(block));
+  queue.GiveBack(std::move(block));
+  return true;
 }

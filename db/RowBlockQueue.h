@@ -10,12 +10,14 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/Locking.h"
 
 class CMsgHeader;
+class CRowCursor;
 struct BuiltRecord;
 
 // Rows of one table, in their order; the rows past count are storage kept
@@ -75,3 +77,11 @@ class CRowBlockQueue {
   bool m_bClosed GUARDED_BY(m_mutex) = false;
   std::exception_ptr m_error GUARDED_BY(m_mutex);
 };
+
+// The reader's side for one cursor: its rows, from the current one to its
+// end, into blocks of the table's rows, each full block handed on, then the
+// last one with rows. A row that accept (where given) turns down is read but
+// not kept in its block. False when the queue was closed (the other side
+// stopped); a failed read raises its error.
+bool HandCursorRows(CRowCursor& rows, const BuiltRecord& built, CRowBlockQueue& queue,
+                    const std::function<bool(CMsgHeader& row)>& accept = nullptr);

@@ -47,24 +47,12 @@ constexpr std::size_t kRowsCopiedBeforeReadingAlongside = 512;
 constexpr std::size_t kAlongsideBlocks = 8;
 constexpr std::size_t kAlongsideBlockRows = 256;
 
-// The reading thread's side: the cursor's rows into blocks, each full block
-// handed on, until the cursor ends or the queue is closed; a failed read
-// closes the queue with its error.
+// The reading thread's side: the cursor's rows handed on in blocks until
+// the cursor ends or the queue is closed; a failed read closes the queue
+// with its error.
 void ReadRowsIntoBlocks(CRowCursor& rows, const BuiltRecord& built, CRowBlockQueue& queue) {
   try {
-    std::unique_ptr<RowBlock> block;
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-      if (!block) {
-        block = queue.TakeEmpty();
-        if (!block) return;
-        block->Start(built);
-      }
-      rows.Load(block->NextRow(), built.layout());
-      block->Keep();
-      if (block->count == queue.RowsPerBlock() && !queue.Hand(std::move(block))) return;
-    }
-    if (block && block->count > 0 && !queue.Hand(std::move(block))) return;
-    queue.Finish();
+    if (HandCursorRows(rows, built, queue)) queue.Finish();
   } catch (...) {
     queue.Close(std::current_exception());
   }
