@@ -434,11 +434,13 @@ TEST_P(WriteBatch, SavesOfRowsAsReadAreFoundAndStoredAsSavesOneAtATimeLeaveThem)
     changes[i](row);
     changed.push_back(row);
   }
+  // Without updatetime: each save stamps its own second.
   const auto storedBodies = [&] {
     std::vector<std::string> bodies;
     for (const CACSumRec& row : originals) {
       CACSumRec probe = row;
       EXPECT_EQ(m_db.FindByKey(probe), 1) << row.AccountCode;
+      probe.updatetime = "";
       bodies.push_back(BodyOf(probe, layout));
     }
     return bodies;
