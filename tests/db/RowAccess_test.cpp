@@ -770,10 +770,25 @@ TEST_P(KeptFinds, AFindKeyedByAnEarlierFindsRowLoadsWhatTheFindsOneAfterTheOther
     EXPECT_EQ(finds[1].found, stockFound) << code;
     EXPECT_EQ(BodyOf(receipt, CRecordInRec::Layout()), BodyOf(receiptAlone, CRecordInRec::Layout())) << code;
     EXPECT_EQ(BodyOf(stock, CCurrentStocksRec::Layout()), BodyOf(stockAlone, CCurrentStocksRec::Layout())) << code;
+    return finds[1].found;
   };
   for (int round = 0; round < 2; ++round) {
     for (const char* code : {"R1", "R2", "R3", "R9"}) expectAsOneAfterTheOther(code);
   }
+  // Headers whose company is stored as "" and as NULL, and a blank company's
+  // stock row stored as "" instead of " ": an empty value finds the blank
+  // company's row either way.
+  for (const char* code : {"R4", "R5"}) {
+    CRecordInRec receipt;
+    receipt.RICode = code;
+    ASSERT_EQ(m_db.Save(receipt), 1);
+  }
+  Run("UPDATE RecordIn SET CompCode = '' WHERE RICode = 'R4'");
+  Run("UPDATE RecordIn SET CompCode = NULL WHERE RICode = 'R5'");
+  for (const char* code : {"R2", "R4", "R5"}) EXPECT_TRUE(expectAsOneAfterTheOther(code)) << code;
+  Run("UPDATE CurrentStocks SET CompCode = '' WHERE CompCode IN ('', ' ')");
+  for (const char* code : {"R4", "R5"}) EXPECT_TRUE(expectAsOneAfterTheOther(code)) << code;
+  for (const char* code : {"R1", "R2"}) expectAsOneAfterTheOther(code);
 
   m_db.BeginTrans();
   CWriteBatch batch(m_db.Store());
