@@ -1028,14 +1028,12 @@ void COdbcRowWrites::SendWaiting() {
   FreeSent(std::move(asRead));
 }
 
-// The most rows of sent saves freed on the spot; more (the saves of a walk
-// of many rows) are freed alongside, while the caller goes on.
-constexpr std::size_t kMostSentRowsFreedHere = 512;
-
+// Many rows of sent saves (those of a walk of many rows) are freed alongside,
+// while the caller goes on.
 void COdbcRowWrites::FreeSent(std::vector<WaitingTable>&& tables) {
   std::size_t rows = 0;
   for (const WaitingTable& waiting : tables) rows += waiting.rows.size();
-  if (rows > kMostSentRowsFreedHere) DisposeAlongside(std::move(tables));
+  DisposeAlongsideIfLarge(std::move(tables), rows);
 }
 
 // One table's one row whole is one statement, whichever form SendWhole gives

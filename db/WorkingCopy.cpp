@@ -20,10 +20,6 @@ std::unique_ptr<CMsgHeader> NewRow(const RecordLayout& layout) { return BuiltRec
 // most some 130 megabytes of values (64 bytes each) held.
 constexpr std::size_t kMostHeldWalkValues = 4096 * 64 * 8;
 
-// The most rows of a walk freed on the spot at its end; more are freed
-// alongside, while the caller goes on.
-constexpr std::size_t kMostWalkedRowsFreedHere = 512;
-
 // The rows of a copy, handed over one by one: the row, and whether the
 // cache's save took it into the table.
 using CopiedRow = std::function<void(std::unique_ptr<CMsgHeader> row, bool copied)>;
@@ -243,7 +239,7 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
     }
   }
   batch.End();
-  // The rows walked are freed alongside where they are many.
-  if (copied.size() > kMostWalkedRowsFreedHere) DisposeAlongside(std::move(copied));
+  // The rows walked are freed alongside where they are many, while the caller goes on.
+  DisposeAlongsideIfLarge(std::move(copied), copied.size());
   return walked;
 }

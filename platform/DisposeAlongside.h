@@ -6,6 +6,7 @@
 // own all it holds and refer to nothing that it frees or touches when it is
 // destroyed; the thread destroys the structures in the order handed, and the
 // program's end waits until it has destroyed them all.
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -24,4 +25,14 @@ void DisposeAlongside(T&& value) {
     T value;
   };
   DisposeAlongside(std::unique_ptr<CDisposable>(new Held(std::forward<T>(value))));
+}
+
+// The most blocks (rows) of a structure that its owner frees on the spot.
+inline constexpr std::size_t kMostBlocksFreedHere = 512;
+
+// Hands value to the thread where it holds more than kMostBlocksFreedHere
+// blocks; otherwise leaves it to its owner, who frees it on the spot.
+template <class T>
+void DisposeAlongsideIfLarge(T&& value, std::size_t blocks) {
+  if (blocks > kMostBlocksFreedHere) DisposeAlongside(std::forward<T>(value));
 }
