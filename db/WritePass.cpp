@@ -98,7 +98,9 @@ std::vector<int32_t> CWritePass::End() {
   if (m_nDepth == 0 || --m_nDepth > 0) return {};
   std::vector<int32_t> failedSets;
   for (const Joined& joined : m_joined) {
-    if (!Commit(joined)) failedSets.push_back(joined.accountSet->m_nSetNumber);
+    // A transaction that has only read loses nothing when its commit fails:
+    // what the pass read there stands.
+    if (!Commit(joined) && !joined.readsOnly) failedSets.push_back(joined.accountSet->m_nSetNumber);
   }
   m_joined.clear();
   return failedSets;

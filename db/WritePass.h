@@ -47,7 +47,8 @@ class CWritePass {
 
   // Ends the outermost pass: commits each set's transaction; one that fails
   // is rolled back and reported like a database error. The numbers of the
-  // sets whose writes were lost; none for an inner pass.
+  // sets whose writes were lost (a set that the pass only read is never
+  // among them); none for an inner pass.
   std::vector<int32_t> End();
 
  private:

@@ -79,10 +79,14 @@ std::string LoginAnswer(CAccountSetDb* accountSet, const CUserInfoRec* acceptedU
   return LoginSuccessAnswer(*acceptedUser, webFlag);
 }
 
-void SendLoginReply(CPassOutbox& outbox, CServerSocket& socket, const std::string& answer) {
+CMsgPacket LoginReplyPacket(const CServerSocket& socket, const std::string& answer) {
   CMsgPacket reply;
   LoginReply(answer, socket.m_nEncryptMethod).Pack(reply);
-  outbox.Send(socket, reply);
+  return reply;
+}
+
+void SendLoginReply(CPassOutbox& outbox, CServerSocket& socket, const std::string& answer) {
+  outbox.Send(socket, LoginReplyPacket(socket, answer));
 }
 
 }  // namespace
@@ -154,6 +158,7 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   std::optional<AcceptedLogin> accepted = AcceptCredentials(m_host.accountSet(ParseInt(login.accountSet)), login);
   if (accepted) {
     CClientLogin& client = LoginOf(socket);
+    UndoLoginIfNotCommitted(socket, ParseInt(login.accountSet));
     TakeLoginData(client, *accepted, login);
     // Before the name is set, so that a first login does not end its own connection.
     m_host.kickUser(client.userId, client.set);
@@ -161,16 +166,37 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   }
   socket.SetState('O');
   const bool refused = !accepted || IsOlderClientVersion(record.testreqid);
-  SendLoginReply(m_outbox, socket,
-                 LoginAnswer(m_host.accountSet(ParseInt(login.accountSet)), refused ? nullptr : &accepted->user,
-                             m_settings.webFlag));
-  if (refused) return 0;
-  socket.SetLoggedIn(true);
+  const std::string answer = LoginAnswer(m_host.accountSet(ParseInt(login.accountSet)),
+                                         refused ? nullptr : &accepted->user, m_settings.webFlag);
+  if (refused) {
+    SendLoginReply(m_outbox, socket, answer);
+    return 0;
+  }
   const int32_t set = LoginOf(socket).set;
-  m_host.writeLogLine(LoginLogLine(login.userid, set, record.testreqid, socket.PeerAddress()));
+  m_outbox.SendSetReply(socket, LoginReplyPacket(socket, answer), set, LoginReplyPacket(socket, kLoginRefused));
+  socket.SetLoggedIn(true);
+  m_outbox.AfterCommit(
+      set,
+      [this, line = LoginLogLine(login.userid, set, record.testreqid, socket.PeerAddress())] {
+        m_host.writeLogLine(line);
+      },
+      {});
+  CPassOutbox::CHeldForCommit pushOfTheLogon(m_outbox, socket, set);
   SyncAllTables(socket, m_host.accountSet(set), m_outbox);
   SendLoginReply(m_outbox, socket, kLoginEnd);
   return 1;
+}
+
+// The logon of accepted credentials is recorded in the pass's transaction on
+// the set: should its commit fail, the login did not happen, as one whose
+// check met a database error. The connection gets back the login data and
+// the logged-in state it had before; the kick of the user's other
+// connections cannot be undone.
+void CRequestService::UndoLoginIfNotCommitted(CServerSocket& socket, int32_t set) {
+  m_outbox.AfterCommit(set, {}, [&socket, before = LoginOf(std::as_const(socket)), wasLoggedIn = socket.IsLoggedIn()] {
+    LoginOf(socket) = before;
+    socket.SetLoggedIn(wasLoggedIn);
+  });
 }
 
 void CRequestService::UpdateUser(CServerSocket& socket, CMsgPacket& request) {

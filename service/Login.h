@@ -6,7 +6,11 @@
 // row, end the user's other connections to that set and give the connection
 // its login data; a login answered "Y" is logged, pushes the base data and
 // ends with "END". Refusals are answered "N", or "M" while the set is not
-// initialised. Main thread. Both are operations of the request service
+// initialised. The logon is committed with the pass's writes on the set
+// (db/WritePass.h): should that commit fail, the login is answered "N" as one
+// that meets a database error, its push and "END" are dropped, no line is
+// logged and the connection keeps the login it had, so that it may log in
+// again. Main thread. Both are operations of the request service
 // (service/RequestService.h).
 #include <cstdint>
 #include <string>

@@ -44,12 +44,22 @@ void CPassOutbox::DeliverChange(const CEncodedReply& change, const std::vector<C
 }
 
 void CPassOutbox::Deliver(const Held& message, bool setFailed) {
-  if (message.kind == Kind::kChange) {
-    if (!setFailed) DeliverChange(message.change, message.audience);
-  } else if (!setFailed) {
-    SendTo(*message.socket, message.message);
-  } else if (message.kind == Kind::kWriteReply) {
-    SendTo(*message.socket, message.failure);
+  switch (message.kind) {
+    case Kind::kPlain:
+      SendTo(*message.socket, message.message);
+      return;
+    case Kind::kChange:
+      if (!setFailed) DeliverChange(message.change, message.audience);
+      return;
+    case Kind::kSetReply:
+      SendTo(*message.socket, setFailed ? message.failure : message.message);
+      return;
+    case Kind::kCommitted:
+      if (!setFailed) SendTo(*message.socket, message.message);
+      return;
+    case Kind::kAction:
+      if (const std::function<void()>& action = setFailed ? message.failed : message.committed) action();
+      return;
   }
 }
 
@@ -63,6 +73,10 @@ void CPassOutbox::Hold(Held held) {
 }
 
 void CPassOutbox::Send(CServerSocket& socket, const CMsgPacket& message) {
+  if (m_pHeldForCommitSocket == &socket) {
+    Hold({&socket, Kind::kCommitted, m_nHeldForCommitSet, message, {}, {}, {}});
+    return;
+  }
   Hold({&socket, Kind::kPlain, 0, message, {}, {}, {}});
 }
 
@@ -74,10 +88,25 @@ void CPassOutbox::SendChange(const CMsgPacket& change, int32_t set, std::vector<
   Hold(std::move(held));
 }
 
-void CPassOutbox::SendWriteReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set,
-                                 const CMsgPacket& failure) {
-  Hold({&socket, Kind::kWriteReply, set, reply, failure, {}, {}});
+void CPassOutbox::SendSetReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set,
+                               const CMsgPacket& failure) {
+  Hold({&socket, Kind::kSetReply, set, reply, failure, {}, {}});
 }
+
+void CPassOutbox::AfterCommit(int32_t set, std::function<void()> committed, std::function<void()> failed) {
+  Held held{nullptr, Kind::kAction, set, {}, {}, {}, {}};
+  held.committed = std::move(committed);
+  held.failed = std::move(failed);
+  Hold(std::move(held));
+}
+
+CPassOutbox::CHeldForCommit::CHeldForCommit(CPassOutbox& outbox, CServerSocket& socket, int32_t set)
+    : m_outbox(outbox) {
+  m_outbox.m_pHeldForCommitSocket = &socket;
+  m_outbox.m_nHeldForCommitSet = set;
+}
+
+CPassOutbox::CHeldForCommit::~CHeldForCommit() { m_outbox.m_pHeldForCommitSocket = nullptr; }
 
 void CPassOutbox::FailHeld(int32_t set) {
   for (Held& held : m_held) {

@@ -5,7 +5,8 @@
 // and go out when the pass ends, after its writes are committed
 // (db/WritePass.h), so that no client hears of a write, or reads what a write
 // left, before that write is durable. A set whose commit failed has its change
-// messages dropped and the replies of its writes replaced by their failures.
+// messages dropped and the replies of its reads and writes replaced by their
+// failures; what a login sent is answered as a failed login instead (below).
 // Outside a pass every message is handed on at once. A change message is
 // encoded once; to many recipients it is queued to each as shared bytes,
 // never sent by the main thread itself. Messages that follow one another to
@@ -14,6 +15,7 @@
 // the connections of a pass stay alive until the pass has ended
 // (net/ServerSocket.h).
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "msg/MsgHeader.h"
@@ -26,29 +28,53 @@ class CPassOutbox {
   // Ends the outermost pass: queues every held message to its connection in
   // order, but for those of the sets named in failedSets.
   void Close(const std::vector<int32_t>& failedSets);
-  // The writes on the set held so far are lost (db/WritePass.h): their
-  // replies become their failures and their change messages are dropped.
+  // The writes on the set held so far are lost (db/WritePass.h): the
+  // replies of the set become their failures, its change messages and the
+  // messages held for its commit are dropped.
   void FailHeld(int32_t set);
 
   void Send(CServerSocket& socket, const CMsgPacket& message);
   // A change message of a write on the account set to each connection of
   // the audience, in its order; the audience is left empty.
   void SendChange(const CMsgPacket& change, int32_t set, std::vector<CServerSocket*>& audience);
-  // The reply to a write on the account set, and what it becomes when the
-  // set's commit fails.
-  void SendWriteReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set, const CMsgPacket& failure);
+  // The reply to a request that read or wrote the account set, and what it
+  // becomes when the set's commit fails.
+  void SendSetReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set, const CMsgPacket& failure);
+  // At the message's place among those of the pass: committed runs when the
+  // set's commit succeeds (at once outside a pass), failed when it fails.
+  // Either may be empty.
+  void AfterCommit(int32_t set, std::function<void()> committed, std::function<void()> failed);
+
+  // While one is alive, every message sent to the socket through Send goes
+  // out only when the set's commit succeeds and is dropped when it fails (the
+  // rows and the "END" of a login push, which the logon's rollback makes
+  // void). One at a time.
+  class CHeldForCommit {
+   public:
+    CHeldForCommit(CPassOutbox& outbox, CServerSocket& socket, int32_t set);
+    ~CHeldForCommit();
+    CHeldForCommit(const CHeldForCommit&) = delete;
+    CHeldForCommit& operator=(const CHeldForCommit&) = delete;
+
+   private:
+    CPassOutbox& m_outbox;
+  };
 
  private:
-  enum class Kind { kPlain, kChange, kWriteReply };
+  // kPlain goes out whatever the commits do; kChange and kCommitted are
+  // dropped when their set's commit fails, kSetReply becomes its failure.
+  enum class Kind { kPlain, kChange, kSetReply, kCommitted, kAction };
   struct Held {
-    CServerSocket* socket;  // nullptr for a change: its audience has the connections
+    CServerSocket* socket;  // nullptr for a change and an action
     Kind kind;
     int32_t set;
     CMsgPacket message;
-    CMsgPacket failure;  // only for a write reply
+    CMsgPacket failure;  // only for a set's reply
     CEncodedReply change;
     std::vector<CServerSocket*> audience;
-    bool lost = false;  // its write was lost before the pass ended
+    bool lost = false;  // its set's writes were lost before the pass ended
+    std::function<void()> committed{};  // only for an action
+    std::function<void()> failed{};
   };
 
   void Hold(Held held);
@@ -64,6 +90,8 @@ class CPassOutbox {
 
   int m_nDepth = 0;
   std::vector<Held> m_held;
+  CServerSocket* m_pHeldForCommitSocket = nullptr;  // of the live CHeldForCommit
+  int32_t m_nHeldForCommitSet = 0;
   CServerSocket* m_pBatchSocket = nullptr;
   std::vector<CEncodedReply> m_batch;
 };

@@ -55,7 +55,8 @@ enum CommandFlag : unsigned {
   kWrites = 1u << 1,           // runs in a request transaction that the dispatch opens and commits
   kRunsRules = 1u << 2,        // the table rules run around it unless the request's rexmit is "0"
   kClientStatement = 1u << 3,  // runs a client's statement in a transaction of its own: its reply is a write's
-  kReadsInPass = 1u << 4,      // reads in the pass's transaction on a database file (CWritePass::ShareWithReads)
+  kReadsInPass = 1u << 4,      // reads in the pass's transaction on a database file (CWritePass::ShareWithReads);
+                               // its reply is a write's
 };
 
 enum class CommandMatch {

@@ -130,13 +130,13 @@ CCommandResult CRequestService::AnswerQuery(CRequestCall& call) {
 
 void CRequestService::SendReply(const CRequestCommand& command, CServerSocket& socket, const CMsgPacket& request,
                                 const CMsgPacket& reply) {
-  if ((command.flags & (kWrites | kClientStatement)) == 0) {
+  if ((command.flags & (kWrites | kClientStatement | kReadsInPass)) == 0) {
     m_outbox.Send(socket, reply);
     return;
   }
   std::optional<CMsgPacket> failure = FailureReply(command, request);
   if (failure) failure->logtime = reply.logtime;
-  m_outbox.SendWriteReply(socket, reply, LoginOf(std::as_const(socket)).set, failure ? *failure : reply);
+  m_outbox.SendSetReply(socket, reply, LoginOf(std::as_const(socket)).set, failure ? *failure : reply);
 }
 
 ChangeBroadcaster CRequestService::Broadcaster() {

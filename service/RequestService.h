@@ -80,13 +80,17 @@ class CRequestService {
 
  private:
   int AnswerLogin(CServerSocket& socket, CMsgPacket& request);
+  // What the connection's login gives it, taken back when the pass's commit
+  // on the set fails.
+  void UndoLoginIfNotCommitted(CServerSocket& socket, int32_t set);
   // The commands of the requests that the server has always served.
   void AddStandardCommands();
   std::optional<CMsgPacket> RunCommand(const CRequestCommand& command, CServerSocket& socket, CMsgPacket& request);
   // The query requests answer themselves, each answer with its own logtime.
   CCommandResult AnswerQuery(CRequestCall& call);
-  // A reply to the request; the reply of a command that writes becomes its
-  // failure reply when the pass's commit on the set fails.
+  // A reply to the request; the reply of a command that writes or reads the
+  // set becomes its failure reply when the pass's commit on the set fails:
+  // a read may have answered what the commit's rollback removed.
   void SendReply(const CRequestCommand& command, CServerSocket& socket, const CMsgPacket& request,
                  const CMsgPacket& reply);
   CCommandResult AnswerTableChange(CRequestCall& call, const char* replyCode,

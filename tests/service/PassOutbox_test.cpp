@@ -46,13 +46,13 @@ TEST(PassOutbox, WritesLostBeforeThePassEndsAreAnsweredByTheirFailures) {
   outbox.Open();
   std::vector<CServerSocket*> audience{&socket};
   outbox.SendChange(change, 1, audience);
-  outbox.SendWriteReply(socket, yes, 1, no);
+  outbox.SendSetReply(socket, yes, 1, no);
   outbox.Send(socket, read);
-  outbox.SendWriteReply(socket, otherSet, 2, no);
+  outbox.SendSetReply(socket, otherSet, 2, no);
   outbox.FailHeld(1);
   audience = {&socket};
   outbox.SendChange(change, 1, audience);
-  outbox.SendWriteReply(socket, yes, 1, no);
+  outbox.SendSetReply(socket, yes, 1, no);
   EXPECT_TRUE(owner.texts.empty()) << "nothing before the pass ends";
   outbox.Close({});
   EXPECT_EQ(owner.texts,
