@@ -175,12 +175,11 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   const int32_t set = LoginOf(socket).set;
   m_outbox.SendSetReply(socket, LoginReplyPacket(socket, answer), set, LoginReplyPacket(socket, kLoginRefused));
   socket.SetLoggedIn(true);
-  m_outbox.AfterCommit(
-      set,
-      [this, line = LoginLogLine(login.userid, set, record.testreqid, socket.PeerAddress())] {
-        m_host.writeLogLine(line);
-      },
-      {});
+  m_outbox.AfterCommit(set,
+                       [this, line = LoginLogLine(login.userid, set, record.testreqid, socket.PeerAddress())] {
+                         m_host.writeLogLine(line);
+                       },
+                       {});
   CPassOutbox::CHeldForCommit pushOfTheLogon(m_outbox, socket, set);
   SyncAllTables(socket, m_host.accountSet(set), m_outbox);
   SendLoginReply(m_outbox, socket, kLoginEnd);

@@ -45,15 +45,11 @@ void CPassOutbox::DeliverChange(const CEncodedReply& change, const std::vector<C
 
 void CPassOutbox::Deliver(const Held& message, bool setFailed) {
   switch (message.kind) {
-    case Kind::kPlain:
-      SendTo(*message.socket, message.message);
-      return;
+    case Kind::kPlain: SendTo(*message.socket, message.message); return;
     case Kind::kChange:
       if (!setFailed) DeliverChange(message.change, message.audience);
       return;
-    case Kind::kSetReply:
-      SendTo(*message.socket, setFailed ? message.failure : message.message);
-      return;
+    case Kind::kSetReply: SendTo(*message.socket, setFailed ? message.failure : message.message); return;
     case Kind::kCommitted:
       if (!setFailed) SendTo(*message.socket, message.message);
       return;
@@ -88,8 +84,7 @@ void CPassOutbox::SendChange(const CMsgPacket& change, int32_t set, std::vector<
   Hold(std::move(held));
 }
 
-void CPassOutbox::SendSetReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set,
-                               const CMsgPacket& failure) {
+void CPassOutbox::SendSetReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set, const CMsgPacket& failure) {
   Hold({&socket, Kind::kSetReply, set, reply, failure, {}, {}});
 }
 

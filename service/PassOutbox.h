@@ -72,7 +72,7 @@ class CPassOutbox {
     CMsgPacket failure;  // only for a set's reply
     CEncodedReply change;
     std::vector<CServerSocket*> audience;
-    bool lost = false;  // its set's writes were lost before the pass ended
+    bool lost = false;                  // its set's writes were lost before the pass ended
     std::function<void()> committed{};  // only for an action
     std::function<void()> failed{};
   };
