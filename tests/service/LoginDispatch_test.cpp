@@ -3,6 +3,7 @@
 // messages over real sockets: clients of the test client library against the
 // server with its account sets on a database file and on ODBC sources.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "service/LoginPush.h"
 #include "service/RequestDispatcher.h"
 #include "support/NetClient.h"
+#include "support/StoreAccess.h"
 #include "support/TestServer.h"
 #include "support/TestPackets.h"
 
@@ -175,6 +177,11 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
       EXPECT_TRUE(client.Connect(m_server->Port()));
     }
     client.SendMessage(LoginRequest(text, version));
+    return LoginMessages(client);
+  }
+
+  // The messages of a login sent before: up to "END", or up to the refusal.
+  static std::vector<CMsgPacket> LoginMessages(CNetClient& client) {
     std::vector<CMsgPacket> seen;
     while (std::optional<CMsgPacket> message = client.ReadMessage()) {
       seen.push_back(*message);
@@ -215,6 +222,49 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
       if (entry.find("登录") != std::string::npos) logins.push_back(entry);
     }
     return logins;
+  }
+
+  // From now on a pass that stores a Customer named "doom" into set 1 fails
+  // at its commit, and only there: the row breaks a check that the database
+  // defers to the commit. Main thread.
+  void DoomCommitsOfDoomedCustomers() {
+    CAccountSetDb& set = m_sets.Connection(1);
+    if (GetParam() == Backend::Postgres) {
+      for (const char* sql :
+           {"CREATE FUNCTION doom() RETURNS trigger LANGUAGE plpgsql AS 'BEGIN RAISE EXCEPTION ''doomed''; END'",
+            "CREATE CONSTRAINT TRIGGER doom AFTER INSERT OR UPDATE ON customer DEFERRABLE INITIALLY DEFERRED "
+            "FOR EACH ROW WHEN (NEW.cusname = 'doom') EXECUTE FUNCTION doom()"}) {
+        SourceDatabaseOf(set)->ExecuteSQL(CBoundSql{sql, {}});
+      }
+      return;
+    }
+    // The layers run one statement at a time, a trigger holds several: its
+    // schema is written below them, on the file itself. The check is
+    // switched on for the set's own connection.
+    sqlite3* file = nullptr;
+    if (GetParam() == Backend::SqliteFile) {
+      file = FileDatabaseOf(set)->Handle();
+      RunOnSqlite(file, "PRAGMA foreign_keys = ON");
+    } else {
+      SourceDatabaseOf(set)->ExecuteSQL("PRAGMA foreign_keys = ON");
+      ASSERT_EQ(sqlite3_open((OdbcTestEnv::Get().Dir() + "/odbc.db").c_str(), &file), SQLITE_OK);
+    }
+    for (const char* sql :
+         {"CREATE TABLE DoomParent (id INTEGER PRIMARY KEY)",
+          "CREATE TABLE DoomChild (parent INTEGER REFERENCES DoomParent (id) DEFERRABLE INITIALLY DEFERRED)",
+          "CREATE TRIGGER doom AFTER INSERT ON Customer WHEN NEW.CusName = 'doom' "
+          "BEGIN INSERT INTO DoomChild (parent) VALUES (99); END"}) {
+      RunOnSqlite(file, sql);
+    }
+    if (GetParam() == Backend::SqliteOdbc) sqlite3_close(file);
+  }
+
+  static void RunOnSqlite(sqlite3* database, const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(database, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << (error ? error : "");
+    }
+    sqlite3_free(error);
   }
 
   // The test's own account sets, whose saves announce through its change notices.
@@ -374,6 +424,73 @@ TEST_P(LoginDispatchTest, ADatabaseErrorAnswersTheFailureAndTheServerGoesOn) {
   EXPECT_EQ(reply->dest, "N");
   client.SendMessage(Request("W1", "05", Customer("C1", "001")));
   EXPECT_EQ(Codes(testnet::MessagesBeforeMark(client), "W2"), std::vector<std::string>{"05"});
+}
+
+// A pass whose commit fails on set 1 answers what it read there and the
+// logins it took there as failed, since the rollback removed what they saw
+// and recorded; the same pass's read of set 2 stands.
+TEST_P(LoginDispatchTest, AFailedCommitAnswersTheReadsAndLoginsOfItsPassAsFailed) {
+  CNetClient writer, otherSet, newcomer;
+  ASSERT_EQ(LoginAnswer(writer, "u03.pw.1..001").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(otherSet, "u03.pw.2..001").substr(0, 1), "Y");
+  ASSERT_TRUE(newcomer.Connect(m_server->Port()));
+  m_server->OnMainThread([this] {
+    for (int set : {1, 2}) {
+      CCustomerRec stored = Customer("C0", "001");
+      m_sets.Connection(set).Save(stored);
+    }
+    DoomCommitsOfDoomedCustomers();
+  });
+  testnet::MessagesBeforeMark(writer);
+  testnet::MessagesBeforeMark(otherSet);
+  CCustomerRec doomed = Customer("C1", "001");
+  doomed.CusName = "doom";
+  auto numbered = [](CMsgPacket request, const char* logtime) {
+    request.logtime = logtime;
+    return request;
+  };
+  ASSERT_TRUE(m_server->ServeInOnePass(
+      [&] {
+        writer.SendMessage(numbered(Request("W1", "05", doomed), "1"));
+        writer.SendMessage(numbered(Request("R1", "05", doomed), "2"));
+        writer.SendMessage(numbered(Request("R1", "05", Customer("C0", "001")), "LAST"));
+        otherSet.SendMessage(numbered(Request("R1", "05", Customer("C0", "001")), "LAST"));
+        newcomer.SendMessage(LoginRequest("u02.pw.1..002"));
+      },
+      5));
+  auto answers = [](CNetClient& client) {
+    std::vector<std::string> seen;
+    while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+      seen.push_back(message->msgcode + " " + message->dest + " " + message->logtime);
+      if (message->logtime == "LAST") break;
+    }
+    return seen;
+  };
+  EXPECT_EQ(answers(writer), (std::vector<std::string>{"W2 N 1", "R2 N 2", "R2 N LAST"}));
+  EXPECT_EQ(answers(otherSet), std::vector<std::string>{"R2 Y LAST"});
+  // The login is refused as one that met a database error: no push, no
+  // "END", no log line, and its logon is not recorded.
+  std::vector<CMsgPacket> refused = LoginMessages(newcomer);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(AdminText(refused[0]), "N");
+  EXPECT_EQ(LoginLog().size(), 2u);
+  m_server->OnMainThread([this] {
+    CUserInfoRec user;
+    user.userid = "u02";
+    user.CompCode = "002";
+    ASSERT_TRUE(m_sets.Connection(1).FindUserInfoByKey(user));
+    EXPECT_EQ(user.logontime, "20261201-10:00:00");
+    CCustomerRec stored = Customer("C1", "001");
+    EXPECT_FALSE(m_sets.Connection(1).FindByKey(stored));
+  });
+  // The connection is not logged in (a read is dropped unanswered) and may
+  // log in again.
+  newcomer.SendMessage(numbered(Request("R1", "05", Customer("C0", "001")), "DROPPED"));
+  std::vector<CMsgPacket> again = Login(newcomer, "u02.pw.1..002");
+  ASSERT_FALSE(again.empty());
+  EXPECT_EQ(AdminText(again.front()), Answer("u02", "002", "D2"));
+  EXPECT_EQ(AdminText(again.back()), "END");
+  EXPECT_EQ(LoginLog().size(), 3u);
 }
 
 TEST_P(LoginDispatchTest, CountersOfSixAndNineDigits) {

@@ -1,7 +1,8 @@
 // The messages that a pass holds until its end: a set's writes lost before
 // the end (their saves failed after their requests ended) are answered by
 // their failures and announce nothing, while the set's later writes and the
-// other sets' go out as made.
+// other sets' go out as made; what a login held for its set's commit goes
+// out whole or is answered by its failure alone.
 #include "service/PassOutbox.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,47 @@ TEST(PassOutbox, WritesLostBeforeThePassEndsAreAnsweredByTheirFailures) {
   outbox.Close({});
   EXPECT_EQ(owner.texts,
             (std::vector<std::string>{Encoded(no), Encoded(read), Encoded(otherSet), Encoded(change), Encoded(yes)}));
+}
+
+// A login's answer, its push held for the commit and the actions of either
+// outcome, among messages that go out whatever the commit does.
+TEST(PassOutbox, WhatALoginHoldsForItsCommitGoesOutWholeOrAsItsFailureAlone) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> failedSets;
+    bool lostBeforeTheEnd;
+    bool inPass;
+    bool failed;
+  } cases[] = {{"committed", {2}, false, true, false},
+               {"commit failed", {1}, false, true, true},
+               {"writes lost", {}, true, true, true},
+               {"outside a pass", {}, false, false, false}};
+  for (const Case& c : cases) {
+    CRecordingOwner owner, otherOwner;
+    CServerSocket socket(&owner), other(&otherOwner);
+    CPassOutbox outbox;
+    const CMsgPacket yes = Message("LN", "Y"), no = Message("LN", "N"), row = Message("TS", "row");
+    const CMsgPacket end = Message("LN", "END"), plain = Message("R2", "Y");
+    std::vector<std::string> ran;
+    if (c.inPass) outbox.Open();
+    outbox.SendSetReply(socket, yes, 1, no);
+    outbox.AfterCommit(1, [&] { ran.push_back("committed"); }, [&] { ran.push_back("failed"); });
+    {
+      CPassOutbox::CHeldForCommit held(outbox, socket, 1);
+      outbox.Send(socket, row);
+      outbox.Send(other, plain);  // another connection's message is not the login's
+      outbox.Send(socket, end);
+    }
+    outbox.Send(socket, plain);
+    if (c.lostBeforeTheEnd) outbox.FailHeld(1);
+    if (c.inPass) outbox.Close(c.failedSets);
+    const std::vector<std::string> expected =
+        c.failed ? std::vector<std::string>{Encoded(no), Encoded(plain)}
+                 : std::vector<std::string>{Encoded(yes), Encoded(row), Encoded(end), Encoded(plain)};
+    EXPECT_EQ(owner.texts, expected) << c.name;
+    EXPECT_EQ(ran, std::vector<std::string>{c.failed ? "failed" : "committed"}) << c.name;
+    EXPECT_EQ(otherOwner.texts, std::vector<std::string>{Encoded(plain)}) << c.name;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -29,7 +28,6 @@
 #include "service/RequestDispatcher.h"
 #include "service/RequestService.h"
 #include "service/TableService.h"
-#include "net/ServerThread.h"
 #include "support/LoginRows.h"
 #include "support/NetClient.h"
 #include "support/QueryServer.h"
@@ -173,32 +171,11 @@ class RequestPipelineTest : public testing::Test {
   // Sends the requests while the main thread is held up, so that one pass
   // serves them all (they are no more than a pass takes of a connection).
   void SendInOnePass(CNetClient& client, const std::vector<CMsgPacket>& requests) {
-    struct Gate {
-      std::mutex lock;
-      std::condition_variable changed;
-      bool holding = false, open = false;
-    };
-    auto gate = std::make_shared<Gate>();
-    m_server->MainLoop().PostConsoleCommand([gate] {
-      std::unique_lock guard(gate->lock);
-      gate->holding = true;
-      gate->changed.notify_all();
-      gate->changed.wait(guard, [&] { return gate->open; });
-    });
-    {
-      std::unique_lock guard(gate->lock);
-      gate->changed.wait(guard, [&] { return gate->holding; });
-    }
-    for (const CMsgPacket& request : requests) client.SendMessage(request);
-    EXPECT_TRUE(testnet::WaitUntil([&] {
-      std::size_t queued = 0;
-      m_server->Threads().ForEachConnected(
-          [&](CServerSocket& socket) { queued += static_cast<CServerThread&>(*socket.Owner()).QueuedRequests(); });
-      return queued == requests.size();
-    }));
-    std::lock_guard guard(gate->lock);
-    gate->open = true;
-    gate->changed.notify_all();
+    EXPECT_TRUE(m_server->ServeInOnePass(
+        [&] {
+          for (const CMsgPacket& request : requests) client.SendMessage(request);
+        },
+        requests.size()));
   }
 
   // The messages up to the answer of the last request: its logtime is "LAST".
@@ -662,9 +639,10 @@ TEST_F(RequestPipelineTest, AFailedCommitAnswersEveryWriteOfThePassWithItsFailur
   SendInOnePass(
       client,
       {Numbered(Request("W1", "05", Customer("A")), "1"), Numbered(Request("W1", "05", Customer("D", "doom")), "2"),
-       Numbered(Request("R1", "GC", counter), "3"), Numbered(Request("R1", "05", Customer("X")), "LAST")});
+       Numbered(Request("R1", "GC", counter), "3"), Numbered(Request("R1", "05", Customer("A")), "LAST")});
   std::vector<std::string> seen;
   for (const CMsgPacket& message : ReadUpToLast(client)) seen.push_back(Brief(message));
+  // The read found the row that the rollback removed: it is answered as a failed read.
   EXPECT_EQ(seen, (std::vector<std::string>{"W2 N 1", "W2 N 2", "R2 N 3", "R2 N LAST"}));
   for (const CMsgPacket& message : testnet::MessagesBeforeMark(other))
     EXPECT_NE(message.msgcode, "TS") << "no change of a lost write";

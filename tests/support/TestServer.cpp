@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "net/ServerSettings.h"
+#include "net/ServerThread.h"
 #include "shell/ServerApp.h"
 
 namespace testnet {
@@ -68,6 +70,36 @@ void CTestServer::OnMainThread(const std::function<void()>& work) {
   });
   std::unique_lock wait(lock);
   done.wait(wait, [&] { return finished; });
+}
+
+bool CTestServer::ServeInOnePass(const std::function<void()>& send, std::size_t requests) {
+  struct Gate {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool holding = false, open = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  m_mainLoop.PostConsoleCommand([gate] {
+    std::unique_lock guard(gate->lock);
+    gate->holding = true;
+    gate->changed.notify_all();
+    gate->changed.wait(guard, [&] { return gate->open; });
+  });
+  {
+    std::unique_lock guard(gate->lock);
+    gate->changed.wait(guard, [&] { return gate->holding; });
+  }
+  send();
+  const bool arrived = WaitUntil([&] {
+    std::size_t queued = 0;
+    Threads().ForEachConnected(
+        [&](CServerSocket& socket) { queued += static_cast<CServerThread&>(*socket.Owner()).QueuedRequests(); });
+    return queued == requests;
+  });
+  std::lock_guard guard(gate->lock);
+  gate->open = true;
+  gate->changed.notify_all();
+  return arrived;
 }
 
 bool WaitUntil(const std::function<bool()>& condition) {

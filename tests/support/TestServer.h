@@ -5,6 +5,7 @@
 // service on the test's account sets. Destroying it ends every connection,
 // runs the notices they leave and stops the loop.
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +43,11 @@ class CTestServer {
   int32_t Port() const { return m_engine.Port(); }
   // Runs a function on the main thread and waits for it.
   void OnMainThread(const std::function<void()>& work);
+  // Holds the main thread while send sends requests (on any connections),
+  // until that many wait in the connections' queues, so that one pass
+  // serves them all (when they are no more than a pass takes of each).
+  // False when they did not all arrive.
+  bool ServeInOnePass(const std::function<void()>& send, std::size_t requests);
 
   CMainLoop& MainLoop() { return m_mainLoop; }
   CServerThreadList& Threads() { return m_engine.Threads(); }
