@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <regex>
@@ -105,6 +106,7 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
     options.changeNotices = &m_changeNotices;
     options.serviceSettings.webFlag = "N";
     options.serviceSettings.dataCount = 3;
+    options.programDir = OdbcTestEnv::Get().Dir();  // its folder "file" serves the file frames
     options.logFileWriter = [this](std::string_view entry) {
       std::lock_guard guard(m_logLock);
       m_logFile.emplace_back(entry);
@@ -483,8 +485,14 @@ TEST_P(LoginDispatchTest, AFailedCommitAnswersTheReadsAndLoginsOfItsPassAsFailed
     CCustomerRec stored = Customer("C1", "001");
     EXPECT_FALSE(m_sets.Connection(1).FindByKey(stored));
   });
-  // The connection is not logged in (a read is dropped unanswered) and may
-  // log in again.
+  // The connection is not logged in (a file is not sent, a read is dropped
+  // unanswered) and may log in again.
+  std::filesystem::create_directories(OdbcTestEnv::Get().Dir() + "/file");
+  std::ofstream(OdbcTestEnv::Get().Dir() + "/file/there.txt") << "x";
+  ASSERT_TRUE(newcomer.SendFrame('K', "there.txt"));
+  std::optional<testnet::Frame> download = newcomer.ReadFrame();
+  ASSERT_TRUE(download);
+  EXPECT_EQ(testnet::FrameBytes(download->type, download->body), "++L00001N");
   newcomer.SendMessage(numbered(Request("R1", "05", Customer("C0", "001")), "DROPPED"));
   std::vector<CMsgPacket> again = Login(newcomer, "u02.pw.1..002");
   ASSERT_FALSE(again.empty());

@@ -82,7 +82,8 @@ TEST(PassOutbox, WhatALoginHoldsForItsCommitGoesOutWholeOrAsItsFailureAlone) {
     std::vector<std::string> ran;
     if (c.inPass) outbox.Open();
     outbox.SendSetReply(socket, yes, 1, no);
-    outbox.AfterCommit(1, [&] { ran.push_back("committed"); }, [&] { ran.push_back("failed"); });
+    outbox.AfterCommit(
+        1, [&] { ran.push_back("committed"); }, [&] { ran.push_back("failed"); });
     {
       CPassOutbox::CHeldForCommit held(outbox, socket, 1);
       outbox.Send(socket, row);
