@@ -216,6 +216,17 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
            empty + ":N";
   }
 
+  // The user's row in set 1, if there is one.
+  std::optional<CUserInfoRec> StoredUser(const char* userid, const char* company) {
+    std::optional<CUserInfoRec> user(std::in_place);
+    user->userid = userid;
+    user->CompCode = company;
+    m_server->OnMainThread([&] {
+      if (!m_sets.Connection(1).FindUserInfoByKey(*user)) user.reset();
+    });
+    return user;
+  }
+
   // The log file's entries of logins (the logouts of ended connections go there too).
   std::vector<std::string> LoginLog() {
     std::lock_guard guard(m_logLock);
@@ -301,14 +312,10 @@ TEST_P(LoginDispatchTest, SuccessfulLoginAnswersThenPushesThenEnds) {
       << log[0];
 
   // The logon is recorded in the user's row.
-  m_server->OnMainThread([this] {
-    CUserInfoRec user;
-    user.userid = "u03";
-    user.CompCode = "001";
-    ASSERT_TRUE(m_sets.Connection(1).FindUserInfoByKey(user));
-    EXPECT_EQ(user.active, "Y");
-    EXPECT_NE(user.logontime, "20261201-10:00:00");
-  });
+  std::optional<CUserInfoRec> user = StoredUser("u03", "001");
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->active, "Y");
+  EXPECT_NE(user->logontime, "20261201-10:00:00");
 }
 
 // The address in the log line is the one the connection was accepted from,
@@ -476,12 +483,10 @@ TEST_P(LoginDispatchTest, AFailedCommitAnswersTheReadsAndLoginsOfItsPassAsFailed
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(AdminText(refused[0]), "N");
   EXPECT_EQ(LoginLog().size(), 2u);
+  std::optional<CUserInfoRec> user = StoredUser("u02", "002");
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->logontime, "20261201-10:00:00");
   m_server->OnMainThread([this] {
-    CUserInfoRec user;
-    user.userid = "u02";
-    user.CompCode = "002";
-    ASSERT_TRUE(m_sets.Connection(1).FindUserInfoByKey(user));
-    EXPECT_EQ(user.logontime, "20261201-10:00:00");
     CCustomerRec stored = Customer("C1", "001");
     EXPECT_FALSE(m_sets.Connection(1).FindByKey(stored));
   });
