@@ -69,6 +69,9 @@ class COdbcCursor final : public CRowCursor {
     ReadPart();
   }
 
+  // Sends no close of the server's cursor, for a caller that ends the
+  // transaction that it lives in once the reading ends (the end closes it).
+  void LeaveCloseToTransactionEnd() { m_bClosedByTransactionEnd = true; }
   // Stops reading parts without a word to the server, for a caller that
   // ends the transaction or savepoint that the server's cursor lives in,
   // which closes it.
@@ -82,7 +85,7 @@ class COdbcCursor final : public CRowCursor {
   std::size_t RowValueBytes() {
     if (!m_bRowRead) ReadRowTexts();
     m_bRowRead = true;
-    const int columns = m_kept != nullptr         ? m_kept->ColumnCount()
+    const int columns = m_kept != nullptr        ? m_kept->ColumnCount()
                         : !m_packedNames.empty() ? static_cast<int>(m_packedNames.size())
                                                  : m_rows.GetODBCFieldCount();
     std::size_t bytes = 0;
@@ -147,7 +150,7 @@ class COdbcCursor final : public CRowCursor {
   void EndParts() {
     m_bReadingParts = false;
     if (m_bOwnTransaction) return m_database.CommitTrans();
-    m_database.ExecuteSQL(kClosePartsCursor);
+    if (!m_bClosedByTransactionEnd) m_database.ExecuteSQL(kClosePartsCursor);
   }
   // A reader that stops before the last part (or a failed part) ends the
   // cursor's own transaction, or closes the cursor, at the cursor's end; a
@@ -158,7 +161,7 @@ class COdbcCursor final : public CRowCursor {
     try {
       m_rows.Close();
       if (m_bOwnTransaction) m_database.Rollback();
-      else m_database.ExecuteSQL(kClosePartsCursor);
+      else if (!m_bClosedByTransactionEnd) m_database.ExecuteSQL(kClosePartsCursor);
     } catch (const CDbError&) {
     }
   }
@@ -179,6 +182,7 @@ class COdbcCursor final : public CRowCursor {
   // or not, and the rows asked of the last part.
   bool m_bReadingParts = false;
   bool m_bOwnTransaction = false;
+  bool m_bClosedByTransactionEnd = false;
   long m_nPartRows = 0;
 };
 
@@ -270,8 +274,12 @@ class COdbcClientCursor final : public CRowCursor {
   bool OpenInParts(const std::string& sql) {
     m_bOwnTransaction = !m_database.InTransaction();
     if (m_bOwnTransaction) m_database.BeginTrans();
-    else m_database.ExecuteSQL(CBoundSql{kQuerySavepoint, {}});
+    // In a transaction of the query's own the savepoint stands for its start
+    // and reaches the server never; either way it spares the parts the
+    // layer's savepoint before each (platform/StatementRollback.h).
+    m_database.ExecuteSQL(CBoundSql{kQuerySavepoint, {}});
     m_rows = std::make_unique<COdbcCursor>(m_database);
+    if (m_bOwnTransaction) m_rows->LeaveCloseToTransactionEnd();
     try {
       m_rows->OpenInParts(CBoundSql{sql, {}});
     } catch (const CDbError&) {
@@ -307,17 +315,17 @@ class COdbcClientCursor final : public CRowCursor {
     }
   }
 
-  // Read in parts: a transaction of the cursor's own takes the server's
-  // cursor with it; in a savepoint the cursor is closed where the reader
-  // stopped early, then the savepoint released, or undone after a failure.
+  // Read in parts: a transaction of the query's own takes the server's
+  // cursor with it; in the open one the cursor is closed where the reader
+  // stopped early. The savepoint is then released, or undone after a failure.
   void End() noexcept {
     if (m_rows == nullptr || !m_bInParts) return;
     try {
-      if (m_bFailed || m_bOwnTransaction) m_rows->AbandonParts();
+      if (m_bFailed) m_rows->AbandonParts();
       m_rows.reset();
       if (m_bFailed) return Undo();
+      m_database.ExecuteSQL(CBoundSql{kReleaseQuerySavepoint, {}});  // goes with the next statement or the commit
       if (m_bOwnTransaction) m_database.CommitTrans();
-      else m_database.ExecuteSQL(CBoundSql{kReleaseQuerySavepoint, {}});
     } catch (const CDbError&) {
       Undo();
     }

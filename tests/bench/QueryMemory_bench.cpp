@@ -88,4 +88,39 @@ BENCHMARK(BM_SelectPastTheRowCap)
     ->Iterations(3)
     ->UseManualTime();
 
+// A select of the few rows that a client's list shows, answered by the same
+// server, against the raw read of those rows: what reading in parts costs a
+// query that needs one part.
+void BM_SelectFewRows(benchmark::State& state) {
+  const auto layer = static_cast<Layer>(state.range(0));
+  CAccountSetDb* set = bench_sets::KeptSet<OpenSortRows>(layer);
+  if (set == nullptr) return state.SkipWithError("no PostgreSQL server (TALLY_PG_PORT)");
+  const char* fewRows = "SELECT * FROM SortBy WHERE key1 = 'K7' AND num1 = 7";
+  constexpr int kRawRounds = 200;
+  const double rawSeconds = bench_clock::SecondsPerRound(
+      [&] { benchmark::DoNotOptimize(bench_raw_read::RawRead(*set, fewRows)); }, kRawRounds);
+
+  std::unique_ptr<testnet::CTestServer> server = testnet::StartQueryServer(1, *set);
+  testnet::CNetClient client;
+  if (!testnet::ConnectToQueryServer(client, *server)) return state.SkipWithError("no login");
+  const CMsgPacket select = testnet::QueryRequest("S1", "Select", "SortBy", fewRows, "1");
+  const CMsgPacket count = testnet::QueryRequest("S1", "Count", "", "", "1");
+  const double start = bench_clock::Now();
+  for (auto _ : state) {
+    client.SendMessage(select);
+    client.SendMessage(count);
+    auto reply = client.ReadMessage();
+    if (!reply || reply->dest != "1") return state.SkipWithError("the select lost its row");
+  }
+  const double seconds = (bench_clock::Now() - start) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations());
+  state.counters["x_raw"] = rawSeconds / seconds;
+}
+BENCHMARK(BM_SelectFewRows)
+    ->ArgName("layer")
+    ->Arg(bench_sets::kFile)
+    ->Arg(bench_sets::kPostgres)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
 }  // namespace

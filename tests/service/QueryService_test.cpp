@@ -317,9 +317,10 @@ TEST_P(QueryServiceTest, ASelectOnPostgresStopsReadingNearTheRowCap) {
   if (GetParam() != row_test::Backend::Postgres) GTEST_SKIP() << "the other drivers step through SQLite's own rows";
   constexpr int kTableRows = 40000;
   Execute("CREATE SEQUENCE rows_computed");
-  Execute("INSERT INTO SortBy (key1, num1, key2, num2, key3, num3, content1) SELECT 'K' || i, i, '', 0, '', 0, 'x' "
-          "FROM generate_series(1, " +
-          FormatInt(kTableRows) + ") AS s(i)");
+  Execute(
+      "INSERT INTO SortBy (key1, num1, key2, num2, key3, num3, content1) SELECT 'K' || i, i, '', 0, '', 0, 'x' "
+      "FROM generate_series(1, " +
+      FormatInt(kTableRows) + ") AS s(i)");
   const auto drawnSoFar = [&] {
     Select("SortBy", "SELECT 'n' AS key1, last_value AS num1 FROM rows_computed", "2");
     CSortByRec row;
