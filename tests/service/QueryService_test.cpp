@@ -345,6 +345,16 @@ TEST_P(QueryServiceTest, ASelectOnPostgresStopsReadingNearTheRowCap) {
   EXPECT_EQ(Count(1), "10");
 }
 
+// A statement that writes, sent as a query to PostgreSQL, is no cursor's:
+// it runs as it stands, as before, and its returned rows fill the slot.
+TEST_P(QueryServiceTest, AQueryThatWritesOnPostgresRunsAsItStands) {
+  if (GetParam() != row_test::Backend::Postgres) GTEST_SKIP() << "a file refuses it; the SQLite driver runs it plainly";
+  Select("SaleOrder", "UPDATE SaleOrder SET CusCode = 'C9' WHERE SOCode <> 'SO1' RETURNING *", "1");
+  EXPECT_EQ(Count(1), "2");
+  Select("SaleOrder", "SELECT * FROM SaleOrder WHERE CusCode = 'C9'", "2");
+  EXPECT_EQ(Count(2), "2");
+}
+
 // Rows that would take more than a query may hold fail the query on every
 // backend alike, however many of them the slots could take: 30,000 rows of a
 // text of 5,000 bytes each, made by the query itself.
