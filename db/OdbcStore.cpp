@@ -277,7 +277,12 @@ class COdbcClientCursor final : public CRowCursor {
     // In a transaction of the query's own the savepoint stands for its start
     // and reaches the server never; either way it spares the parts the
     // layer's savepoint before each (platform/StatementRollback.h).
-    m_database.ExecuteSQL(CBoundSql{kQuerySavepoint, {}});
+    try {
+      m_database.ExecuteSQL(CBoundSql{kQuerySavepoint, {}});
+    } catch (const CDbError&) {
+      if (m_bOwnTransaction) m_database.Rollback();
+      throw;
+    }
     m_rows = std::make_unique<COdbcCursor>(m_database);
     if (m_bOwnTransaction) m_rows->LeaveCloseToTransactionEnd();
     try {
