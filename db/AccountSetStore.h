@@ -54,8 +54,9 @@ class CRowCursor {
   virtual void Load(CMsgHeader& record, const RecordLayout& layout) = 0;
 };
 
-// The most rows that a client's query yields, and the most bytes that a
-// result read whole may hold: far beyond a client's lists and reports.
+// The most rows that a client's query yields, and the most bytes that the
+// rows it reads may take, counted as a result held whole holds them: far
+// beyond a client's lists and reports.
 inline constexpr std::size_t kMaxClientQueryRows = 30000;
 inline constexpr std::size_t kMaxClientQueryBytes = std::size_t{128} << 20;
 
@@ -220,9 +221,10 @@ class CAccountSetStore {
     return OpenRows(selection);
   }
   // The rows of a client's query, under the rules of ExecuteClient: at most
-  // kMaxClientQueryRows, the first ones. A store that reads the result whole
-  // when the query opens refuses, as a database error, a result that would
-  // hold more than kMaxClientQueryBytes.
+  // kMaxClientQueryRows, the first ones. Rows read that, held whole, would
+  // take more than kMaxClientQueryBytes (HeldValueBytes) are refused as a
+  // database error, on every store alike. A store whose driver would take
+  // the whole result before its first row reads it a part at a time.
   virtual std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) = 0;
 
   // Connects again when the connection was lost and the back-off allows;

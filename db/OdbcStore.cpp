@@ -69,6 +69,30 @@ class COdbcCursor final : public CRowCursor {
     ReadPart();
   }
 
+  // Sends no close of the server's cursor, for a caller that ends the
+  // transaction that it lives in once the reading ends (the end closes it).
+  void LeaveCloseToTransactionEnd() { m_bClosedByTransactionEnd = true; }
+  // Stops reading parts without a word to the server, for a caller that
+  // ends the transaction or savepoint that the server's cursor lives in,
+  // which closes it.
+  void AbandonParts() {
+    m_bReadingParts = false;
+    m_rows.Close();
+  }
+
+  // The bytes that the current row's values would take in a result held
+  // whole (HeldValueBytes), of the columns that a load reads.
+  std::size_t RowValueBytes() {
+    if (!m_bRowRead) ReadRowTexts();
+    m_bRowRead = true;
+    const int columns = m_kept != nullptr        ? m_kept->ColumnCount()
+                        : !m_packedNames.empty() ? static_cast<int>(m_packedNames.size())
+                                                 : m_rows.GetODBCFieldCount();
+    std::size_t bytes = 0;
+    for (int i = 0; i < std::min(columns, kOdbcRowTexts); ++i) bytes += HeldValueBytes(m_rowTexts[i]);
+    return bytes;
+  }
+
   bool IsEOF() const override { return m_kept != nullptr ? m_bKeptEOF : m_rows.IsEOF(); }
   void MoveNext() override {
     if (m_kept == nullptr) {
@@ -126,7 +150,7 @@ class COdbcCursor final : public CRowCursor {
   void EndParts() {
     m_bReadingParts = false;
     if (m_bOwnTransaction) return m_database.CommitTrans();
-    m_database.ExecuteSQL(kClosePartsCursor);
+    if (!m_bClosedByTransactionEnd) m_database.ExecuteSQL(kClosePartsCursor);
   }
   // A reader that stops before the last part (or a failed part) ends the
   // cursor's own transaction, or closes the cursor, at the cursor's end; a
@@ -137,7 +161,7 @@ class COdbcCursor final : public CRowCursor {
     try {
       m_rows.Close();
       if (m_bOwnTransaction) m_database.Rollback();
-      else m_database.ExecuteSQL(kClosePartsCursor);
+      else if (!m_bClosedByTransactionEnd) m_database.ExecuteSQL(kClosePartsCursor);
     } catch (const CDbError&) {
     }
   }
@@ -158,6 +182,7 @@ class COdbcCursor final : public CRowCursor {
   // or not, and the rows asked of the last part.
   bool m_bReadingParts = false;
   bool m_bOwnTransaction = false;
+  bool m_bClosedByTransactionEnd = false;
   long m_nPartRows = 0;
 };
 
@@ -223,6 +248,111 @@ bool IsTransactionControl(std::string_view sql) {
 const char kQuerySavepoint[] = "SAVEPOINT tally_query";
 const char kReleaseQuerySavepoint[] = "RELEASE SAVEPOINT tally_query";
 const char kRollbackToQuerySavepoint[] = "ROLLBACK TO SAVEPOINT tally_query";
+
+// A client's query: its rows count as a result held whole would hold them
+// (HeldValueBytes), each row once, as it is first loaded; past maxBytes the
+// query fails, as it does on a database file. On PostgreSQL it is read a part
+// at a time through a cursor of the server's (COdbcCursor::OpenInParts): the
+// driver would otherwise take the whole result before its first row, however
+// few rows the reader keeps, and any client could make the server hold
+// hundreds of MB. A reader that stops early leaves the rest unread on the
+// server. Read so, the query runs in a savepoint of its own inside the open
+// transaction, else in a transaction of its own that its end commits, as the
+// statement would have committed alone; a part that fails undoes it.
+class COdbcClientCursor final : public CRowCursor {
+ public:
+  // The rows of a cursor opened plainly, or, without one, of OpenInParts.
+  COdbcClientCursor(CDatabase& database, std::size_t maxBytes, std::unique_ptr<COdbcCursor> opened = nullptr)
+      : m_database(database), m_rows(std::move(opened)), m_nMaxBytes(maxBytes), m_bInParts(m_rows == nullptr) {}
+  ~COdbcClientCursor() override { End(); }
+  COdbcClientCursor(const COdbcClientCursor&) = delete;
+  COdbcClientCursor& operator=(const COdbcClientCursor&) = delete;
+
+  // False when the server does not take the statement as a cursor's (a
+  // statement that writes, say, or one that fails): it is undone, and the
+  // caller runs it plainly.
+  bool OpenInParts(const std::string& sql) {
+    m_bOwnTransaction = !m_database.InTransaction();
+    if (m_bOwnTransaction) m_database.BeginTrans();
+    // In a transaction of the query's own the savepoint stands for its start
+    // and reaches the server never; either way it spares the parts the
+    // layer's savepoint before each (platform/StatementRollback.h).
+    try {
+      m_database.ExecuteSQL(CBoundSql{kQuerySavepoint, {}});
+    } catch (const CDbError&) {
+      if (m_bOwnTransaction) m_database.Rollback();
+      throw;
+    }
+    m_rows = std::make_unique<COdbcCursor>(m_database);
+    if (m_bOwnTransaction) m_rows->LeaveCloseToTransactionEnd();
+    try {
+      m_rows->OpenInParts(CBoundSql{sql, {}});
+    } catch (const CDbError&) {
+      m_bFailed = true;
+      End();
+      return false;
+    }
+    return true;
+  }
+
+  bool IsEOF() const override { return m_rows->IsEOF(); }
+  void MoveNext() override {
+    try {
+      m_rows->MoveNext();
+    } catch (...) {
+      m_bFailed = true;
+      throw;
+    }
+    m_bCounted = false;
+  }
+  void Load(CMsgHeader& record, const RecordLayout& layout) override {
+    if (!m_bCounted) CountRow();
+    m_rows->Load(record, layout);
+  }
+
+ private:
+  void CountRow() {
+    m_nBytes += m_rows->RowValueBytes();
+    m_bCounted = true;
+    if (m_nBytes > m_nMaxBytes) {
+      m_bFailed = true;
+      throw CDbError("the query's result is too large to hold");
+    }
+  }
+
+  // Read in parts: a transaction of the query's own takes the server's
+  // cursor with it; in the open one the cursor is closed where the reader
+  // stopped early. The savepoint is then released, or undone after a failure.
+  void End() noexcept {
+    if (m_rows == nullptr || !m_bInParts) return;
+    try {
+      if (m_bFailed) m_rows->AbandonParts();
+      m_rows.reset();
+      if (m_bFailed) return Undo();
+      m_database.ExecuteSQL(CBoundSql{kReleaseQuerySavepoint, {}});  // goes with the next statement or the commit
+      if (m_bOwnTransaction) m_database.CommitTrans();
+    } catch (const CDbError&) {
+      Undo();
+    }
+  }
+  void Undo() noexcept {
+    try {
+      if (m_bOwnTransaction) return m_database.Rollback();
+      m_database.ExecuteSQL(CBoundSql{kRollbackToQuerySavepoint, {}});
+      m_database.ExecuteSQL(CBoundSql{kReleaseQuerySavepoint, {}});
+    } catch (const CDbError&) {
+    }
+  }
+
+  CDatabase& m_database;
+  std::unique_ptr<COdbcCursor> m_rows;
+  const std::size_t m_nMaxBytes;
+  std::size_t m_nBytes = 0;
+  bool m_bCounted = false;
+  bool m_bFailed = false;
+  const bool m_bInParts;
+  bool m_bOwnTransaction = false;
+};
 
 // The key of a kept selection: a read that runs alone before the
 // transaction's first write and one that may write differ in how they run.
@@ -696,21 +826,26 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenClientRows(std::string_view jetSql) 
   m_readAhead.Drop();  // a client's query may change rows too
   SendWaiting();
   m_rowWrites.ForgetRowsAsRead();  // a client's query may write
+  const std::string sql = JetSqlToOdbc(jetSql);
+  if (m_database.IsPostgres()) {
+    auto inParts = std::make_unique<COdbcClientCursor>(m_database, kMaxClientQueryBytes);
+    if (inParts->OpenInParts(sql)) return inParts;
+  }
   auto cursor = std::make_unique<COdbcCursor>(m_database);
   if (!m_database.InTransaction()) {
-    cursor->Open(JetSqlToOdbc(jetSql));
-    return cursor;
+    cursor->Open(sql);
+    return std::make_unique<COdbcClientCursor>(m_database, kMaxClientQueryBytes, std::move(cursor));
   }
   Execute(CBoundSql{kQuerySavepoint, {}});
   try {
-    cursor->Open(JetSqlToOdbc(jetSql));
+    cursor->Open(sql);
   } catch (const CDbError&) {
     Execute(CBoundSql{kRollbackToQuerySavepoint, {}});
     Execute(CBoundSql{kReleaseQuerySavepoint, {}});
     throw;
   }
   Execute(CBoundSql{kReleaseQuerySavepoint, {}});
-  return cursor;
+  return std::make_unique<COdbcClientCursor>(m_database, kMaxClientQueryBytes, std::move(cursor));
 }
 
 void COdbcStore::KeepConnected(Clock::time_point now) {

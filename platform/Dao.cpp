@@ -635,7 +635,7 @@ struct CDaoRecordset::Impl {
       row.reserve(count - first);
       for (int i = first; i < count; ++i) {
         row.push_back(ColumnValue(statement, i));
-        bytes += sizeof(CDbValue) + row.back().text.capacity();
+        bytes += HeldValueBytes(row.back().text);
       }
       if (bytes > maxBytes) throw CDbError("the query's result is too large to hold");
       rows.push_back(std::move(row));

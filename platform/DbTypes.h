@@ -2,6 +2,7 @@
 // Values, errors and table shapes shared by the two database layers that
 // stand in for the desktop platform's DAO (Jet files, here SQLite) and ODBC
 // classes.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,15 @@ struct CDbValue {
   }
   bool IsNull() const { return kind == Kind::Null; }
 };
+
+// What one value of a result takes while the result is held whole: the value
+// and its text's storage (at least the room that every text has inside it).
+// A client's query counts the rows that it reads by it on every layer, so that
+// one bound on those bytes fails the same query everywhere.
+inline std::size_t HeldValueBytes(const std::string& text) {
+  const std::size_t inner = std::string().capacity();
+  return sizeof(CDbValue) + (text.size() > inner ? text.size() : inner);
+}
 
 // A statement that the program builds, with its values beside the text: each
 // "?" of the text takes the next value in order. Values never become SQL text,

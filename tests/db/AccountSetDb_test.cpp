@@ -425,6 +425,53 @@ TEST_P(WritePassTest, AWriteAfterTheReadsFollowsAnotherConnectionsWrite) {
   EXPECT_EQ(Codes(), "A X ");
 }
 
+// A client's query that its reader leaves early, or that fails only past
+// its first few thousand rows, in a pass's transaction and outside one: the
+// writes before and after it commit, and the next query reads all its rows.
+// (On PostgreSQL such a query reads a part at a time through a cursor of the
+// server's, which must be gone when the query is: the next one names it again.)
+TEST_P(WritePassTest, AClientQueryLeftEarlyOrFailingLateLeavesTheSetUsable) {
+  const bool postgres = GetParam() == Backend::Postgres;
+  const std::string numbers = postgres ? "SELECT i FROM generate_series(1, 5000) AS s(i)"
+                                       : "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                         "WHERE i < 5000) SELECT i FROM n";
+  const std::string failingAt3000 =
+      postgres ? "SELECT 1 / (i - 3000) AS x FROM generate_series(1, 5000) AS s(i)"
+               : "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                 "SELECT CASE WHEN i = 3000 THEN abs(-9223372036854775807 - 1) ELSE i END AS x FROM n";
+  const auto rowsRead = [&](const std::string& sql, int most) {
+    std::unique_ptr<CRowCursor> rows = m_set.Store().OpenClientRows(sql);
+    int read = 0;
+    for (; !rows->IsEOF() && read < most; rows->MoveNext()) ++read;
+    return read;
+  };
+  const auto noCursorLeft = [&] {
+    if (postgres) {
+      EXPECT_EQ(One("SELECT count(*) FROM pg_cursors WHERE name = 'tally_parts'"), "0");
+    }
+  };
+
+  m_pass.Begin();
+  EXPECT_EQ(Write("A"), 1);
+  EXPECT_EQ(rowsRead(numbers, 10), 10);
+  noCursorLeft();
+  EXPECT_EQ(Write("B"), 1);
+  EXPECT_THROW(rowsRead(failingAt3000, 5000), CDbError);
+  EXPECT_EQ(Write("C"), 1);
+  EXPECT_EQ(rowsRead(numbers, 10000), 5000);
+  noCursorLeft();
+  EXPECT_TRUE(m_pass.End().empty());
+  EXPECT_EQ(Codes(), "A B C ");
+
+  EXPECT_EQ(rowsRead(numbers, 10), 10);
+  EXPECT_THROW(rowsRead(failingAt3000, 5000), CDbError);
+  EXPECT_FALSE(m_set.InTransaction());
+  noCursorLeft();
+  EXPECT_EQ(Write("D"), 1);
+  EXPECT_EQ(rowsRead(numbers, 10000), 5000);
+  EXPECT_EQ(Codes(), "A B C D ");
+}
+
 TEST_P(WritePassTest, OutsideAPassEachRequestCommitsAtOnce) {
   EXPECT_EQ(Write("A"), 1);
   EXPECT_FALSE(m_set.InTransaction());

@@ -308,6 +308,68 @@ TEST_P(QueryServiceTest, SelectStopsAtThirtyThousandRows) {
   EXPECT_EQ(row.num1, 30000);
 }
 
+// On PostgreSQL the server computes no more rows of a query than the select
+// keeps, give or take the part it was reading: each row of this one draws a
+// number, and the numbers drawn tell how far it got. Stopped at the cap, the
+// query leaves the connection as it was: the next one reads as far again and
+// a write after it is stored.
+TEST_P(QueryServiceTest, ASelectOnPostgresStopsReadingNearTheRowCap) {
+  if (GetParam() != row_test::Backend::Postgres) GTEST_SKIP() << "the other drivers step through SQLite's own rows";
+  constexpr int kTableRows = 40000;
+  Execute("CREATE SEQUENCE rows_computed");
+  Execute(
+      "INSERT INTO SortBy (key1, num1, key2, num2, key3, num3, content1) SELECT 'K' || i, i, '', 0, '', 0, 'x' "
+      "FROM generate_series(1, " +
+      FormatInt(kTableRows) + ") AS s(i)");
+  const auto drawnSoFar = [&] {
+    Select("SortBy", "SELECT 'n' AS key1, last_value AS num1 FROM rows_computed", "2");
+    CSortByRec row;
+    row.Unpack(Cursor("First", 2));
+    return row.num1;
+  };
+  double drawnBefore = 0;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    Select("SortBy", "SELECT SortBy.*, nextval('rows_computed') AS drawn FROM SortBy", "1");
+    EXPECT_EQ(Count(1, kHeavySelectWaitMs), FormatInt(kMaxSelectRows));
+    const double drawn = drawnSoFar();
+    EXPECT_GE(drawn - drawnBefore, kMaxSelectRows);
+    EXPECT_LE(drawn - drawnBefore, kMaxSelectRows + 1024) << "the server computed rows past the cap";
+    drawnBefore = drawn;
+  }
+  ASSERT_TRUE(m_client.SendMessage(QueryRequest("E1", "ExecuteSQL", "DELETE FROM SortBy WHERE num1 > 10", "", "")));
+  auto deleted = m_client.ReadMessage();
+  ASSERT_TRUE(deleted);
+  EXPECT_EQ(deleted->dest, "Y");
+  Select("SortBy", "SELECT * FROM SortBy", "1");
+  EXPECT_EQ(Count(1), "10");
+}
+
+// A statement that writes, sent as a query to PostgreSQL, is no cursor's:
+// it runs as it stands, as before, and its returned rows fill the slot.
+TEST_P(QueryServiceTest, AQueryThatWritesOnPostgresRunsAsItStands) {
+  if (GetParam() != row_test::Backend::Postgres) GTEST_SKIP() << "a file refuses it; the SQLite driver runs it plainly";
+  Select("SaleOrder", "UPDATE SaleOrder SET CusCode = 'C9' WHERE SOCode <> 'SO1' RETURNING *", "1");
+  EXPECT_EQ(Count(1), "2");
+  Select("SaleOrder", "SELECT * FROM SaleOrder WHERE CusCode = 'C9'", "2");
+  EXPECT_EQ(Count(2), "2");
+}
+
+// Rows that would take more than a query may hold fail the query on every
+// backend alike, however many of them the slots could take: 30,000 rows of a
+// text of 5,000 bytes each, made by the query itself.
+TEST_P(QueryServiceTest, ASelectPastTheBytesAQueryMayHoldFailsOnEveryBackend) {
+  const std::string rows = GetParam() == row_test::Backend::Postgres
+                               ? "SELECT 'K' || i AS key1, i AS num1, repeat('x', 5000) AS content1 "
+                                 "FROM generate_series(1, 30000) AS s(i)"
+                               : "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+                                 "SELECT 'K' || i AS key1, i AS num1, hex(zeroblob(2500)) AS content1 FROM n";
+  Select("SortBy", rows, "1");
+  EXPECT_EQ(Count(1, kHeavySelectWaitMs), "0");
+  Select("SortBy", rows + " LIMIT 20000", "1");
+  EXPECT_EQ(Count(1, kHeavySelectWaitMs), "20000");
+}
+
 // The slots of a connection hold no more than their byte budget together: a
 // query whose rows would pass it leaves its slots empty as a failed one does,
 // the other slots keep their rows, and rows given back make room again.
