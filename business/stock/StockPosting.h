@@ -42,6 +42,19 @@ void PostIssueLine(CRuleBooks& books, CRecordOutsRec& line);
 std::unique_ptr<CRowsFoundWithStored> AddReceiptLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds);
 std::unique_ptr<CRowsFoundWithStored> AddIssueLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds);
 
+// Whether a line written over stored would be posted as stored was: stored
+// was posted (no value query) and the line holds the same values in every
+// column that its posting and its undo read (keys, codes, quantities, unit
+// cost, source line). Such a line is already in the books: undoing and
+// posting it again would cancel out everywhere but in the cost layers, which
+// an undo leaves drained (issue) or replaces whole (receipt).
+bool PostsAsStored(const CRecordInsRec& line, const CRecordInsRec& stored);
+bool PostsAsStored(const CRecordOutsRec& line, const CRecordOutsRec& stored);
+
+// Gives line the snapshot (PlanUnitCost, PlanPrice) that the posting of stored wrote.
+void KeepSnapshot(CRecordInsRec& line, const CRecordInsRec& stored);
+void KeepSnapshot(CRecordOutsRec& line, const CRecordOutsRec& stored);
+
 // A value-query line ("cv") was never posted and is not undone.
 //
 // Takes a stored receipt line back out of the balances (the inverse of the
