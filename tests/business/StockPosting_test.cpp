@@ -631,6 +631,38 @@ TEST_P(StockPosting, UndoingAReceiptAfterPartOfItWasIssued) {
   EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK1-1")->Qty, 6) << "the other receipt's layer keeps what the issue took";
 }
 
+// A receipt or issue written again under another company takes its lines
+// back out of the stock of the company that it was posted into (the header
+// as stored), and leaves the new company's stock alone.
+TEST_P(StockPosting, AVoucherRewrittenUnderAnotherCompanyUndoesTheStoredCompanysStock) {
+  PostTwoReceipts();
+  ASSERT_EQ(Write(Issue("CK1")), "Y");
+  ASSERT_EQ(Write(IssueLine("CK1-1", "CK1", "I1", 4)), "Y");
+  ASSERT_EQ(Stock().Qty, 16);
+  auto otherCompanysStock = [this] {
+    CCurrentStockRec key;
+    key.CompCode = "002";
+    key.WhCode = "W1";
+    key.InvCode = "I1";
+    return Stored(key);
+  };
+
+  CRecordOutRec issue = Issue("CK1");
+  issue.CompCode = "002";
+  ASSERT_EQ(Write(issue), "Y");
+  EXPECT_EQ(Stock().Qty, 20) << "the issue's line comes back into company 001";
+  EXPECT_EQ(VariantQty(), 20);
+  EXPECT_EQ(otherCompanysStock(), std::nullopt);
+
+  CRecordInRec receipt = Receipt("RK2");
+  receipt.CompCode = "002";
+  ASSERT_EQ(Write(receipt), "Y");
+  EXPECT_EQ(Stock().Qty, 10) << "the receipt's line leaves company 001";
+  EXPECT_DOUBLE_EQ(Stock().RefCost, 5);
+  EXPECT_EQ(VariantQty(), 10);
+  EXPECT_EQ(otherCompanysStock(), std::nullopt);
+}
+
 // A line sent again with the values that its posting read is in the books
 // once: the cost layers, the stock row's layer costs and the lines' snapshots
 // stay as one send left them, also for a receipt line whose layer an issue
