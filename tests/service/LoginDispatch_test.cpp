@@ -408,6 +408,40 @@ TEST_P(LoginDispatchTest, ADatabaseErrorAnswersTheFailureAndTheServerGoesOn) {
   EXPECT_EQ(Codes(testnet::MessagesBeforeMark(client), "W2"), std::vector<std::string>{"05"});
 }
 
+// A table whose push meets a database error ends only that table's push:
+// the client gets the other tables, its "END", and its logon is recorded.
+TEST_P(LoginDispatchTest, APushThatMeetsADatabaseErrorStillEndsWithTheOtherTables) {
+  struct Case {
+    const char* dropped;  // and stays so for the cases after it
+    std::vector<std::string> pushed;
+  };
+  const Case cases[] = {
+      {"OAEvents", {"12J", "UR", "UR", "UR", "UR"}},
+      {"Customer", {"12J", "UR", "UR", "UR", "UR"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dropped);
+    m_server->OnMainThread([&] {
+      CAccountSetDb& set = m_sets.Connection(1);
+      set.Execute("update UserInfo set active = 'N'");
+      set.Execute(std::string("drop table ") + c.dropped);
+    });
+    CNetClient client;
+    const std::vector<CMsgPacket> seen = Login(client, "u03.pw.1..001");
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(AdminText(seen.front()), Answer("u03", "001", "D1"));
+    EXPECT_EQ(AdminText(seen.back()), "END");
+    EXPECT_EQ(Codes(seen, "TS"), c.pushed);
+    m_server->OnMainThread([this] {
+      CUserInfoRec user;
+      user.userid = "u03";
+      user.CompCode = "001";
+      ASSERT_TRUE(m_sets.Connection(1).FindUserInfoByKey(user));
+      EXPECT_EQ(user.active, "Y");
+    });
+  }
+}
+
 TEST_P(LoginDispatchTest, CountersOfSixAndNineDigits) {
   CNetClient client;
   Login(client, "u03.pw.1..001");
