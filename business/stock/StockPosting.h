@@ -8,6 +8,16 @@
 // open receipt lines of RecordList). The undo takes a stored line's posting
 // back before the line is deleted. The stock key is the header's company with
 // the line's warehouse and item.
+//
+// On PostgreSQL a posted receipt line costs 2 round trips: its finds in one
+// statement (CTableRules::AddFindsWithStored), and its saves of every table
+// in one statement that commits by itself (db/OdbcRowWrites.h); one written
+// again with other values the same 2, the deletes of its undo's two cost
+// layers giving way to the layers saved anew. An issue line costs 4, one
+// written again with other values 5: the purge of the used-up cost layers
+// waits in the write batch with the saves, and the selection of the layers
+// that the issue drains reads alone, prepared once per text. These counts
+// include the driver's BEGIN and the COMMIT where a line sends them.
 #include <memory>
 #include <vector>
 
