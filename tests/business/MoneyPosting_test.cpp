@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "support/RulesServerFixture.h"
 #include "business/money/CustomerPoints.h"
@@ -73,13 +72,18 @@ class MoneyPosting : public testnet::RulesServerFixture {
   void SetUp() override {
     RulesServerFixture::SetUp();
     if (IsSkipped()) return;
+    SeedPartner(kPartner, kCompany);
+  }
+
+  // A customer and a vendor of that code and company, owing nothing.
+  void SeedPartner(const std::string& code, const std::string& company) {
     CCustomerRec customer;
-    customer.CusCode = kPartner;
-    customer.CompCode = kCompany;
+    customer.CusCode = code;
+    customer.CompCode = company;
     Seed(customer);
     CVendorRec vendor;
-    vendor.VenCode = kPartner;
-    vendor.CompCode = kCompany;
+    vendor.VenCode = code;
+    vendor.CompCode = company;
     Seed(vendor);
   }
 
@@ -248,16 +252,8 @@ TEST_P(MoneyPosting, AReceivableItsMoneyAndAPayableOnOnePartnerWithPoints) {
 // its lines back out of the partner row that they were posted into, named by
 // the header as stored, not by the one being written.
 TEST_P(MoneyPosting, AVoucherRewrittenUnderAnotherPartnerOrCompanyUndoesItsStoredPartner) {
-  for (const auto& [cusCode, compCode] : {std::pair{"P2", kCompany}, std::pair{kPartner, "002"}}) {
-    CCustomerRec customer;
-    customer.CusCode = cusCode;
-    customer.CompCode = compCode;
-    Seed(customer);
-    CVendorRec vendor;
-    vendor.VenCode = cusCode;
-    vendor.CompCode = compCode;
-    Seed(vendor);
-  }
+  SeedPartner("P2", kCompany);
+  SeedPartner(kPartner, "002");
   auto owedBy = [this](bool customer, const std::string& partner, const std::string& company) {
     if (customer) {
       CCustomerRec key;

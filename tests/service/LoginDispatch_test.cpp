@@ -207,6 +207,15 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
            empty + ":N";
   }
 
+  // The user's row in set 1 (its key alone when it is not stored).
+  CUserInfoRec StoredUser(const std::string& userid, const std::string& company) {
+    CUserInfoRec user;
+    user.userid = userid;
+    user.CompCode = company;
+    m_server->OnMainThread([&] { EXPECT_TRUE(m_sets.Connection(1).FindUserInfoByKey(user)) << userid; });
+    return user;
+  }
+
   // The log file's entries of logins (the logouts of ended connections go there too).
   std::vector<std::string> LoginLog() {
     std::lock_guard guard(m_logLock);
@@ -249,14 +258,9 @@ TEST_P(LoginDispatchTest, SuccessfulLoginAnswersThenPushesThenEnds) {
       << log[0];
 
   // The logon is recorded in the user's row.
-  m_server->OnMainThread([this] {
-    CUserInfoRec user;
-    user.userid = "u03";
-    user.CompCode = "001";
-    ASSERT_TRUE(m_sets.Connection(1).FindUserInfoByKey(user));
-    EXPECT_EQ(user.active, "Y");
-    EXPECT_NE(user.logontime, "20261201-10:00:00");
-  });
+  const CUserInfoRec user = StoredUser("u03", "001");
+  EXPECT_EQ(user.active, "Y");
+  EXPECT_NE(user.logontime, "20261201-10:00:00");
 }
 
 // The address in the log line is the one the connection was accepted from,
@@ -432,13 +436,7 @@ TEST_P(LoginDispatchTest, APushThatMeetsADatabaseErrorStillEndsWithTheOtherTable
     EXPECT_EQ(AdminText(seen.front()), Answer("u03", "001", "D1"));
     EXPECT_EQ(AdminText(seen.back()), "END");
     EXPECT_EQ(Codes(seen, "TS"), c.pushed);
-    m_server->OnMainThread([this] {
-      CUserInfoRec user;
-      user.userid = "u03";
-      user.CompCode = "001";
-      ASSERT_TRUE(m_sets.Connection(1).FindUserInfoByKey(user));
-      EXPECT_EQ(user.active, "Y");
-    });
+    EXPECT_EQ(StoredUser("u03", "001").active, "Y") << "the logon is recorded";
   }
 }
 
