@@ -264,7 +264,7 @@ TEST_P(TableService, AnUnknownTableCodeGetsTheBareReplyOrN) {
     const CMsgPacket expected = DoneReply("ZZ9", code == std::string("W1") ? "W2" : "D4", "N");
     EXPECT_EQ(Answer(request).ToText(), AsReceived(expected)) << code;
   }
-  EXPECT_TRUE(m_announced.empty());
+  EXPECT_TRUE(Announced().empty());
 }
 
 TEST_P(TableService, AWriteAnswersW2AndAnnouncesAfterItsCommit) {
