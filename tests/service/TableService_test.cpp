@@ -1,3 +1,4 @@
+// Sanitizer runs: address thread
 // The table service's replies to reads, writes and deletes, byte for byte as
 // a client receives them through the server's request dispatch, on a
 // database file and on ODBC sources.
