@@ -56,8 +56,11 @@ int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::stri
 // in parts: CopyAllTablesAlongside, whose file's thread also copies the
 // template, so that templateSet must be used by nothing else meanwhile),
 // closes workSet and puts the copy in place of target; its saves announce
-// nothing, as nobody has the copy open. A failed backup leaves target as it
-// was. Database errors raise CDbError. Returns the rows refused.
+// nothing, as nobody has the copy open. Only the tables that hold rows are
+// copied (one statement asks the set which do), and the template's
+// connection tells, in the same read as its copy, which of the template's
+// tables hold rows that the copy must lose. A failed backup leaves target as
+// it was. Database errors raise CDbError. Returns the rows refused.
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
                  const RefusedRowNotice& onRefused = {});
 

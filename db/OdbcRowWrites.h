@@ -26,7 +26,17 @@
 // and leaves them waiting, and a find of a row whose save waits, where the
 // save's key selects exactly the row found, is answered from the waiting
 // save itself (FindWaiting). A rollback drops them (DropWaiting). A save that
-// fails in a batch raises its error when the batch is sent.
+// fails in a batch raises its error when the batch is sent. A statement of
+// whole rows carries up to 16,384 of them, bound as one list per column (rows
+// with a text that holds the lists' separator, byte 1, go with a marker per
+// value, a few hundred a statement): the server joins its UPDATE to the table
+// by hashing all of the table's rows, so a walk that sent every few thousand
+// rows paid a pass over the whole table each time, and its time grew with
+// the square of the rows. Up to 262,144 values wait before they are sent; a
+// command that knows how many rows it saves may hold them all until it ends,
+// and a working copy's walk holds up to eight times as many. Such a
+// statement is prepared anew every few executions, so that the server never
+// keeps a plan made for a table before the command grew it.
 //
 // A delete by a whole primary key (no empty text, no double) waits in a batch
 // too (WaitDelete), and the waiting deletes go before the saves: a later save

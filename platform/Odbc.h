@@ -25,7 +25,11 @@ class CDatabase {
   // Connects to the data source with UID and PWD (values brace-quoted),
   // waiting at most the login timeout for the server. On PostgreSQL the
   // session takes GBK text (a SQL_ASCII database: bytes unconverted) and
-  // standard-conforming strings. Opening again reconnects.
+  // standard-conforming strings, and the driver's own savepoint before every
+  // statement is turned off ("Protocol=7.4-0" added to the connect string):
+  // it cost a round trip per statement, and the program takes one itself
+  // only where it goes on after a failed statement (BeginSurvivedFailures).
+  // Opening again reconnects.
   void Open(const std::string& dataSource, const std::string& user, const std::string& password);
   void Close();
   bool IsOpen() const;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "business/BookNumbers.h"
-#include "db/ChangeNotice.h"
 #include "db/ReadAhead.h"
 #include "db/RequestTransaction.h"
 
@@ -48,12 +47,6 @@ void MarkReadReply(CMsgPacket& reply, const char* dest) {
   reply.msgtype = "WT2";
   reply.msgcode = "R2";
   reply.dest = dest;
-}
-
-RowKey ReadRoad(const std::string& src) {
-  if (src == "ReadS") return RowKey::Second;
-  if (src == "ReadT") return RowKey::ShortName;
-  return RowKey::Primary;
 }
 
 }  // namespace
@@ -146,16 +139,6 @@ bool CTableService::DispatchReadT(const CMsgPacket& request, CAccountSetDb* acco
   return DispatchReadBy(RowKey::ShortName, request, accountSet, reply);
 }
 
-bool CTableService::DispatchWrite(const CMsgPacket& request, CAccountSetDb* accountSet) {
-  const BuiltRecord* table = FindBuiltTable(request.msgtype);
-  return table != nullptr && Write(*table, request, *accountSet);
-}
-
-bool CTableService::DispatchDelete(const CMsgPacket& request, CAccountSetDb* accountSet) {
-  const BuiltRecord* table = FindBuiltTable(request.msgtype);
-  return table != nullptr && Delete(*table, request, *accountSet);
-}
-
 bool CTableService::Read(const BuiltRecord& table, RowKey key, const CMsgPacket& request, CAccountSetDb& accountSet,
                          CMsgPacket& reply) {
   const RecordLayout& layout = table.layout();
@@ -168,15 +151,6 @@ bool CTableService::Read(const BuiltRecord& table, RowKey key, const CMsgPacket&
   }
   record_ops::Pack(record, layout, reply);
   MarkReadReply(reply, "Y");
-  return true;
-}
-
-bool CTableService::Write(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet) {
-  return accountSet.SaveRow(*DecodeRecord(table, request), table.layout()) != 0;
-}
-
-bool CTableService::Delete(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet) {
-  accountSet.DeleteRows(*DecodeRecord(table, request), table.layout());
   return true;
 }
 
@@ -247,26 +221,4 @@ CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, bool 
   reply.msgcode = replyCode;
   reply.dest = done ? "Y" : "N";
   return reply;
-}
-
-bool AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccountSetDb& accountSet,
-                        CMsgPacket& reply) {
-  bool result = false;
-  if (request.msgcode == "R1") {
-    reply = CMsgPacket();
-    try {
-      result = DispatchReadBy(ReadRoad(request.src), request, &accountSet, reply);
-    } catch (const CDbError& error) {
-      ReportDatabaseError(error);
-      reply = MissingRowReply();
-    }
-    reply.logtime = request.logtime;
-  } else if (request.msgcode == "W1") {
-    result = RunInTransaction(accountSet, [&] { return int{service.DispatchWrite(request, &accountSet)}; }) != 0;
-    reply = MakeDoneReply(request, "W2", result);
-  } else if (request.msgcode == "D3") {
-    result = RunInTransaction(accountSet, [&] { return int{service.DispatchDelete(request, &accountSet)}; }) != 0;
-    reply = MakeDoneReply(request, "D4", result);
-  }
-  return result;
 }

@@ -25,18 +25,12 @@ class CTableService {
   bool DispatchRead(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
   bool DispatchReadS(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
   bool DispatchReadT(const CMsgPacket& request, CAccountSetDb* accountSet, CMsgPacket& reply);
-  bool DispatchWrite(const CMsgPacket& request, CAccountSetDb* accountSet);
-  bool DispatchDelete(const CMsgPacket& request, CAccountSetDb* accountSet);
 
-  // The handlers, given the table's record class. Read: the record from the
+  // The read handler, given the table's record class: the record from the
   // request, found by the key; true and the row in the reply, or false.
-  // Write: the record from the request saved; false when the save refused
-  // (a text wider than its column). Delete: every row with the request's
-  // key deleted; true.
+  // Writes and deletes go through WriteTableRow and DeleteTableRows (below).
   static bool Read(const BuiltRecord& table, RowKey key, const CMsgPacket& request, CAccountSetDb& accountSet,
                    CMsgPacket& reply);
-  static bool Write(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet);
-  static bool Delete(const BuiltRecord& table, const CMsgPacket& request, CAccountSetDb& accountSet);
 };
 
 // The built record class of the table with this code, or nullptr.
@@ -74,15 +68,3 @@ TableChange DeleteTableRows(const CTableChangeCall& call);
 // request's msgtype, reject and logtime, the reply code and dest "Y" when
 // done, "N" when not.
 CMsgPacket MakeDoneReply(const CMsgPacket& request, const char* replyCode, bool done);
-
-// The table part of the request dispatch for a logged-in client's "R1" (not
-// a counter), "W1" and "D3" request: the reply that goes back, with the
-// request's logtime. A read takes the road that src names ("ReadS", "ReadT",
-// otherwise the primary key). A write or delete runs in one transaction whose
-// change messages go out after the commit; a database error rolls it back and
-// answers "N", and a read that meets one answers as not found. Returns the
-// dispatch's result. It opens the transaction itself: a dispatcher that runs
-// rules around a write in the same transaction calls DispatchWrite inside its
-// own RunInTransaction instead.
-bool AnswerTableRequest(CTableService& service, const CMsgPacket& request, CAccountSetDb& accountSet,
-                        CMsgPacket& reply);

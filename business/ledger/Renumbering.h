@@ -27,8 +27,18 @@
 // selection gave them. Where that is provably so (no entry's statement
 // selects a row that another changed, no key is taken before its holder
 // gives it up), the lines of many entries are read in one selection and the
-// codes and keys change in statements of many rows; from the first entry
-// where it is not, the entries go one by one.
+// codes and keys change in statements of many rows (an UPDATE joined to a
+// VALUES list), in rounds, so that a code is taken only after the entry that
+// held it gave it up; from the first entry where it is not (codes or keys
+// equal but for case or trailing blanks, empty, a new key that a later entry
+// still holds, a key held by a row outside the renumbering, a key too wide),
+// the entries go one by one. On PostgreSQL each such selection, the checks
+// of the new keys and each round go as one statement, the texts bound as one
+// list that the server splits: a statement of a few thousand markers cost the
+// server a pass over the whole table, so those passes grew with the square
+// of the entries. The renumbering of 16 or more entries indexes the lines'
+// code column (tally_renumbering) inside its transaction and drops the index
+// before the transaction ends.
 //
 // false: a new code, line key or counter would be wider than its column, so
 // the caller must roll the command back. Database errors raise CDbError.

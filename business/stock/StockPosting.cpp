@@ -255,7 +255,37 @@ std::unique_ptr<CRowsFoundWithStored> AddPostingFinds(std::vector<RowFind>& find
   return found;
 }
 
+// The columns that the posting and the undo of both kinds of line read; a
+// text stored as " " reads as the "" that was saved.
+template <class Line>
+bool SameVariantAndQuantities(const Line& line, const Line& stored) {
+  return SameStoredText(line.IDKey, stored.IDKey) && SameStoredText(line.WhCode, stored.WhCode) &&
+         SameStoredText(line.InvCode, stored.InvCode) && SameStoredText(line.Color, stored.Color) &&
+         SameStoredText(line.Strength, stored.Strength) && SameStoredText(line.Sizes, stored.Sizes) &&
+         SameStoredText(line.ValidDate, stored.ValidDate) && line.Qty == stored.Qty && line.BadQty == stored.BadQty;
+}
+
+template <class Line>
+void CopySnapshot(Line& line, const Line& stored) {
+  line.PlanUnitCost = stored.PlanUnitCost;
+  line.PlanPrice = stored.PlanPrice;
+}
+
 }  // namespace
+
+bool PostsAsStored(const CRecordInsRec& line, const CRecordInsRec& stored) {
+  return stored.ValidDate != kValueQuery && SameVariantAndQuantities(line, stored) &&
+         SameStoredText(line.RICode, stored.RICode) && line.UnitCost == stored.UnitCost;
+}
+
+bool PostsAsStored(const CRecordOutsRec& line, const CRecordOutsRec& stored) {
+  return stored.ValidDate != kValueQuery && SameVariantAndQuantities(line, stored) &&
+         SameStoredText(line.ROCode, stored.ROCode) && SameStoredText(line.RIKey, stored.RIKey);
+}
+
+void KeepSnapshot(CRecordInsRec& line, const CRecordInsRec& stored) { CopySnapshot(line, stored); }
+
+void KeepSnapshot(CRecordOutsRec& line, const CRecordOutsRec& stored) { CopySnapshot(line, stored); }
 
 std::unique_ptr<CRowsFoundWithStored> AddReceiptLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds) {
   const auto& receiptLine = static_cast<const CRecordInsRec&>(line);

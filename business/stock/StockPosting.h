@@ -8,6 +8,16 @@
 // open receipt lines of RecordList). The undo takes a stored line's posting
 // back before the line is deleted. The stock key is the header's company with
 // the line's warehouse and item.
+//
+// On PostgreSQL a posted receipt line costs 2 round trips: its finds in one
+// statement (CTableRules::AddFindsWithStored), and its saves of every table
+// in one statement that commits by itself (db/OdbcRowWrites.h); one written
+// again with other values the same 2, the deletes of its undo's two cost
+// layers giving way to the layers saved anew. An issue line costs 4, one
+// written again with other values 5: the purge of the used-up cost layers
+// waits in the write batch with the saves, and the selection of the layers
+// that the issue drains reads alone, prepared once per text. These counts
+// include the driver's BEGIN and the COMMIT where a line sends them.
 #include <memory>
 #include <vector>
 
@@ -41,6 +51,19 @@ void PostIssueLine(CRuleBooks& books, CRecordOutsRec& line);
 // plan, for every line, than it saves the lines written again.
 std::unique_ptr<CRowsFoundWithStored> AddReceiptLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds);
 std::unique_ptr<CRowsFoundWithStored> AddIssueLinePostingFinds(const CMsgHeader& line, std::vector<RowFind>& finds);
+
+// Whether a line written over stored would be posted as stored was: stored
+// was posted (no value query) and the line holds the same values in every
+// column that its posting and its undo read (keys, codes, quantities, unit
+// cost, source line). Such a line is already in the books: undoing and
+// posting it again would cancel out everywhere but in the cost layers, which
+// an undo leaves drained (issue) or replaces whole (receipt).
+bool PostsAsStored(const CRecordInsRec& line, const CRecordInsRec& stored);
+bool PostsAsStored(const CRecordOutsRec& line, const CRecordOutsRec& stored);
+
+// Gives line the snapshot (PlanUnitCost, PlanPrice) that the posting of stored wrote.
+void KeepSnapshot(CRecordInsRec& line, const CRecordInsRec& stored);
+void KeepSnapshot(CRecordOutsRec& line, const CRecordOutsRec& stored);
 
 // A value-query line ("cv") was never posted and is not undone.
 //

@@ -78,18 +78,48 @@ RuleOutcome CostDispatch(CTableCache& cache, const CRuleCall& call) {
   return RuleOutcome::kAllow;
 }
 
+// Whether the line written is posted as its stored row was (PostsAsStored).
+template <class Line>
+bool PostedAsStored(const CRuleCall& call) {
+  return call.stored != nullptr &&
+         PostsAsStored(static_cast<const Line&>(call.record), static_cast<const Line&>(*call.stored));
+}
+
 // A receipt (issue) line written again is undone first with its stored
-// header, approved as it was when the line was posted.
+// header, approved as it was when the line was posted. A line sent again
+// with the values that its posting read (a retransmission) is neither undone
+// nor posted again, so its cost layers stay as they are; where the stored
+// line was posted, it keeps the snapshot that its posting wrote.
 template <class Header, class Line>
 TableRule UndoStockLineWrittenAgain(CTableCache& cache,
                                     void (*undo)(CRuleBooks& books, const Header& header, const Line& line)) {
-  return UndoLineWrittenAgain<Header, Line>(
+  TableRule undoStored = UndoLineWrittenAgain<Header, Line>(
       [&cache, undo](CAccountSetDb& set, Header header, const Line& line) {
         CRuleBooks books{set, cache};
         header.Changer = header.Verifier;
         undo(books, header, line);
       },
       HeaderNeed::kPostsOnlyWithHeader);
+  return [undoStored](const CRuleCall& call) {
+    if (!PostedAsStored<Line>(call)) return undoStored(call);
+    const auto& stored = static_cast<const Line&>(*call.stored);
+    const std::string& code = record_ops::TextOf(stored, Line::Layout().Columns().at(1));
+    if (HeaderPostedWith<Header>(call.context.AccountSet(), code, HeaderNeed::kPostsOnlyWithHeader)) {
+      KeepSnapshot(static_cast<Line&>(call.record), stored);
+    }
+    return RuleOutcome::kAllow;
+  };
+}
+
+// The posting of a saved receipt (issue) line, but for a line posted as stored.
+template <class Line>
+TableRule LinePostingUnlessAsStored(CTableCache& cache, void (*post)(CRuleBooks& books, Line& line)) {
+  return [&cache, post](const CRuleCall& call) {
+    if (PostedAsStored<Line>(call)) return RuleOutcome::kAllow;
+    CRuleBooks books{call.context.AccountSet(), cache};
+    post(books, static_cast<Line&>(call.record));
+    return RuleOutcome::kAllow;
+  };
 }
 
 }  // namespace
@@ -100,16 +130,8 @@ void InstallStockRules(CTableRules& rules, CTableCache& cache) {
   rules.Add("09", RulePhase::kBeforeWrite, [&cache](const CRuleCall& call) { return CostDispatch(cache, call); });
   rules.Add("24", RulePhase::kBeforeWrite, UndoStockLineWrittenAgain(cache, &UndoReceiptLine));
   rules.Add("2B", RulePhase::kBeforeWrite, UndoStockLineWrittenAgain(cache, &UndoIssueLine));
-  rules.Add("24", RulePhase::kAfterWrite, [&cache](const CRuleCall& call) {
-    CRuleBooks books{call.context.AccountSet(), cache};
-    PostReceiptLine(books, static_cast<CRecordInsRec&>(call.record));
-    return RuleOutcome::kAllow;
-  });
-  rules.Add("2B", RulePhase::kAfterWrite, [&cache](const CRuleCall& call) {
-    CRuleBooks books{call.context.AccountSet(), cache};
-    PostIssueLine(books, static_cast<CRecordOutsRec&>(call.record));
-    return RuleOutcome::kAllow;
-  });
+  rules.Add("24", RulePhase::kAfterWrite, LinePostingUnlessAsStored(cache, &PostReceiptLine));
+  rules.Add("2B", RulePhase::kAfterWrite, LinePostingUnlessAsStored(cache, &PostIssueLine));
   rules.AddFindsWithStored("24", &AddReceiptLinePostingFinds);
   rules.AddFindsWithStored("2B", &AddIssueLinePostingFinds);
   rules.AddLineRemover("23", [](CAccountSetDb& set, CTableCache& cache, const CMsgHeader& header) {

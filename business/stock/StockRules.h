@@ -8,8 +8,12 @@
 //   store a receipt and get their answer in reject (office/NoticePoll.h).
 // - SaleDispatchs ("09") before write: a line naming "FIFO" or "FILO" is
 //   saved with its layer cost in RefCost, as eight decimals carry it.
+// - RecordIns ("24") and RecordOuts ("2B") before write: a stored line is
+//   undone with its stored header, but for a line sent again with the values
+//   that its posting read (PostsAsStored), which keeps the stored snapshot.
 // - RecordIns ("24") and RecordOuts ("2B") after write: the saved line is
-//   posted (StockPosting.h); the write stands whatever the posting finds.
+//   posted (StockPosting.h), but for a line sent again so; the write stands
+//   whatever the posting finds.
 // - The line removers of RecordIn and RecordOut (VoucherLines.h), for the
 //   delete checks.
 #include "business/TableRules.h"

@@ -72,13 +72,18 @@ class MoneyPosting : public testnet::RulesServerFixture {
   void SetUp() override {
     RulesServerFixture::SetUp();
     if (IsSkipped()) return;
+    SeedPartner(kPartner, kCompany);
+  }
+
+  // A customer and a vendor of that code and company, owing nothing.
+  void SeedPartner(const std::string& code, const std::string& company) {
     CCustomerRec customer;
-    customer.CusCode = kPartner;
-    customer.CompCode = kCompany;
+    customer.CusCode = code;
+    customer.CompCode = company;
     Seed(customer);
     CVendorRec vendor;
-    vendor.VenCode = kPartner;
-    vendor.CompCode = kCompany;
+    vendor.VenCode = code;
+    vendor.CompCode = company;
     Seed(vendor);
   }
 
@@ -241,6 +246,68 @@ TEST_P(MoneyPosting, AReceivableItsMoneyAndAPayableOnOnePartnerWithPoints) {
   ASSERT_EQ(Write(payable), "Y");
   EXPECT_EQ(VendorOwed(), 0);
   EXPECT_EQ(Payable("PP001").PPSum, 0);
+}
+
+// A voucher written again under another customer, vendor or company takes
+// its lines back out of the partner row that they were posted into, named by
+// the header as stored, not by the one being written.
+TEST_P(MoneyPosting, AVoucherRewrittenUnderAnotherPartnerOrCompanyUndoesItsStoredPartner) {
+  SeedPartner("P2", kCompany);
+  SeedPartner(kPartner, "002");
+  auto owedBy = [this](bool customer, const std::string& partner, const std::string& company) {
+    if (customer) {
+      CCustomerRec key;
+      key.CusCode = partner;
+      key.CompCode = company;
+      return Stored(key)->ARMoney;
+    }
+    CVendorRec key;
+    key.VenCode = partner;
+    key.CompCode = company;
+    return Stored(key)->APMoney;
+  };
+  struct Case {
+    const char* code;
+    bool receivable;  // else a payable
+    const char* partner;
+    const char* company;
+  };
+  const Case cases[] = {
+      {"SR101", true, "P2", kCompany},
+      {"SR102", true, kPartner, "002"},
+      {"PP101", false, "P2", kCompany},
+      {"PP102", false, kPartner, "002"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    auto writeVoucher = [&](const std::string& partner, const std::string& company) {
+      if (c.receivable) {
+        CSaleReceivableRec header = Voucher(&CSaleReceivableRec::SRCode, c.code);
+        header.CusCode = partner;
+        header.CompCode = company;
+        return Write(header);
+      }
+      CPurPayableRec header = Voucher(&CPurPayableRec::PPCode, c.code);
+      header.VenCode = partner;
+      header.CompCode = company;
+      return Write(header);
+    };
+    ASSERT_EQ(writeVoucher(kPartner, kCompany), "Y");
+    if (c.receivable) {
+      CSaleReceivablesRec line = VoucherLine(std::string(c.code) + "-1", &CSaleReceivablesRec::SRCode, c.code);
+      line.OrigSum = 70;
+      ASSERT_EQ(Write(line), "Y");
+    } else {
+      CPurPayablesRec line = VoucherLine(std::string(c.code) + "-1", &CPurPayablesRec::PPCode, c.code);
+      line.OrigSum = 70;
+      ASSERT_EQ(Write(line), "Y");
+    }
+    ASSERT_EQ(owedBy(c.receivable, kPartner, kCompany), 70);
+
+    ASSERT_EQ(writeVoucher(c.partner, c.company), "Y");
+    EXPECT_EQ(owedBy(c.receivable, kPartner, kCompany), 0) << "the stored header's partner gives the line back";
+    EXPECT_EQ(owedBy(c.receivable, c.partner, c.company), 0) << "the new header's partner is not touched";
+  }
 }
 
 TEST_P(MoneyPosting, MoneyLinesAndTheDocumentsTheyName) {

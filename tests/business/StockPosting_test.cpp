@@ -5,6 +5,7 @@
 // back out, on a database file and on ODBC sources alike.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -628,6 +629,102 @@ TEST_P(StockPosting, UndoingAReceiptAfterPartOfItWasIssued) {
             std::nullopt)
       << "the receipt's open lines go with it";
   EXPECT_EQ(StoredLayer<CFIFOCostRec>("RK1-1")->Qty, 6) << "the other receipt's layer keeps what the issue took";
+}
+
+// A receipt or issue written again under another company takes its lines
+// back out of the stock of the company that it was posted into (the header
+// as stored), and leaves the new company's stock alone.
+TEST_P(StockPosting, AVoucherRewrittenUnderAnotherCompanyUndoesTheStoredCompanysStock) {
+  PostTwoReceipts();
+  ASSERT_EQ(Write(Issue("CK1")), "Y");
+  ASSERT_EQ(Write(IssueLine("CK1-1", "CK1", "I1", 4)), "Y");
+  ASSERT_EQ(Stock().Qty, 16);
+  auto otherCompanysStock = [this] {
+    CCurrentStockRec key;
+    key.CompCode = "002";
+    key.WhCode = "W1";
+    key.InvCode = "I1";
+    return Stored(key);
+  };
+
+  CRecordOutRec issue = Issue("CK1");
+  issue.CompCode = "002";
+  ASSERT_EQ(Write(issue), "Y");
+  EXPECT_EQ(Stock().Qty, 20) << "the issue's line comes back into company 001";
+  EXPECT_EQ(VariantQty(), 20);
+  EXPECT_EQ(otherCompanysStock(), std::nullopt);
+
+  CRecordInRec receipt = Receipt("RK2");
+  receipt.CompCode = "002";
+  ASSERT_EQ(Write(receipt), "Y");
+  EXPECT_EQ(Stock().Qty, 10) << "the receipt's line leaves company 001";
+  EXPECT_DOUBLE_EQ(Stock().RefCost, 5);
+  EXPECT_EQ(VariantQty(), 10);
+  EXPECT_EQ(otherCompanysStock(), std::nullopt);
+}
+
+// A line sent again with the values that its posting read is in the books
+// once: the cost layers, the stock row's layer costs and the lines' snapshots
+// stay as one send left them, also for a receipt line whose layer an issue
+// has drawn on. A line that differs is undone and posted again, and the undo
+// of an issue gives nothing back to the layers: a corrected issue drains
+// them anew.
+TEST_P(StockPosting, ALineSentAgainUnchangedLeavesTheCostLayersAsOneSendLeftThem) {
+  ASSERT_EQ(Write(Receipt("RK1")), "Y");
+  const CRecordInsRec firstReceipt = ReceiptLine("RK1-1", "RK1", "I1", 10, 4);
+  ASSERT_EQ(Write(firstReceipt), "Y");
+  ASSERT_EQ(Write(Receipt("RK2")), "Y");
+  ASSERT_EQ(Write(ReceiptLine("RK2-1", "RK2", "I1", 10, 6)), "Y");
+  ASSERT_EQ(Write(Issue("CK1")), "Y");
+  const CRecordOutsRec issue = IssueLine("CK1-1", "CK1", "I1", 5, "RK1-1");
+  CRecordOutsRec corrected = issue;
+  corrected.Qty = 6;
+
+  struct Step {
+    const char* name;
+    std::function<std::string()> write;
+    double fifoLeft[2];  // in RK1-1's and RK2-1's layer; -1: used up
+    double filoLeft[2];
+    double fifoCost;
+    double filoCost;
+    double qty;
+  };
+  const Step steps[] = {
+      {"the issue", [&] { return Write(issue); }, {5, 10}, {10, 5}, 4, 6, 15},
+      {"the issue sent again", [&] { return Write(issue); }, {5, 10}, {10, 5}, 4, 6, 15},
+      {"the drawn receipt line sent again", [&] { return Write(firstReceipt); }, {5, 10}, {10, 5}, 4, 6, 15},
+      {"the issue corrected", [&] { return Write(corrected); }, {-1, 9}, {9, -1}, 6, 4, 14},
+  };
+  auto expectLayer = [](const auto& layer, double left) {
+    ASSERT_TRUE(layer.has_value());
+    if (left < 0) {
+      EXPECT_EQ(layer->CompCode, "done");
+    } else {
+      EXPECT_EQ(layer->CompCode, kCompany);
+      EXPECT_EQ(layer->Qty, left);
+    }
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    ASSERT_EQ(step.write(), "Y");
+    expectLayer(StoredLayer<CFIFOCostRec>("RK1-1"), step.fifoLeft[0]);
+    expectLayer(StoredLayer<CFIFOCostRec>("RK2-1"), step.fifoLeft[1]);
+    expectLayer(StoredLayer<CFILOCostRec>("RK1-1"), step.filoLeft[0]);
+    expectLayer(StoredLayer<CFILOCostRec>("RK2-1"), step.filoLeft[1]);
+    const CCurrentStockRec stock = Stock();
+    EXPECT_EQ(stock.FIFOCost, step.fifoCost);
+    EXPECT_EQ(stock.FILOCost, step.filoCost);
+    EXPECT_EQ(stock.Qty, step.qty);
+    EXPECT_DOUBLE_EQ(stock.RefCost, 5);
+    EXPECT_EQ(VariantQty(), step.qty);
+    if (step.qty != 15) continue;
+    const CRecordInsRec receiptSnapshot = *Stored(ReceiptLine("RK1-1", "", "", 0, 0));
+    EXPECT_DOUBLE_EQ(receiptSnapshot.PlanUnitCost, 4) << "the snapshot that the receipt line's posting wrote";
+    EXPECT_EQ(receiptSnapshot.PlanPrice, 10);
+    const CRecordOutsRec issueSnapshot = *Stored(IssueLine("CK1-1", "", "", 0));
+    EXPECT_DOUBLE_EQ(issueSnapshot.PlanUnitCost, 5) << "the snapshot that the issue line's posting wrote";
+    EXPECT_EQ(issueSnapshot.PlanPrice, 15);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StockPosting,

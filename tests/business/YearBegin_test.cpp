@@ -233,6 +233,13 @@ CACVouchersRec VoucherLine(const std::string& key, const std::string& voucher) {
   return line;
 }
 
+TEST_P(LedgerCommands, CashAndBankJournalEntriesOfAMonthAreNumberedWithTheirLines) {
+  CheckJournalRenumbering<CACLocalKeepingRec, CACLocalKeepingsRec>(
+      "ReorderALKCode", "XJRJ", &CACLocalKeepingRec::ALKCode, &CACLocalKeepingsRec::ALKCode);
+  CheckJournalRenumbering<CACBankKeepingRec, CACBankKeepingsRec>("ReorderABKCode", "YHRJ", &CACBankKeepingRec::ABKCode,
+                                                                 &CACBankKeepingsRec::ABKCode);
+}
+
 TEST_P(LedgerCommands, VouchersOfThePeriodAreNumberedInOrderWithTheirLines) {
   for (CACVoucherRec voucher : {Voucher("200401000009"), Voucher("200401000003"), Voucher("200401000007"),
                                 Voucher("200401000004", "01", "002"), Voucher("200402000001", "02")}) {

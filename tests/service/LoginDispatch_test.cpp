@@ -368,6 +368,38 @@ TEST_P(LoginDispatchTest, PushSinceTheLastSynchronisationDay) {
   EXPECT_EQ(Codes(seen, "TS"), (std::vector<std::string>{"12J", "UR", "UR"}));
 }
 
+// The office events are limited by the day of the user's previous logon
+// (20261201, as seeded), the base rows by the synchronisation day that the
+// login names: each limit holds whatever the other is.
+TEST_P(LoginDispatchTest, OfficeEventsArePushedSinceThePreviousLogonWhateverTheSynchronisationDay) {
+  struct Case {
+    const char* syncDay;
+    const char* eventStamp;
+    bool eventPushed;
+    std::size_t usersPushed;  // the base rows of UserInfo, stamped 20261205 but for this logon's
+  };
+  const Case cases[] = {
+      {"", "20261130-23:59:59", false, 4},         {"", "20261201-00:00:01", true, 4},
+      {"20261215", "20261205-00:00:00", true, 1},  {"20261215", "20261130-23:59:59", false, 1},
+      {"20261120", "20261125-00:00:00", false, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.syncDay) + " " + c.eventStamp);
+    m_server->OnMainThread([&] {
+      CAccountSetDb& set = m_sets.Connection(1);
+      set.Execute(CBoundSql{"update OAEvents set updatetime = ?", {CDbValue::Text(c.eventStamp)}});
+      set.Execute("update UserInfo set updatetime = '20261205-00:00:00', logontime = '20261201-10:00:00'");
+    });
+    CNetClient client;
+    const std::vector<CMsgPacket> seen = Login(client, std::string("u03.pw.1.") + c.syncDay + ".001");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(AdminText(seen.back()), "END");
+    const std::vector<std::string> pushed = Codes(seen, "TS");
+    EXPECT_EQ(std::count(pushed.begin(), pushed.end(), "148"), c.eventPushed ? 1 : 0);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(pushed.begin(), pushed.end(), "UR")), c.usersPushed);
+  }
+}
+
 TEST_P(LoginDispatchTest, RefusedLogins) {
   struct Case {
     const char* text;
@@ -504,6 +536,34 @@ TEST_P(LoginDispatchTest, AFailedCommitAnswersTheReadsAndLoginsOfItsPassAsFailed
   EXPECT_EQ(AdminText(again.front()), Answer("u02", "002", "D2"));
   EXPECT_EQ(AdminText(again.back()), "END");
   EXPECT_EQ(LoginLog().size(), 3u);
+}
+
+// A table whose push meets a database error ends only that table's push:
+// the client gets the other tables, its "END", and its logon is recorded.
+TEST_P(LoginDispatchTest, APushThatMeetsADatabaseErrorStillEndsWithTheOtherTables) {
+  struct Case {
+    const char* dropped;  // and stays so for the cases after it
+    std::vector<std::string> pushed;
+  };
+  const Case cases[] = {
+      {"OAEvents", {"12J", "UR", "UR", "UR", "UR"}},
+      {"Customer", {"12J", "UR", "UR", "UR", "UR"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dropped);
+    m_server->OnMainThread([&] {
+      CAccountSetDb& set = m_sets.Connection(1);
+      set.Execute("update UserInfo set active = 'N'");
+      set.Execute(std::string("drop table ") + c.dropped);
+    });
+    CNetClient client;
+    const std::vector<CMsgPacket> seen = Login(client, "u03.pw.1..001");
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(AdminText(seen.front()), Answer("u03", "001", "D1"));
+    EXPECT_EQ(AdminText(seen.back()), "END");
+    EXPECT_EQ(Codes(seen, "TS"), c.pushed);
+    EXPECT_EQ(StoredUser("u03", "001")->active, "Y") << "the logon is recorded";
+  }
 }
 
 TEST_P(LoginDispatchTest, CountersOfSixAndNineDigits) {
