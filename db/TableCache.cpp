@@ -119,6 +119,14 @@ void CTableCache::Open(const std::string& path) {
   }
 }
 
+void CTableCache::Close() {
+  m_generalRecordset.Close();
+  m_queryRecordset.Close();
+  m_slots.clear();
+  m_slotWritePositions.clear();
+  m_database.Close();
+}
+
 // A new template gets every table; an existing one each cached table that no
 // template table matches by the name rule, and the tables found by a query
 // that it lacks.
