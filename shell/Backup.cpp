@@ -56,9 +56,9 @@ int BackupAccountSet(CServerApp& app, int32_t set, const std::string& target, co
 
 bool IsOpenDatabaseFile(CServerApp& app, const std::string& path, SpareFile spare) {
   std::vector<std::string> openFiles = {app.TemplatePath(), app.TemplateDb().DatabaseFile()};
-  for (int32_t set = 1; set <= kMaxAccountSets; ++set) {
-    if (CAccountSetDb* open = app.AccountSets().Open(set)) openFiles.push_back(open->DatabaseFile());
-  }
+  // Connection, not Open: a lost data source is not reconnected for this.
+  for (int32_t set = 1; set <= kMaxAccountSets; ++set)
+    openFiles.push_back(app.AccountSets().Connection(set).DatabaseFile());
   if (spare == SpareFile::kIncluded) openFiles.push_back(app.WorkSet().DatabaseFile());
   return std::any_of(openFiles.begin(), openFiles.end(),
                      [&](const std::string& open) { return !open.empty() && SameFile(open, path); });
