@@ -67,6 +67,9 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
 
   // A store of either kind is open.
   bool IsOpen() const { return m_pStore != nullptr; }
+  // The path of the database file that the connection has open; empty when
+  // it has none (closed, or on a data source).
+  std::string DatabaseFile() const { return m_pStore ? m_pStore->DatabaseFile() : std::string(); }
 
   // Row access, one implementation for every table (db/RowAccess.h); the
   // named operations of the tables (FindCustomerByKey, SaveCurrentStock ...)

@@ -68,6 +68,8 @@ class CAccountSetStore {
 
   // The set's ODBC flag for this kind of store: "Y" a data source, "N" a file.
   virtual std::string_view OdbcFlag() const = 0;
+  // The path of the database file that the store is; empty for a data source.
+  virtual const std::string& DatabaseFile() const = 0;
 
   // A statement of the Jet dialect, rewritten for the store.
   virtual void Execute(std::string_view jetSql) = 0;

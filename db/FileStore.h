@@ -12,6 +12,7 @@ class CFileStore final : public CAccountSetStore {
   explicit CFileStore(const std::string& path);
 
   std::string_view OdbcFlag() const override { return "N"; }
+  const std::string& DatabaseFile() const override { return m_database.Path(); }
   void Execute(std::string_view jetSql) override;
   void Execute(const CBoundSql& statement) override;
   void ExecuteClient(std::string_view jetSql) override;

@@ -242,7 +242,7 @@ void BindStoredValue(CDaoPreparedWrite& write, int marker, const CMsgHeader& rec
     case ColumnType::Text: return write.BindText(marker, record_ops::TextOf(record, c));
     case ColumnType::Long: return write.BindWhole(marker, record_ops::LongOf(record, c));
     case ColumnType::Bool: return write.BindWhole(marker, record_ops::FlagOf(record, c) != 0 ? 1 : 0);
-    case ColumnType::Double: return write.BindReal(marker, record_ops::DoubleOf(record, c));
+    case ColumnType::Double: return write.BindReal(marker, record_io::StoredDouble(record, c));
   }
 }
 

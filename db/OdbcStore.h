@@ -46,6 +46,10 @@ class COdbcStore final : public CAccountSetStore {
              LogWriter writeLog);
 
   std::string_view OdbcFlag() const override { return "Y"; }
+  const std::string& DatabaseFile() const override {
+    static const std::string kNone;
+    return kNone;
+  }
   void Execute(std::string_view jetSql) override;
   void Execute(const CBoundSql& statement) override;
   void ExecuteClient(std::string_view jetSql) override;

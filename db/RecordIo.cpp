@@ -4,6 +4,7 @@
 #include <string>
 
 #include "db/FieldAccess.h"
+#include "msg/TextHelpers.h"
 
 namespace record_io {
 
@@ -93,6 +94,11 @@ CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c) {
   return value;
 }
 
+double StoredDouble(const CMsgHeader& record, const RecordColumn& c) {
+  const double value = DoubleOf(record, c);
+  return c.column->keyPart > 0 ? RoundedToFixed(value, 10) : value;
+}
+
 void PutStoredValue(CDbValue& value, const CMsgHeader& record, const RecordColumn& c) {
   switch (c.column->type) {
     case ColumnType::Text:
@@ -109,7 +115,7 @@ void PutStoredValue(CDbValue& value, const CMsgHeader& record, const RecordColum
       return;
     case ColumnType::Double:
       value.kind = CDbValue::Kind::Double;
-      value.real = DoubleOf(record, c);
+      value.real = StoredDouble(record, c);
       return;
   }
   value = CDbValue::Null();

@@ -35,6 +35,11 @@ std::vector<int> OdbcLayoutPositions(const RecordLayout& layout, const std::vect
 // Each layout column whose position is a row text, from that text.
 void LoadTextsAt(CMsgHeader& record, const RecordLayout& layout, const std::vector<int>& positions,
                  std::span<const std::string> rowTexts);
+// The double that a save writes for a double column: a key part rounded to
+// ten decimals, as every find and delete binds it (so that a key with more
+// decimals is the same row to all three on every store), any other column
+// as it is.
+double StoredDouble(const CMsgHeader& record, const RecordColumn& c);
 // The value that a save writes for the column.
 CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c);
 // The same into value, whose text keeps its storage for the next value: a

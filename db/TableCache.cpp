@@ -42,13 +42,14 @@ int SlotCountOf(const TableEntry& table) { return Slots().count[CatalogPosition(
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return gbk::UpperAscii(a) == gbk::UpperAscii(b); }
 
-// A column's value as it stands in the record, for a seek or a bound key:
-// exact, so that a double finds the row that was written with it.
+// A column's value as a save stores it, for a seek or a bound key: a double
+// key part rounded as the save writes it, so that it finds the row that was
+// written with it.
 CDbValue ValueOf(const CMsgHeader& record, const RecordColumn& c) {
   switch (c.column->type) {
     case ColumnType::Text: return CDbValue::Text(record_ops::TextOf(record, c));
     case ColumnType::Long: return CDbValue::Long(record_ops::LongOf(record, c));
-    case ColumnType::Double: return CDbValue::Double(record_ops::DoubleOf(record, c));
+    case ColumnType::Double: return CDbValue::Double(record_io::StoredDouble(record, c));
     case ColumnType::Bool: return CDbValue::Long(record_ops::FlagOf(record, c));
   }
   return CDbValue::Null();
@@ -116,6 +117,14 @@ void CTableCache::Open(const std::string& path) {
       throw CDbError("template " + path + ": table " + table.name + " is there only under another letter case");
     }
   }
+}
+
+void CTableCache::Close() {
+  m_generalRecordset.Close();
+  m_queryRecordset.Close();
+  m_slots.clear();
+  m_slotWritePositions.clear();
+  m_database.Close();
 }
 
 // A new template gets every table; an existing one each cached table that no

@@ -50,6 +50,8 @@ class CTableCache {
   // or a table's index at a slot's position is missing or is not its key.
   void Open(const std::string& path);
   bool IsOpen() const { return m_database.IsOpen(); }
+  // Closes the recordsets and the template's database.
+  void Close();
 
   CDaoDatabase& Database() { return m_database; }
   // Runs one statement of the Jet dialect on the template; 1.

@@ -44,21 +44,31 @@ void CMainFrame::AutoBackupAll() {
     try {
       BackUpForTheDay(set);
     } catch (const std::exception& error) {
-      std::string message = "自动备份失败: 套账" + FormatInt(set) + " " + error.what();
-      m_app.Print(message + "\n");
-      std::cerr << GbkToTerminal(message) << std::endl;
+      ReportAutoBackupProblem(set, "失败", error.what());
     }
   }
 }
 
+void CMainFrame::ReportAutoBackupProblem(int32_t set, std::string_view outcome, std::string_view detail) {
+  const std::string message = "自动备份" + std::string(outcome) + ": 套账" + FormatInt(set) + " " + std::string(detail);
+  m_app.Print(message + "\n");
+  std::cerr << GbkToTerminal(message) << std::endl;
+}
+
 // A set that is not open is backed up from its file in the "Data" folder
-// when there is one.
+// when there is one. A target that the server has open is skipped (its
+// number used up all the same): the copy would replace the file under the
+// connection that holds it.
 void CMainFrame::BackUpForTheDay(int32_t set) {
   CGlobalConfigRec target = BackupTargetKey(set);
   if (!FindBackupSetting(m_app, target) || target.Changer != "Y") return;
   target.nn = NextBackupNumber(target.nn);  // used up whether the copy succeeds or not
   SaveBackupSetting(m_app, target);
   const std::string file = target.content + "abu" + FormatInt(target.nn) + ".mdb";
+  if (IsOpenDatabaseFile(m_app, file, SpareFile::kIncluded)) {
+    ReportAutoBackupProblem(set, "跳过", "目标文件 " + file + " 是服务器打开的数据库");
+    return;
+  }
   int refused = BackupAccountSet(m_app, set, file, [&](std::string_view table, std::string_view key) {
     m_app.Print("自动备份 套账" + FormatInt(set) + " " + RefusedRowLine(table, key));
   });

@@ -1,6 +1,8 @@
 #include "shell/Backup.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "db/AccountSetCopy.h"
 #include "db/AccountSetDb.h"
@@ -20,6 +22,19 @@ CGlobalConfigRec SettingKey(const std::string& mainid, const std::string& subid)
   return row;
 }
 
+std::filesystem::path ResolvedPath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+  if (error) return std::filesystem::path(path).lexically_normal();
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+  return error ? absolute : resolved;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) || ResolvedPath(a) == ResolvedPath(b);
+}
+
 }  // namespace
 
 int32_t NextBackupNumber(int32_t stored) { return (stored >= 1 && stored <= 10) ? stored + 1 : 1; }
@@ -37,6 +52,16 @@ int BackupAccountSet(CServerApp& app, int32_t set, const std::string& target, co
   file.Open(app.AccountSetFilePath(set));
   CopyDatabaseToFile(file, target);
   return 0;
+}
+
+bool IsOpenDatabaseFile(CServerApp& app, const std::string& path, SpareFile spare) {
+  std::vector<std::string> openFiles = {app.TemplatePath(), app.TemplateDb().DatabaseFile()};
+  // Connection, not Open: a lost data source is not reconnected for this.
+  for (int32_t set = 1; set <= kMaxAccountSets; ++set)
+    openFiles.push_back(app.AccountSets().Connection(set).DatabaseFile());
+  if (spare == SpareFile::kIncluded) openFiles.push_back(app.WorkSet().DatabaseFile());
+  return std::any_of(openFiles.begin(), openFiles.end(),
+                     [&](const std::string& open) { return !open.empty() && SameFile(open, path); });
 }
 
 std::string RefusedRowLine(std::string_view table, std::string_view key) {

@@ -26,6 +26,15 @@ bool CanBackUp(CServerApp& app, int32_t set);
 // Returns the rows that could not be copied (each told to onRefused).
 int BackupAccountSet(CServerApp& app, int32_t set, const std::string& target, const RefusedRowNotice& onRefused = {});
 
+// Whether path names a database file that the server has open: the file of
+// an open account set, the template, or (with SpareFile::kIncluded) the file
+// that the spare connection holds. A backup replaced such a file under its
+// open connection, and an import would copy a set onto itself. The same file
+// is the same file (std::filesystem::equivalent: links and other spellings
+// of its path), or the same path once resolved for a file not there.
+enum class SpareFile { kIncluded, kExcluded };
+bool IsOpenDatabaseFile(CServerApp& app, const std::string& path, SpareFile spare);
+
 // The line that names a row a copy could not write: "未能复制：T (key)".
 std::string RefusedRowLine(std::string_view table, std::string_view key);
 

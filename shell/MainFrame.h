@@ -42,6 +42,8 @@ class CMainFrame {
 
  private:
   void BackUpForTheDay(int32_t set);
+  // "自动备份" + outcome + ": 套账n " + detail, on the console and on stderr.
+  void ReportAutoBackupProblem(int32_t set, std::string_view outcome, std::string_view detail);
 
   CServerApp& m_app;
   std::string m_strLastBackupDay;

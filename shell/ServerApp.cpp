@@ -302,6 +302,13 @@ void CServerApp::Run() {
   m_mainLoop.Run();
 }
 
+void CServerApp::CloseDatabases() {
+  for (int32_t set = 1; set <= kMaxAccountSets; ++set) m_accountSets.Connection(set).Close();
+  m_workSet.Close();
+  m_tableCache.Close();
+  m_templateDb.Close();
+}
+
 int CServerApp::MessageBox(std::string_view text, BoxButtons buttons) {
   if (m_pConsole) return m_pConsole->MessageBox(text, buttons);
   std::cerr << GbkToTerminal(text) << std::endl;

@@ -61,6 +61,11 @@ class CServerApp {
   int OpenAccountSets();
   // Runs the main loop until shut-down.
   void Run();
+  // Closes every database connection of the program after the main loop has
+  // ended: SQLite moves the write-ahead log of a file into the file when its
+  // last connection closes and removes the log, so that each file holds all
+  // its rows by itself once the server has stopped.
+  void CloseDatabases();
 
   // A message box: on the console, or on stderr without one (answered OK,
   // or Yes for a question, as a confirmed shut-down is in headless mode).

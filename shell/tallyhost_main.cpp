@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
   int exitCode = app.InitInstance(options);
   if (exitCode != 0) std::_Exit(exitCode);
   app.Run();
-  // Nothing is closed one by one: connections, threads and databases end with
-  // the process; every answered write has been committed already.
+  // Every answered write has been committed already; the databases are
+  // closed so that no file is left with its write-ahead log beside it.
+  // Connections and threads end with the process.
+  app.CloseDatabases();
   std::_Exit(0);
 }

@@ -36,6 +36,9 @@ struct CLedgerCommandEntry {
   LedgerCommand run;
 };
 
+// A command that reports failure is refused, which rolls back what it wrote.
+RuleOutcome Outcome(bool done) { return done ? RuleOutcome::kAllow : RuleOutcome::kRefuse; }
+
 RuleOutcome AnswerSum(const CLedgerCommandCall& call) {
   const CReport2Rec& row = call.row;
   const double total = SumOrderColumn(call.context.AccountSet(), {row.text2, row.text3, row.text4, row.text5});
@@ -43,11 +46,11 @@ RuleOutcome AnswerSum(const CLedgerCommandCall& call) {
   return RuleOutcome::kRefuse;
 }
 
+// A close naming a period beyond 0 to 12 is refused, nothing changed.
 template <class Rec>
 RuleOutcome Reckon(const CLedgerCommandCall& call) {
   CRuleBooks books = call.Books();
-  ClosePeriod<Rec>(books, {call.row.text2, call.row.text3, call.row.text4, call.row.text5});
-  return RuleOutcome::kAllow;
+  return Outcome(ClosePeriod<Rec>(books, {call.row.text2, call.row.text3, call.row.text4, call.row.text5}));
 }
 
 template <class Rec>
@@ -76,9 +79,6 @@ RuleOutcome MonthEndStock(const CLedgerCommandCall& call) {
   else InOneTransaction(*target, [&] { WriteMonthEndStock(*target, months); });
   return RuleOutcome::kAllow;
 }
-
-// A command that reports failure is refused, which rolls back what it wrote.
-RuleOutcome Outcome(bool done) { return done ? RuleOutcome::kAllow : RuleOutcome::kRefuse; }
 
 // text2 the old year, text3 the new year, text4 the company.
 template <class Rec>

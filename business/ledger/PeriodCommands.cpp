@@ -13,6 +13,10 @@
 
 namespace {
 
+// A period of a close: 1 to 12, or 0, which a text that reads as no number
+// gives (its amounts read 0 and, as the target, nothing is stored there).
+bool IsPeriodOrNone(int period) { return period == 0 || IsPeriod(period); }
+
 // A period's cell of a matrix array; 0 for a number that names no period.
 double PeriodAmount(const CACSumMatrix::Periods& cells, int period) { return IsPeriod(period) ? cells[period] : 0.0; }
 
@@ -42,9 +46,10 @@ void ClearPostedMarks(CAccountSetDb& set, const CPeriodOfYear& unpost) {
 }  // namespace
 
 template <class Rec>
-void ClosePeriod(CRuleBooks& books, const CPeriodClose& close) {
+bool ClosePeriod(CRuleBooks& books, const CPeriodClose& close) {
   const int period = ParseLeadingInt(close.period);
   const int target = ParseLeadingInt(close.targetPeriod);
+  if (!IsPeriodOrNone(period) || !IsPeriodOrNone(target)) return false;
   CACSumMatrix matrix;
   RunBalancePass<Rec>(books, close.compCode, close.year, [&](Rec& row) {
     matrix.LoadFromRec(row);
@@ -58,6 +63,7 @@ void ClosePeriod(CRuleBooks& books, const CPeriodClose& close) {
     row.DrSum += PeriodAmount(matrix.Dr, period);
     row.CrSum += PeriodAmount(matrix.Cr, period);
   });
+  return true;
 }
 
 template <class Rec>
@@ -83,7 +89,7 @@ void UnpostPeriod(CRuleBooks& books, const CPeriodOfYear& unpost) {
 }
 
 #define TALLY_PERIOD_COMMANDS_OF(Rec)                               \
-  template void ClosePeriod<Rec>(CRuleBooks&, const CPeriodClose&); \
+  template bool ClosePeriod<Rec>(CRuleBooks&, const CPeriodClose&); \
   template void UndoPeriodClose<Rec>(CRuleBooks&, const CPeriodOfYear&);
 TALLY_PERIOD_COMMANDS_OF(CACSumRec)
 TALLY_PERIOD_COMMANDS_OF(CACSumCheckRec)

@@ -9,9 +9,12 @@
 //   and CrSum again; the opening balances that the close wrote stay;
 // - the un-posting of period p: the vouchers of the company, year and period
 //   lose their posted mark, and p's debit and credit become 0 in every table.
-// Periods are read from the command's texts as atol reads them. A period
-// outside 1 to 12 names no column: read, its amounts are 0; as the close's
-// target, nothing is stored. The rows are saved all the same.
+// Periods are read from the command's texts as atol reads them. Period 0 (a
+// text that reads as no number, too) names no column: read, its amounts are
+// 0; as the close's target, nothing is stored; the rows are saved all the
+// same. A close naming a period beyond 0 to 12 changes nothing and gives
+// false. The undo and the un-posting of such a period read its amounts as 0
+// and change nothing but updatetime.
 #include <string>
 
 #include "business/RuleBooks.h"
@@ -30,7 +33,7 @@ struct CPeriodOfYear {
 };
 
 template <class Rec>
-void ClosePeriod(CRuleBooks& books, const CPeriodClose& close);
+bool ClosePeriod(CRuleBooks& books, const CPeriodClose& close);
 template <class Rec>
 void UndoPeriodClose(CRuleBooks& books, const CPeriodOfYear& undo);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Written by tools/gen_catalog.py from records/tables.json; edit the list, not this file.
-// A row keyed by three pairs of a text and a double. Its body also carries the statement and query requests:
-// the statement or the table names in key1, the query in key2, the slot numbers in content1.
+// A row keyed by three pairs of a text and a double, each double kept to ten decimals (finds, saves and
+// deletes round it alike). Its body also carries the statement and query requests: the statement or the table
+// names in key1, the query in key2, the slot numbers in content1.
 // Table SortBy, code "SB".
 #include <cstdint>
 #include <string>

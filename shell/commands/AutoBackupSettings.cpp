@@ -21,7 +21,9 @@ std::vector<std::string> HourChoices() {
 namespace commands {
 
 // Saving the settings keeps every other column of the rows, the ring
-// numbers among them; the new hour takes effect at the next tick.
+// numbers among them; the new hour takes effect at the next tick. The rows
+// are kept in set 1: while it is not open, OK says that they cannot be saved
+// and the dialog stays, the hour in use unchanged.
 void OnAutoBackupSettings(CServerApp& app, CConsole& console) {
   std::string hourText;
   std::string targets[kAutoBackupSets];
@@ -41,7 +43,12 @@ void OnAutoBackupSettings(CServerApp& app, CConsole& console) {
     fields.push_back({label + "目标文件：", &targets[set - 1], {}});
     fields.push_back({label + "是否起用", &enabled[set - 1], {}, true});
   }
-  if (!RunDialog(console, "自动备份设置", fields, [] { return true; })) return;
+  const bool ok = RunDialog(console, "自动备份设置", fields, [&] {
+    if (app.AccountSets().Open(1)) return true;
+    console.MessageBox("套账1未打开，无法保存自动备份设置", BoxButtons::kOk);
+    return false;
+  });
+  if (!ok) return;
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     CGlobalConfigRec target = BackupTargetKey(set);
     FindBackupSetting(app, target);  // the other columns keep their stored values

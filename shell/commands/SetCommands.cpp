@@ -34,12 +34,13 @@ namespace commands {
 // Manual backup. An open file set is copied from the database it was opened
 // from, an ODBC set table by table into a fresh copy of the template; a set
 // that is not open is copied from its file in the "Data" folder, and only a
-// set without that file is refused.
+// set without that file is refused. A target that the server has open is
+// refused as an empty one is.
 void OnBackup(CServerApp& app, CConsole& console) {
   std::string setText, target;
   int32_t set = 0;
   bool ok = RunDialog(console, "数据备份", {{"备份套账：", &setText, SetChoices()}, {"目标文件：", &target, {}}}, [&] {
-    if (target.empty()) {
+    if (target.empty() || IsOpenDatabaseFile(app, ChosenPath(app, target), SpareFile::kIncluded)) {
       console.MessageBox("请选择正确的目标备份文件", BoxButtons::kOk);
       return false;
     }
@@ -57,7 +58,9 @@ void OnBackup(CServerApp& app, CConsole& console) {
 
 // Whole import: a file set takes the backup file's content in one step; an
 // ODBC set is emptied and filled from it in one transaction, after the file
-// has been opened.
+// has been opened. A file that the server has open is refused as a missing
+// one is; the spare connection's file is not, since the import opens the
+// spare connection on its file anew.
 void OnImport(CServerApp& app, CConsole& console) {
   std::string setText, source;
   CAccountSetDb* set = nullptr;
@@ -66,7 +69,7 @@ void OnImport(CServerApp& app, CConsole& console) {
       RunDialog(console, "数据整体导入", {{"备份文件：", &source, {}}, {"目标套账：", &setText, SetChoices()}}, [&] {
         set = ChooseOpenSet(app, console, setText, "请选择正确的导入目标套账", kMaxAccountSets);
         if (!set) return false;
-        if (source.empty()) {
+        if (source.empty() || IsOpenDatabaseFile(app, ChosenPath(app, source), SpareFile::kExcluded)) {
           console.MessageBox("请选择正确的导入数据源文件", BoxButtons::kOk);
           return false;
         }

@@ -178,21 +178,32 @@ TEST_P(Ledger, CloseAndUndoOnEachBalanceTable) {
   CloseAndUndo<CACSumCustomerRec>(test, "Cus");
 }
 
-TEST_P(Ledger, PeriodsOutsideOneToTwelveReadZerosAndAreNeverStored) {
+// Period 0, which a text without a number reads as too, names no column:
+// read, its amounts are 0; as the target, nothing is stored. A close naming
+// a period beyond 0 to 12 is refused and changes no row; the undo and the
+// un-posting of such a period read its amounts as 0.
+TEST_P(Ledger, PeriodZeroReadsZerosAndAPeriodBeyondTwelveChangesNothing) {
   const struct {
     const char* name;
     CCommandTexts texts;
+    const char* reply;
     double drBegin4, crBegin4, drSum, crSum;
     double drBegin1;  // a target period's column that a wrong index would reach
   } cases[] = {
-      {"closed period 13 reads zeros", {"reckoning_N", "2024", "13", "4", "001"}, 0, 0, 500, 300, 9},
-      {"closed period x reads zeros", {"reckoning_N", "2024", "x", "4", "001"}, 0, 0, 500, 300, 9},
-      {"target 13 stores nothing", {"reckoning_N", "2024", "3", "13", "001"}, 5, 6, 550, 380, 9},
-      {"target -1 stores nothing", {"reckoning_N", "2024", "3", "-1", "001"}, 5, 6, 550, 380, 9},
-      {"target 0 stores nothing", {"reckoning_N", "2024", "3", "", "001"}, 5, 6, 550, 380, 9},
-      {"undo of period 99", {"reckoning_N_Back", "2024", "", "99", "001"}, 5, 6, 500, 300, 9},
-      {"un-posting of period 13", {"BookingBack", "2024", "", "13", "001"}, 5, 6, 500, 300, 9},
-      {"period 2147483648", {"reckoning_N", "2024", "2147483648", "4", "001"}, 0, 0, 500, 300, 9},
+      {"closed period x reads zeros", {"reckoning_N", "2024", "x", "4", "001"}, "Y", 0, 0, 500, 300, 9},
+      {"closed period 0 reads zeros", {"reckoning_N", "2024", "0", "4", "001"}, "Y", 0, 0, 500, 300, 9},
+      {"target 0 stores nothing", {"reckoning_N", "2024", "3", "", "001"}, "Y", 5, 6, 550, 380, 9},
+      {"closed period 13", {"reckoning_N", "2024", "13", "4", "001"}, "N", 5, 6, 500, 300, 9},
+      {"closed period 13th", {"reckoning_N", "2024", "13th", "4", "001"}, "N", 5, 6, 500, 300, 9},
+      {"closed period -13", {"reckoning_N", "2024", "-13", "4", "001"}, "N", 5, 6, 500, 300, 9},
+      {"closed period 99999999999", {"reckoning_N", "2024", "99999999999", "4", "001"}, "N", 5, 6, 500, 300, 9},
+      {"closed period 2147483648", {"reckoning_N", "2024", "2147483648", "4", "001"}, "N", 5, 6, 500, 300, 9},
+      {"target 13", {"reckoning_N", "2024", "3", "13", "001"}, "N", 5, 6, 500, 300, 9},
+      {"target 14", {"reckoning_N", "2024", "3", "14", "001"}, "N", 5, 6, 500, 300, 9},
+      {"target -1", {"reckoning_N", "2024", "3", "-1", "001"}, "N", 5, 6, 500, 300, 9},
+      {"target 99 on another table", {"reckoning_DC", "2024", "3", "99", "001"}, "N", 5, 6, 500, 300, 9},
+      {"undo of period 99", {"reckoning_N_Back", "2024", "", "99", "001"}, "Y", 5, 6, 500, 300, 9},
+      {"un-posting of period 13", {"BookingBack", "2024", "", "13", "001"}, "Y", 5, 6, 500, 300, 9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -207,7 +218,11 @@ TEST_P(Ledger, PeriodsOutsideOneToTwelveReadZerosAndAreNeverStored) {
     row.DrSum = 500;
     row.CrSum = 300;
     Seed(row);
-    EXPECT_EQ(Command(c.texts).dest, "Y");
+    CACSumDeptCheckRec deptCheck = BalanceRow<CACSumDeptCheckRec>("2024", "1001");
+    deptCheck.Dr3 = 50;
+    deptCheck.DrSum = 500;
+    Seed(deptCheck);
+    EXPECT_EQ(Command(c.texts).dest, c.reply);
     const CACSumRec after = *Stored(BalanceRow<CACSumRec>("2024", "1001"));
     EXPECT_EQ(after.DrBegin4, c.drBegin4);
     EXPECT_EQ(after.CrBegin4, c.crBegin4);
@@ -216,6 +231,12 @@ TEST_P(Ledger, PeriodsOutsideOneToTwelveReadZerosAndAreNeverStored) {
     EXPECT_EQ(after.DrBegin1, c.drBegin1);
     EXPECT_EQ(after.Dr12, 1);
     EXPECT_EQ(after.Dr3, 50);
+    const CACSumDeptCheckRec deptCheckAfter = *Stored(BalanceRow<CACSumDeptCheckRec>("2024", "1001"));
+    EXPECT_EQ(deptCheckAfter.DrSum, 500);
+    EXPECT_EQ(deptCheckAfter.DrBegin4, 0);
+    if (std::string_view(c.reply) == "N") {
+      EXPECT_FALSE(LastCommandRowStored());
+    }
   }
 }
 

@@ -212,7 +212,9 @@ TEST_P(RowAccess, EveryBuiltTableSavesUpdatesFindsAndDeletesARow) {
 }
 
 TEST_P(RowAccess, NumberKeysAreFoundAndDeletedByTheValuesTheyWereSavedWith) {
-  const double values[] = {1.5, 0.1, 2.12345678, -3.75};
+  // Values past the tenth decimal, which the finds and deletes round away,
+  // among them.
+  const double values[] = {1.5, 0.1, 2.12345678, -3.75, 1.123456789012345, 1.0 / 3, -2.00000000004, 1e-11};
   for (double value : values) {
     CSortByRec sort;
     sort.key1 = "k";

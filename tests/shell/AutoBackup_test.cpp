@@ -11,6 +11,7 @@
 #include "records/BuiltRecords.h"
 #include "records/system/CGlobalConfigRec.h"
 #include "shell/Backup.h"
+#include "shell/Console.h"
 #include "shell/MainFrame.h"
 #include "shell/ServerApp.h"
 #include "shell/commands/CommandHandlers.h"
@@ -102,6 +103,47 @@ TEST_F(AutoBackupRun, SkipsADisabledSetAndKeepsItsNumber) {
   Frame().CheckAutoBackup("20241217-13:00:00");
   EXPECT_FALSE(BackupFile(1));
   EXPECT_EQ(RingNumber(1), 0);
+}
+
+// Targets that name a database the server has open (another set's file, by
+// another spelling of its path, and the spare connection's file) are
+// skipped with a line each: the copy would replace them under their
+// connections.
+TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
+  const std::string setTwoFile = m_dir + "/Data/xabu1.mdb", spareFile = m_dir + "/flowfile/yabu1.mdb";
+  for (const std::string& file : {setTwoFile, spareFile}) {
+    CDaoDatabase created;
+    created.Create(file);
+    CreateMissingTables(created, RecordSchemas());
+    created.Execute("insert into UserInfo (userid, CompCode) values ('kept', '001')");
+  }
+  m_app.AccountSets().Connection(2).OpenDao(setTwoFile);
+  m_app.WorkSet().OpenDao(spareFile);
+  const std::pair<int32_t, std::string> targets[] = {{1, m_dir + "/flowfile/../Data/x"}, {2, m_dir + "/flowfile/y"}};
+  for (const auto& [set, prefix] : targets) {
+    CGlobalConfigRec row;
+    row.mainid = "auto" + std::to_string(set);
+    row.subid = "backup" + std::to_string(set);
+    row.CompCode = "001";
+    ASSERT_EQ(m_app.AccountSets().Connection(1).FindGlobalConfigByKey(row), 1);
+    row.content = prefix;
+    m_app.AccountSets().Connection(1).SaveGlobalConfig(row);
+  }
+  testing::internal::CaptureStdout();
+  Frame().CheckAutoBackup("20241217-13:40:00");
+  const std::string printed = testing::internal::GetCapturedStdout();
+  m_app.AccountSets().Connection(2).Close();
+  m_app.WorkSet().Close();
+  for (const std::string& file : {setTwoFile, spareFile}) {
+    EXPECT_EQ(testshell::CountRows(file, "select * from UserInfo where userid = 'kept'"), 1) << file;
+    EXPECT_EQ(testshell::CountRows(file, "select * from GlobalConfig"), 0) << file;
+  }
+  for (const std::string& line :
+       {"自动备份跳过: 套账1 目标文件 " + m_dir + "/flowfile/../Data/xabu1.mdb 是服务器打开的数据库",
+        "自动备份跳过: 套账2 目标文件 " + spareFile + " 是服务器打开的数据库"}) {
+    EXPECT_NE(printed.find(GbkToTerminal(line)), std::string::npos) << printed;
+  }
+  EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
 }
 
 TEST_F(AutoBackupRun, ASettingsRowThatCannotBeReadLeavesTheTimerRunning) {

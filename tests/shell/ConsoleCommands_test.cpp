@@ -83,6 +83,61 @@ TEST_F(ConsoleCommands, BackupRefusesWhatItCannotServe) {
   EXPECT_FALSE(std::filesystem::exists(m_dir + "/bk.mdb"));
 }
 
+// A backup target or an import source that the server has open (a set's
+// file by any spelling of its path or through a link, or the template) is
+// refused with the message of a missing one, the dialog staying; no file
+// changes.
+TEST_F(ConsoleCommands, BackupAndImportRefuseAFileThatTheServerHasOpen) {
+  std::filesystem::create_symlink(Set(1), m_dir + "/link.mdb");
+  Execute(Set(2), "insert into UserInfo (userid, CompCode) values ('two', '001')");
+  const char kTarget[] = "请选择正确的目标备份文件", kSource[] = "请选择正确的导入数据源文件";
+  const struct {
+    const char* command;
+    std::vector<std::string> answers;
+    const char* refusal;
+  } cases[] = {
+      {"套账备份", {"套账2", "Data/data1.mdb"}, kTarget},   {"套账备份", {"套账2", Set(1)}, kTarget},
+      {"套账备份", {"套账2", "./Data/data2.mdb"}, kTarget}, {"套账备份", {"套账1", "Data/../Data/data1.mdb"}, kTarget},
+      {"套账备份", {"套账2", "link.mdb"}, kTarget},         {"套账备份", {"套账2", "Data/SampleData.mdb"}, kTarget},
+      {"套账导入", {"Data/data1.mdb", "套账2"}, kSource},   {"套账导入", {"./Data/data2.mdb", "套账2"}, kSource},
+      {"套账导入", {"link.mdb", "套账2"}, kSource},         {"套账导入", {"Data/SampleData.mdb", "套账1"}, kSource},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answers[0] + " " + c.answers[1]);
+    Dialog(c.command, c.answers);
+    ASSERT_TRUE(m_server->WaitFor(c.refusal)) << m_server->Output();
+    ASSERT_TRUE(m_server->WaitFor("-- ")) << "the dialog asks again";
+    for (const char* line : {"", "", "2"}) m_server->Type(line);
+  }
+  m_server->Type("?");
+  ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)"));
+  EXPECT_EQ(m_server->Output().find("吗？"), std::string::npos) << "nothing was asked to go on";
+  EXPECT_EQ(CountRows(Set(1), kSettingRows), 11);
+  EXPECT_EQ(CountRows(Set(1), "select * from UserInfo where userid = 'two'"), 0);
+  EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'two'"), 1);
+  EXPECT_EQ(CountRows(Set(2), kSettingRows), 0);
+}
+
+// The settings are rows of set 1: with set 1 not open, OK says that they
+// cannot be saved and the dialog stays.
+TEST(AutoBackupSettings, WithSetOneClosedOkSaysTheyCannotBeSaved) {
+  const std::string dir = testshell::MakeProgramDir("settings-set1-closed");
+  testshell::WriteFile(dir + "/Tallyhost.cfg", "DataCount 2\nDataServer2 Data/data2.mdb\n");
+  CServerProcess server(dir, {"--port", std::to_string(FreePort())}, true);
+  ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
+  server.Type("自动备份设置");
+  server.Type("07");
+  for (int line = 0; line < 20; ++line) server.Type("");
+  server.Type("1");
+  ASSERT_TRUE(server.WaitFor("套账1未打开，无法保存自动备份设置")) << server.Output();
+  ASSERT_TRUE(server.WaitFor("-- 自动备份设置 --")) << "the dialog asks again";
+  for (int line = 0; line < 21; ++line) server.Type("");
+  server.Type("2");
+  server.Type("?");
+  EXPECT_TRUE(server.WaitFor("套账备份  (32793)"));
+  EXPECT_EQ(CountRows(dir + "/Data/data2.mdb", "select * from GlobalConfig"), 0);
+}
+
 TEST_F(ConsoleCommands, BackupOfASetThatIsNotOpenCopiesItsFileWhenThereIsOne) {
   // Set 15 is above DataCount: never opened, but its file is in the "Data" folder.
   {
@@ -245,6 +300,21 @@ TEST_P(OdbcSetCommands, ImportEmptiesTheSetAndCopiesTheFileIntoIt) {
   Confirmed({"套账导入", "bk.mdb", "套账1"}, "套账导入成功");
   EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 1);
   EXPECT_EQ(CountOdbcRows(m_login, "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
+}
+
+// The spare connection holds the file of the last import: no backup target
+// then, but a file that can be imported again.
+TEST_P(OdbcSetCommands, TheFileThatAnImportLeftOpenIsNoBackupTargetButImportsAgain) {
+  Confirmed({"套账备份", "套账1", "bk.mdb"}, "套账备份成功");
+  Confirmed({"套账导入", "bk.mdb", "套账1"}, "套账导入成功");
+  m_server->Type("套账备份");
+  m_server->Type("套账1");
+  m_server->Type("bk.mdb");
+  m_server->Type("1");
+  ASSERT_TRUE(m_server->WaitFor("请选择正确的目标备份文件")) << m_server->Output();
+  for (const char* line : {"", "", "2"}) m_server->Type(line);
+  Confirmed({"套账导入", "bk.mdb", "套账1"}, "套账导入成功");
+  EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
 }
 
 TEST_P(OdbcSetCommands, ImportNamesAndCountsTheRowsTheSetRefuses) {

@@ -275,6 +275,49 @@ TEST(ServerShutdown, HeadlessEndsOnSigterm) {
   EXPECT_EQ(server.WaitExit(), 0);
 }
 
+// A normal stop, by the menu or by a signal, closes every database: no file
+// is left with its write-ahead log beside it, and a copy of the set file
+// alone, as an administrator takes it after the stop, holds every row that
+// the server wrote.
+TEST(ServerShutdown, ANormalStopLeavesEachDatabaseFileWholeWithoutItsLog) {
+  const struct {
+    const char* name;
+    bool terminal;
+    int signalNumber;  // 0: the menu's close
+  } stops[] = {
+      {"close", true, 0},
+      {"sigint", false, SIGINT},
+      {"sigterm", false, SIGTERM},
+      {"sigterm-console", true, SIGTERM},
+  };
+  for (const auto& stop : stops) {
+    SCOPED_TRACE(stop.name);
+    const std::string dir = MakeProgramDir(std::string("wholefiles-") + stop.name);
+    WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
+    const std::string set1 = dir + "/Data/data1.mdb";
+    {
+      CServerProcess server(dir, PortArgs(FreePort(), !stop.terminal), stop.terminal);
+      ASSERT_TRUE(server.WaitFor(stop.terminal ? "输入命令号或名称" : "==")) << server.Output();
+      ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(set1, "select * from GlobalConfig") == 11; }));
+      if (stop.signalNumber != 0) {
+        server.Signal(stop.signalNumber);
+      } else {
+        server.Type("关闭服务器");
+        ASSERT_TRUE(server.WaitFor("您确定要关闭服务器吗？"));
+        server.Type("Y");
+      }
+      ASSERT_EQ(server.WaitExit(), 0) << server.Output();
+    }
+    for (const char* file : {"/Data/data1.mdb", "/Data/SampleData.mdb"}) {
+      EXPECT_TRUE(std::filesystem::exists(dir + file)) << file;
+      EXPECT_FALSE(std::filesystem::exists(dir + file + "-wal")) << file;
+    }
+    const std::string alone = dir + "/copied.mdb";
+    std::filesystem::copy_file(set1, alone);
+    EXPECT_EQ(CountRows(alone, "select * from GlobalConfig"), 11);
+  }
+}
+
 // A client logs in to the real server and leaves again: the console shows
 // both log lines, newest first, and the log file keeps them.
 TEST(ServerSession, LoginsAndLogoutsReachTheLogViewAndTheLogFile) {
