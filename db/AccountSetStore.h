@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/DbTypes.h"
+#include "platform/GbkCollation.h"
 
 class CMsgHeader;
 class RecordLayout;
@@ -67,6 +68,10 @@ class CAccountSetStore {
 
   // The set's ODBC flag for this kind of store: "Y" a data source, "N" a file.
   virtual std::string_view OdbcFlag() const = 0;
+  // How the set's keys compare their texts: a file's without regard to the
+  // case of ASCII letters, a data source's as it compares them. A copy of
+  // the set's rows elsewhere (db/WorkingCopy.h) compares its keys so.
+  virtual TextComparison KeyComparison() const = 0;
 
   // A statement of the Jet dialect, rewritten for the store.
   virtual void Execute(std::string_view jetSql) = 0;

@@ -12,6 +12,7 @@ class CFileStore final : public CAccountSetStore {
   explicit CFileStore(const std::string& path);
 
   std::string_view OdbcFlag() const override { return "N"; }
+  TextComparison KeyComparison() const override { return TextComparison::kWithoutCase; }
   void Execute(std::string_view jetSql) override;
   void Execute(const CBoundSql& statement) override;
   void ExecuteClient(std::string_view jetSql) override;
