@@ -137,6 +137,19 @@ void CTableCache::CreateUnmatchedTables(bool created) {
     }
   }
   CreateMissingTables(m_database, missing);
+  AddMissingColumnsOfMatchedTables();
+}
+
+// Each template table that serves a catalogue table, under its name or
+// another, gets the columns that it lacks: a save of a column that a table
+// lacks fails.
+void CTableCache::AddMissingColumnsOfMatchedTables() {
+  for (const std::string& name : m_database.TableNames()) {
+    const std::string_view compared = ComparedTableName(name);
+    for (const TableSchema* schema : RecordSchemas()) {
+      if (compared == schema->name) AddMissingColumns(m_database, name, *schema);
+    }
+  }
 }
 
 void CTableCache::OpenSlots(const std::string& templateTable, const TableEntry& table) {

@@ -123,6 +123,7 @@ class CTableCache {
 
  private:
   void CreateUnmatchedTables(bool created);
+  void AddMissingColumnsOfMatchedTables();
   void OpenSlots(const std::string& templateTable, const TableEntry& table);
   // Whether a save's key is likely new to the table.
   enum class KeyGuess { Unknown, New };

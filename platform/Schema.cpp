@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "platform/Dao.h"
 #include "platform/GbkCollation.h"
 #include "platform/Odbc.h"
@@ -17,11 +19,8 @@ std::string Lower(std::string_view text) {
 }
 
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
-  std::string wanted = Lower(name);
-  for (const std::string& candidate : names) {
-    if (Lower(candidate) == wanted) return true;
-  }
-  return false;
+  const std::string wanted = Lower(name);
+  return std::any_of(names.begin(), names.end(), [&](const std::string& held) { return Lower(held) == wanted; });
 }
 
 // File names are quoted and keep their case; ODBC names stay bare so that
@@ -51,16 +50,59 @@ std::string IndexStatement(const TableSchema& table, const std::vector<const cha
   return sql + ")";
 }
 
+// The initial value of a record's column (an empty text, a zero), which the
+// rows that a table held before the column was added read.
+std::string AddColumnStatement(std::string_view table, const ColumnDesc& column, SchemaDialect dialect) {
+  return "ALTER TABLE " + Name(table, dialect) + " ADD COLUMN " + Name(column.name, dialect) + " " +
+         ColumnSqlType(column, dialect) + " DEFAULT " + (column.type == ColumnType::Text ? "''" : "0");
+}
+
+// The schema's columns that the table lacks (names compared without regard to case).
+std::vector<const ColumnDesc*> MissingColumns(const TableSchema& table, const std::vector<std::string>& held) {
+  std::vector<const ColumnDesc*> missing;
+  for (const ColumnDesc& column : table.columns) {
+    if (!Contains(held, column.name)) missing.push_back(&column);
+  }
+  return missing;
+}
+
+template <typename Database>
+struct SchemaRunner {
+  SchemaDialect dialect;
+  void (*run)(Database&, const std::string&);
+  std::vector<std::string> (*columnsOf)(Database&, const std::string& table);
+};
+
+template <typename Database>
+int AddColumnsToTable(Database& database, const std::string& heldName, const TableSchema& table,
+                      const SchemaRunner<Database>& runner) {
+  const std::vector<const ColumnDesc*> missing = MissingColumns(table, runner.columnsOf(database, heldName));
+  for (const ColumnDesc* column : missing) runner.run(database, AddColumnStatement(heldName, *column, runner.dialect));
+  return static_cast<int>(missing.size());
+}
+
+// The name under which the database holds a table, or "".
+std::string HeldName(const std::vector<std::string>& existing, std::string_view name) {
+  const std::string wanted = Lower(name);
+  for (const std::string& candidate : existing) {
+    if (Lower(candidate) == wanted) return candidate;
+  }
+  return "";
+}
+
 template <typename Database>
 int CreateMissing(Database& database, const std::vector<std::string>& existing,
-                  const std::vector<const TableSchema*>& tables, SchemaDialect dialect,
-                  void (*run)(Database&, const std::string&)) {
+                  const std::vector<const TableSchema*>& tables, const SchemaRunner<Database>& runner) {
   int created = 0;
   database.BeginTrans();
   try {
     for (const TableSchema* table : tables) {
-      if (Contains(existing, table->name)) continue;
-      for (const std::string& sql : CreateTableStatements(*table, dialect)) run(database, sql);
+      const std::string held = HeldName(existing, table->name);
+      if (!held.empty()) {
+        AddColumnsToTable(database, held, *table, runner);
+        continue;
+      }
+      for (const std::string& sql : CreateTableStatements(*table, runner.dialect)) runner.run(database, sql);
       ++created;
     }
     database.CommitTrans();
@@ -82,6 +124,33 @@ void RunOnFile(CDaoDatabase& database, const std::string& sql) {
 }
 
 void RunOnSource(CDatabase& database, const std::string& sql) { database.ExecuteSQL(sql); }
+
+std::vector<std::string> ColumnsOfFileTable(CDaoDatabase& database, const std::string& table) {
+  sqlite3_stmt* statement = nullptr;
+  const std::string sql = "SELECT * FROM " + Name(table, SchemaDialect::Sqlite);
+  if (sqlite3_prepare_v2(database.Handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    throw CDbError("reading the columns of " + table + " failed: " + sqlite3_errmsg(database.Handle()));
+  }
+  std::vector<std::string> names;
+  for (int i = 0; i < sqlite3_column_count(statement); ++i) names.emplace_back(sqlite3_column_name(statement, i));
+  sqlite3_finalize(statement);
+  return names;
+}
+
+std::vector<std::string> ColumnsOfSourceTable(CDatabase& database, const std::string& table) {
+  CRecordset columns(&database);
+  columns.Open("SELECT * FROM " + table + " WHERE 1 = 0");
+  std::vector<std::string> names;
+  for (int i = 0; i < columns.GetODBCFieldCount(); ++i) names.push_back(columns.GetColumnName(i));
+  return names;
+}
+
+const SchemaRunner<CDaoDatabase> kFileRunner{SchemaDialect::Sqlite, &RunOnFile, &ColumnsOfFileTable};
+
+SchemaRunner<CDatabase> SourceRunner(const CDatabase& database) {
+  return {database.IsPostgres() ? SchemaDialect::Postgres : SchemaDialect::Odbc, &RunOnSource, &ColumnsOfSourceTable};
+}
 
 }  // namespace
 
@@ -108,10 +177,13 @@ std::vector<std::string> CreateTableStatements(const TableSchema& table, SchemaD
 }
 
 int CreateMissingTables(CDaoDatabase& database, const std::vector<const TableSchema*>& tables) {
-  return CreateMissing(database, database.TableNames(), tables, SchemaDialect::Sqlite, &RunOnFile);
+  return CreateMissing(database, database.TableNames(), tables, kFileRunner);
 }
 
 int CreateMissingTables(CDatabase& database, const std::vector<const TableSchema*>& tables) {
-  const SchemaDialect dialect = database.IsPostgres() ? SchemaDialect::Postgres : SchemaDialect::Odbc;
-  return CreateMissing(database, database.TableNames(), tables, dialect, &RunOnSource);
+  return CreateMissing(database, database.TableNames(), tables, SourceRunner(database));
+}
+
+int AddMissingColumns(CDaoDatabase& database, const std::string& table, const TableSchema& schema) {
+  return AddColumnsToTable(database, table, schema, kFileRunner);
 }

@@ -9,7 +9,27 @@
 #include "shell/MainFrame.h"
 #include "shell/ServerApp.h"
 
+namespace {
+
+// A failure of the automatic backup, on the console and on stderr.
+void ReportBackupFailure(CServerApp& app, const std::string& message) {
+  app.Print(message + "\n");
+  std::cerr << GbkToTerminal(message) << std::endl;
+}
+
+}  // namespace
+
+// A database error is reported and start-up goes on: the server serves
+// without the automatic backup's rows, as with set 1 closed.
 void CMainFrame::EnsureAutoBackupSettings() {
+  try {
+    WriteDefaultBackupSettings();
+  } catch (const std::exception& error) {
+    ReportBackupFailure(m_app, std::string("自动备份设置写入失败: ") + error.what());
+  }
+}
+
+void CMainFrame::WriteDefaultBackupSettings() {
   CGlobalConfigRec hour = BackupHourKey();
   if (FindBackupSetting(m_app, hour) && !TrimWhiteSpace(hour.content).empty()) {
     m_strBackupHour = hour.content;
@@ -44,9 +64,7 @@ void CMainFrame::AutoBackupAll() {
     try {
       BackUpForTheDay(set);
     } catch (const std::exception& error) {
-      std::string message = "自动备份失败: 套账" + FormatInt(set) + " " + error.what();
-      m_app.Print(message + "\n");
-      std::cerr << GbkToTerminal(message) << std::endl;
+      ReportBackupFailure(m_app, "自动备份失败: 套账" + FormatInt(set) + " " + error.what());
     }
   }
 }
