@@ -144,12 +144,14 @@ void CTableCache::CreateUnmatchedTables(bool created) {
 // another, gets the columns that it lacks: a save of a column that a table
 // lacks fails.
 void CTableCache::AddMissingColumnsOfMatchedTables() {
+  std::vector<HeldTable> matched;
   for (const std::string& name : m_database.TableNames()) {
     const std::string_view compared = ComparedTableName(name);
     for (const TableSchema* schema : RecordSchemas()) {
-      if (compared == schema->name) AddMissingColumns(m_database, name, *schema);
+      if (compared == schema->name) matched.push_back({name, schema});
     }
   }
+  AddMissingColumns(m_database, matched);
 }
 
 void CTableCache::OpenSlots(const std::string& templateTable, const TableEntry& table) {

@@ -3,6 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/Dao.h"
 #include "platform/GbkCollation.h"
@@ -70,7 +74,7 @@ template <typename Database>
 struct SchemaRunner {
   SchemaDialect dialect;
   void (*run)(Database&, const std::string&);
-  std::vector<std::string> (*columnsOf)(Database&, const std::string& table);
+  std::function<std::vector<std::string>(Database&, const std::string& table)> columnsOf;
 };
 
 template <typename Database>
@@ -125,17 +129,21 @@ void RunOnFile(CDaoDatabase& database, const std::string& sql) {
 
 void RunOnSource(CDatabase& database, const std::string& sql) { database.ExecuteSQL(sql); }
 
-std::vector<std::string> ColumnsOfFileTable(CDaoDatabase& database, const std::string& table) {
-  sqlite3_stmt* statement = nullptr;
-  const std::string sql = "SELECT * FROM " + Name(table, SchemaDialect::Sqlite);
-  if (sqlite3_prepare_v2(database.Handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(statement);
-    throw CDbError("reading the columns of " + table + " failed: " + sqlite3_errmsg(database.Handle()));
+using ColumnsByTable = std::unordered_map<std::string, std::vector<std::string>>;
+
+// The columns of every table of a file in one statement, by the tables'
+// names in small letters: a statement per table cost some 40 ms per open.
+ColumnsByTable ColumnsOfFileTables(CDaoDatabase& database) {
+  CDaoRecordset columns(&database);
+  columns.Open(DaoOpenType::Snapshot,
+               CBoundSql{"SELECT m.name, c.name FROM sqlite_schema m, pragma_table_info(m.name) c "
+                         "WHERE m.type = 'table'",
+                         {}});
+  ColumnsByTable byTable;
+  for (; !columns.IsEOF(); columns.MoveNext()) {
+    byTable[Lower(columns.GetFieldValue(0).text)].push_back(columns.GetFieldValue(1).text);
   }
-  std::vector<std::string> names;
-  for (int i = 0; i < sqlite3_column_count(statement); ++i) names.emplace_back(sqlite3_column_name(statement, i));
-  sqlite3_finalize(statement);
-  return names;
+  return byTable;
 }
 
 std::vector<std::string> ColumnsOfSourceTable(CDatabase& database, const std::string& table) {
@@ -146,10 +154,52 @@ std::vector<std::string> ColumnsOfSourceTable(CDatabase& database, const std::st
   return names;
 }
 
-const SchemaRunner<CDaoDatabase> kFileRunner{SchemaDialect::Sqlite, &RunOnFile, &ColumnsOfFileTable};
+// On PostgreSQL the columns of every table of the schema in one read of the
+// catalogue, by the tables' names in small letters: a statement per table
+// cost a round trip each, some 150 ms per set at every open.
+ColumnsByTable ColumnsOfPostgresTables(CDatabase& database) {
+  CRecordset columns(&database);
+  columns.Open(
+      "SELECT c.relname, a.attname FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+      "WHERE c.relnamespace = (SELECT n.oid FROM pg_catalog.pg_namespace n WHERE n.nspname = current_schema()) "
+      "AND c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT a.attisdropped");
+  ColumnsByTable byTable;
+  for (std::string table, column; !columns.IsEOF(); columns.MoveNext()) {
+    columns.GetFieldText(0, table);
+    columns.GetFieldText(1, column);
+    byTable[Lower(table)].push_back(column);
+  }
+  return byTable;
+}
+
+// The columns of a table from those of every table, read at the first ask;
+// a table that they lack is asked by itself.
+template <typename Database>
+std::function<std::vector<std::string>(Database&, const std::string&)> ColumnsReadAtOnce(
+    ColumnsByTable (*readAll)(Database&), std::vector<std::string> (*readOne)(Database&, const std::string&)) {
+  auto read = std::make_shared<std::optional<ColumnsByTable>>();
+  return [read, readAll, readOne](Database& database, const std::string& table) {
+    if (!*read) *read = readAll(database);
+    const auto found = (*read)->find(Lower(table));
+    return found != (*read)->end() ? found->second : readOne(database, table);
+  };
+}
+
+std::vector<std::string> ColumnsOfFileTable(CDaoDatabase& database, const std::string& table) {
+  CDaoRecordset columns(&database);
+  columns.Open(DaoOpenType::Snapshot, CBoundSql{"SELECT name FROM pragma_table_info(?)", {CDbValue::Text(table)}});
+  std::vector<std::string> names;
+  for (; !columns.IsEOF(); columns.MoveNext()) names.push_back(columns.GetFieldValue(0).text);
+  return names;
+}
+
+SchemaRunner<CDaoDatabase> FileRunner() {
+  return {SchemaDialect::Sqlite, &RunOnFile, ColumnsReadAtOnce(&ColumnsOfFileTables, &ColumnsOfFileTable)};
+}
 
 SchemaRunner<CDatabase> SourceRunner(const CDatabase& database) {
-  return {database.IsPostgres() ? SchemaDialect::Postgres : SchemaDialect::Odbc, &RunOnSource, &ColumnsOfSourceTable};
+  if (!database.IsPostgres()) return {SchemaDialect::Odbc, &RunOnSource, &ColumnsOfSourceTable};
+  return {SchemaDialect::Postgres, &RunOnSource, ColumnsReadAtOnce(&ColumnsOfPostgresTables, &ColumnsOfSourceTable)};
 }
 
 }  // namespace
@@ -177,13 +227,16 @@ std::vector<std::string> CreateTableStatements(const TableSchema& table, SchemaD
 }
 
 int CreateMissingTables(CDaoDatabase& database, const std::vector<const TableSchema*>& tables) {
-  return CreateMissing(database, database.TableNames(), tables, kFileRunner);
+  return CreateMissing(database, database.TableNames(), tables, FileRunner());
 }
 
 int CreateMissingTables(CDatabase& database, const std::vector<const TableSchema*>& tables) {
   return CreateMissing(database, database.TableNames(), tables, SourceRunner(database));
 }
 
-int AddMissingColumns(CDaoDatabase& database, const std::string& table, const TableSchema& schema) {
-  return AddColumnsToTable(database, table, schema, kFileRunner);
+int AddMissingColumns(CDaoDatabase& database, const std::vector<HeldTable>& tables) {
+  const SchemaRunner<CDaoDatabase> runner = FileRunner();
+  int added = 0;
+  for (const HeldTable& table : tables) added += AddColumnsToTable(database, table.name, *table.schema, runner);
+  return added;
 }

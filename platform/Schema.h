@@ -32,6 +32,10 @@ std::vector<std::string> CreateTableStatements(const TableSchema& table, SchemaD
 // tables created.
 int CreateMissingTables(CDaoDatabase& database, const std::vector<const TableSchema*>& tables);
 int CreateMissingTables(CDatabase& database, const std::vector<const TableSchema*>& tables);
-// The same for one table of the file that holds the schema's table under
-// another name; returns the number of columns added.
-int AddMissingColumns(CDaoDatabase& database, const std::string& table, const TableSchema& schema);
+// The same for tables of the file that hold schemas' tables under other
+// names; returns the number of columns added.
+struct HeldTable {
+  std::string name;
+  const TableSchema* schema;
+};
+int AddMissingColumns(CDaoDatabase& database, const std::vector<HeldTable>& tables);
