@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,10 +21,16 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-bool Contains(const std::vector<std::string>& names, std::string_view name) {
+// The name as the list spells it (capitals aside), or "".
+std::string HeldName(const std::vector<std::string>& names, std::string_view name) {
   const std::string wanted = Lower(name);
-  return std::any_of(names.begin(), names.end(), [&](const std::string& held) { return Lower(held) == wanted; });
+  for (const std::string& candidate : names) {
+    if (Lower(candidate) == wanted) return candidate;
+  }
+  return "";
 }
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) { return !HeldName(names, name).empty(); }
 
 // File names are quoted and keep their case; ODBC names stay bare so that
 // every source folds them as it folds the names of the program's statements.
@@ -54,8 +59,8 @@ std::string IndexStatement(const TableSchema& table, const std::vector<const cha
   return sql + ")";
 }
 
-// The initial value of a record's column (an empty text, a zero), which the
-// rows that a table held before the column was added read.
+// A column added of its type, its default the initial value of a record's
+// column (an empty text, a zero), which the rows held before then read.
 std::string AddColumnStatement(std::string_view table, const ColumnDesc& column, SchemaDialect dialect) {
   return "ALTER TABLE " + Name(table, dialect) + " ADD COLUMN " + Name(column.name, dialect) + " " +
          ColumnSqlType(column, dialect) + " DEFAULT " + (column.type == ColumnType::Text ? "''" : "0");
@@ -83,15 +88,6 @@ int AddColumnsToTable(Database& database, const std::string& heldName, const Tab
   const std::vector<const ColumnDesc*> missing = MissingColumns(table, runner.columnsOf(database, heldName));
   for (const ColumnDesc* column : missing) runner.run(database, AddColumnStatement(heldName, *column, runner.dialect));
   return static_cast<int>(missing.size());
-}
-
-// The name under which the database holds a table, or "".
-std::string HeldName(const std::vector<std::string>& existing, std::string_view name) {
-  const std::string wanted = Lower(name);
-  for (const std::string& candidate : existing) {
-    if (Lower(candidate) == wanted) return candidate;
-  }
-  return "";
 }
 
 template <typename Database>
