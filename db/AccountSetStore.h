@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/DbTypes.h"
+#include "platform/GbkCollation.h"
 
 class CMsgHeader;
 class RecordLayout;
@@ -70,6 +71,10 @@ class CAccountSetStore {
   virtual std::string_view OdbcFlag() const = 0;
   // The path of the database file that the store is; empty for a data source.
   virtual const std::string& DatabaseFile() const = 0;
+  // How the set's keys compare their texts: a file's without regard to the
+  // case of ASCII letters, a data source's as it compares them. A copy of
+  // the set's rows elsewhere (db/WorkingCopy.h) compares its keys so.
+  virtual TextComparison KeyComparison() const = 0;
 
   // A statement of the Jet dialect, rewritten for the store.
   virtual void Execute(std::string_view jetSql) = 0;

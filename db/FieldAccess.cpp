@@ -9,12 +9,8 @@
 #include "platform/Gbk.h"
 #include "platform/Odbc.h"
 
-int SetFieldValueIfPresent(CDaoRecordset& recordset, const std::string& name, const CDbValue& value) {
-  try {
-    recordset.SetFieldValue(name, value);
-  } catch (const CDbError&) {
-    // A column that the recordset lacks is skipped; the row stays as it was.
-  }
+int SetNamedField(CDaoRecordset& recordset, const std::string& name, const CDbValue& value) {
+  recordset.SetFieldValue(name, value);
   return 1;
 }
 
@@ -83,19 +79,19 @@ double GetFieldDouble(CDaoRecordset& recordset, int position) { return FieldDoub
 bool GetFieldBool(CDaoRecordset& recordset, int position) { return FieldBool(recordset.GetFieldValue(position)); }
 
 int SetFieldString(CDaoRecordset& recordset, const std::string& name, const std::string& value) {
-  return SetFieldValueIfPresent(recordset, name, CDbValue::Text(value));
+  return SetNamedField(recordset, name, CDbValue::Text(value));
 }
 
 int SetFieldLong(CDaoRecordset& recordset, const std::string& name, int32_t value) {
-  return SetFieldValueIfPresent(recordset, name, CDbValue::Long(value));
+  return SetNamedField(recordset, name, CDbValue::Long(value));
 }
 
 int SetFieldDouble(CDaoRecordset& recordset, const std::string& name, double value) {
-  return SetFieldValueIfPresent(recordset, name, CDbValue::Double(value));
+  return SetNamedField(recordset, name, CDbValue::Double(value));
 }
 
 int SetFieldBool(CDaoRecordset& recordset, const std::string& name, unsigned char value) {
-  return SetFieldValueIfPresent(recordset, name, CDbValue::Bool(value != 0));
+  return SetNamedField(recordset, name, CDbValue::Bool(value != 0));
 }
 
 std::string BuildColumnMap(const std::vector<std::string>& names) {

@@ -27,9 +27,10 @@ int32_t GetFieldLong(CDaoRecordset& recordset, int position);
 double GetFieldDouble(CDaoRecordset& recordset, int position);
 bool GetFieldBool(CDaoRecordset& recordset, int position);
 
-// Set the named field of the row being added or edited. A database error
-// (a name the recordset lacks) is discarded; they always return 1.
-int SetFieldValueIfPresent(CDaoRecordset& recordset, const std::string& name, const CDbValue& value);
+// Set the named field of the row being added or edited; 1. A name that the
+// recordset lacks raises CDbError: a value that finds no column is never
+// dropped unsaid.
+int SetNamedField(CDaoRecordset& recordset, const std::string& name, const CDbValue& value);
 int SetFieldString(CDaoRecordset& recordset, const std::string& name, const std::string& value);
 int SetFieldLong(CDaoRecordset& recordset, const std::string& name, int32_t value);
 int SetFieldDouble(CDaoRecordset& recordset, const std::string& name, double value);

@@ -13,6 +13,7 @@ class CFileStore final : public CAccountSetStore {
 
   std::string_view OdbcFlag() const override { return "N"; }
   const std::string& DatabaseFile() const override { return m_database.Path(); }
+  TextComparison KeyComparison() const override { return TextComparison::kWithoutCase; }
   void Execute(std::string_view jetSql) override;
   void Execute(const CBoundSql& statement) override;
   void ExecuteClient(std::string_view jetSql) override;

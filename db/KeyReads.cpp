@@ -151,7 +151,8 @@ void CFileKeyReads::SaveEntry::Map(const RecordLayout& layout, const CDaoDatabas
   for (std::size_t c = 0; c < columns.size(); ++c) {
     auto found = std::find_if(names.begin(), names.end(),
                               [&](const std::string& name) { return SameSqlName(name, columns[c].column->name); });
-    if (found == names.end()) continue;
+    // A value is never dropped unsaid: a save of a column that the table lacks fails.
+    if (found == names.end()) throw record_io::MissingColumnError(layout, *columns[c].column);
     const int position = static_cast<int>(found - names.begin()) + 1;
     if (!read.ColumnOrigin(position).empty()) written.emplace_back(position, c);
   }

@@ -360,6 +360,21 @@ std::string KeptSelectionKey(const std::string& sql, COdbcPreparedRead::Kind kin
   return (kind == COdbcPreparedRead::Kind::kReads ? "r " : "w ") + sql;
 }
 
+// Whether the source takes 'a' and 'A' for one text, asked once at the
+// connect: its own comparison, which its keys follow. A source that cannot
+// answer is taken to compare byte for byte: a copy that tells more keys
+// apart than its source does merges none of the source's rows.
+TextComparison AskedKeyComparison(CDatabase& database) {
+  try {
+    CRecordset answer(&database);
+    answer.Open(CBoundSql{"select case when 'a' = 'A' then 1 else 0 end", {}});
+    std::string same;
+    if (!answer.IsEOF() && answer.GetFieldText(0, same) && same == "1") return TextComparison::kWithoutCase;
+  } catch (const CDbError&) {
+  }
+  return TextComparison::kByBytes;
+}
+
 }  // namespace
 
 CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point now) {
@@ -382,6 +397,7 @@ COdbcStore::COdbcStore(const std::string& dataSource, const std::string& user, c
       m_nSetNumber(setNumber),
       m_writeLog(std::move(writeLog)) {
   m_database.Open(dataSource, user, password);
+  m_keyComparison = AskedKeyComparison(m_database);
 }
 
 // Every use of the store but a save and a find first sends the saves that

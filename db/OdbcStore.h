@@ -50,6 +50,9 @@ class COdbcStore final : public CAccountSetStore {
     static const std::string kNone;
     return kNone;
   }
+  // As the source answered at the connect whether 'a' = 'A': byte for byte
+  // where it did not say so (PostgreSQL, SQLite), or could not answer.
+  TextComparison KeyComparison() const override { return m_keyComparison; }
   void Execute(std::string_view jetSql) override;
   void Execute(const CBoundSql& statement) override;
   void ExecuteClient(std::string_view jetSql) override;
@@ -192,4 +195,5 @@ class COdbcStore final : public CAccountSetStore {
   // emptied when they grow past the bound.
   CKeptOdbcStatements<COdbcPreparedRead> m_keptSelections{16};
   CReconnectBackoff m_reconnectBackoff;
+  TextComparison m_keyComparison = TextComparison::kByBytes;
 };

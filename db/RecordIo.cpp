@@ -124,15 +124,22 @@ void PutStoredValue(CDbValue& value, const CMsgHeader& record, const RecordColum
 int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey) {
   for (const RecordColumn& c : layout.Columns()) {
     if (!withKey && c.column->keyPart > 0) continue;
-    SetFieldValueIfPresent(recordset, c.column->name, StoredValue(record, c));
+    SetNamedField(recordset, c.column->name, StoredValue(record, c));
   }
   return 1;
+}
+
+CDbError MissingColumnError(const RecordLayout& layout, const TableColumn& column) {
+  return CDbError(std::string("table ") + layout.Table().name + " has no column " + column.name);
 }
 
 std::vector<int> DaoWritePositions(const RecordLayout& layout, const CDaoRecordset& recordset) {
   std::vector<int> positions;
   positions.reserve(layout.Columns().size());
-  for (const RecordColumn& c : layout.Columns()) positions.push_back(recordset.WritableFieldPosition(c.column->name));
+  for (const RecordColumn& c : layout.Columns()) {
+    positions.push_back(recordset.WritableFieldPosition(c.column->name));
+    if (positions.back() < 0) throw MissingColumnError(layout, *c.column);
+  }
   return positions;
 }
 

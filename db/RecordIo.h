@@ -49,8 +49,10 @@ void PutStoredValue(CDbValue& value, const CMsgHeader& record, const RecordColum
 // by the column names with their own capitals.
 int PutFields(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey);
 // Per layout column, the field of the recordset that PutFields writes it
-// into, or -1 where it skips the column.
+// into; CDbError where the recordset lacks one of them.
 std::vector<int> DaoWritePositions(const RecordLayout& layout, const CDaoRecordset& recordset);
+// The error of a save that finds no column for a column of its layout.
+CDbError MissingColumnError(const RecordLayout& layout, const TableColumn& column);
 // PutFields by the positions that DaoWritePositions found for the recordset.
 int PutFieldsAt(const CMsgHeader& record, const RecordLayout& layout, CDaoRecordset& recordset, bool withKey,
                 const std::vector<int>& positions);

@@ -107,6 +107,7 @@ void CTableCache::Open(const std::string& path) {
   m_slotWritePositions.assign(SlotCount(), CLayoutPositions());
   m_templateTables.resize(kCatalogTableCount);
   m_insertsFirst.assign(kCatalogTableCount, false);
+  m_tableComparisons.assign(kCatalogTableCount, TextComparison::kWithoutCase);
   for (const std::string& name : m_database.TableNames()) {
     const TableEntry* table = FindTableByName(ComparedTableName(name));
     if (table != nullptr && table->flags.cache == CacheForm::kSeek) OpenSlots(name, *table);
@@ -145,6 +146,21 @@ void CTableCache::CreateUnmatchedTables(bool created) {
     }
   }
   CreateMissingTables(m_database, missing);
+  AddMissingColumnsOfMatchedTables();
+}
+
+// Each template table that serves a catalogue table, under its name or
+// another, gets the columns that it lacks: a save of a column that a table
+// lacks fails.
+void CTableCache::AddMissingColumnsOfMatchedTables() {
+  std::vector<HeldTable> matched;
+  for (const std::string& name : m_database.TableNames()) {
+    const std::string_view compared = ComparedTableName(name);
+    for (const TableSchema* schema : RecordSchemas()) {
+      if (compared == schema->name) matched.push_back({name, schema});
+    }
+  }
+  AddMissingColumns(m_database, matched);
 }
 
 void CTableCache::OpenSlots(const std::string& templateTable, const TableEntry& table) {
@@ -194,7 +210,22 @@ int CTableCache::SaveAndNotifyAs(CMsgHeader& record, const RecordLayout& layout,
   return 1;
 }
 
+CTableCache::CComparisonScope::CComparisonScope(CTableCache& cache, const TableEntry& table, TextComparison comparison)
+    : m_database(cache.m_database), m_earlier(cache.m_database.GetTextComparison()) {
+  const std::size_t position = CatalogPosition(table);
+  if (position < cache.m_tableComparisons.size()) cache.m_tableComparisons[position] = comparison;
+  m_database.SetTextComparison(comparison);
+}
+
+CTableCache::CComparisonScope::~CComparisonScope() { m_database.SetTextComparison(m_earlier); }
+
+TextComparison CTableCache::ComparisonOf(const TableEntry& table) const {
+  const std::size_t position = CatalogPosition(table);
+  return position < m_tableComparisons.size() ? m_tableComparisons[position] : TextComparison::kWithoutCase;
+}
+
 void CTableCache::WriteRow(const CMsgHeader& record, const RecordLayout& layout, KeyGuess guess) {
+  const CComparisonScope compared(*this, layout.Table(), ComparisonOf(layout.Table()));
   switch (layout.Table().flags.cache) {
     case CacheForm::kSeek: WriteBySeek(record, layout, guess); return;
     case CacheForm::kQuery: WriteByQuery(record, layout); return;

@@ -163,6 +163,7 @@ std::optional<std::vector<CMsgHeader*>> CopiedRowsInWalkOrder(CDaoRecordset& row
 std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set,
                                                              const RecordLayout& layout, const CBoundSql& selection) {
   std::vector<std::unique_ptr<CMsgHeader>> read;
+  const CTableCache::CComparisonScope compared(cache, layout.Table(), set.Store().KeyComparison());
   CopySelection(cache, set, layout, selection,
                 [&read](std::unique_ptr<CMsgHeader> row, bool) { read.push_back(std::move(row)); });
   return read;
@@ -193,6 +194,10 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
   // that the work's saves of them write only the columns that it changed.
   CRowsAsRead rowsAsRead(set.Store());
   std::vector<std::unique_ptr<CMsgHeader>> copied;
+  // The copy, its finds and the walk's order compare the keys' texts as the
+  // set does; the work runs after the walk's rows were read.
+  std::optional<CTableCache::CComparisonScope> compared(std::in_place, cache, layout.Table(),
+                                                        set.Store().KeyComparison());
   CopySelection(
       cache, set, layout, selection,
       [&copied](std::unique_ptr<CMsgHeader> row, bool taken) {
@@ -214,6 +219,9 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
     inOrder = CopiedRowsInWalkOrder(walk, columns, layout, copied);
     walk.Close();
   }
+  // A snapshot holds its rows from its open.
+  if (!inOrder) walk.Open(DaoOpenType::Snapshot, "select * from " + table + " " + order);
+  compared.reset();
   // The work's saves to the set go to it in batches, and wait for the whole
   // walk where they may (up to kMostHeldWalkValues): on PostgreSQL the saves
   // of a table that wait go in one statement, which the server joins to the
@@ -230,7 +238,6 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
       ++walked;
     }
   } else {
-    walk.Open(DaoOpenType::Snapshot, "select * from " + table + " " + order);
     const std::vector<int> positions = record_io::DaoLayoutPositions(layout, walk);
     for (; !walk.IsEOF(); walk.MoveNext(), ++walked) {
       std::unique_ptr<CMsgHeader> row = NewRow(layout);

@@ -306,6 +306,9 @@ struct CDaoDatabase::Impl {
   // a statement prepared later at the same address holds none.
   std::unordered_map<sqlite3_stmt*, std::vector<CDbValue>> rebound;
   bool clientStatement = false;  // a client's statement is being prepared or run
+  // How the collation of the text columns compares for the moment; the
+  // connection's collation reads it at every comparison.
+  TextComparison textComparison = TextComparison::kWithoutCase;
 
   void ClearStatements() {
     for (auto& entry : statements) sqlite3_finalize(entry.second);
@@ -337,7 +340,7 @@ static void ConfigureSqliteOnce() {
   static_cast<void>(configured);
 }
 
-static sqlite3* OpenFile(const std::string& path, int flags) {
+static sqlite3* OpenFile(const std::string& path, int flags, TextComparison* comparison) {
   ConfigureSqliteOnce();
   sqlite3* db = nullptr;
   // A connection is used by one thread at a time (the main thread's, or a
@@ -349,7 +352,7 @@ static sqlite3* OpenFile(const std::string& path, int flags) {
     throw CDbError(message);
   }
   sqlite3_busy_timeout(db, 5000);
-  if (sqlite3_create_collation_v2(db, kGbkCollationName, SQLITE_UTF8, nullptr, &CompareGbkNoCase, nullptr) !=
+  if (sqlite3_create_collation_v2(db, kGbkCollationName, SQLITE_UTF8, comparison, &CompareGbkNoCase, nullptr) !=
       SQLITE_OK) {
     std::string message = "cannot open database " + path + ": " + sqlite3_errmsg(db);
     sqlite3_close_v2(db);
@@ -366,14 +369,16 @@ static sqlite3* OpenFile(const std::string& path, int flags) {
 
 void CDaoDatabase::Open(const std::string& path) {
   Close();
-  m_pImpl->db = OpenFile(path, SQLITE_OPEN_READWRITE);
+  m_pImpl->textComparison = TextComparison::kWithoutCase;
+  m_pImpl->db = OpenFile(path, SQLITE_OPEN_READWRITE, &m_pImpl->textComparison);
   GuardClientStatements(m_pImpl->db, &m_pImpl->clientStatement);
   m_pImpl->path = path;
 }
 
 void CDaoDatabase::Create(const std::string& path) {
   Close();
-  m_pImpl->db = OpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  m_pImpl->textComparison = TextComparison::kWithoutCase;
+  m_pImpl->db = OpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &m_pImpl->textComparison);
   GuardClientStatements(m_pImpl->db, &m_pImpl->clientStatement);
   m_pImpl->path = path;
 }
@@ -387,6 +392,9 @@ void CDaoDatabase::Close() {
 
 bool CDaoDatabase::IsOpen() const { return m_pImpl->db != nullptr; }
 const std::string& CDaoDatabase::Path() const { return m_pImpl->path; }
+
+void CDaoDatabase::SetTextComparison(TextComparison comparison) { m_pImpl->textComparison = comparison; }
+TextComparison CDaoDatabase::GetTextComparison() const { return m_pImpl->textComparison; }
 
 sqlite3* CDaoDatabase::Handle() const {
   if (m_pImpl->db == nullptr) throw CDbError("database not open");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/DbTypes.h"
+#include "platform/GbkCollation.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,6 +33,13 @@ class CDaoDatabase {
   void Close();
   bool IsOpen() const;
   const std::string& Path() const;
+
+  // How the text columns compare from now on: without regard to case, as
+  // opened, or byte for byte (platform/GbkCollation.h). An index orders its
+  // rows by the comparison under which they were written: its later finds
+  // and writes must compare the same way.
+  void SetTextComparison(TextComparison comparison);
+  TextComparison GetTextComparison() const;
 
   // Runs one statement of the Jet dialect; a failing statement changes
   // nothing and raises CDbError. A text with two statements is refused.

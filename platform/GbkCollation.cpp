@@ -54,11 +54,19 @@ AsciiStart CompareAsciiStart(std::string_view left, std::string_view right) {
   return {i, 0};
 }
 
+int CompareBytes(std::string_view left, std::string_view right) {
+  const int order = left.compare(right);
+  return (order > 0) - (order < 0);
+}
+
 }  // namespace
 
-int CompareGbkNoCase(void*, int leftSize, const void* left, int rightSize, const void* right) {
+int CompareGbkNoCase(void* comparison, int leftSize, const void* left, int rightSize, const void* right) {
   const std::string_view leftText(static_cast<const char*>(left), static_cast<std::size_t>(leftSize));
   const std::string_view rightText(static_cast<const char*>(right), static_cast<std::size_t>(rightSize));
+  if (comparison != nullptr && *static_cast<const TextComparison*>(comparison) == TextComparison::kByBytes) {
+    return CompareBytes(leftText, rightText);
+  }
   const AsciiStart start = CompareAsciiStart(leftText, rightText);
   if (start.order != 0) return start.order;
   FoldedBytes a(leftText.substr(start.length));

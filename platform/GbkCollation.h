@@ -11,6 +11,13 @@
 // module built as libtallycollation lets other SQLite tools open the files.
 inline constexpr char kGbkCollationName[] = "GBKNOCASE";
 
+// How a connection's texts compare: as above, or byte for byte (shorter
+// first where one text begins the other). A connection that copies the rows
+// of a data source that tells "d01" from "D01" compares them as that source
+// does while it writes and reads the copy (db/TableCache.h).
+enum class TextComparison { kWithoutCase, kByBytes };
+
 // A comparison as SQLite's collation callbacks take it: negative, zero or
-// positive as left sorts before, with or after right.
-int CompareGbkNoCase(void* unused, int leftSize, const void* left, int rightSize, const void* right);
+// positive as left sorts before, with or after right. comparison points at
+// the connection's TextComparison; nullptr compares without regard to case.
+int CompareGbkNoCase(void* comparison, int leftSize, const void* left, int rightSize, const void* right);

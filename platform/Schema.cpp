@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
 #include "platform/Dao.h"
 #include "platform/GbkCollation.h"
 #include "platform/Odbc.h"
@@ -16,13 +21,16 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-bool Contains(const std::vector<std::string>& names, std::string_view name) {
-  std::string wanted = Lower(name);
+// The name as the list spells it (capitals aside), or "".
+std::string HeldName(const std::vector<std::string>& names, std::string_view name) {
+  const std::string wanted = Lower(name);
   for (const std::string& candidate : names) {
-    if (Lower(candidate) == wanted) return true;
+    if (Lower(candidate) == wanted) return candidate;
   }
-  return false;
+  return "";
 }
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) { return !HeldName(names, name).empty(); }
 
 // File names are quoted and keep their case; ODBC names stay bare so that
 // every source folds them as it folds the names of the program's statements.
@@ -51,16 +59,50 @@ std::string IndexStatement(const TableSchema& table, const std::vector<const cha
   return sql + ")";
 }
 
+// A column added of its type, its default the initial value of a record's
+// column (an empty text, a zero), which the rows held before then read.
+std::string AddColumnStatement(std::string_view table, const ColumnDesc& column, SchemaDialect dialect) {
+  return "ALTER TABLE " + Name(table, dialect) + " ADD COLUMN " + Name(column.name, dialect) + " " +
+         ColumnSqlType(column, dialect) + " DEFAULT " + (column.type == ColumnType::Text ? "''" : "0");
+}
+
+// The schema's columns that the table lacks (names compared without regard to case).
+std::vector<const ColumnDesc*> MissingColumns(const TableSchema& table, const std::vector<std::string>& held) {
+  std::vector<const ColumnDesc*> missing;
+  for (const ColumnDesc& column : table.columns) {
+    if (!Contains(held, column.name)) missing.push_back(&column);
+  }
+  return missing;
+}
+
+template <typename Database>
+struct SchemaRunner {
+  SchemaDialect dialect;
+  void (*run)(Database&, const std::string&);
+  std::function<std::vector<std::string>(Database&, const std::string& table)> columnsOf;
+};
+
+template <typename Database>
+int AddColumnsToTable(Database& database, const std::string& heldName, const TableSchema& table,
+                      const SchemaRunner<Database>& runner) {
+  const std::vector<const ColumnDesc*> missing = MissingColumns(table, runner.columnsOf(database, heldName));
+  for (const ColumnDesc* column : missing) runner.run(database, AddColumnStatement(heldName, *column, runner.dialect));
+  return static_cast<int>(missing.size());
+}
+
 template <typename Database>
 int CreateMissing(Database& database, const std::vector<std::string>& existing,
-                  const std::vector<const TableSchema*>& tables, SchemaDialect dialect,
-                  void (*run)(Database&, const std::string&)) {
+                  const std::vector<const TableSchema*>& tables, const SchemaRunner<Database>& runner) {
   int created = 0;
   database.BeginTrans();
   try {
     for (const TableSchema* table : tables) {
-      if (Contains(existing, table->name)) continue;
-      for (const std::string& sql : CreateTableStatements(*table, dialect)) run(database, sql);
+      const std::string held = HeldName(existing, table->name);
+      if (!held.empty()) {
+        AddColumnsToTable(database, held, *table, runner);
+        continue;
+      }
+      for (const std::string& sql : CreateTableStatements(*table, runner.dialect)) runner.run(database, sql);
       ++created;
     }
     database.CommitTrans();
@@ -82,6 +124,79 @@ void RunOnFile(CDaoDatabase& database, const std::string& sql) {
 }
 
 void RunOnSource(CDatabase& database, const std::string& sql) { database.ExecuteSQL(sql); }
+
+using ColumnsByTable = std::unordered_map<std::string, std::vector<std::string>>;
+
+// The columns of every table of a file in one statement, by the tables'
+// names in small letters: a statement per table cost some 40 ms per open.
+ColumnsByTable ColumnsOfFileTables(CDaoDatabase& database) {
+  CDaoRecordset columns(&database);
+  columns.Open(DaoOpenType::Snapshot,
+               CBoundSql{"SELECT m.name, c.name FROM sqlite_schema m, pragma_table_info(m.name) c "
+                         "WHERE m.type = 'table'",
+                         {}});
+  ColumnsByTable byTable;
+  for (; !columns.IsEOF(); columns.MoveNext()) {
+    byTable[Lower(columns.GetFieldValue(0).text)].push_back(columns.GetFieldValue(1).text);
+  }
+  return byTable;
+}
+
+std::vector<std::string> ColumnsOfSourceTable(CDatabase& database, const std::string& table) {
+  CRecordset columns(&database);
+  columns.Open("SELECT * FROM " + table + " WHERE 1 = 0");
+  std::vector<std::string> names;
+  for (int i = 0; i < columns.GetODBCFieldCount(); ++i) names.push_back(columns.GetColumnName(i));
+  return names;
+}
+
+// On PostgreSQL the columns of every table of the schema in one read of the
+// catalogue, by the tables' names in small letters: a statement per table
+// cost a round trip each, some 150 ms per set at every open.
+ColumnsByTable ColumnsOfPostgresTables(CDatabase& database) {
+  CRecordset columns(&database);
+  columns.Open(
+      "SELECT c.relname, a.attname FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+      "WHERE c.relnamespace = (SELECT n.oid FROM pg_catalog.pg_namespace n WHERE n.nspname = current_schema()) "
+      "AND c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT a.attisdropped");
+  ColumnsByTable byTable;
+  for (std::string table, column; !columns.IsEOF(); columns.MoveNext()) {
+    columns.GetFieldText(0, table);
+    columns.GetFieldText(1, column);
+    byTable[Lower(table)].push_back(column);
+  }
+  return byTable;
+}
+
+// The columns of a table from those of every table, read at the first ask;
+// a table that they lack is asked by itself.
+template <typename Database>
+std::function<std::vector<std::string>(Database&, const std::string&)> ColumnsReadAtOnce(
+    ColumnsByTable (*readAll)(Database&), std::vector<std::string> (*readOne)(Database&, const std::string&)) {
+  auto read = std::make_shared<std::optional<ColumnsByTable>>();
+  return [read, readAll, readOne](Database& database, const std::string& table) {
+    if (!*read) *read = readAll(database);
+    const auto found = (*read)->find(Lower(table));
+    return found != (*read)->end() ? found->second : readOne(database, table);
+  };
+}
+
+std::vector<std::string> ColumnsOfFileTable(CDaoDatabase& database, const std::string& table) {
+  CDaoRecordset columns(&database);
+  columns.Open(DaoOpenType::Snapshot, CBoundSql{"SELECT name FROM pragma_table_info(?)", {CDbValue::Text(table)}});
+  std::vector<std::string> names;
+  for (; !columns.IsEOF(); columns.MoveNext()) names.push_back(columns.GetFieldValue(0).text);
+  return names;
+}
+
+SchemaRunner<CDaoDatabase> FileRunner() {
+  return {SchemaDialect::Sqlite, &RunOnFile, ColumnsReadAtOnce(&ColumnsOfFileTables, &ColumnsOfFileTable)};
+}
+
+SchemaRunner<CDatabase> SourceRunner(const CDatabase& database) {
+  if (!database.IsPostgres()) return {SchemaDialect::Odbc, &RunOnSource, &ColumnsOfSourceTable};
+  return {SchemaDialect::Postgres, &RunOnSource, ColumnsReadAtOnce(&ColumnsOfPostgresTables, &ColumnsOfSourceTable)};
+}
 
 }  // namespace
 
@@ -108,10 +223,16 @@ std::vector<std::string> CreateTableStatements(const TableSchema& table, SchemaD
 }
 
 int CreateMissingTables(CDaoDatabase& database, const std::vector<const TableSchema*>& tables) {
-  return CreateMissing(database, database.TableNames(), tables, SchemaDialect::Sqlite, &RunOnFile);
+  return CreateMissing(database, database.TableNames(), tables, FileRunner());
 }
 
 int CreateMissingTables(CDatabase& database, const std::vector<const TableSchema*>& tables) {
-  const SchemaDialect dialect = database.IsPostgres() ? SchemaDialect::Postgres : SchemaDialect::Odbc;
-  return CreateMissing(database, database.TableNames(), tables, dialect, &RunOnSource);
+  return CreateMissing(database, database.TableNames(), tables, SourceRunner(database));
+}
+
+int AddMissingColumns(CDaoDatabase& database, const std::vector<HeldTable>& tables) {
+  const SchemaRunner<CDaoDatabase> runner = FileRunner();
+  int added = 0;
+  for (const HeldTable& table : tables) added += AddColumnsToTable(database, table.name, *table.schema, runner);
+  return added;
 }

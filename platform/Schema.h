@@ -1,5 +1,5 @@
 #pragma once
-// Creates the tables that a database lacks from their column lists: columns
+// Creates the tables and columns that a database lacks from their column lists: columns
 // in table order, a unique index on the key in key order and an index on each
 // second key. Database files compare text without regard to the case of
 // ASCII letters (the collation of platform/GbkCollation.h); an ODBC source
@@ -25,7 +25,17 @@ enum class SchemaDialect { Sqlite, Odbc, Postgres };
 std::vector<std::string> CreateTableStatements(const TableSchema& table, SchemaDialect dialect);
 
 // Creates each listed table that the database does not hold yet (names
-// compared without regard to case), with its indexes, in one transaction.
-// Returns the number of tables created.
+// compared without regard to case), with its indexes, and adds to each one
+// that it holds the columns that it lacks (a file made by an earlier version),
+// of their types, the rows held reading the initial value of a record's
+// column (an empty text, a zero); in one transaction. Returns the number of
+// tables created.
 int CreateMissingTables(CDaoDatabase& database, const std::vector<const TableSchema*>& tables);
 int CreateMissingTables(CDatabase& database, const std::vector<const TableSchema*>& tables);
+// The same for tables of the file that hold schemas' tables under other
+// names; returns the number of columns added.
+struct HeldTable {
+  std::string name;
+  const TableSchema* schema;
+};
+int AddMissingColumns(CDaoDatabase& database, const std::vector<HeldTable>& tables);

@@ -9,7 +9,27 @@
 #include "shell/MainFrame.h"
 #include "shell/ServerApp.h"
 
+namespace {
+
+// A problem of the automatic backup, on the console and on stderr.
+void ReportBackupFailure(CServerApp& app, const std::string& message) {
+  app.Print(message + "\n");
+  std::cerr << GbkToTerminal(message) << std::endl;
+}
+
+}  // namespace
+
+// A database error is reported and start-up goes on: the server serves
+// without the automatic backup's rows, as with set 1 closed.
 void CMainFrame::EnsureAutoBackupSettings() {
+  try {
+    WriteDefaultBackupSettings();
+  } catch (const std::exception& error) {
+    ReportBackupFailure(m_app, std::string("自动备份设置写入失败: ") + error.what());
+  }
+}
+
+void CMainFrame::WriteDefaultBackupSettings() {
   CGlobalConfigRec hour = BackupHourKey();
   if (FindBackupSetting(m_app, hour) && !TrimWhiteSpace(hour.content).empty()) {
     m_strBackupHour = hour.content;
@@ -50,9 +70,7 @@ void CMainFrame::AutoBackupAll() {
 }
 
 void CMainFrame::ReportAutoBackupProblem(int32_t set, std::string_view outcome, std::string_view detail) {
-  const std::string message = "自动备份" + std::string(outcome) + ": 套账" + FormatInt(set) + " " + std::string(detail);
-  m_app.Print(message + "\n");
-  std::cerr << GbkToTerminal(message) << std::endl;
+  ReportBackupFailure(m_app, "自动备份" + std::string(outcome) + ": 套账" + FormatInt(set) + " " + std::string(detail));
 }
 
 // A set that is not open is backed up from its file in the "Data" folder

@@ -28,7 +28,8 @@ class CMainFrame {
   // The same check with a given time stamp ("%Y%m%d-%H:%M:%S").
   void CheckAutoBackup(std::string_view nowStamp);
   void AutoBackupAll();
-  // Writes start-up's default automatic-backup rows when the hour is missing.
+  // Writes start-up's default automatic-backup rows when the hour is missing;
+  // a database error is reported, not raised.
   void EnsureAutoBackupSettings();
   // The hour that the next ticks compare with, as the settings saved it.
   void SetBackupHour(const std::string& hour) { m_strBackupHour = hour; }
@@ -44,6 +45,7 @@ class CMainFrame {
   void BackUpForTheDay(int32_t set);
   // "自动备份" + outcome + ": 套账n " + detail, on the console and on stderr.
   void ReportAutoBackupProblem(int32_t set, std::string_view outcome, std::string_view detail);
+  void WriteDefaultBackupSettings();
 
   CServerApp& m_app;
   std::string m_strLastBackupDay;

@@ -240,6 +240,60 @@ TEST_P(Ledger, PeriodZeroReadsZerosAndAPeriodBeyondTwelveChangesNothing) {
   }
 }
 
+// Two account codes that differ only in letter case: two rows where the set
+// tells them apart (the ODBC sources), one row in a file, whose keys compare
+// without regard to case. The close, its undo and the un-posting give each
+// row its own results.
+template <class Rec>
+void CloseAccountsThatDifferInCase(Ledger& test, const std::string& suffix, bool twoRows) {
+  SCOPED_TRACE(Rec::Layout().Table().name);
+  const struct {
+    const char* account;
+    double dr3, cr3, drSum;
+  } seeded[] = {{"d01", 50, 20, 500}, {"D01", 7, 1, 100}};
+  for (const auto& s : seeded) {
+    Rec row = BalanceRow<Rec>("2024", s.account);
+    row.Dr3 = s.dr3;
+    row.Cr3 = s.cr3;
+    row.DrSum = s.drSum;
+    test.Seed(row);
+  }
+  EXPECT_EQ(test.Rows(Rec::Layout().Table().name), twoRows ? 2 : 1);
+  // In a file both codes read the one row, which the second seed wrote.
+  auto expect = [&](const std::string& step, auto check) {
+    for (int n = 0; n < 2; ++n) {
+      SCOPED_TRACE(step + " " + seeded[n].account);
+      const auto& figures = seeded[twoRows ? n : 1];
+      check(*test.Stored(BalanceRow<Rec>("2024", seeded[n].account)), figures.dr3, figures.cr3, figures.drSum);
+    }
+  };
+  ASSERT_EQ(test.Command({"reckoning_" + suffix, "2024", "3", "4", "001"}).dest, "Y");
+  expect("close", [](const Rec& row, double dr3, double cr3, double drSum) {
+    EXPECT_EQ(row.DrBegin4, dr3 - cr3);
+    EXPECT_EQ(row.DrSum, drSum + dr3);
+    EXPECT_EQ(row.CrSum, cr3);
+  });
+  ASSERT_EQ(test.Command({"reckoning_" + suffix + "_Back", "2024", "", "3", "001"}).dest, "Y");
+  expect("undo", [](const Rec& row, double dr3, double cr3, double drSum) {
+    EXPECT_EQ(row.DrBegin4, dr3 - cr3);
+    EXPECT_EQ(row.DrSum, drSum);
+    EXPECT_EQ(row.CrSum, 0);
+  });
+  ASSERT_EQ(test.Command({"BookingBack", "2024", "", "3", "001"}).dest, "Y");
+  expect("un-posting", [](const Rec& row, double, double, double drSum) {
+    EXPECT_EQ(row.Dr3, 0);
+    EXPECT_EQ(row.Cr3, 0);
+    EXPECT_EQ(row.DrSum, drSum);
+  });
+  EXPECT_EQ(test.Rows(Rec::Layout().Table().name), twoRows ? 2 : 1);
+}
+
+TEST_P(Ledger, AccountCodesThatDifferOnlyInCaseAreClosedAsTheSetKeysThem) {
+  const bool twoRows = GetParam() != Backend::SqliteFile;
+  CloseAccountsThatDifferInCase<CACSumRec>(*this, "N", twoRows);
+  CloseAccountsThatDifferInCase<CACSumDeptRec>(*this, "D", twoRows);
+}
+
 TEST_P(Ledger, RexmitZeroAndATooWideRowRunNoCommand) {
   CACSumRec row = BalanceRow<CACSumRec>("2024", "1001");
   row.Dr3 = 50;

@@ -5,6 +5,7 @@
 // back out, on a database file and on ODBC sources alike.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -725,6 +726,44 @@ TEST_P(StockPosting, ALineSentAgainUnchangedLeavesTheCostLayersAsOneSendLeftThem
     EXPECT_DOUBLE_EQ(issueSnapshot.PlanUnitCost, 5) << "the snapshot that the issue line's posting wrote";
     EXPECT_EQ(issueSnapshot.PlanPrice, 15);
   }
+}
+
+// Receipt lines whose keys differ only in letter case, on a source that
+// tells them apart: each line has its own layers, and an issue of more than
+// one holds drains one layer of each table and takes the rest from the other
+// (a file keys them as one line).
+TEST_P(StockPosting, AnIssueDrainsLayersWhoseKeysDifferOnlyInCase) {
+  if (GetParam() == Backend::SqliteFile) GTEST_SKIP() << "a file compares its keys without regard to case";
+  ASSERT_EQ(Write(Receipt("RI01")), "Y");
+  ASSERT_EQ(Write(ReceiptLine("ri01-1", "RI01", "I1", 10, 4)), "Y");
+  ASSERT_EQ(Write(ReceiptLine("RI01-1", "RI01", "I1", 10, 6)), "Y");
+  ASSERT_EQ(Write(Issue("CK1")), "Y");
+  ASSERT_EQ(Write(IssueLine("CK1-1", "CK1", "I1", 15)), "Y");
+  EXPECT_EQ(Stock().Qty, 5);
+  // Which layer goes first depends on the seconds of their posting; either
+  // way one is used up and the other keeps 5 at its own cost.
+  auto expectDrained = [](auto layers, double currentCost) -> std::string {
+    if (!layers[0].has_value() || !layers[1].has_value()) {
+      ADD_FAILURE() << "a line's layer is missing";
+      return "";
+    }
+    const int usedUp = layers[0]->CompCode == "done" ? 0 : 1;
+    const auto& used = *layers[usedUp];
+    const auto& left = *layers[1 - usedUp];
+    EXPECT_EQ(used.CompCode, "done");
+    EXPECT_EQ(used.Qty, 10);
+    EXPECT_EQ(left.CompCode, kCompany);
+    EXPECT_EQ(left.Qty, 5);
+    EXPECT_EQ(left.Cost, left.IDKey == "ri01-1" ? 4 : 6) << "each layer keeps its own line's cost";
+    EXPECT_EQ(currentCost, left.Cost);
+    return left.IDKey;
+  };
+  const CCurrentStockRec stock = Stock();
+  const std::string fifoLeft = expectDrained(
+      std::array{StoredLayer<CFIFOCostRec>("ri01-1"), StoredLayer<CFIFOCostRec>("RI01-1")}, stock.FIFOCost);
+  const std::string filoLeft = expectDrained(
+      std::array{StoredLayer<CFILOCostRec>("ri01-1"), StoredLayer<CFILOCostRec>("RI01-1")}, stock.FILOCost);
+  EXPECT_NE(fifoLeft, filoLeft) << "the two methods drain opposite ends";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StockPosting,

@@ -19,7 +19,10 @@
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
 #include "support/StoreAccess.h"
+#include "records/system/CGlobalConfigRec.h"
 #include "records/system/CUserInfoRec.h"
+#include "msg/TextHelpers.h"
+#include "records/Catalog.h"
 
 namespace {
 
@@ -235,6 +238,56 @@ TEST_P(AccountSetTest, ExecuteDaoRunsOnTheDatabaseFileOnly) {
   EXPECT_EQ(m_set.ExecuteDao(insert), 1) << "whatever the flag says";
   m_set.m_strOdbcFlag = "N";
   EXPECT_EQ(One("select Name from Probe"), "dao");
+}
+
+// A table made by an earlier version without columns of the table list: the
+// open's schema pass adds them, of their types; a row held before reads their
+// initial values and a save keeps what it writes into them.
+TEST_P(AccountSetTest, TheOpenAddsTheColumnsThatATableLacks) {
+  TableSchema older = MakeTableSchema(*FindTableByName("GlobalConfig"));
+  std::erase_if(older.columns, [](const ColumnDesc& c) {
+    return std::string_view(c.name) == "tt" || std::string_view(c.name) == "dd";
+  });
+  const TableSchema full = MakeTableSchema(*FindTableByName("GlobalConfig"));
+  const std::string heldRow =
+      "INSERT INTO GlobalConfig (mainid, subid, CompCode, content) VALUES ('m', 's', '001', 'c')";
+  m_set.Close();
+  if (GetParam() == Backend::SqliteFile) {
+    CDaoDatabase file;
+    file.Open(m_path);
+    CreateMissingTables(file, {&older});
+    file.Execute(heldRow);
+    CreateMissingTables(file, {&full});
+    file.Close();
+    m_set.OpenDao(m_path);
+  } else {
+    CDatabase source;
+    source.Open(m_dsn, m_user, m_password);
+    CreateMissingTables(source, {&older});
+    source.ExecuteSQL(heldRow);
+    CreateMissingTables(source, {&full});
+    source.Close();
+    m_set.OpenOdbc(m_dsn, m_user, m_password);
+  }
+  auto key = [] {
+    CGlobalConfigRec row;
+    row.mainid = "m";
+    row.subid = "s";
+    row.CompCode = "001";
+    return row;
+  };
+  CGlobalConfigRec row = key();
+  ASSERT_EQ(m_set.FindGlobalConfigByKey(row), 1);
+  EXPECT_EQ(TrimWhiteSpace(row.tt), "");
+  EXPECT_EQ(row.dd, 0);
+  row.tt = "kept";
+  row.dd = 2.5;
+  m_set.SaveGlobalConfig(row);
+  CGlobalConfigRec stored = key();
+  ASSERT_EQ(m_set.FindGlobalConfigByKey(stored), 1);
+  EXPECT_EQ(stored.tt, "kept");
+  EXPECT_EQ(stored.dd, 2.5);
+  EXPECT_EQ(One("select count(*) from GlobalConfig where dd = 0 or dd = 2.5"), "1") << "a number, not a text";
 }
 
 // Writes of one pass: each request a savepoint of the pass's one transaction

@@ -870,8 +870,9 @@ class KeptSaves : public RowAccess {
 
 // Inserts and updates (a key found without regard to case or to an empty
 // part keeps its stored text), then the table made again below the kept
-// statements: its columns in another order, one of the record's missing, no
-// unique key and a key that two rows share. Both files end up the same.
+// statements: its columns in another order, no unique key and a key that two
+// rows share. Both files end up the same. Made again without one of the
+// record's columns, the table refuses both saves.
 TEST_P(KeptSaves, WriteWhatADynasetWrites) {
   const RecordLayout& layout = CCurrentStocksRec::Layout();
   int qty = 0;
@@ -893,7 +894,6 @@ TEST_P(KeptSaves, WriteWhatADynasetWrites) {
 
   TableSchema remade = MakeTableSchema(layout.Table());
   std::reverse(remade.columns.begin(), remade.columns.end());
-  std::erase_if(remade.columns, [](const auto& column) { return column.name == std::string("InitialQty1"); });
   remade.primaryKey.clear();
   remade.secondKeys.clear();
   RunBoth({"DROP TABLE CurrentStocks"});
@@ -908,6 +908,15 @@ TEST_P(KeptSaves, WriteWhatADynasetWrites) {
   EXPECT_EQ(rows.find("BLUE"), std::string::npos) << "an update keeps the key as it was stored";
   EXPECT_NE(rows.find("first of two rows"), std::string::npos);
   EXPECT_NE(rows.find("|1:green"), std::string::npos);
+
+  std::erase_if(remade.columns, [](const auto& column) { return column.name == std::string("InitialQty1"); });
+  RunBoth({"DROP TABLE CurrentStocks"});
+  RunBoth(CreateTableStatements(remade, SchemaDialect::Sqlite));
+  CCurrentStocksRec lacking = StockOf("grey");
+  lacking.InitialQty1 = 5;
+  EXPECT_THROW(m_db.Store().WriteRow(lacking, layout), CDbError) << "a value never dropped unsaid";
+  EXPECT_THROW(SaveBoth(lacking, layout), CDbError);
+  EXPECT_EQ(Dump(File(), "CurrentStocks"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, KeptSaves, testing::Values(Backend::SqliteFile), row_test::BackendName);

@@ -181,6 +181,45 @@ TEST(TableCacheNames, ATemplateThatCannotServeTheCacheFailsToOpenNamingWhy) {
   EXPECT_THROW(cache.Open(folder + "/SampleData.mdb"), CDbError);
 }
 
+// A template made by an earlier version, its tables without a column of the
+// table list, under their own name and under another: the open adds the
+// columns, so that the cache's saves keep their values; a save that still
+// finds no column fails rather than drop the value.
+TEST(TableCacheColumns, TheOpenAddsTheColumnsThatTemplateTablesLack) {
+  const std::string path = TemplateWith({{"Old_ACBank", "ACBank"}, {"FIFOCost", "FIFOCost"}});
+  {
+    CDaoDatabase database;
+    database.Open(path);
+    database.Execute(std::string("insert into Old_ACBank (BankCode, Memo) values ('B0', 'old')"));
+    for (const char* drop : {"alter table Old_ACBank drop column Memo", "alter table FIFOCost drop column Cost"}) {
+      database.Execute(std::string(drop));
+    }
+  }
+  CChangeNotices notices;
+  CTableCache cache(notices);
+  cache.Open(path);
+  CACBankRec bank;
+  bank.BankCode = "B1";
+  bank.Memo = "kept";
+  EXPECT_EQ(cache.Save(bank), 1);
+  CFIFOCostRec layer;
+  layer.IDKey = "L1";
+  layer.Cost = 2.5;
+  EXPECT_EQ(cache.Save(layer), 1);
+  CDaoRecordset rows(&cache.Database());
+  rows.Open(DaoOpenType::Snapshot, "select BankCode, Memo from Old_ACBank order by BankCode");
+  ASSERT_EQ(rows.GetRecordCount(), 2);
+  EXPECT_EQ(rows.GetFieldValue(1).text, "") << "a row held before reads the initial value";
+  rows.MoveNext();
+  EXPECT_EQ(rows.GetFieldValue(1).text, "kept");
+  rows.Open(DaoOpenType::Snapshot, "select Cost from FIFOCost");
+  EXPECT_EQ(rows.GetFieldValue(0).real, 2.5);
+
+  rows.Close();
+  cache.Database().Execute(std::string("alter table FIFOCost drop column Qty"));
+  EXPECT_THROW(cache.Save(layer), CDbError);
+}
+
 // Tables of every key shape: texts of one to six parts, whole-number and
 // double parts. Each record is added, found, then saved again with other
 // values: one row, updated, its key as first stored.

@@ -100,6 +100,57 @@ TEST_P(WorkingCopy, WalksTheSelectionInItsOwnOrderAndWritesBackToTheSet) {
   EXPECT_EQ(walked, (std::vector<std::string>{"S1", "S2", "S3"})) << "a walk with its own order";
 }
 
+// Keys that differ only in letter case: the copy of a source that tells them
+// apart holds both, and the cache's later save of one finds that one; the
+// next copy, of a file, compares without regard to case again.
+TEST_P(WorkingCopy, CopiesAndFindsKeysAsTheSetComparesThem) {
+  const CBoundSql everyLayer{"select * from FIFOCost", {}};
+  auto templateQty = [this](const char* key) {
+    CDaoRecordset rows(&m_cache.Database());
+    rows.Open(DaoOpenType::Snapshot, CBoundSql{"select Qty from FIFOCost where IDKey = ?", {CDbValue::Text(key)}});
+    return rows.IsEOF() ? -1.0 : rows.GetFieldValue(0).real;
+  };
+  auto saveIntoCache = [this](const char* key, double qty) {
+    CFIFOCostRec layer;
+    layer.IDKey = key;
+    layer.Qty = qty;
+    ASSERT_EQ(m_cache.Save(layer), 1);
+  };
+  if (GetParam() != Backend::SqliteFile) {
+    AddLayer("k1", "A", "2024-01");
+    AddLayer("K1", "A", "2024-02");
+    EXPECT_EQ(ReadIntoWorkingCopy<CFIFOCostRec>(m_cache, m_db, everyLayer).size(), 2u);
+    EXPECT_EQ(TemplateRows("FIFOCost"), 2);
+    saveIntoCache("k1", 5);
+    CDaoRecordset rows(&m_cache.Database());
+    std::vector<std::pair<std::string, double>> copied;
+    for (rows.Open(DaoOpenType::Snapshot, "select IDKey, Qty from FIFOCost order by Qty"); !rows.IsEOF();
+         rows.MoveNext()) {
+      copied.emplace_back(rows.GetFieldValue(0).text, rows.GetFieldValue(1).real);
+    }
+    EXPECT_EQ(copied, (std::vector<std::pair<std::string, double>>{{"K1", 1}, {"k1", 5}}));
+    EXPECT_EQ(m_cache.Database().GetTextComparison(), TextComparison::kWithoutCase) << "outside the copy's use";
+  }
+  const std::string path = OdbcTestEnv::Get().Dir() + "/nocase.db";
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  {
+    CDaoDatabase file;
+    file.Create(path);
+    CreateMissingTables(file, row_test::EveryTableSchema());
+  }
+  CAccountSetDb fileSet{8};
+  fileSet.OpenDao(path);
+  CFIFOCostRec layer;
+  layer.IDKey = "k1";
+  layer.Qty = 1;
+  ASSERT_EQ(fileSet.Save(layer), 1);
+  EXPECT_EQ(ReadIntoWorkingCopy<CFIFOCostRec>(m_cache, fileSet, everyLayer).size(), 1u);
+  saveIntoCache("K1", 7);
+  EXPECT_EQ(TemplateRows("FIFOCost"), 1);
+  EXPECT_EQ(templateQty("k1"), 7);
+  fileSet.Close();
+}
+
 TEST_P(WorkingCopy, TheNextUseEmptiesTheTableFirst) {
   CFIFOCostRec stale;
   stale.IDKey = "from another set";

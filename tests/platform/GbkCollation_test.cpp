@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "platform/Dao.h"
 #include "platform/OdbcTestEnv.h"
@@ -110,6 +112,35 @@ TEST(GbkCollation, UniqueKeysOfAFile) {
   rows.Open(DaoOpenType::Snapshot, "select Name from Codes where Code = '\xD5\x61'");
   ASSERT_EQ(rows.GetRecordCount(), 1);
   EXPECT_EQ(rows.GetFieldValue(0).text, "second");
+}
+
+// A connection that compares by bytes for a while: keys that differ in the
+// case of a letter are two rows and each "=" finds its own; ordered by bytes,
+// capitals before "_" and small letters.
+TEST(GbkCollation, AConnectionComparingByBytesTellsLetterCasesApart) {
+  const std::string path = OdbcTestEnv::Get().Dir() + "/bybytes.db";
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  CDaoDatabase file;
+  file.Create(path);
+  TableSchema table{"Codes", {{"Code", ColumnType::Text, 10}, {"Name", ColumnType::Text, 10}}, {"Code"}, {}};
+  CreateMissingTables(file, {&table});
+  file.SetTextComparison(TextComparison::kByBytes);
+  for (const char* row : {"('d01', 'small')", "('D01', 'capital')", "('_', 'line')", "('d0', 'short')"}) {
+    file.Execute(std::string("insert into Codes values ") + row);
+  }
+  EXPECT_THROW(file.Execute("insert into Codes values ('D01', 'again')"), CDbError);
+  CDaoRecordset rows(&file);
+  for (const auto& [code, name] : {std::pair{"d01", "small"}, std::pair{"D01", "capital"}}) {
+    rows.Open(DaoOpenType::Snapshot, CBoundSql{"select Name from Codes where Code = ?", {CDbValue::Text(code)}});
+    ASSERT_EQ(rows.GetRecordCount(), 1) << code;
+    EXPECT_EQ(rows.GetFieldValue(0).text, name);
+  }
+  std::vector<std::string> order;
+  for (rows.Open(DaoOpenType::Snapshot, "select Code from Codes order by Code"); !rows.IsEOF(); rows.MoveNext()) {
+    order.push_back(rows.GetFieldValue(0).text);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"D01", "_", "d0", "d01"}));
+  EXPECT_EQ(Compare("D01", "d01"), 0) << "a comparison outside the connection still folds the letters";
 }
 
 // Another SQLite program cannot write to the indexed columns without the

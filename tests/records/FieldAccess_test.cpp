@@ -61,7 +61,7 @@ TEST_F(DaoFieldAccessTest, GettersReadValuesAndNullAsEmpty) {
   EXPECT_THROW(GetFieldString(recordset, 5), CDbError) << "a position out of range reaches the caller";
 }
 
-TEST_F(DaoFieldAccessTest, SettersWriteByNameAndSkipUnknownNames) {
+TEST_F(DaoFieldAccessTest, SettersWriteByNameAndRefuseUnknownNames) {
   CDaoRecordset recordset(&m_db);
   recordset.Open(DaoOpenType::Dynaset, "select * from RecordIns where IDKey = 'L1'");
   recordset.Edit();
@@ -69,7 +69,7 @@ TEST_F(DaoFieldAccessTest, SettersWriteByNameAndSkipUnknownNames) {
   EXPECT_EQ(SetFieldDouble(recordset, "Qty", -1.25), 1);
   EXPECT_EQ(SetFieldLong(recordset, "Flag", 42), 1);
   EXPECT_EQ(SetFieldBool(recordset, "Done", 0), 1);
-  EXPECT_EQ(SetFieldString(recordset, "NoSuchColumn", "x"), 1);
+  EXPECT_THROW(SetFieldString(recordset, "NoSuchColumn", "x"), CDbError) << "a value never dropped unsaid";
   recordset.Update();
   recordset.Open(DaoOpenType::Snapshot, "select RICode, Qty, Flag, Done from RecordIns where IDKey = 'L1'");
   EXPECT_EQ(GetFieldString(recordset, 0), "R9");
@@ -79,15 +79,13 @@ TEST_F(DaoFieldAccessTest, SettersWriteByNameAndSkipUnknownNames) {
 }
 
 TEST_F(DaoFieldAccessTest, PacketPutsItsHeaderAndBodyIntoColumnsOfTheSameName) {
-  const TableSchema log{"PacketLog",
-                        {{"entdate", ColumnType::Text, 0},
-                         {"logid", ColumnType::Long, 0},
-                         {"src", ColumnType::Text, 0},
-                         {"msgtype", ColumnType::Text, 0},
-                         {"size", ColumnType::Long, 0},
-                         {"socketmsg", ColumnType::Text, 0}},
-                        {},
-                        {}};
+  // Every header field has its column: a field without one would fail the write.
+  TableSchema log{"PacketLog", {}, {}, {}};
+  for (const char* text : {"entdate", "src", "dest", "sockettype", "msgtype", "msgcode", "sendto", "sendroute",
+                           "recvfrom", "recvroute", "rexmit", "reject", "logtime", "socketmsg"}) {
+    log.columns.push_back({text, ColumnType::Text, 0});
+  }
+  for (const char* whole : {"logid", "msgseqno", "size"}) log.columns.push_back({whole, ColumnType::Long, 0});
   CreateMissingTables(m_db, {&log});
   CMsgPacket packet;
   packet.logid = 12;
@@ -99,12 +97,12 @@ TEST_F(DaoFieldAccessTest, PacketPutsItsHeaderAndBodyIntoColumnsOfTheSameName) {
   recordset.AddNew();
   EXPECT_EQ(PutPacketFields(packet, recordset), 1);
   recordset.Update();
-  recordset.Open(DaoOpenType::Snapshot, "PacketLog");
+  recordset.Open(DaoOpenType::Snapshot, "select entdate, logid, msgtype, size, socketmsg from PacketLog");
   EXPECT_EQ(GetFieldString(recordset, 0), " ");
   EXPECT_EQ(GetFieldLong(recordset, 1), 12);
-  EXPECT_EQ(GetFieldString(recordset, 3), "WT2");
-  EXPECT_EQ(GetFieldLong(recordset, 4), -100);
-  EXPECT_EQ(GetFieldString(recordset, 5), "body\x08");
+  EXPECT_EQ(GetFieldString(recordset, 2), "WT2");
+  EXPECT_EQ(GetFieldLong(recordset, 3), -100);
+  EXPECT_EQ(GetFieldString(recordset, 4), "body\x08");
 }
 
 TEST(OdbcFieldAccess, MapAndRowTextsOverTheSqliteDriver) {

@@ -3,9 +3,12 @@
 // each enabled set's ring.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "db/AccountSetDb.h"
+#include "db/FileStore.h"
 #include "platform/Dao.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
@@ -156,6 +159,28 @@ TEST_F(AutoBackupRun, ASettingsRowThatCannotBeReadLeavesTheTimerRunning) {
   m_app.AccountSets().Connection(1).OpenDao(m_app.AccountSetFilePath(1));
   EXPECT_NO_THROW(Frame().CheckAutoBackup("20241217-13:40:00"));
   EXPECT_FALSE(BackupFile(1));
+}
+
+// A database error while start-up writes the default rows is reported and
+// start-up goes on; the next start writes them.
+TEST_F(AutoBackupRun, StartUpGoesOnWhenTheDefaultRowsCannotBeWritten) {
+  CAccountSetDb& set = m_app.AccountSets().Connection(1);
+  set.Execute(std::string("delete from GlobalConfig"));
+  sqlite3* file = static_cast<CFileStore&>(set.Store()).Database().Handle();
+  ASSERT_EQ(sqlite3_exec(
+                file, "create trigger refused before insert on GlobalConfig begin select raise(abort, 'refused'); end",
+                nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_NO_THROW(Frame().EnsureAutoBackupSettings());
+  EXPECT_EQ(RingNumber(1), 0);
+  Frame().CheckAutoBackup("20241217-13:40:00");
+  EXPECT_FALSE(BackupFile(1)) << "no backup without its settings";
+
+  set.Execute(std::string("drop trigger refused"));
+  Frame().EnsureAutoBackupSettings();
+  CGlobalConfigRec hour = BackupHourKey();
+  EXPECT_EQ(set.FindGlobalConfigByKey(hour), 1);
+  EXPECT_EQ(hour.content, "13");
 }
 
 }  // namespace
