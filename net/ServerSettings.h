@@ -16,9 +16,12 @@ inline constexpr int32_t kDefaultMessageBlock = 1000;
 // Key of the enciphered frames, shared with every client: the default of the
 // "FrameKey" setting.
 inline constexpr std::string_view kDefaultFrameKey = "47QWB908";
-// A connection that has not logged in this long after it was accepted is
-// closed, so that idle connections cannot use up the server's descriptors.
-inline constexpr int32_t kDefaultLoginTimeoutMs = 60000;
+// A connection from which no whole frame has arrived this long after it was
+// accepted is closed, so that connections that never speak cannot use up the
+// server's descriptors. Once a frame has come the connection stays, logged in
+// or not: a refused login may be tried again, and a login that waits behind a
+// long request is answered when its turn comes.
+inline constexpr int32_t kDefaultFirstFrameTimeoutMs = 60000;
 
 // The tuning of the connections' scheduling: the defaults of the settings below.
 // The main thread runs at most this many requests of one connection in a
@@ -75,7 +78,7 @@ struct CServerSettings {
   // The folder that file transfer reads and writes; the application puts it
   // in the program directory.
   std::string fileFolder = "./file";
-  int32_t loginTimeoutMs = kDefaultLoginTimeoutMs;
+  int32_t firstFrameTimeoutMs = kDefaultFirstFrameTimeoutMs;
   // The scheduling of the connections (the constants above tell what each does).
   std::size_t requestsPerPass = kRequestsPerPass;
   std::size_t maxQueuedRequests = kMaxQueuedRequests;

@@ -28,7 +28,7 @@ constexpr std::string_view kAnswerReturn = "AnswerReturn";
 CServerThread::CServerThread(const CConnectionContext& context, int connectedSocket, std::string peerAddress)
     : m_context(context),
       m_nWindow(context.settings.messageBlock),
-      m_nLoginDeadlineMs(MonotonicMs() + context.settings.loginTimeoutMs),
+      m_nFirstFrameDeadlineMs(MonotonicMs() + context.settings.firstFrameTimeoutMs),
       m_socket(this) {
   m_socket.Attach(connectedSocket);
   m_socket.SetPeerAddress(std::move(peerAddress));
@@ -86,9 +86,9 @@ void CServerThread::Run() {
     }
     // A send error ends the connection as the client's close does.
     if (!m_bEnded && m_socket.SendFailed()) EndConnection();
-    if (!m_bEnded && LoginOverdue()) {
-      m_context.log.Report("connection from " + m_socket.PeerAddress() + " closed: no login within " +
-                           FormatInt(m_context.settings.loginTimeoutMs) + " ms");
+    if (!m_bEnded && FirstFrameOverdue()) {
+      m_context.log.Report("connection from " + m_socket.PeerAddress() + " closed: no message within " +
+                           FormatInt(m_context.settings.firstFrameTimeoutMs) + " ms");
       EndConnection();
     }
   }
@@ -141,12 +141,14 @@ bool CServerThread::ReadingAllowed() {
 }
 
 int CServerThread::PollTimeoutMs() const {
-  if (m_socket.IsLoggedIn()) return -1;
-  int64_t left = m_nLoginDeadlineMs - MonotonicMs();
+  if (m_socket.FrameArrived()) return -1;
+  int64_t left = m_nFirstFrameDeadlineMs - MonotonicMs();
   return static_cast<int>(std::clamp<int64_t>(left, 0, INT_MAX));
 }
 
-bool CServerThread::LoginOverdue() const { return !m_socket.IsLoggedIn() && MonotonicMs() >= m_nLoginDeadlineMs; }
+bool CServerThread::FirstFrameOverdue() const {
+  return !m_socket.FrameArrived() && MonotonicMs() >= m_nFirstFrameDeadlineMs;
+}
 
 void CServerThread::QueueRequest(std::string_view text) {
   if (text == kAnswerReturn) {

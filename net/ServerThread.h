@@ -88,7 +88,8 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   bool ReadingAllowed() EXCLUDES(m_lock);
   bool HasRunnableRequests() EXCLUDES(m_lock);
   int PollTimeoutMs() const;
-  bool LoginOverdue() const;
+  // No whole frame has arrived by the deadline counted from the accept.
+  bool FirstFrameOverdue() const;
   void OnCommand() EXCLUDES(m_lock);
   // Sends the queued replies that the window allows, after the rest of a
   // frame that the main thread could not send whole; windowReturned: the
@@ -134,7 +135,7 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   std::size_t m_nUnsentReplyBytes GUARDED_BY(m_lock) = 0;
   int m_hWake = -1;  // eventfd: the thread's command signal
   int m_nWakeError = 0;
-  const int64_t m_nLoginDeadlineMs;
+  const int64_t m_nFirstFrameDeadlineMs;
   bool m_bEnded = false;  // connection thread only
   // Connection thread only: when data last arrived (steady clock, ns), and
   // whether it came within an awake poll's time after the data before. A

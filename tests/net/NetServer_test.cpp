@@ -332,14 +332,14 @@ int SendUntilHeldBack(CNetClient& client, const std::string& frame, int cap, con
 class NetServerTest : public ::testing::Test {
  protected:
   void StartServer(int32_t messageBlock = kDefaultMessageBlock, std::string programDir = ".",
-                   int32_t loginTimeoutMs = kDefaultLoginTimeoutMs) {
+                   int32_t firstFrameTimeoutMs = kDefaultFirstFrameTimeoutMs) {
     g_nCounted = 0;
     g_nCountedAtLogin = -1;
     g_nSequence = 0;
     testnet::TestServerOptions options;
     options.handlers = {TestLogin, TestDispatch, m_passBegun, m_passEnded, m_passTakesMore};
     options.messageBlock = messageBlock;
-    options.loginTimeoutMs = loginTimeoutMs;
+    options.firstFrameTimeoutMs = firstFrameTimeoutMs;
     options.programDir = std::move(programDir);
     options.offlineRecorder = [this](const std::string& user, int32_t set) {
       std::lock_guard guard(m_logouts.lock);
@@ -631,18 +631,35 @@ TEST_F(NetServerTest, SendErrorEndsTheConnectionWithItsLogout) {
   EXPECT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 0; }));
 }
 
-TEST_F(NetServerTest, ConnectionsWithoutALoginAreClosedAfterTheTimeout) {
-  StartServer(kDefaultMessageBlock, ".", 1000);  // long enough for the logins below on a busy machine
-  CNetClient idle, refused, client;
-  Connect(idle);
-  Connect(refused);
+// Only a connection from which no whole frame came within the timeout of its
+// accept is closed: one that sent nothing or half a frame. One that has sent
+// a frame stays, logged in or not: a refused login is tried again after the
+// timeout, and a login that waits for a busy main thread is answered.
+TEST_F(NetServerTest, ConnectionsThatSendNoWholeFrameInTimeAreClosed) {
+  constexpr int kTimeoutMs = 1000;  // long enough for the first frames below on a busy machine
+  StartServer(kDefaultMessageBlock, ".", kTimeoutMs);
+  CNetClient idle, half, refused, early, waiting, client;
+  for (CNetClient* each : {&idle, &half, &refused, &early, &waiting, &client}) Connect(*each);
+  const std::string login = FrameBytes('S', Message("AD", "LN", "h,1").ToText());
+  ASSERT_TRUE(half.SendBytes(login.substr(0, login.size() / 2)));
   LogIn(refused, "bad");
-  Connect(client);
+  ASSERT_TRUE(early.SendMessage(Message("T", "EC", "before any login")));  // dropped unanswered
   LogIn(client, "u1");
-  EXPECT_TRUE(idle.WaitForClose());
-  EXPECT_TRUE(refused.WaitForClose());
-  ASSERT_TRUE(client.SendMessage(Message("T", "EC", "still here")));
-  EXPECT_EQ(NextBody(client), "still here");
+  {
+    CMainThreadHold busy(m_server->MainLoop());
+    ASSERT_TRUE(waiting.SendMessage(Message("AD", "LN", "w,1")));
+    EXPECT_TRUE(idle.WaitForClose());
+    EXPECT_TRUE(half.WaitForClose());
+    // Past the timeout of every connection, the last accepted included.
+    ::usleep(kTimeoutMs * 1000 / 2);
+  }
+  EXPECT_EQ(NextBody(waiting), "Y");
+  LogIn(refused, "r");
+  LogIn(early, "e");
+  for (CNetClient* stayed : {&refused, &early, &waiting, &client}) {
+    ASSERT_TRUE(stayed->SendMessage(Message("T", "EC", "still here")));
+    EXPECT_EQ(NextBody(*stayed), "still here");
+  }
 }
 
 // One pass of the main thread over the connections runs a few requests of
@@ -758,8 +775,8 @@ TEST_F(NetServerTest, AClientThatReadsNoReplyKeepsTheServersMemoryBounded) {
 }
 
 // The main thread runs a long request; the thread list stays free meanwhile:
-// a new client is taken (its connection thread closes it for want of a
-// login) and a client that leaves is taken out of the list.
+// a new client is taken (its connection thread closes it when nothing comes
+// from it in time) and a client that leaves is taken out of the list.
 TEST_F(NetServerTest, ALongRequestDelaysNoAcceptAndNoDisconnect) {
   StartServer(kDefaultMessageBlock, ".", 1000);
   g_requestGate.Reset();
