@@ -67,12 +67,19 @@ void CServerThread::SetStatus(std::string status) {
 }
 
 void CServerThread::SetMode(std::string mode) {
-  CLockGuard guard(m_lock);
-  m_strMode = std::move(mode);
+  bool windowTurnedOff = false;
+  {
+    CLockGuard guard(m_lock);
+    windowTurnedOff = mode == "N" && m_strMode != "N";
+    m_strMode = std::move(mode);
+  }
+  // Replies held for the window go out now, not only with the next reply.
+  if (windowTurnedOff) PostCommand(" ");
 }
 
 void CServerThread::Run() {
   while (!m_bEnded) {
+    QueueHeldRequests();
     bool commandPosted = false;
     bool dataArrived = false;
     bool peerGone = false;
@@ -137,7 +144,48 @@ bool CServerThread::PollAwake(pollfd (&events)[2]) {
 bool CServerThread::ReadingAllowed() {
   CLockGuard guard(m_lock);
   if (m_requests.size() >= m_context.settings.maxQueuedRequests) m_bReadingPaused = true;
-  return !m_bReadingPaused;
+  if (!m_bReadingPaused) return true;
+  // The client's "AnswerReturn" may wait behind requests that it sent
+  // before it: without it the replies stay held, so the requests would never
+  // run and the queue would never make room.
+  return m_bAnswerReturnDue && m_nHeldRequestBytes < m_context.settings.maxHeldRequestBytes;
+}
+
+namespace {
+
+// What a held request counts against the bound: its text and its string.
+std::size_t HeldBytesOf(std::string_view text) { return text.size() + sizeof(std::string); }
+
+}  // namespace
+
+bool CServerThread::HoldRequest(std::string_view text) {
+  if (m_heldRequests.empty() && m_requests.size() < m_context.settings.maxQueuedRequests) return false;
+  m_heldRequests.emplace_back(text);
+  m_nHeldRequestBytes += HeldBytesOf(text);
+  // The main thread tells the thread once half the queue has run, and the
+  // held requests are queued then.
+  m_bReadingPaused = true;
+  return true;
+}
+
+void CServerThread::QueueHeldRequests() {
+  bool queued = false;
+  while (!m_heldRequests.empty()) {
+    CMsgPacket packet;
+    packet.FromText(m_heldRequests.front());
+    {
+      CLockGuard guard(m_lock);
+      if (m_requests.size() >= m_context.settings.maxQueuedRequests) {
+        m_bReadingPaused = true;  // the main thread tells again once half the queue has run
+        break;
+      }
+      m_requests.push_back(std::move(packet));
+      m_nHeldRequestBytes -= HeldBytesOf(m_heldRequests.front());
+    }
+    m_heldRequests.pop_front();
+    queued = true;
+  }
+  if (queued) m_context.threads.Scheduler().MarkReady(this);
 }
 
 int CServerThread::PollTimeoutMs() const {
@@ -159,6 +207,7 @@ void CServerThread::QueueRequest(std::string_view text) {
   packet.FromText(text);
   {
     CLockGuard guard(m_lock);
+    if (HoldRequest(text)) return;
     m_requests.push_back(std::move(packet));
   }
   m_context.threads.Scheduler().MarkReady(this);
@@ -212,6 +261,11 @@ bool CServerThread::TakesOthersMessages() {
 std::size_t CServerThread::QueuedRequests() {
   CLockGuard guard(m_lock);
   return m_requests.size();
+}
+
+std::size_t CServerThread::HeldRequestBytes() {
+  CLockGuard guard(m_lock);
+  return m_nHeldRequestBytes;
 }
 
 std::size_t CServerThread::UnsentReplyBytes() {
@@ -386,6 +440,7 @@ void CServerThread::FlushReplies(bool windowReturned) {
         batch.push_back(std::move(m_replies.front()));
         m_replies.pop_front();
       }
+      m_bAnswerReturnDue = m_strMode != "N" && m_nSent > m_nWindow;
     }
     m_socket.SendBytes(tail);
     if (requestReturnDue) m_socket.SendRequestReturn();

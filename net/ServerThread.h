@@ -71,8 +71,10 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // its user marked off as at any disconnect.
   bool TakesOthersMessages() override EXCLUDES(m_lock);
 
-  // What waits: received requests, and the bytes of replies not yet sent.
+  // What waits: received requests queued for the main thread, the bytes of
+  // those held behind a full queue, and the bytes of replies not yet sent.
   std::size_t QueuedRequests() EXCLUDES(m_lock);
+  std::size_t HeldRequestBytes() EXCLUDES(m_lock);
   std::size_t UnsentReplyBytes() EXCLUDES(m_lock);
 
  private:
@@ -85,7 +87,15 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // Data arrived: notes when, and whether it came soon enough after the
   // data before it for an awake poll to have caught it.
   void NoteDataArrival();
+  // Whether the socket is read: while the queue has room and no request is
+  // held, or, while the replies wait for the client's "AnswerReturn", as
+  // long as the held requests stay within their bound.
   bool ReadingAllowed() EXCLUDES(m_lock);
+  // Holds the request text behind a full queue, or behind those held
+  // before it; false when it is to be queued.
+  bool HoldRequest(std::string_view text) REQUIRES(m_lock);
+  // Queues the held requests, oldest first, while the queue has room.
+  void QueueHeldRequests() EXCLUDES(m_lock);
   bool HasRunnableRequests() EXCLUDES(m_lock);
   int PollTimeoutMs() const;
   // No whole frame has arrived by the deadline counted from the accept.
@@ -118,6 +128,10 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   const CConnectionContext m_context;
   CMutex m_lock;
   std::deque<CMsgPacket> m_requests GUARDED_BY(m_lock);
+  // Connection thread only: the request texts read while the queue was full
+  // (or others were held), as they came, and what they count against the bound.
+  std::deque<std::string> m_heldRequests;
+  std::size_t m_nHeldRequestBytes GUARDED_BY(m_lock) = 0;
   // Main thread only: the requests of one pass, kept for its buffer.
   std::vector<CMsgPacket> m_takenRequests;
   std::deque<CEncodedReply> m_replies GUARDED_BY(m_lock);
@@ -131,6 +145,9 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   std::string m_strStatus GUARDED_BY(m_lock) = "W";
   std::string m_strMode GUARDED_BY(m_lock);
   bool m_bReadingPaused GUARDED_BY(m_lock) = false;
+  // A "RequestReturn" has gone out and the replies behind it wait for the
+  // client's "AnswerReturn".
+  bool m_bAnswerReturnDue GUARDED_BY(m_lock) = false;
   bool m_bEndingUnread GUARDED_BY(m_lock) = false;  // ended for the bytes it did not take
   std::size_t m_nUnsentReplyBytes GUARDED_BY(m_lock) = 0;
   int m_hWake = -1;  // eventfd: the thread's command signal
