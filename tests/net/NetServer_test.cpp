@@ -459,6 +459,22 @@ class NetServerTest : public ::testing::Test {
     return reply ? reply->socketmsg : std::string("<none>");
   }
 
+  // A server with a window of 3 and a client logged in to it that asks for
+  // five replies: the login reply and two more fill the window, one
+  // "RequestReturn" goes out (ahead of the replies of its flush when they
+  // are taken together), and replies 3 to 5 wait.
+  void FillAWindowOfThree(CNetClient& client) {
+    StartServer(3);
+    Connect(client);
+    LogIn(client, "u1");
+    ASSERT_TRUE(client.SendMessage(Message("T", "MANY", "5")));
+    std::vector<std::string> bodies;
+    for (int i = 0; i < 3; ++i) bodies.push_back(NextHeld(client));
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ(bodies, (std::vector<std::string>{"1", "2", "RequestReturn"}));
+    EXPECT_TRUE(client.Quiet(150));
+  }
+
   std::unique_ptr<testnet::CTestServer> m_server;
   Logouts m_logouts;
   std::function<void()> m_passBegun;
@@ -555,18 +571,8 @@ TEST_F(NetServerTest, RequestsBeforeLoginAreDroppedAndRefusedLoginsStayOut) {
 }
 
 TEST_F(NetServerTest, FlowControlWindowHoldsRepliesUntilAnswerReturn) {
-  StartServer(3);
   CNetClient client;
-  Connect(client);
-  LogIn(client, "u1");  // the login reply is the first of the window
-  ASSERT_TRUE(client.SendMessage(Message("T", "MANY", "5")));
-  // Two more replies fill the window and one "RequestReturn" goes out (ahead
-  // of the replies of its flush when they are taken together); 3 to 5 wait.
-  std::vector<std::string> bodies;
-  for (int i = 0; i < 3; ++i) bodies.push_back(NextHeld(client));
-  std::sort(bodies.begin(), bodies.end());
-  EXPECT_EQ(bodies, (std::vector<std::string>{"1", "2", "RequestReturn"}));
-  EXPECT_TRUE(client.Quiet(150));
+  FillAWindowOfThree(client);
   ASSERT_TRUE(client.SendAnswerReturn());
   for (const char* body : {"3", "4", "5"}) EXPECT_EQ(NextHeld(client), body);
   // Exactly a full window: no "RequestReturn" until another reply is queued.
@@ -587,16 +593,8 @@ TEST_F(NetServerTest, FlowControlWindowHoldsRepliesUntilAnswerReturn) {
 // "AD"/"EDB" frees the replies that wait for an "AnswerReturn" at once, not
 // only with the next reply.
 TEST_F(NetServerTest, TurningTheWindowOffSendsTheRepliesItHeld) {
-  StartServer(3);
   CNetClient client;
-  Connect(client);
-  LogIn(client, "u1");  // the login reply is the first of the window
-  ASSERT_TRUE(client.SendMessage(Message("T", "MANY", "5")));
-  std::vector<std::string> bodies;
-  for (int i = 0; i < 3; ++i) bodies.push_back(NextHeld(client));
-  std::sort(bodies.begin(), bodies.end());
-  EXPECT_EQ(bodies, (std::vector<std::string>{"1", "2", "RequestReturn"}));
-  EXPECT_TRUE(client.Quiet(100));
+  FillAWindowOfThree(client);
   ASSERT_TRUE(client.SendMessage(Message("AD", "EDB")));
   for (const char* body : {"3", "4", "5"}) EXPECT_EQ(NextHeld(client), body);
 }
