@@ -1,6 +1,6 @@
 #pragma once
 // Lines about connections that the server closes on its own (refused at
-// accept, no login in time). A flood of connections must not flood the
+// accept, nothing received in time). A flood of connections must not flood the
 // console, so at most one line a second goes out; the lines held back are
 // counted in the next one.
 #include <cstdint>

@@ -16,9 +16,12 @@ inline constexpr int32_t kDefaultMessageBlock = 1000;
 // Key of the enciphered frames, shared with every client: the default of the
 // "FrameKey" setting.
 inline constexpr std::string_view kDefaultFrameKey = "47QWB908";
-// A connection that has not logged in this long after it was accepted is
-// closed, so that idle connections cannot use up the server's descriptors.
-inline constexpr int32_t kDefaultLoginTimeoutMs = 60000;
+// A connection from which no whole frame has arrived this long after it was
+// accepted is closed, so that connections that never speak cannot use up the
+// server's descriptors. Once a frame has come the connection stays, logged in
+// or not: a refused login may be tried again, and a login that waits behind a
+// long request is answered when its turn comes.
+inline constexpr int32_t kDefaultFirstFrameTimeoutMs = 60000;
 
 // The tuning of the connections' scheduling: the defaults of the settings below.
 // The main thread runs at most this many requests of one connection in a
@@ -26,13 +29,24 @@ inline constexpr int32_t kDefaultLoginTimeoutMs = 60000;
 inline constexpr std::size_t kRequestsPerPass = 4;
 // A connection thread stops reading while this many requests wait for the
 // main thread, and reads again once half of them have run: a client that
-// sends faster than it is served is then held back by TCP itself.
+// sends faster than it is served is then held back by TCP itself. The queue
+// never holds more: what one read brings past it is held as it came
+// (kMaxHeldRequestBytes) and queued once there is room.
 inline constexpr std::size_t kMaxQueuedRequests = 1000;
 // The main thread runs no request of a connection that holds this many
 // bytes of replies not yet sent (a client that does not take its replies);
-// the connection thread reads on meanwhile, so the client's "AnswerReturn"
-// still comes through.
+// the connection thread reads on meanwhile, up to a full queue and past it
+// while the replies wait for the client's "AnswerReturn", so that the
+// "AnswerReturn" still comes through.
 inline constexpr std::size_t kMaxUnsentReplyBytes = 4u << 20;
+// While the replies of a connection wait for its client's "AnswerReturn",
+// the connection thread reads on past a full request queue, holding what it
+// reads as it came, up to this many bytes, so that the "AnswerReturn" that
+// the client sent behind its requests is seen: a client that sends ahead and
+// answers its "RequestReturn" at once is not frozen by its own requests. Each
+// request held counts its text and its string. A client that never answers
+// (or sends more ahead than this) is held back by TCP as before.
+inline constexpr std::size_t kMaxHeldRequestBytes = 4u << 20;
 // A connection that holds this many bytes not yet sent when a message of
 // another client's request (a change message, an instant message) is to be
 // queued to it has a client that stopped reading: it is ended, so that what
@@ -75,11 +89,12 @@ struct CServerSettings {
   // The folder that file transfer reads and writes; the application puts it
   // in the program directory.
   std::string fileFolder = "./file";
-  int32_t loginTimeoutMs = kDefaultLoginTimeoutMs;
+  int32_t firstFrameTimeoutMs = kDefaultFirstFrameTimeoutMs;
   // The scheduling of the connections (the constants above tell what each does).
   std::size_t requestsPerPass = kRequestsPerPass;
   std::size_t maxQueuedRequests = kMaxQueuedRequests;
   std::size_t maxUnsentReplyBytes = kMaxUnsentReplyBytes;
+  std::size_t maxHeldRequestBytes = kMaxHeldRequestBytes;
   std::size_t maxUnsentBytesForOthers = kMaxUnsentBytesForOthers;
   std::size_t straightReplyConnections = kStraightReplyConnections;
   int passMoreRounds = kPassMoreRounds;

@@ -45,6 +45,7 @@ int CServerSocket::ReceiveFrames() {
     return 0;
   }
   while (ExtractFrame() == 1) {
+    m_bFrameArrived = true;
     RouteFrame();
     if (SendFailed()) break;
   }

@@ -65,6 +65,8 @@ class CServerSocket : public CGenSocket {
   // bytes; PeerClosed() then tells whether the connection has ended.
   int ReceiveFrames();
   bool PeerClosed() const { return m_bPeerClosed; }
+  // Whether a whole frame of any kind has been received; connection thread.
+  bool FrameArrived() const { return m_bFrameArrived; }
 
   int OnLogin(CMsgPacket& packet) override;
   int QueueMessage(CMsgPacket& packet) override;
@@ -137,6 +139,7 @@ class CServerSocket : public CGenSocket {
   std::string m_strPeerAddress;
   std::atomic<bool> m_bLoggedIn{false};
   bool m_bPeerClosed = false;
+  bool m_bFrameArrived = false;
   int m_hUploadFile = -1;
   int m_hDownloadFile = -1;
   CSocketOwner* m_pOwner;

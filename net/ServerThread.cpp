@@ -28,7 +28,7 @@ constexpr std::string_view kAnswerReturn = "AnswerReturn";
 CServerThread::CServerThread(const CConnectionContext& context, int connectedSocket, std::string peerAddress)
     : m_context(context),
       m_nWindow(context.settings.messageBlock),
-      m_nLoginDeadlineMs(MonotonicMs() + context.settings.loginTimeoutMs),
+      m_nFirstFrameDeadlineMs(MonotonicMs() + context.settings.firstFrameTimeoutMs),
       m_socket(this) {
   m_socket.Attach(connectedSocket);
   m_socket.SetPeerAddress(std::move(peerAddress));
@@ -67,12 +67,19 @@ void CServerThread::SetStatus(std::string status) {
 }
 
 void CServerThread::SetMode(std::string mode) {
-  CLockGuard guard(m_lock);
-  m_strMode = std::move(mode);
+  bool windowTurnedOff = false;
+  {
+    CLockGuard guard(m_lock);
+    windowTurnedOff = mode == "N" && m_strMode != "N";
+    m_strMode = std::move(mode);
+  }
+  // Replies held for the window go out now, not only with the next reply.
+  if (windowTurnedOff) PostCommand(" ");
 }
 
 void CServerThread::Run() {
   while (!m_bEnded) {
+    QueueHeldRequests();
     bool commandPosted = false;
     bool dataArrived = false;
     bool peerGone = false;
@@ -86,9 +93,9 @@ void CServerThread::Run() {
     }
     // A send error ends the connection as the client's close does.
     if (!m_bEnded && m_socket.SendFailed()) EndConnection();
-    if (!m_bEnded && LoginOverdue()) {
-      m_context.log.Report("connection from " + m_socket.PeerAddress() + " closed: no login within " +
-                           FormatInt(m_context.settings.loginTimeoutMs) + " ms");
+    if (!m_bEnded && FirstFrameOverdue()) {
+      m_context.log.Report("connection from " + m_socket.PeerAddress() + " closed: no message within " +
+                           FormatInt(m_context.settings.firstFrameTimeoutMs) + " ms");
       EndConnection();
     }
   }
@@ -137,16 +144,59 @@ bool CServerThread::PollAwake(pollfd (&events)[2]) {
 bool CServerThread::ReadingAllowed() {
   CLockGuard guard(m_lock);
   if (m_requests.size() >= m_context.settings.maxQueuedRequests) m_bReadingPaused = true;
-  return !m_bReadingPaused;
+  if (!m_bReadingPaused) return true;
+  // The client's "AnswerReturn" may wait behind requests that it sent
+  // before it: without it the replies stay held, so the requests would never
+  // run and the queue would never make room.
+  return m_bAnswerReturnDue && m_nHeldRequestBytes < m_context.settings.maxHeldRequestBytes;
+}
+
+namespace {
+
+// What a held request counts against the bound: its text and its string.
+std::size_t HeldBytesOf(std::string_view text) { return text.size() + sizeof(std::string); }
+
+}  // namespace
+
+bool CServerThread::HoldRequest(std::string_view text) {
+  if (m_heldRequests.empty() && m_requests.size() < m_context.settings.maxQueuedRequests) return false;
+  m_heldRequests.emplace_back(text);
+  m_nHeldRequestBytes += HeldBytesOf(text);
+  // The main thread tells the thread once half the queue has run, and the
+  // held requests are queued then.
+  m_bReadingPaused = true;
+  return true;
+}
+
+void CServerThread::QueueHeldRequests() {
+  bool queued = false;
+  while (!m_heldRequests.empty()) {
+    CMsgPacket packet;
+    packet.FromText(m_heldRequests.front());
+    {
+      CLockGuard guard(m_lock);
+      if (m_requests.size() >= m_context.settings.maxQueuedRequests) {
+        m_bReadingPaused = true;  // the main thread tells again once half the queue has run
+        break;
+      }
+      m_requests.push_back(std::move(packet));
+      m_nHeldRequestBytes -= HeldBytesOf(m_heldRequests.front());
+    }
+    m_heldRequests.pop_front();
+    queued = true;
+  }
+  if (queued) m_context.threads.Scheduler().MarkReady(this);
 }
 
 int CServerThread::PollTimeoutMs() const {
-  if (m_socket.IsLoggedIn()) return -1;
-  int64_t left = m_nLoginDeadlineMs - MonotonicMs();
+  if (m_socket.FrameArrived()) return -1;
+  int64_t left = m_nFirstFrameDeadlineMs - MonotonicMs();
   return static_cast<int>(std::clamp<int64_t>(left, 0, INT_MAX));
 }
 
-bool CServerThread::LoginOverdue() const { return !m_socket.IsLoggedIn() && MonotonicMs() >= m_nLoginDeadlineMs; }
+bool CServerThread::FirstFrameOverdue() const {
+  return !m_socket.FrameArrived() && MonotonicMs() >= m_nFirstFrameDeadlineMs;
+}
 
 void CServerThread::QueueRequest(std::string_view text) {
   if (text == kAnswerReturn) {
@@ -157,6 +207,7 @@ void CServerThread::QueueRequest(std::string_view text) {
   packet.FromText(text);
   {
     CLockGuard guard(m_lock);
+    if (HoldRequest(text)) return;
     m_requests.push_back(std::move(packet));
   }
   m_context.threads.Scheduler().MarkReady(this);
@@ -210,6 +261,11 @@ bool CServerThread::TakesOthersMessages() {
 std::size_t CServerThread::QueuedRequests() {
   CLockGuard guard(m_lock);
   return m_requests.size();
+}
+
+std::size_t CServerThread::HeldRequestBytes() {
+  CLockGuard guard(m_lock);
+  return m_nHeldRequestBytes;
 }
 
 std::size_t CServerThread::UnsentReplyBytes() {
@@ -384,6 +440,7 @@ void CServerThread::FlushReplies(bool windowReturned) {
         batch.push_back(std::move(m_replies.front()));
         m_replies.pop_front();
       }
+      m_bAnswerReturnDue = m_strMode != "N" && m_nSent > m_nWindow;
     }
     m_socket.SendBytes(tail);
     if (requestReturnDue) m_socket.SendRequestReturn();

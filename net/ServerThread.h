@@ -71,8 +71,10 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // its user marked off as at any disconnect.
   bool TakesOthersMessages() override EXCLUDES(m_lock);
 
-  // What waits: received requests, and the bytes of replies not yet sent.
+  // What waits: received requests queued for the main thread, the bytes of
+  // those held behind a full queue, and the bytes of replies not yet sent.
   std::size_t QueuedRequests() EXCLUDES(m_lock);
+  std::size_t HeldRequestBytes() EXCLUDES(m_lock);
   std::size_t UnsentReplyBytes() EXCLUDES(m_lock);
 
  private:
@@ -85,10 +87,19 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // Data arrived: notes when, and whether it came soon enough after the
   // data before it for an awake poll to have caught it.
   void NoteDataArrival();
+  // Whether the socket is read: while the queue has room and no request is
+  // held, or, while the replies wait for the client's "AnswerReturn", as
+  // long as the held requests stay within their bound.
   bool ReadingAllowed() EXCLUDES(m_lock);
+  // Holds the request text behind a full queue, or behind those held
+  // before it; false when it is to be queued.
+  bool HoldRequest(std::string_view text) REQUIRES(m_lock);
+  // Queues the held requests, oldest first, while the queue has room.
+  void QueueHeldRequests() EXCLUDES(m_lock);
   bool HasRunnableRequests() EXCLUDES(m_lock);
   int PollTimeoutMs() const;
-  bool LoginOverdue() const;
+  // No whole frame has arrived by the deadline counted from the accept.
+  bool FirstFrameOverdue() const;
   void OnCommand() EXCLUDES(m_lock);
   // Sends the queued replies that the window allows, after the rest of a
   // frame that the main thread could not send whole; windowReturned: the
@@ -117,6 +128,10 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   const CConnectionContext m_context;
   CMutex m_lock;
   std::deque<CMsgPacket> m_requests GUARDED_BY(m_lock);
+  // Connection thread only: the request texts read while the queue was full
+  // (or others were held), as they came, and what they count against the bound.
+  std::deque<std::string> m_heldRequests;
+  std::size_t m_nHeldRequestBytes GUARDED_BY(m_lock) = 0;
   // Main thread only: the requests of one pass, kept for its buffer.
   std::vector<CMsgPacket> m_takenRequests;
   std::deque<CEncodedReply> m_replies GUARDED_BY(m_lock);
@@ -130,11 +145,14 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   std::string m_strStatus GUARDED_BY(m_lock) = "W";
   std::string m_strMode GUARDED_BY(m_lock);
   bool m_bReadingPaused GUARDED_BY(m_lock) = false;
+  // A "RequestReturn" has gone out and the replies behind it wait for the
+  // client's "AnswerReturn".
+  bool m_bAnswerReturnDue GUARDED_BY(m_lock) = false;
   bool m_bEndingUnread GUARDED_BY(m_lock) = false;  // ended for the bytes it did not take
   std::size_t m_nUnsentReplyBytes GUARDED_BY(m_lock) = 0;
   int m_hWake = -1;  // eventfd: the thread's command signal
   int m_nWakeError = 0;
-  const int64_t m_nLoginDeadlineMs;
+  const int64_t m_nFirstFrameDeadlineMs;
   bool m_bEnded = false;  // connection thread only
   // Connection thread only: when data last arrived (steady clock, ns), and
   // whether it came within an awake poll's time after the data before. A

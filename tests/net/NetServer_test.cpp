@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -252,6 +253,7 @@ struct Logouts {
 struct Backlog {
   std::size_t requests = 0;
   std::size_t replyBytes = 0;
+  std::size_t heldBytes = 0;  // of requests held behind a full queue
 };
 
 // The backlogs of the connections, oldest first.
@@ -259,7 +261,7 @@ std::vector<Backlog> Backlogs(testnet::CTestServer& server) {
   std::vector<Backlog> all;
   server.Threads().ForEachConnected([&](CServerSocket& socket) {
     CServerThread& thread = ThreadOf(socket);
-    all.push_back({thread.QueuedRequests(), thread.UnsentReplyBytes()});
+    all.push_back({thread.QueuedRequests(), thread.UnsentReplyBytes(), thread.HeldRequestBytes()});
   });
   return all;
 }
@@ -329,17 +331,84 @@ int SendUntilHeldBack(CNetClient& client, const std::string& frame, int cap, con
   return whole;
 }
 
+// A client that sends ahead: a thread of its own writes the frames as fast
+// as the server takes them, and puts an "AnswerReturn" in at the first frame
+// boundary after each one asked for, as a client does that answers every
+// "RequestReturn" at once while its requests are still going out.
+class CSendingAhead {
+ public:
+  CSendingAhead(CNetClient& client, const std::vector<std::string>& frames) : m_hSocket(client.Handle()) {
+    for (const std::string& frame : frames) {
+      m_bytes += frame;
+      m_frameEnds.push_back(m_bytes.size());
+    }
+    m_thread = std::thread([this] { Write(); });
+  }
+  ~CSendingAhead() {
+    m_bStop = true;
+    m_thread.join();
+  }
+  void AnswerReturn() { ++m_nAnswersDue; }
+
+ private:
+  void Write() {
+    const std::string answer = FrameBytes('S', "AnswerReturn");
+    std::size_t sent = 0;
+    while (!m_bStop) {
+      const bool atBoundary = sent == 0 || std::binary_search(m_frameEnds.begin(), m_frameEnds.end(), sent);
+      if (atBoundary && m_nAnswersDue > 0) {
+        if (!SendWhole(answer)) return;
+        --m_nAnswersDue;
+        continue;
+      }
+      // To the end of the frame under way when an answer is due, else all that is left.
+      const std::size_t until =
+          m_nAnswersDue > 0 ? *std::upper_bound(m_frameEnds.begin(), m_frameEnds.end(), sent) : m_bytes.size();
+      if (sent == until) {
+        ::usleep(200);  // all sent: only answers are to come
+      } else if (!SendSome(std::string_view(m_bytes).substr(sent, until - sent), sent)) {
+        return;
+      }
+    }
+  }
+  // Sends what the socket takes now, waiting a little when it takes nothing;
+  // false after an error.
+  bool SendSome(std::string_view bytes, std::size_t& sent) {
+    ssize_t n = ::send(m_hSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) sent += static_cast<std::size_t>(n);
+    if (n >= 0 || errno == EINTR) return true;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    pollfd writable{m_hSocket, POLLOUT, 0};
+    ::poll(&writable, 1, 1);
+    return true;
+  }
+  bool SendWhole(std::string_view bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size() && !m_bStop) {
+      if (!SendSome(bytes.substr(sent), sent)) return false;
+    }
+    return true;
+  }
+
+  const int m_hSocket;
+  std::string m_bytes;
+  std::vector<std::size_t> m_frameEnds;
+  std::atomic<int> m_nAnswersDue{0};
+  std::atomic<bool> m_bStop{false};
+  std::thread m_thread;
+};
+
 class NetServerTest : public ::testing::Test {
  protected:
   void StartServer(int32_t messageBlock = kDefaultMessageBlock, std::string programDir = ".",
-                   int32_t loginTimeoutMs = kDefaultLoginTimeoutMs) {
+                   int32_t firstFrameTimeoutMs = kDefaultFirstFrameTimeoutMs) {
     g_nCounted = 0;
     g_nCountedAtLogin = -1;
     g_nSequence = 0;
     testnet::TestServerOptions options;
     options.handlers = {TestLogin, TestDispatch, m_passBegun, m_passEnded, m_passTakesMore};
     options.messageBlock = messageBlock;
-    options.loginTimeoutMs = loginTimeoutMs;
+    options.firstFrameTimeoutMs = firstFrameTimeoutMs;
     options.programDir = std::move(programDir);
     options.offlineRecorder = [this](const std::string& user, int32_t set) {
       std::lock_guard guard(m_logouts.lock);
@@ -388,6 +457,22 @@ class NetServerTest : public ::testing::Test {
   static std::string NextHeld(CNetClient& client) {
     auto reply = client.ReadMessage(false);
     return reply ? reply->socketmsg : std::string("<none>");
+  }
+
+  // A server with a window of 3 and a client logged in to it that asks for
+  // five replies: the login reply and two more fill the window, one
+  // "RequestReturn" goes out (ahead of the replies of its flush when they
+  // are taken together), and replies 3 to 5 wait.
+  void FillAWindowOfThree(CNetClient& client) {
+    StartServer(3);
+    Connect(client);
+    LogIn(client, "u1");
+    ASSERT_TRUE(client.SendMessage(Message("T", "MANY", "5")));
+    std::vector<std::string> bodies;
+    for (int i = 0; i < 3; ++i) bodies.push_back(NextHeld(client));
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ(bodies, (std::vector<std::string>{"1", "2", "RequestReturn"}));
+    EXPECT_TRUE(client.Quiet(150));
   }
 
   std::unique_ptr<testnet::CTestServer> m_server;
@@ -486,18 +571,8 @@ TEST_F(NetServerTest, RequestsBeforeLoginAreDroppedAndRefusedLoginsStayOut) {
 }
 
 TEST_F(NetServerTest, FlowControlWindowHoldsRepliesUntilAnswerReturn) {
-  StartServer(3);
   CNetClient client;
-  Connect(client);
-  LogIn(client, "u1");  // the login reply is the first of the window
-  ASSERT_TRUE(client.SendMessage(Message("T", "MANY", "5")));
-  // Two more replies fill the window and one "RequestReturn" goes out (ahead
-  // of the replies of its flush when they are taken together); 3 to 5 wait.
-  std::vector<std::string> bodies;
-  for (int i = 0; i < 3; ++i) bodies.push_back(NextHeld(client));
-  std::sort(bodies.begin(), bodies.end());
-  EXPECT_EQ(bodies, (std::vector<std::string>{"1", "2", "RequestReturn"}));
-  EXPECT_TRUE(client.Quiet(150));
+  FillAWindowOfThree(client);
   ASSERT_TRUE(client.SendAnswerReturn());
   for (const char* body : {"3", "4", "5"}) EXPECT_EQ(NextHeld(client), body);
   // Exactly a full window: no "RequestReturn" until another reply is queued.
@@ -513,6 +588,15 @@ TEST_F(NetServerTest, FlowControlWindowHoldsRepliesUntilAnswerReturn) {
   ASSERT_TRUE(client.SendMessage(Message("T", "MANY", "20")));
   for (int i = 1; i <= 20; ++i) EXPECT_EQ(NextHeld(client), FormatInt(i));
   EXPECT_EQ(client.m_nRequestReturns, 2);
+}
+
+// "AD"/"EDB" frees the replies that wait for an "AnswerReturn" at once, not
+// only with the next reply.
+TEST_F(NetServerTest, TurningTheWindowOffSendsTheRepliesItHeld) {
+  CNetClient client;
+  FillAWindowOfThree(client);
+  ASSERT_TRUE(client.SendMessage(Message("AD", "EDB")));
+  for (const char* body : {"3", "4", "5"}) EXPECT_EQ(NextHeld(client), body);
 }
 
 // Replies sent together go out in one write only when the window takes them
@@ -631,18 +715,35 @@ TEST_F(NetServerTest, SendErrorEndsTheConnectionWithItsLogout) {
   EXPECT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 0; }));
 }
 
-TEST_F(NetServerTest, ConnectionsWithoutALoginAreClosedAfterTheTimeout) {
-  StartServer(kDefaultMessageBlock, ".", 1000);  // long enough for the logins below on a busy machine
-  CNetClient idle, refused, client;
-  Connect(idle);
-  Connect(refused);
+// Only a connection from which no whole frame came within the timeout of its
+// accept is closed: one that sent nothing or half a frame. One that has sent
+// a frame stays, logged in or not: a refused login is tried again after the
+// timeout, and a login that waits for a busy main thread is answered.
+TEST_F(NetServerTest, ConnectionsThatSendNoWholeFrameInTimeAreClosed) {
+  constexpr int kTimeoutMs = 1000;  // long enough for the first frames below on a busy machine
+  StartServer(kDefaultMessageBlock, ".", kTimeoutMs);
+  CNetClient idle, half, refused, early, waiting, client;
+  for (CNetClient* each : {&idle, &half, &refused, &early, &waiting, &client}) Connect(*each);
+  const std::string login = FrameBytes('S', Message("AD", "LN", "h,1").ToText());
+  ASSERT_TRUE(half.SendBytes(login.substr(0, login.size() / 2)));
   LogIn(refused, "bad");
-  Connect(client);
+  ASSERT_TRUE(early.SendMessage(Message("T", "EC", "before any login")));  // dropped unanswered
   LogIn(client, "u1");
-  EXPECT_TRUE(idle.WaitForClose());
-  EXPECT_TRUE(refused.WaitForClose());
-  ASSERT_TRUE(client.SendMessage(Message("T", "EC", "still here")));
-  EXPECT_EQ(NextBody(client), "still here");
+  {
+    CMainThreadHold busy(m_server->MainLoop());
+    ASSERT_TRUE(waiting.SendMessage(Message("AD", "LN", "w,1")));
+    EXPECT_TRUE(idle.WaitForClose());
+    EXPECT_TRUE(half.WaitForClose());
+    // Past the timeout of every connection, the last accepted included.
+    ::usleep(kTimeoutMs * 1000 / 2);
+  }
+  EXPECT_EQ(NextBody(waiting), "Y");
+  LogIn(refused, "r");
+  LogIn(early, "e");
+  for (CNetClient* stayed : {&refused, &early, &waiting, &client}) {
+    ASSERT_TRUE(stayed->SendMessage(Message("T", "EC", "still here")));
+    EXPECT_EQ(NextBody(*stayed), "still here");
+  }
 }
 
 // One pass of the main thread over the connections runs a few requests of
@@ -696,9 +797,11 @@ TEST_F(NetServerTest, AFloodingClientIsHeldBackAtABoundedQueue) {
 
 // A client that sends requests and takes none of its replies: once its
 // unsent replies reach their bound its requests wait, then its queue fills
-// and reading stops (its queue may have been worked down below the bound
-// before, but not to the half where reading goes on); the server's memory
-// for it stays bounded, and other clients are served meanwhile.
+// (its queue may have been worked down below the bound before, but not to
+// the half where reading goes on), and reading stops once what it read past
+// the full queue, looking for an "AnswerReturn" that never comes, reaches its
+// own bound; the server's memory for it stays bounded, and other clients are
+// served meanwhile.
 TEST_F(NetServerTest, RepliesThatAClientDoesNotTakeStopItsRequestsAtABound) {
   StartServer(2);
   CNetClient flooder;
@@ -708,12 +811,15 @@ TEST_F(NetServerTest, RepliesThatAClientDoesNotTakeStopItsRequestsAtABound) {
   const std::size_t reply = Message("T", "R", std::string(16000, 'f')).ToText().size();
   int sent = SendUntilHeldBack(flooder, request, 5000, [this] {
     Backlog backlog = FirstBacklog(*m_server);
-    return backlog.replyBytes >= kMaxUnsentReplyBytes && backlog.requests > kMaxQueuedRequests / 2;
+    return backlog.replyBytes >= kMaxUnsentReplyBytes && backlog.requests > kMaxQueuedRequests / 2 &&
+           backlog.heldBytes >= kMaxHeldRequestBytes;
   });
   EXPECT_LT(sent, 5000);
   Backlog backlog = FirstBacklog(*m_server);
   EXPECT_LE(backlog.replyBytes, kMaxUnsentReplyBytes + kRequestsPerPass * reply);
   EXPECT_LE(backlog.requests, kMaxQueuedRequests + kFrameBufferSize / request.size() + 1);
+  EXPECT_GE(backlog.heldBytes, kMaxHeldRequestBytes);
+  EXPECT_LE(backlog.heldBytes, kMaxHeldRequestBytes + kFrameBufferSize + 8 * sizeof(std::string));
   CNetClient other;
   Connect(other);
   LogIn(other, "o");
@@ -723,13 +829,14 @@ TEST_F(NetServerTest, RepliesThatAClientDoesNotTakeStopItsRequestsAtABound) {
 
 // A client that sends requests and reads no reply, before its login (while
 // the main thread is busy) or after it: the server stops reading it at its
-// bounds, and the process grows by no more than the queue of requests, the
-// replies not taken and a margin.
+// bounds, and the process grows by no more than the queue of requests, those
+// held past it, the replies not taken and a margin.
 TEST_F(NetServerTest, AClientThatReadsNoReplyKeepsTheServersMemoryBounded) {
   if (!testnet::ResidentSizeTellsWhatIsHeld()) GTEST_SKIP() << "a sanitizer holds memory of its own";
   StartServer(2);
   const std::string request = FrameBytes('S', Message("T", "FAT", std::string(8000, 'r')).ToText());
-  const std::size_t bound = kMaxQueuedRequests * request.size() + kMaxUnsentReplyBytes + (std::size_t{32} << 20);
+  const std::size_t bound =
+      kMaxQueuedRequests * request.size() + kMaxHeldRequestBytes + kMaxUnsentReplyBytes + (std::size_t{32} << 20);
   constexpr int kCap = 20000;  // 160 MB of requests and twice that of replies, were they all taken
   for (const bool loggedIn : {false, true}) {
     SCOPED_TRACE(loggedIn ? "logged in" : "before its login");
@@ -742,8 +849,10 @@ TEST_F(NetServerTest, AClientThatReadsNoReplyKeepsTheServersMemoryBounded) {
     const std::size_t before = testnet::ResidentBytes();
     const int sent = SendUntilHeldBack(flooder, request, kCap, [&] {
       Backlog backlog = FirstBacklog(*m_server);
-      return backlog.requests >= kMaxQueuedRequests ||
-             (backlog.replyBytes >= kMaxUnsentReplyBytes && backlog.requests > kMaxQueuedRequests / 2);
+      // Logged in, its replies wait for an "AnswerReturn": the server reads on for it as far as it may.
+      return (backlog.requests >= kMaxQueuedRequests ||
+              (backlog.replyBytes >= kMaxUnsentReplyBytes && backlog.requests > kMaxQueuedRequests / 2)) &&
+             (!loggedIn || backlog.heldBytes >= kMaxHeldRequestBytes);
     });
     EXPECT_LT(sent, kCap);
     const std::size_t grown = testnet::PeakGrowthSince(before);
@@ -757,9 +866,54 @@ TEST_F(NetServerTest, AClientThatReadsNoReplyKeepsTheServersMemoryBounded) {
   }
 }
 
+// A client sends many requests at once and then reads every reply and
+// answers every "RequestReturn" at once: its "AnswerReturn" comes behind
+// requests that the full queue and the replies held for the window would
+// never let the server reach. The connection reads on to it, and the client
+// gets every reply in order, with a small window and with the default one.
+TEST_F(NetServerTest, AClientThatSendsAheadGetsEveryReplyUnderTheWindow) {
+  struct Case {
+    int32_t window;
+    int requests;
+    int replyPadding;
+  } cases[] = {{3, 6000, 2300}, {kDefaultMessageBlock, 20000, 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("window " + FormatInt(c.window));
+    StartServer(c.window);
+    CNetClient client;
+    Connect(client);
+    LogIn(client, "u1");
+    std::vector<std::string> frames(c.requests,
+                                    FrameBytes('S', Message("T", "SEQ", FormatInt(c.replyPadding)).ToText()));
+    int replies = 0;
+    {
+      CSendingAhead sending(client, frames);
+      const std::string padding(c.replyPadding, 's');
+      while (replies < c.requests) {
+        std::optional<CMsgPacket> message = client.ReadMessage(false);
+        ASSERT_TRUE(message) << "no reply after " << replies << " of " << c.requests;
+        if (message->socketmsg == "RequestReturn") {
+          sending.AnswerReturn();
+          continue;
+        }
+        ASSERT_TRUE(message->socketmsg == FormatInt(replies) + "," + padding)
+            << "reply " << replies << " begins " << message->socketmsg.substr(0, 12);
+        ++replies;
+      }
+      EXPECT_TRUE(testnet::WaitUntil([this] {
+        Backlog backlog = FirstBacklog(*m_server);
+        return backlog.requests == 0 && backlog.heldBytes == 0;
+      }));
+    }
+    ASSERT_TRUE(client.SendAnswerReturn());
+    ASSERT_TRUE(client.SendMessage(Message("T", "EC", "after")));
+    EXPECT_EQ(NextBody(client), "after");
+  }
+}
+
 // The main thread runs a long request; the thread list stays free meanwhile:
-// a new client is taken (its connection thread closes it for want of a
-// login) and a client that leaves is taken out of the list.
+// a new client is taken (its connection thread closes it when nothing comes
+// from it in time) and a client that leaves is taken out of the list.
 TEST_F(NetServerTest, ALongRequestDelaysNoAcceptAndNoDisconnect) {
   StartServer(kDefaultMessageBlock, ".", 1000);
   g_requestGate.Reset();

@@ -16,7 +16,7 @@ namespace {
 CServerSettings SettingsOf(const TestServerOptions& options) {
   CServerSettings settings;
   settings.messageBlock = options.messageBlock;
-  settings.loginTimeoutMs = options.loginTimeoutMs;
+  settings.firstFrameTimeoutMs = options.firstFrameTimeoutMs;
   settings.fileFolder = options.programDir + "/file";
   return settings;
 }

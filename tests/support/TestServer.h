@@ -30,7 +30,7 @@ struct TestServerOptions {
   CChangeNotices* changeNotices = nullptr;
   CServiceSettings serviceSettings;
   int32_t messageBlock = kDefaultMessageBlock;
-  int32_t loginTimeoutMs = kDefaultLoginTimeoutMs;
+  int32_t firstFrameTimeoutMs = kDefaultFirstFrameTimeoutMs;
   std::string programDir = ".";
   CMainLoop::OfflineRecorder offlineRecorder;
   CMainLoop::LogFileWriter logFileWriter;
