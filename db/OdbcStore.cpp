@@ -94,6 +94,11 @@ class COdbcCursor final : public CRowCursor {
       m_rowWrites->KeepRowAsRead(record, layout, positions, m_rowTexts);
     }
   }
+  std::string ColumnText(std::size_t place) override {
+    if (!m_bRowRead) ReadRowTexts();
+    m_bRowRead = true;
+    return place < m_rowTexts.size() ? m_rowTexts[place] : std::string();
+  }
 
  private:
   void ReadRowTexts() {
@@ -623,6 +628,12 @@ std::shared_ptr<COdbcPreparedRead> COdbcStore::KeptSelection(const std::string& 
     return std::make_shared<COdbcPreparedRead>(&m_database, sql, kind);
   });
   return kept.use_count() > 1 ? nullptr : kept;
+}
+
+const CAccountSetStore::RowPosition* COdbcStore::RowPositionSql() const {
+  static constexpr RowPosition kTupleId{"cast(ctid as text)", "ctid > cast(? as tid)", "ctid"};
+  if (m_database.IsPostgres()) return &kTupleId;
+  return m_database.IsSqlite() ? &kSqliteRowPosition : nullptr;
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {

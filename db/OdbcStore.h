@@ -131,6 +131,11 @@ class COdbcStore final : public CAccountSetStore {
   // The rows read ahead, for tests of what they answer.
   const COdbcReadAhead& ReadAheadRows() const { return m_readAhead; }
 
+ protected:
+  // On PostgreSQL a row's tuple id, in whose order a plain selection reads
+  // the table's pages; on SQLite its rowid; none on any other source.
+  const RowPosition* RowPositionSql() const override;
+
  private:
   // A find that the waiting saves or the rows read ahead answer; one that the
   // waiting saves may meet sends them first.

@@ -1,6 +1,7 @@
 #include "service/Login.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "db/AccountSetDb.h"
@@ -168,8 +169,8 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   socket.SetLoggedIn(true);
   const int32_t set = LoginOf(socket).set;
   m_host.writeLogLine(LoginLogLine(login.userid, set, record.testreqid, socket.PeerAddress()));
-  SyncAllTables(socket, m_host.accountSet(set), m_outbox);
-  SendLoginReply(m_outbox, socket, kLoginEnd);
+  m_outbox.BeginStream(socket, set,
+                       std::make_shared<CLoginPush>(socket, m_host.accountSet, m_outbox, m_host.writeLogLine));
   return 1;
 }
 

@@ -43,9 +43,23 @@ void CPassOutbox::DeliverChange(const CEncodedReply& change, const std::vector<C
   }
 }
 
+void CPassOutbox::DeliverStream(const Held& message, bool setFailed) {
+  // What waits for the connection goes first: the stream comes behind it.
+  SendBatch();
+  CServerSocket& socket = *message.socket;
+  if (message.kind == Kind::kStreamBegin) {
+    if (!setFailed) socket.BeginStream(message.stream);
+    return;
+  }
+  socket.SendStreamed(message.part);
+  if (message.endsStream) socket.EndStream();
+}
+
 void CPassOutbox::Deliver(const Held& message, bool setFailed) {
   if (message.kind == Kind::kChange) {
     if (!setFailed) DeliverChange(message.change, message.audience);
+  } else if (message.kind == Kind::kStreamBegin || message.kind == Kind::kStreamPart) {
+    DeliverStream(message, setFailed);
   } else if (!setFailed) {
     SendTo(*message.socket, message.message);
   } else if (message.kind == Kind::kWriteReply) {
@@ -79,9 +93,22 @@ void CPassOutbox::SendWriteReply(CServerSocket& socket, const CMsgPacket& reply,
   Hold({&socket, Kind::kWriteReply, set, reply, failure, {}, {}});
 }
 
+void CPassOutbox::BeginStream(CServerSocket& socket, int32_t set, std::shared_ptr<CReplyStream> stream) {
+  Held held{&socket, Kind::kStreamBegin, set, {}, {}, {}, {}};
+  held.stream = std::move(stream);
+  Hold(std::move(held));
+}
+
+void CPassOutbox::SendStreamPart(CServerSocket& socket, std::vector<CEncodedReply> part, bool last) {
+  Held held{&socket, Kind::kStreamPart, 0, {}, {}, {}, {}};
+  held.part = std::move(part);
+  held.endsStream = last;
+  Hold(std::move(held));
+}
+
 void CPassOutbox::FailHeld(int32_t set) {
   for (Held& held : m_held) {
-    if (held.kind != Kind::kPlain && held.set == set) held.lost = true;
+    if (FollowsCommit(held.kind) && held.set == set) held.lost = true;
   }
 }
 
@@ -99,8 +126,8 @@ void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
     }
   } empty{*this};
   for (const Held& message : m_held) {
-    const bool failed = message.lost || (message.kind != Kind::kPlain && std::find(failedSets.begin(), failedSets.end(),
-                                                                                   message.set) != failedSets.end());
+    const bool failed = message.lost || (FollowsCommit(message.kind) && std::find(failedSets.begin(), failedSets.end(),
+                                                                                  message.set) != failedSets.end());
     Deliver(message, failed);
   }
   SendBatch();

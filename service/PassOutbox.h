@@ -1,7 +1,8 @@
 #pragma once
 // What the service sends while the main thread serves a pass over the
 // connections: replies, query answers, login answers and pushes, change
-// messages and instant messages. They are held in the order they were made
+// messages and instant messages, and the parts of a connection's stream of
+// replies (a login's push). They are held in the order they were made
 // and go out when the pass ends, after its writes are committed
 // (db/WritePass.h), so that no client hears of a write, or reads what a write
 // left, before that write is durable. A set whose commit failed has its change
@@ -14,6 +15,7 @@
 // the connections of a pass stay alive until the pass has ended
 // (net/ServerSocket.h).
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "msg/MsgHeader.h"
@@ -37,9 +39,20 @@ class CPassOutbox {
   // The reply to a write on the account set, and what it becomes when the
   // set's commit fails.
   void SendWriteReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set, const CMsgPacket& failure);
+  // The stream begins on the connection once the set's commit has succeeded
+  // (a login's push, once its logon is stored); it is dropped when the
+  // commit fails.
+  void BeginStream(CServerSocket& socket, int32_t set, std::shared_ptr<CReplyStream> stream);
+  // A part of the connection's stream (CReplyStream), handed to it in the
+  // order of the pass's messages; the last part ends the stream.
+  void SendStreamPart(CServerSocket& socket, std::vector<CEncodedReply> part, bool last);
 
  private:
-  enum class Kind { kPlain, kChange, kWriteReply };
+  enum class Kind { kPlain, kChange, kWriteReply, kStreamBegin, kStreamPart };
+  // Whether a message of the kind goes only with its set's commit.
+  static bool FollowsCommit(Kind kind) {
+    return kind == Kind::kChange || kind == Kind::kWriteReply || kind == Kind::kStreamBegin;
+  }
   struct Held {
     CServerSocket* socket;  // nullptr for a change: its audience has the connections
     Kind kind;
@@ -48,7 +61,10 @@ class CPassOutbox {
     CMsgPacket failure;  // only for a write reply
     CEncodedReply change;
     std::vector<CServerSocket*> audience;
-    bool lost = false;  // its write was lost before the pass ended
+    bool lost = false;                       // its write was lost before the pass ended
+    std::shared_ptr<CReplyStream> stream{};  // only for a stream's begin
+    std::vector<CEncodedReply> part{};       // only for a stream's part
+    bool endsStream = false;
   };
 
   void Hold(Held held);
@@ -57,6 +73,8 @@ class CPassOutbox {
   void Deliver(const Held& message, bool setFailed);
   void SendTo(CServerSocket& socket, const CMsgPacket& message);
   void DeliverChange(const CEncodedReply& change, const std::vector<CServerSocket*>& audience);
+  // A stream's begin (dropped when its set failed) or part.
+  void DeliverStream(const Held& message, bool setFailed);
   // Adds a message to those for the same connection that go out together;
   // a message to another connection sends them first.
   void AddToBatch(CServerSocket& socket, const CEncodedReply& reply);

@@ -29,12 +29,13 @@ constexpr double kReadBytesPerSecond = 10e6;
 constexpr auto kColleaguePause = std::chrono::milliseconds(200);
 
 CBoundSql SeedItemsSql(int items) {
-  return {"INSERT INTO Inventory (InvCode, CompCode, InvName, InvCCode, Model, MUnit, MQty, Weight, Status, Memo, "
-          "updatetime) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-              std::to_string(items) +
-              ") SELECT 'I' || i, '001', '物品' || (i % 97), 'C' || (i % 7), 'M-' || i, '个', i % 13, i * 0.25, "
-              "i % 3, '常用物品, 按月盘点, 仓库 ' || (i % 9) || ' 号货架', '20260101-08:00:00' FROM n",
-          {}};
+  return {
+      "INSERT INTO Inventory (InvCode, CompCode, InvName, InvCCode, Model, MUnit, MQty, Weight, Status, Memo, "
+      "updatetime) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+          std::to_string(items) +
+          ") SELECT 'I' || i, '001', '物品' || (i % 97), 'C' || (i % 7), 'M-' || i, '个', i % 13, i * 0.25, "
+          "i % 3, '常用物品, 按月盘点, 仓库 ' || (i % 9) || ' 号货架', '20260101-08:00:00' FROM n",
+      {}};
 }
 
 // What the colleague saw of its saves.

@@ -22,8 +22,8 @@
 namespace {
 
 using row_test::Backend;
-using testnet::CNetClient;
 using test_packets::AdminText;
+using testnet::CNetClient;
 
 constexpr const char* kPushUser = "P01";
 constexpr const char* kPushLogin = "P01.pw.1..001";
@@ -31,20 +31,22 @@ constexpr const char* kPushLogin = "P01.pw.1..001";
 // Items I1 to I<items> of company 001, each with a name, a unit, figures and
 // the same change time, written by one statement so that no save stamps them.
 CBoundSql SeedItemsSql(int items) {
-  return {"INSERT INTO Inventory (InvCode, CompCode, InvName, InvCCode, MUnit, MQty, Weight, Status, updatetime) "
-          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-              std::to_string(items) +
-              ") SELECT 'I' || i, '001', '物品' || (i % 97), 'C' || (i % 7), '个', i % 13, i * 0.25, i % 3, "
-              "'20260101-08:00:00' FROM n",
-          {}};
+  return {
+      "INSERT INTO Inventory (InvCode, CompCode, InvName, InvCCode, MUnit, MQty, Weight, Status, updatetime) "
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+          std::to_string(items) +
+          ") SELECT 'I' || i, '001', '物品' || (i % 97), 'C' || (i % 7), '个', i % 13, i * 0.25, i % 3, "
+          "'20260101-08:00:00' FROM n",
+      {}};
 }
 
 // Office events, two of them to company 001, one to nobody here.
 CBoundSql SeedEventsSql() {
-  return {"INSERT INTO OAEvents (EveryCode, ReceiverCompCode, ReceiverDepCode, ReceiverID, updatetime) VALUES "
-          "('E1', '001', '', '', '20260101-08:00:00'), ('E2', '777', '', 'x', '20260101-08:00:00'), "
-          "('E3', '001', 'D1', '', '20260102-08:00:00')",
-          {}};
+  return {
+      "INSERT INTO OAEvents (EveryCode, ReceiverCompCode, ReceiverDepCode, ReceiverID, updatetime) VALUES "
+      "('E1', '001', '', '', '20260101-08:00:00'), ('E2', '777', '', 'x', '20260101-08:00:00'), "
+      "('E3', '001', 'D1', '', '20260102-08:00:00')",
+      {}};
 }
 
 // The message texts that a login sends up to its "END" (the flow control's
