@@ -1,3 +1,4 @@
+// Sanitizer runs: address thread
 // The push of a login into a set of many items, over real sockets on every
 // backend: the bytes that it sends, how much of it a connection holds unsent
 // while its client does not read, and what waits behind it (the client's own
@@ -147,6 +148,105 @@ TEST_P(LoginPushStream, TwentyThousandItemsGoOutAsTheyAlwaysDid) {
     EXPECT_EQ(push.texts.size(), golden.messages);
     EXPECT_EQ(digest, golden.digest) << std::hex << digest;
   }
+}
+
+CInventoryRec Item(const std::string& code, const std::string& name) {
+  CInventoryRec item;
+  item.InvCode = code;
+  item.CompCode = "001";
+  item.InvName = name;
+  return item;
+}
+
+// The message texts as packets.
+std::vector<CMsgPacket> Packets(const std::vector<std::string>& texts) {
+  std::vector<CMsgPacket> packets(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) packets[i].FromText(texts[i]);
+  return packets;
+}
+
+// While its client reads nothing, the connection holds about a part of the
+// push unsent instead of all of it, and the server serves a colleague.
+TEST_P(LoginPushStream, AClientThatDoesNotReadHoldsOnlyAFewMegabytesOfItsPush) {
+  SeedItems(100000);
+  CNetClient client;
+  ASSERT_TRUE(client.Connect(m_server->Port()));
+  client.SendMessage(test_packets::LoginRequest(kPushLogin));
+  std::optional<CMsgPacket> answer = client.ReadMessage();
+  ASSERT_TRUE(answer);
+  ASSERT_TRUE(AdminText(*answer).starts_with("Y:")) << AdminText(*answer);
+  ASSERT_TRUE(testnet::WaitUntil([&] { return PushConnection() != nullptr; }));
+  // The push goes on until the socket's buffers are full and its part waits.
+  std::size_t unsent = 0;
+  for (int settled = 0; settled < 5;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::size_t now = PushConnection()->UnsentReplyBytes();
+    settled = now == unsent ? settled + 1 : 0;
+    unsent = now;
+  }
+  EXPECT_GT(unsent, 0u);
+  EXPECT_LT(unsent, 3u << 20) << "bytes of the push held unsent";
+  EXPECT_EQ(Write(Item("NEW", "新物品"), "0"), "Y");
+
+  PushedTexts push = ReadPush(client);
+  ASSERT_TRUE(push.ended);
+  long items = 0;
+  for (const CMsgPacket& message : Packets(push.texts)) items += message.msgtype == "13" ? 1 : 0;
+  EXPECT_GE(items, 100000);
+}
+
+// The client's own request and a colleague's writes while the push runs
+// reach the client after "END"; it ends with every row as stored then.
+TEST_P(LoginPushStream, WhatComesWhileThePushRunsFollowsItsEnd) {
+  SeedItems(100000);
+  CNetClient client;
+  ASSERT_TRUE(client.Connect(m_server->Port()));
+  client.SendMessage(test_packets::LoginRequest(kPushLogin));
+  client.SendMessage(testnet::Request("R1", Item("I50000", "")));
+  ASSERT_TRUE(testnet::WaitUntil([&] { return PushConnection() != nullptr; }));
+  // A row that the push has read, one that it has not, and a new row.
+  EXPECT_EQ(Write(Item("I1", "改名一"), "0"), "Y");
+  EXPECT_EQ(Write(Item("I99999", "改名二"), "0"), "Y");
+  EXPECT_EQ(Write(Item("NEW", "新物品"), "0"), "Y");
+
+  PushedTexts push = ReadPush(client);
+  ASSERT_TRUE(push.ended);
+  std::vector<CMsgPacket> after;
+  while (after.size() < 4) {
+    std::optional<CMsgPacket> message = client.ReadMessage();
+    ASSERT_TRUE(message) << after.size() << " messages after END";
+    after.push_back(*message);
+  }
+  long reads = 0;
+  for (const CMsgPacket& message : after) reads += message.msgtype == "WT2" && message.dest == "Y" ? 1 : 0;
+  EXPECT_EQ(reads, 1) << "the client's own read is answered after END";
+  std::map<std::string, std::string> names;  // the client's items: their names as it last heard them
+  std::vector<CMsgPacket> received = Packets(push.texts);
+  received.insert(received.end(), after.begin(), after.end());
+  for (const CMsgPacket& message : received) {
+    if (message.msgtype != "13") continue;
+    CInventoryRec item;
+    item.Unpack(const_cast<CMsgPacket&>(message));
+    if (message.msgcode == "TS") names[item.InvCode] = item.InvName;
+  }
+  EXPECT_EQ(names["I1"], "改名一");
+  EXPECT_EQ(names["I99999"], "改名二");
+  EXPECT_EQ(names["NEW"], "新物品");
+  EXPECT_EQ(names["I50000"], "物品" + std::to_string(50000 % 97));
+}
+
+// A client that leaves in the middle of its push ends it; the server goes on.
+TEST_P(LoginPushStream, AClientThatLeavesDuringItsPushEndsIt) {
+  SeedItems(100000);
+  {
+    CNetClient client;
+    ASSERT_TRUE(client.Connect(m_server->Port()));
+    client.SendMessage(test_packets::LoginRequest(kPushLogin));
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(client.ReadMessage());
+    client.Abort();
+  }
+  ASSERT_TRUE(testnet::WaitUntil([&] { return PushConnection() == nullptr; }));
+  EXPECT_EQ(Write(Item("NEW", "新物品"), "0"), "Y");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LoginPushStream,
