@@ -1,13 +1,16 @@
 // The messages that a pass holds until its end: a set's writes lost before
 // the end (their saves failed after their requests ended) are answered by
 // their failures and announce nothing, while the set's later writes and the
-// other sets' go out as made.
+// other sets' go out as made; a stream of replies begins only after its set's
+// commit, and its parts go in the pass's order.
 #include "service/PassOutbox.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,8 +27,19 @@ class CRecordingOwner final : public CSocketOwner {
   void SetMode(std::string) override {}
   void PostCommand(std::string_view) override {}
   bool TakesOthersMessages() override { return true; }
+  void StreamBegun() override { texts.push_back("<begun>"); }
+  void StreamEnded() override { texts.push_back("<ended>"); }
+  void SendStreamedReplies(std::span<const CEncodedReply> replies) override {
+    texts.push_back("<part>");
+    SendEncodedReplies(replies);
+  }
 
   std::vector<std::string> texts;
+};
+
+class CIdleStream final : public CReplyStream {
+ public:
+  void SendNextPart(CServerSocket&) override {}
 };
 
 CMsgPacket Message(const char* code, const char* dest) {
@@ -35,6 +49,7 @@ CMsgPacket Message(const char* code, const char* dest) {
   return packet;
 }
 
+CEncodedReply Encoding(CMsgPacket packet) { return EncodeReply(packet); }
 std::string Encoded(CMsgPacket packet) { return *EncodeReply(packet).text; }
 
 TEST(PassOutbox, WritesLostBeforeThePassEndsAreAnsweredByTheirFailures) {
@@ -57,6 +72,32 @@ TEST(PassOutbox, WritesLostBeforeThePassEndsAreAnsweredByTheirFailures) {
   outbox.Close({});
   EXPECT_EQ(owner.texts,
             (std::vector<std::string>{Encoded(no), Encoded(read), Encoded(otherSet), Encoded(change), Encoded(yes)}));
+}
+
+TEST(PassOutbox, AStreamBeginsOnlyAfterItsSetsCommitAndItsPartsFollowThePassOrder) {
+  CRecordingOwner failedOwner, owner;
+  CServerSocket failedSocket(&failedOwner), socket(&owner);
+  CPassOutbox outbox;
+  const CMsgPacket answer = Message("LN", "Y"), row1 = Message("TS", "1"), row2 = Message("TS", "2");
+  outbox.Open();
+  for (auto [client, set] : {std::pair{&failedSocket, 1}, std::pair{&socket, 2}}) {
+    outbox.Send(*client, answer);
+    outbox.BeginStream(*client, set, std::make_shared<CIdleStream>());
+  }
+  EXPECT_FALSE(socket.Streaming()) << "not before the pass ends";
+  outbox.Close({1});
+  EXPECT_FALSE(failedSocket.Streaming());
+  EXPECT_EQ(failedOwner.texts, std::vector<std::string>{Encoded(answer)});
+  ASSERT_TRUE(socket.Streaming());
+
+  outbox.Open();
+  outbox.SendStreamPart(socket, {Encoding(row1)}, false);
+  outbox.Send(socket, answer);
+  outbox.SendStreamPart(socket, {Encoding(row2)}, true);
+  outbox.Close({2});
+  EXPECT_FALSE(socket.Streaming());
+  EXPECT_EQ(owner.texts, (std::vector<std::string>{Encoded(answer), "<begun>", "<part>", Encoded(row1), Encoded(answer),
+                                                   "<part>", Encoded(row2), "<ended>"}));
 }
 
 }  // namespace
