@@ -241,8 +241,8 @@ class CAccountSetStore {
   // or not at all. The walk has ended once the cursor of a part has reached
   // its end short of rows. A store that has no position for a row reads
   // every row in the first part.
-  std::unique_ptr<CRowCursor> OpenRowPart(std::string_view table, const CBoundSql& condition, std::size_t rows,
-                                          RowPartWalk& walk);
+  virtual std::unique_ptr<CRowCursor> OpenRowPart(std::string_view table, const CBoundSql& condition, std::size_t rows,
+                                                  RowPartWalk& walk);
 
   // The rows of a client's query, under the rules of ExecuteClient: at most
   // kMaxClientQueryRows, the first ones. A store that reads the result whole

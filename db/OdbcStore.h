@@ -113,6 +113,12 @@ class COdbcStore final : public CAccountSetStore {
   bool ReadsFindsTogether() const override { return m_database.IsPostgres(); }
   bool SplitsTextLists() const override { return m_database.IsPostgres(); }
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
+  // On PostgreSQL the rows come in the order of their tuple ids, the order
+  // of the table's pages, a window of pages at a time: ordered over the whole
+  // rest of the table, the server would read and sort all of it for every
+  // part (it knows no order of a scan by tuple ids).
+  std::unique_ptr<CRowCursor> OpenRowPart(std::string_view table, const CBoundSql& condition, std::size_t rows,
+                                          RowPartWalk& walk) override;
   // Connects again at once after a loss, then after a failed try not before
   // the back-off allows, never inside a transaction. The request that met
   // the loss has failed; the users' log-on marks stay as they are. The loss,
@@ -132,8 +138,8 @@ class COdbcStore final : public CAccountSetStore {
   const COdbcReadAhead& ReadAheadRows() const { return m_readAhead; }
 
  protected:
-  // On PostgreSQL a row's tuple id, in whose order a plain selection reads
-  // the table's pages; on SQLite its rowid; none on any other source.
+  // On SQLite a row's rowid; none on any other source (PostgreSQL walks
+  // its tables by pages: OpenRowPart).
   const RowPosition* RowPositionSql() const override;
 
  private:

@@ -1,8 +1,8 @@
 // The first login of a company with many items (about 210 bytes each on the
-// wire) (no synchronisation day: every
+// wire), on a database file and on PostgreSQL (layer 2) (no synchronisation day: every
 // row is pushed) on a database file, its client reading at 10 MB/s as over an
 // office link, while a colleague of the same company saves a customer every
-// 0.2 s. Measured once per size: "peak_growth_MB", how far the process's
+// 0.2 s. Measured once per size and layer: "peak_growth_MB", how far the process's
 // resident size rose above its size before the login (the server runs in
 // this process); "wire_MB", the bytes that the client read; "seconds", from
 // the login request to "END"; "x_paced", those seconds over the time that
@@ -93,14 +93,15 @@ PushRead ReadPushAtLinkSpeed(testnet::CNetClient& client) {
 
 void BM_FirstLoginOfManyItemsWhileAColleagueWrites(benchmark::State& state) {
   const int items = static_cast<int>(state.range(0));
-  bench_server::RulesServer server(bench_sets::kFile, "login-push", [&](CAccountSetDb& set) {
+  const auto layer = static_cast<bench_sets::Layer>(state.range(1));
+  bench_server::RulesServer server(layer, "login_push", [&](CAccountSetDb& set) {
     set.Execute(SeedItemsSql(items));
     CUserInfoRec colleague = testnet::LoginUser("C01");
     set.SaveUserInfo(colleague);
   });
   testnet::CNetClient colleague;
-  if (!server.server || !colleague.Connect(server.server->Port()) ||
-      !testnet::LogInAsSeeded(colleague, "C01.pw.1..001")) {
+  if (!server.server) return state.SkipWithError("no PostgreSQL server: scripts/with-postgres.sh starts one");
+  if (!colleague.Connect(server.server->Port()) || !testnet::LogInAsSeeded(colleague, "C01.pw.1..001")) {
     return state.SkipWithError("the colleague cannot log in");
   }
   for (auto _ : state) {
@@ -133,8 +134,10 @@ void BM_FirstLoginOfManyItemsWhileAColleagueWrites(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstLoginOfManyItemsWhileAColleagueWrites)
-    ->Arg(20000)
-    ->Arg(400000)
+    ->ArgNames({"items", "layer"})
+    ->Args({20000, bench_sets::kFile})
+    ->Args({400000, bench_sets::kFile})
+    ->Args({400000, bench_sets::kPostgres})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
