@@ -250,19 +250,18 @@ void CServerThread::SendStreamedReplies(std::span<const CEncodedReply> replies) 
   if (m_bStreaming.load()) ListWhenStreamPartDue();
 }
 
+bool CServerThread::StreamPartDue() {
+  if (m_bStreamPartAwaited) return false;
+  CLockGuard guard(m_lock);
+  return m_nUnsentReplyBytes < m_context.settings.streamPartBelowUnsentBytes;
+}
+
 void CServerThread::ListWhenStreamPartDue() {
-  {
-    CLockGuard guard(m_lock);
-    if (m_bStreamPartAwaited || m_nUnsentReplyBytes >= m_context.settings.streamPartBelowUnsentBytes) return;
-  }
-  m_context.threads.Scheduler().MarkReadyUnlessLeaving(this);
+  if (StreamPartDue()) m_context.threads.Scheduler().MarkReadyUnlessLeaving(this);
 }
 
 void CServerThread::SendStreamPartWhenDue() {
-  {
-    CLockGuard guard(m_lock);
-    if (m_bStreamPartAwaited || m_nUnsentReplyBytes >= m_context.settings.streamPartBelowUnsentBytes) return;
-  }
+  if (!StreamPartDue()) return;
   m_bStreamPartAwaited = true;
   m_socket.SendNextStreamPart();
 }

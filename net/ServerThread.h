@@ -99,8 +99,9 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   bool ReadingAllowed() EXCLUDES(m_lock);
   // Main thread, inside a pass: the stream's next part when it is due.
   void SendStreamPartWhenDue() EXCLUDES(m_lock);
-  // Main thread: the stream's next part is due (none handed over is awaited
-  // and few bytes wait unsent); lists the connection for a pass then.
+  // Main thread: whether the stream's next part is due (none handed over is
+  // awaited and few bytes wait unsent); lists the connection for a pass then.
+  bool StreamPartDue() EXCLUDES(m_lock);
   void ListWhenStreamPartDue() EXCLUDES(m_lock);
   // Main thread: sends the replies at once where the socket takes them, else
   // queues them (SendEncodedReplies outside a stream).

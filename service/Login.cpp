@@ -169,8 +169,10 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   socket.SetLoggedIn(true);
   const int32_t set = LoginOf(socket).set;
   m_host.writeLogLine(LoginLogLine(login.userid, set, record.testreqid, socket.PeerAddress()));
+  CMsgPacket end;
+  LoginReply(kLoginEnd, socket.m_nEncryptMethod).Pack(end);
   m_outbox.BeginStream(socket, set,
-                       std::make_shared<CLoginPush>(socket, m_host.accountSet, m_outbox, m_host.writeLogLine));
+                       std::make_shared<CLoginPush>(socket, m_host.accountSet, m_outbox, m_host.writeLogLine, end));
   return 1;
 }
 

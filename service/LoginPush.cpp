@@ -10,7 +10,6 @@
 #include "records/BuiltRecords.h"
 #include "service/ChangeBroadcast.h"
 #include "service/ClientState.h"
-#include "service/Login.h"
 #include "service/PassOutbox.h"
 
 namespace {
@@ -21,12 +20,6 @@ constexpr std::string_view kNoLimit = "0";
 std::string ChangedSince(std::string_view since, std::vector<CDbValue>& values) {
   values.push_back(CDbValue::Text(std::string(since)));
   return "updatetime > ?";
-}
-
-CEncodedReply EncodedLoginEnd(const CServerSocket& socket) {
-  CMsgPacket end;
-  LoginReply(kLoginEnd, socket.m_nEncryptMethod).Pack(end);
-  return EncodeReply(end);
 }
 
 }  // namespace
@@ -51,8 +44,9 @@ CBoundSql OfficeEventsPushCondition(const CServerSocket& socket, std::string_vie
 }
 
 CLoginPush::CLoginPush(const CServerSocket& socket, AccountSetLookup accountSet, CPassOutbox& outbox,
-                       LogWriter writeLog)
-    : m_nSet(LoginOf(socket).set),
+                       LogWriter writeLog, CMsgPacket end)
+    : m_end(std::move(end)),
+      m_nSet(LoginOf(socket).set),
       m_accountSet(std::move(accountSet)),
       m_outbox(outbox),
       m_writeLog(std::move(writeLog)) {
@@ -75,7 +69,7 @@ void CLoginPush::SendNextPart(CServerSocket& socket) {
     m_writeLog("登录请求失败 (内部错误), 已答复失败  -- " + std::string(socket.PeerAddress()));
     m_nTable = m_tables.size();
   }
-  if (last) part.push_back(EncodedLoginEnd(socket));
+  if (last) part.push_back(EncodeReply(m_end));
   m_outbox.SendStreamPart(socket, std::move(part), last);
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "db/AccountSetStore.h"
+#include "msg/MsgHeader.h"
 #include "net/ServerSocket.h"
 #include "platform/DbTypes.h"
 
@@ -44,9 +45,11 @@ class CLoginPush final : public CReplyStream {
 
   // The push of the connection's login as its login data tells, from the
   // open set that the lookup gives at each part (none: nothing more is
-  // pushed), its parts handed over through the outbox; a failure that is no
-  // database error is logged through the writer and ends the push.
-  CLoginPush(const CServerSocket& socket, AccountSetLookup accountSet, CPassOutbox& outbox, LogWriter writeLog);
+  // pushed), its parts handed over through the outbox, the login reply end
+  // after the last; a failure that is no database error is logged through
+  // the writer and ends the push.
+  CLoginPush(const CServerSocket& socket, AccountSetLookup accountSet, CPassOutbox& outbox, LogWriter writeLog,
+             CMsgPacket end);
 
   // Rows of about kPartBytes, or "END" after the last of them.
   void SendNextPart(CServerSocket& socket) override;
@@ -74,6 +77,7 @@ class CLoginPush final : public CReplyStream {
   void ReadSelection(CServerSocket& socket, CAccountSetDb& accountSet, std::vector<CEncodedReply>& part,
                      std::size_t& bytes);
 
+  CMsgPacket m_end;
   int32_t m_nSet;
   AccountSetLookup m_accountSet;
   CPassOutbox& m_outbox;
