@@ -1,14 +1,14 @@
-// The first login of a company with many items (about 210 bytes each on the
-// wire), on a database file and on PostgreSQL (layer 2) (no synchronisation day: every
-// row is pushed) on a database file, its client reading at 10 MB/s as over an
-// office link, while a colleague of the same company saves a customer every
-// 0.2 s. Measured once per size and layer: "peak_growth_MB", how far the process's
-// resident size rose above its size before the login (the server runs in
-// this process); "wire_MB", the bytes that the client read; "seconds", from
-// the login request to "END"; "x_paced", those seconds over the time that
-// reading the bytes at 10 MB/s takes; "ended", 1 when the client got every
-// row and then "END"; "rows" and the colleague's "writes", "failed_writes"
-// and "slowest_write_ms".
+// The first login of a company with many items (no synchronisation day:
+// every row is pushed, about 210 bytes each on the wire), on a database file
+// (layer 0) and on PostgreSQL (layer 2), its client reading at 10 MB/s as
+// over an office link while a colleague of the same company saves a customer
+// every 0.2 s. Measured once per size and layer: "peak_growth_MB", how far
+// the process's resident size rose above its size before the login (the
+// server runs in this process); "wire_MB", the bytes that the client read;
+// "seconds", from the login request to "END"; "x_paced", those seconds over
+// the time that reading the bytes at 10 MB/s takes; "ended", 1 when the
+// client got every row and then "END"; "rows" and the colleague's "writes",
+// "failed_writes" and "slowest_write_ms".
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
