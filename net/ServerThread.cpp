@@ -389,10 +389,12 @@ bool CServerThread::TakeWindowFor(int32_t count) {
 
 bool CServerThread::CountSentReplyBytes(std::size_t sent, std::size_t stillUnsent) {
   const std::size_t before = m_nUnsentReplyBytes;
-  m_nUnsentReplyBytes = m_nUnsentReplyBytes - sent + stillUnsent;
-  auto fellBelow = [&](std::size_t bound) { return before >= bound && m_nUnsentReplyBytes < bound; };
-  if (m_bStreaming.load()) return fellBelow(m_context.settings.streamPartBelowUnsentBytes);
-  return fellBelow(m_context.settings.maxUnsentReplyBytes) && !m_requests.empty();
+  const std::size_t after = m_nUnsentReplyBytes - sent + stillUnsent;
+  m_nUnsentReplyBytes = after;
+  const bool streaming = m_bStreaming.load();
+  const std::size_t bound =
+      streaming ? m_context.settings.streamPartBelowUnsentBytes : m_context.settings.maxUnsentReplyBytes;
+  return before >= bound && after < bound && (streaming || !m_requests.empty());
 }
 
 void CServerThread::PostCommand(std::string_view command) {

@@ -28,6 +28,8 @@ using testnet::CNetClient;
 
 constexpr const char* kPushUser = "P01";
 constexpr const char* kPushLogin = "P01.pw.1..001";
+// Items whose push is several times what a connection may hold of it unsent.
+constexpr int kManyItems = 60000;
 
 // Items I1 to I<items> of company 001, each with a name, a unit, figures and
 // the same change time, written by one statement so that no save stamps them.
@@ -168,7 +170,7 @@ std::vector<CMsgPacket> Packets(const std::vector<std::string>& texts) {
 // While its client reads nothing, the connection holds about a part of the
 // push unsent instead of all of it, and the server serves a colleague.
 TEST_P(LoginPushStream, AClientThatDoesNotReadHoldsOnlyAFewMegabytesOfItsPush) {
-  SeedItems(100000);
+  SeedItems(kManyItems);
   CNetClient client;
   ASSERT_TRUE(client.Connect(m_server->Port()));
   client.SendMessage(test_packets::LoginRequest(kPushLogin));
@@ -176,12 +178,12 @@ TEST_P(LoginPushStream, AClientThatDoesNotReadHoldsOnlyAFewMegabytesOfItsPush) {
   ASSERT_TRUE(answer);
   ASSERT_TRUE(AdminText(*answer).starts_with("Y:")) << AdminText(*answer);
   ASSERT_TRUE(testnet::WaitUntil([&] { return PushConnection() != nullptr; }));
-  // The push goes on until the socket's buffers are full and its part waits.
+  // The push goes on until the flow control's window is used up and its part waits.
   std::size_t unsent = 0;
-  for (int settled = 0; settled < 5;) {
+  for (int settled = 0, looks = 0; settled < 5 && looks < 300; ++looks) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::size_t now = PushConnection()->UnsentReplyBytes();
-    settled = now == unsent ? settled + 1 : 0;
+    settled = now == unsent && now > 0 ? settled + 1 : 0;
     unsent = now;
   }
   EXPECT_GT(unsent, 0u);
@@ -192,21 +194,21 @@ TEST_P(LoginPushStream, AClientThatDoesNotReadHoldsOnlyAFewMegabytesOfItsPush) {
   ASSERT_TRUE(push.ended);
   long items = 0;
   for (const CMsgPacket& message : Packets(push.texts)) items += message.msgtype == "13" ? 1 : 0;
-  EXPECT_GE(items, 100000);
+  EXPECT_GE(items, kManyItems);
 }
 
 // The client's own request and a colleague's writes while the push runs
 // reach the client after "END"; it ends with every row as stored then.
 TEST_P(LoginPushStream, WhatComesWhileThePushRunsFollowsItsEnd) {
-  SeedItems(100000);
+  SeedItems(kManyItems);
   CNetClient client;
   ASSERT_TRUE(client.Connect(m_server->Port()));
   client.SendMessage(test_packets::LoginRequest(kPushLogin));
-  client.SendMessage(testnet::Request("R1", Item("I50000", "")));
+  client.SendMessage(testnet::Request("R1", Item("I30000", "")));
   ASSERT_TRUE(testnet::WaitUntil([&] { return PushConnection() != nullptr; }));
   // A row that the push has read, one that it has not, and a new row.
   EXPECT_EQ(Write(Item("I1", "改名一"), "0"), "Y");
-  EXPECT_EQ(Write(Item("I99999", "改名二"), "0"), "Y");
+  EXPECT_EQ(Write(Item("I59999", "改名二"), "0"), "Y");
   EXPECT_EQ(Write(Item("NEW", "新物品"), "0"), "Y");
 
   PushedTexts push = ReadPush(client);
@@ -230,14 +232,14 @@ TEST_P(LoginPushStream, WhatComesWhileThePushRunsFollowsItsEnd) {
     if (message.msgcode == "TS") names[item.InvCode] = item.InvName;
   }
   EXPECT_EQ(names["I1"], "改名一");
-  EXPECT_EQ(names["I99999"], "改名二");
+  EXPECT_EQ(names["I59999"], "改名二");
   EXPECT_EQ(names["NEW"], "新物品");
-  EXPECT_EQ(names["I50000"], "物品" + std::to_string(50000 % 97));
+  EXPECT_EQ(names["I30000"], "物品" + std::to_string(30000 % 97));
 }
 
 // A client that leaves in the middle of its push ends it; the server goes on.
 TEST_P(LoginPushStream, AClientThatLeavesDuringItsPushEndsIt) {
-  SeedItems(100000);
+  SeedItems(kManyItems);
   {
     CNetClient client;
     ASSERT_TRUE(client.Connect(m_server->Port()));
