@@ -53,6 +53,17 @@ class CRowCursor {
   // column the result lacks keeps its value (but for a text that the table
   // list marks as emptied when a file's row lacks it).
   virtual void Load(CMsgHeader& record, const RecordLayout& layout) = 0;
+  // The current row's value at that place of the result as text, where the
+  // cursor tells it (a store's own cursors do); else empty.
+  virtual std::string ColumnText(std::size_t) { return {}; }
+};
+
+// Where a walk over a table's rows a part at a time goes on
+// (CAccountSetStore::OpenRowPart): after the row at that position, "" before
+// the first part; and whether the walk has ended.
+struct RowPartWalk {
+  std::string after;
+  bool ended = false;
 };
 
 // The most rows that a client's query yields, and the most bytes that the
@@ -227,6 +238,20 @@ class CAccountSetStore {
     Execute(deletion);
     return OpenRows(selection);
   }
+  // The next part of a walk over the whole rows of the table that the
+  // condition selects (an empty text: every row), at most rows of them, read
+  // by a statement of its own, so that nothing of the walk stays open on the
+  // store between its parts and the store serves other work meanwhile.
+  // Walked while nothing writes to the table, the parts give the rows that
+  // OpenRows("select * from <table>[ where <condition>]") gives, in its
+  // order; a row that nobody writes meanwhile comes once, and one written,
+  // added or deleted meanwhile comes in its state of either moment, twice
+  // or not at all. The walk has ended once the cursor of a part has reached
+  // its end short of rows. A store that has no position for a row reads
+  // every row in the first part.
+  virtual std::unique_ptr<CRowCursor> OpenRowPart(std::string_view table, const CBoundSql& condition, std::size_t rows,
+                                                  RowPartWalk& walk);
+
   // The rows of a client's query, under the rules of ExecuteClient: at most
   // kMaxClientQueryRows, the first ones. Rows read that, held whole, would
   // take more than kMaxClientQueryBytes (HeldValueBytes) are refused as a
@@ -250,6 +275,21 @@ class CAccountSetStore {
   // file at source in one step, then gets every table of the catalogue that
   // it lacks, and gives true; any other gives false and does nothing.
   virtual bool ReplaceFromFile(const std::string& source) = 0;
+
+ protected:
+  // The position of a row by which a walk in parts orders its table's rows
+  // as a plain selection of them gives them, and resumes after a row: its
+  // value as text, and its comparison with a position bound as text. None
+  // where the store has no such position.
+  struct RowPosition {
+    const char* text;
+    const char* after;
+    const char* order;
+  };
+  virtual const RowPosition* RowPositionSql() const { return nullptr; }
+  // An SQLite table's: its rowid, in whose order a plain selection reads
+  // its rows (the tables have no index that such a selection would take).
+  static const RowPosition kSqliteRowPosition;
 };
 
 // A state of a store (one of its Begin/End pairs, which nest) for the

@@ -19,6 +19,11 @@ class CFileCursor final : public CRowCursor {
     record_io::LoadDaoAt(record, layout, m_rows,
                          m_positions.For(layout, [&] { return record_io::DaoLayoutPositions(layout, m_rows); }));
   }
+  std::string ColumnText(std::size_t place) override {
+    const CDbValue value = m_rows.GetFieldValue(static_cast<int>(place));
+    if (value.kind == CDbValue::Kind::Long) return std::to_string(value.whole);
+    return value.text;
+  }
 
  private:
   CDaoRecordset m_rows;  // a snapshot: the whole result is read at its open

@@ -37,6 +37,9 @@ class CFileStore final : public CAccountSetStore {
   // The finds' and saves' statements kept prepared, for tests of when they are dropped.
   const CFileKeyReads& KeyReads() const { return m_keyReads; }
 
+ protected:
+  const RowPosition* RowPositionSql() const override { return &kSqliteRowPosition; }
+
  private:
   CDaoDatabase m_database;
   CFileKeyReads m_keyReads{m_database};

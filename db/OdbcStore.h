@@ -123,6 +123,12 @@ class COdbcStore final : public CAccountSetStore {
   // time, in a savepoint of the query's own or in a transaction of its own; a
   // statement that the server takes for no cursor's runs as it stands.
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
+  // On PostgreSQL the rows come in the order of their tuple ids, the order
+  // of the table's pages, a window of pages at a time: ordered over the whole
+  // rest of the table, the server would read and sort all of it for every
+  // part (it knows no order of a scan by tuple ids).
+  std::unique_ptr<CRowCursor> OpenRowPart(std::string_view table, const CBoundSql& condition, std::size_t rows,
+                                          RowPartWalk& walk) override;
   // Connects again at once after a loss, then after a failed try not before
   // the back-off allows, never inside a transaction. The request that met
   // the loss has failed; the users' log-on marks stay as they are. The loss,
@@ -140,6 +146,11 @@ class COdbcStore final : public CAccountSetStore {
   const COdbcRowWrites& RowWrites() const { return m_rowWrites; }
   // The rows read ahead, for tests of what they answer.
   const COdbcReadAhead& ReadAheadRows() const { return m_readAhead; }
+
+ protected:
+  // On SQLite a row's rowid; none on any other source (PostgreSQL walks
+  // its tables by pages: OpenRowPart).
+  const RowPosition* RowPositionSql() const override;
 
  private:
   // A find that the waiting saves or the rows read ahead answer; one that the

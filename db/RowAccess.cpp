@@ -1,6 +1,7 @@
 #include "db/RowAccess.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Gbk.h"
 #include "records/system/CGlobalConfigRec.h"
@@ -9,7 +10,58 @@ namespace {
 
 bool IsText(const RecordColumn& c) { return c.column->type == ColumnType::Text; }
 
+// A part of a walk (CAccountSetStore::OpenRowPart), whose first column is the
+// position of its row: each row moved past becomes the walk's last, and a
+// part that ends short of its rows ends the walk.
+class CRowPartCursor final : public CRowCursor {
+ public:
+  CRowPartCursor(std::unique_ptr<CRowCursor> rows, std::size_t limit, RowPartWalk& walk)
+      : m_rows(std::move(rows)), m_nLimit(limit), m_walk(walk) {
+    if (m_rows->IsEOF()) m_walk.ended = true;
+  }
+  bool IsEOF() const override { return m_rows->IsEOF(); }
+  void MoveNext() override {
+    m_walk.after = m_rows->ColumnText(0);
+    ++m_nMoved;
+    m_rows->MoveNext();
+    if (m_rows->IsEOF() && m_nMoved < m_nLimit) m_walk.ended = true;
+  }
+  void Load(CMsgHeader& record, const RecordLayout& layout) override { m_rows->Load(record, layout); }
+  std::string ColumnText(std::size_t place) override { return m_rows->ColumnText(place); }
+
+ private:
+  std::unique_ptr<CRowCursor> m_rows;
+  std::size_t m_nLimit;
+  std::size_t m_nMoved = 0;
+  RowPartWalk& m_walk;
+};
+
 }  // namespace
+
+const CAccountSetStore::RowPosition CAccountSetStore::kSqliteRowPosition{"cast(rowid as text)",
+                                                                         "rowid > cast(? as integer)", "rowid"};
+
+std::unique_ptr<CRowCursor> CAccountSetStore::OpenRowPart(std::string_view table, const CBoundSql& condition,
+                                                          std::size_t rows, RowPartWalk& walk) {
+  const RowPosition* position = RowPositionSql();
+  if (position == nullptr) {
+    CBoundSql whole{"select * from " + std::string(table), condition.values};
+    if (!condition.text.empty()) whole.text += " where " + condition.text;
+    walk.ended = true;
+    return OpenRows(whole);
+  }
+  CBoundSql part{std::string("select ") + position->text + " as tally_position, * from " + std::string(table),
+                 condition.values};
+  std::string where = condition.text;
+  if (!walk.after.empty()) {
+    if (!where.empty()) where = "(" + where + ") and ";
+    where += position->after;
+    part.values.push_back(CDbValue::Text(walk.after));
+  }
+  if (!where.empty()) part.text += " where " + where;
+  part.text += std::string(" order by ") + position->order + " limit " + std::to_string(rows);
+  return std::make_unique<CRowPartCursor>(OpenRows(part), rows, walk);
+}
 
 std::vector<const RecordColumn*> KeyColumns(const RecordLayout& layout, RowKey key) {
   if (key == RowKey::Primary) return layout.Key();

@@ -53,6 +53,12 @@ inline constexpr std::size_t kMaxHeldRequestBytes = 4u << 20;
 // others write cannot pile up for it without end. Far above what a reading
 // client holds: its own requests stop at kMaxUnsentReplyBytes.
 inline constexpr std::size_t kMaxUnsentBytesForOthers = 64u << 20;
+// A stream of replies (a login's push) makes its next part only while the
+// connection holds fewer bytes than this unsent, so that it holds at most
+// about this much and a part of the stream whatever the stream's length;
+// the messages held behind the stream count apart, under
+// kMaxUnsentBytesForOthers.
+inline constexpr std::size_t kStreamPartBelowUnsentBytes = 1u << 20;
 // A pass over this many connections or more leaves the sending of its
 // replies to the connection threads.
 inline constexpr std::size_t kStraightReplyConnections = 4;
@@ -96,6 +102,7 @@ struct CServerSettings {
   std::size_t maxUnsentReplyBytes = kMaxUnsentReplyBytes;
   std::size_t maxHeldRequestBytes = kMaxHeldRequestBytes;
   std::size_t maxUnsentBytesForOthers = kMaxUnsentBytesForOthers;
+  std::size_t streamPartBelowUnsentBytes = kStreamPartBelowUnsentBytes;
   std::size_t straightReplyConnections = kStraightReplyConnections;
   int passMoreRounds = kPassMoreRounds;
   std::chrono::microseconds waitForLastPassConnections = kWaitForLastPassConnections;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "msg/Scrambler.h"
 #include "net/ServerSettings.h"
@@ -119,6 +120,27 @@ int CServerSocket::DispatchRequest(CMsgPacket& packet) {
   const CRequestHandlers* handlers = Handlers();
   if (handlers && handlers->dispatch) return handlers->dispatch(*this, packet);
   return 1;
+}
+
+void CServerSocket::BeginStream(std::shared_ptr<CReplyStream> stream) {
+  m_pStream = std::move(stream);
+  if (m_pOwner) m_pOwner->StreamBegun();
+}
+
+void CServerSocket::SendNextStreamPart() {
+  // Kept alive here: the part may end the stream at once.
+  std::shared_ptr<CReplyStream> stream = m_pStream;
+  if (stream) stream->SendNextPart(*this);
+}
+
+void CServerSocket::SendStreamed(std::span<const CEncodedReply> replies) {
+  if (m_pOwner) m_pOwner->SendStreamedReplies(replies);
+}
+
+void CServerSocket::EndStream() {
+  if (!m_pStream) return;
+  m_pStream.reset();
+  if (m_pOwner) m_pOwner->StreamEnded();
 }
 
 int CServerSocket::SendAnswer(std::string_view frame) {

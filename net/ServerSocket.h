@@ -33,6 +33,23 @@ class CConnectionState {
   virtual std::string LoggedOffUser() const { return ""; }
 };
 
+class CServerSocket;
+
+// Replies that the main thread makes a part at a time as the connection sends
+// those before them (a login's push), so that the connection holds only a
+// part of them unsent however many there are. While a stream runs the
+// connection's requests wait, and every other message to it waits behind the
+// stream until it has ended.
+class CReplyStream {
+ public:
+  virtual ~CReplyStream() = default;
+  // Main thread, inside a pass: makes the next part and hands it to the
+  // socket (CServerSocket::SendStreamed), at once or when the pass ends, as
+  // one call, empty or not; after the last part it ends the stream
+  // (CServerSocket::EndStream).
+  virtual void SendNextPart(CServerSocket& socket) = 0;
+};
+
 // The connection thread that owns a socket, as the socket sees it: where its
 // requests go and its replies come from.
 class CSocketOwner {
@@ -50,6 +67,12 @@ class CSocketOwner {
   virtual void PostCommand(std::string_view command) = 0;
   // Main thread: whether a message of another client's request may be queued.
   virtual bool TakesOthersMessages() = 0;
+  // Main thread: a stream of replies (CReplyStream) has begun, or has ended.
+  virtual void StreamBegun() {}
+  virtual void StreamEnded() {}
+  // Main thread: a part of the running stream, sent as replies are sent
+  // outside a stream.
+  virtual void SendStreamedReplies(std::span<const CEncodedReply> replies) { SendEncodedReplies(replies); }
 
  protected:
   ~CSocketOwner() = default;
@@ -86,6 +109,17 @@ class CServerSocket : public CGenSocket {
   bool TakesOthersMessages();
   int OnMessage(CMsgPacket& packet) override;
   int DispatchRequest(CMsgPacket& packet);
+
+  // Main thread: the stream's parts go out as the connection takes what
+  // came before them (CReplyStream); one stream at a time.
+  void BeginStream(std::shared_ptr<CReplyStream> stream);
+  bool Streaming() const { return m_pStream != nullptr; }
+  // Main thread, inside a pass: the stream makes its next part.
+  void SendNextStreamPart();
+  // Main thread: a part of the stream; the stream's end, after which the
+  // messages held behind it follow.
+  void SendStreamed(std::span<const CEncodedReply> replies);
+  void EndStream();
 
   // The client's address, taken when the connection was accepted and fixed
   // before the connection thread starts: any thread may read it.
@@ -145,6 +179,7 @@ class CServerSocket : public CGenSocket {
   CSocketOwner* m_pOwner;
   CMutex m_sendLock;
   std::unique_ptr<CConnectionState> m_pState;
+  std::shared_ptr<CReplyStream> m_pStream;  // main thread only
 };
 
 // A name that stays inside the "file" folder: not empty, no backslash, slash

@@ -214,6 +214,10 @@ void CServerThread::QueueRequest(std::string_view text) {
 }
 
 bool CServerThread::ProcessRequests() {
+  if (m_bStreaming.load()) {
+    SendStreamPartWhenDue();
+    return false;
+  }
   const CServerSettings& settings = m_context.settings;
   std::vector<CMsgPacket>& packets = m_takenRequests;
   packets.clear();
@@ -244,10 +248,12 @@ bool CServerThread::TakesOthersMessages() {
   std::size_t unsent = 0;
   {
     CLockGuard guard(m_lock);
-    if (m_nUnsentReplyBytes < m_context.settings.maxUnsentBytesForOthers) return true;
+    // While a stream runs its own bytes do not count: the others' wait behind it.
+    const std::size_t others = m_bStreaming.load() ? m_nHeldBehindStreamBytes : m_nUnsentReplyBytes;
+    if (others < m_context.settings.maxUnsentBytesForOthers) return true;
     if (m_bEndingUnread) return false;
     m_bEndingUnread = true;
-    unsent = m_nUnsentReplyBytes;
+    unsent = m_nUnsentReplyBytes + m_nHeldBehindStreamBytes;
   }
   m_context.log.Report("connection from " + m_socket.PeerAddress() + " closed: its client left " +
                        std::to_string(unsent) + " bytes unread");
@@ -273,16 +279,77 @@ std::size_t CServerThread::UnsentReplyBytes() {
   return m_nUnsentReplyBytes;
 }
 
+void CServerThread::StreamBegun() {
+  m_bStreaming.store(true);
+  m_bStreamPartAwaited = false;
+  ListWhenStreamPartDue();
+}
+
+void CServerThread::StreamEnded() {
+  bool requestsWait = false;
+  {
+    CLockGuard guard(m_lock);
+    for (CEncodedReply& reply : m_heldBehindStream) m_replies.push_back(std::move(reply));
+    m_nUnsentReplyBytes += m_nHeldBehindStreamBytes;
+    m_heldBehindStream.clear();
+    m_nHeldBehindStreamBytes = 0;
+    m_bStreaming.store(false);
+    requestsWait = !m_requests.empty();
+  }
+  WakeForReplies();
+  if (requestsWait) m_context.threads.Scheduler().MarkReadyUnlessLeaving(this);
+}
+
+void CServerThread::SendStreamedReplies(std::span<const CEncodedReply> replies) {
+  SendOrQueueReplies(replies);
+  m_bStreamPartAwaited = false;
+  if (m_bStreaming.load()) ListWhenStreamPartDue();
+}
+
+bool CServerThread::StreamPartDue() {
+  if (m_bStreamPartAwaited) return false;
+  CLockGuard guard(m_lock);
+  return m_nUnsentReplyBytes < m_context.settings.streamPartBelowUnsentBytes;
+}
+
+void CServerThread::ListWhenStreamPartDue() {
+  if (StreamPartDue()) m_context.threads.Scheduler().MarkReadyUnlessLeaving(this);
+}
+
+void CServerThread::SendStreamPartWhenDue() {
+  if (!StreamPartDue()) return;
+  m_bStreamPartAwaited = true;
+  m_socket.SendNextStreamPart();
+}
+
+void CServerThread::HoldBehindStream(std::span<const CEncodedReply> replies) {
+  CLockGuard guard(m_lock);
+  for (const CEncodedReply& reply : replies) {
+    m_nHeldBehindStreamBytes += reply.text->size();
+    m_heldBehindStream.push_back(reply);
+  }
+}
+
 void CServerThread::SendEncodedReplies(std::span<const CEncodedReply> replies) {
+  if (m_bStreaming.load()) return HoldBehindStream(replies);
+  SendOrQueueReplies(replies);
+}
+
+void CServerThread::SendOrQueueReplies(std::span<const CEncodedReply> replies) {
   const bool straight = m_context.threads.Scheduler().RepliesGoStraightOut();
   if (straight && replies.size() > 1 && SendAtOnce(replies)) return;
   // One by one, as far as the socket and the window let them out at once.
   for (const CEncodedReply& reply : replies) {
-    if (!straight || !SendAtOnce({&reply, 1})) QueueEncodedReply(reply);
+    if (!straight || !SendAtOnce({&reply, 1})) QueueReply(reply);
   }
 }
 
 void CServerThread::QueueEncodedReply(const CEncodedReply& reply) {
+  if (m_bStreaming.load()) return HoldBehindStream({&reply, 1});
+  QueueReply(reply);
+}
+
+void CServerThread::QueueReply(const CEncodedReply& reply) {
   {
     CLockGuard guard(m_lock);
     m_nUnsentReplyBytes += reply.text->size();
@@ -377,10 +444,13 @@ bool CServerThread::TakeWindowFor(int32_t count) {
 }
 
 bool CServerThread::CountSentReplyBytes(std::size_t sent, std::size_t stillUnsent) {
-  const std::size_t limit = m_context.settings.maxUnsentReplyBytes;
-  const bool wasHeldUp = m_nUnsentReplyBytes >= limit;
-  m_nUnsentReplyBytes = m_nUnsentReplyBytes - sent + stillUnsent;
-  return wasHeldUp && m_nUnsentReplyBytes < limit && !m_requests.empty();
+  const std::size_t before = m_nUnsentReplyBytes;
+  const std::size_t after = m_nUnsentReplyBytes - sent + stillUnsent;
+  m_nUnsentReplyBytes = after;
+  const bool streaming = m_bStreaming.load();
+  const std::size_t bound =
+      streaming ? m_context.settings.streamPartBelowUnsentBytes : m_context.settings.maxUnsentReplyBytes;
+  return before >= bound && after < bound && (streaming || !m_requests.empty());
 }
 
 void CServerThread::PostCommand(std::string_view command) {

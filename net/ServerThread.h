@@ -9,6 +9,7 @@
 // end of the pass) sends it.
 #include <poll.h>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <span>
@@ -66,10 +67,20 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   void SendQueuedRepliesOrWake() override;
 
   // Main thread: whether messages of other clients' requests may be queued
-  // to the connection; false once it holds maxUnsentBytesForOthers unsent,
-  // and the connection is then ended (said once on the connection log) and
-  // its user marked off as at any disconnect.
+  // to the connection; false once it holds maxUnsentBytesForOthers unsent
+  // (while a stream runs: held behind it), and the connection is then ended
+  // (said once on the connection log) and its user marked off as at any
+  // disconnect.
   bool TakesOthersMessages() override EXCLUDES(m_lock);
+  // Main thread: while a stream of replies runs (CReplyStream), the requests
+  // wait, each further reply is held behind the stream, and the stream makes
+  // a part in a pass only when the last one has been handed over and fewer
+  // than streamPartBelowUnsentBytes wait unsent; the bytes sent that bring
+  // the connection below that list it for a pass again. At the stream's end
+  // the held replies follow it.
+  void StreamBegun() override EXCLUDES(m_lock);
+  void StreamEnded() override EXCLUDES(m_lock);
+  void SendStreamedReplies(std::span<const CEncodedReply> replies) override EXCLUDES(m_lock);
 
   // What waits: received requests queued for the main thread, the bytes of
   // those held behind a full queue, and the bytes of replies not yet sent.
@@ -96,6 +107,17 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   bool HoldRequest(std::string_view text) REQUIRES(m_lock);
   // Queues the held requests, oldest first, while the queue has room.
   void QueueHeldRequests() EXCLUDES(m_lock);
+  // Main thread, inside a pass: the stream's next part when it is due.
+  void SendStreamPartWhenDue() EXCLUDES(m_lock);
+  // Main thread: whether the stream's next part is due (none handed over is
+  // awaited and few bytes wait unsent); lists the connection for a pass then.
+  bool StreamPartDue() EXCLUDES(m_lock);
+  void ListWhenStreamPartDue() EXCLUDES(m_lock);
+  // Main thread: sends the replies at once where the socket takes them, else
+  // queues them (SendEncodedReplies outside a stream).
+  void SendOrQueueReplies(std::span<const CEncodedReply> replies);
+  void QueueReply(const CEncodedReply& reply) EXCLUDES(m_lock);
+  void HoldBehindStream(std::span<const CEncodedReply> replies) EXCLUDES(m_lock);
   bool HasRunnableRequests() EXCLUDES(m_lock);
   int PollTimeoutMs() const;
   // No whole frame has arrived by the deadline counted from the accept.
@@ -121,7 +143,7 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   bool TakeWindowFor(int32_t count) REQUIRES(m_lock, m_socket.SendLock());
   // Takes the bytes sent off the unsent reply bytes and adds those begun and
   // still unsent; true when requests held back while the replies piled up
-  // may run again.
+  // may run again, or while a stream runs, when its next part may be due.
   bool CountSentReplyBytes(std::size_t sent, std::size_t stillUnsent) REQUIRES(m_lock);
   void EndConnection();
 
@@ -150,6 +172,13 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   bool m_bAnswerReturnDue GUARDED_BY(m_lock) = false;
   bool m_bEndingUnread GUARDED_BY(m_lock) = false;  // ended for the bytes it did not take
   std::size_t m_nUnsentReplyBytes GUARDED_BY(m_lock) = 0;
+  // A stream runs (written by the main thread, read by the senders under the
+  // lock): the replies held behind it and their bytes; main thread only: a
+  // part is made and not handed over yet.
+  std::atomic<bool> m_bStreaming{false};
+  std::deque<CEncodedReply> m_heldBehindStream GUARDED_BY(m_lock);
+  std::size_t m_nHeldBehindStreamBytes GUARDED_BY(m_lock) = 0;
+  bool m_bStreamPartAwaited = false;
   int m_hWake = -1;  // eventfd: the thread's command signal
   int m_nWakeError = 0;
   const int64_t m_nFirstFrameDeadlineMs;

@@ -326,6 +326,7 @@ struct CDatabase::Impl {
   // (BeginTransAtFirstWrite): autocommit is still on.
   bool awaitsFirstWrite = false;
   bool postgres = false;
+  bool sqlite = false;
   // The session's texts are converted between GBK and the server's encoding.
   bool convertsText = false;
   bool lost = false;
@@ -506,6 +507,7 @@ void CDatabase::Open(const std::string& dataSource, const std::string& user, con
   SQLSMALLINT dbmsLength = 0;
   SQLGetInfo(impl.dbc, SQL_DBMS_NAME, dbms, sizeof dbms, &dbmsLength);
   impl.postgres = std::string(reinterpret_cast<char*>(dbms)).find("PostgreSQL") != std::string::npos;
+  impl.sqlite = std::string(reinterpret_cast<char*>(dbms)).find("SQLite") != std::string::npos;
   SQLUINTEGER getDataExtensions = 0;
   if (Succeeded(SQLGetInfo(impl.dbc, SQL_GETDATA_EXTENSIONS, &getDataExtensions, sizeof getDataExtensions, nullptr)))
     impl.fetchMode = FetchModeOf(getDataExtensions);
@@ -547,6 +549,7 @@ void CDatabase::Close() {
   impl.awaitsFirstWrite = false;
   impl.statementRollback.End();
   impl.postgres = false;
+  impl.sqlite = false;
   impl.lost = false;
   impl.fetchMode = FetchMode::ValueByValue;
   ++impl.generation;
@@ -554,6 +557,8 @@ void CDatabase::Close() {
 
 bool CDatabase::IsOpen() const { return m_pImpl->connected; }
 bool CDatabase::IsPostgres() const { return m_pImpl->postgres; }
+
+bool CDatabase::IsSqlite() const { return m_pImpl->sqlite; }
 bool CDatabase::ConvertsText() const { return m_pImpl->convertsText; }
 void CDatabase::SetLoginTimeout(unsigned seconds) { m_pImpl->loginTimeout = seconds; }
 bool CDatabase::ConnectionLost() const { return m_pImpl->lost; }

@@ -75,6 +75,8 @@ class CDatabase {
   // The names of the source's tables, as the source spells them.
   std::vector<std::string> TableNames();
   bool IsPostgres() const;
+  // Whether the source is an SQLite database (the SQLite ODBC driver).
+  bool IsSqlite() const;
   // Whether the server converts this session's texts from and to its own
   // encoding (a PostgreSQL database other than SQL_ASCII). What the server
   // writes as text is then converted after it is written: a GBK code whose

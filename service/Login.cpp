@@ -1,6 +1,7 @@
 #include "service/Login.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "db/AccountSetDb.h"
@@ -180,9 +181,9 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
                          m_host.writeLogLine(line);
                        },
                        {});
-  CPassOutbox::CHeldForCommit pushOfTheLogon(m_outbox, socket, set);
-  SyncAllTables(socket, m_host.accountSet(set), m_outbox);
-  SendLoginReply(m_outbox, socket, kLoginEnd);
+  m_outbox.BeginStream(socket, set,
+                       std::make_shared<CLoginPush>(socket, m_host.accountSet, m_outbox, m_host.writeLogLine,
+                                                    LoginReplyPacket(socket, kLoginEnd)));
   return 1;
 }
 

@@ -1,16 +1,16 @@
 #include "service/LoginPush.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "db/AccountSetDb.h"
 #include "db/ChangeNotice.h"
 #include "msg/TextHelpers.h"
-#include "net/ServerSocket.h"
 #include "records/BuiltRecords.h"
 #include "service/ChangeBroadcast.h"
 #include "service/ClientState.h"
 #include "service/PassOutbox.h"
-#include "service/TableService.h"
 
 namespace {
 
@@ -22,39 +22,6 @@ std::string ChangedSince(std::string_view since, std::vector<CDbValue>& values) 
   return "updatetime > ?";
 }
 
-// Queues every row that the statement selects from the table to this client
-// alone; one record and one packet serve all rows.
-void PushRows(CServerSocket& socket, CAccountSetDb& accountSet, const BuiltRecord& table, const CBoundSql& sql,
-              CPassOutbox& outbox) {
-  const RecordLayout& layout = table.layout();
-  std::unique_ptr<CMsgHeader> record = table.make();
-  CMsgPacket change;
-  std::unique_ptr<CRowCursor> rows = accountSet.Store().OpenRows(sql);
-  for (; !rows->IsEOF(); rows->MoveNext()) {
-    rows->Load(*record, layout);
-    record_ops::Pack(*record, layout, change);
-    change.sendto = LoginOf(socket).userId;
-    change.sendroute = "FIRM";
-    change.msgtype = layout.Table().code;
-    change.msgcode = "TS";
-    outbox.Send(socket, change);
-  }
-}
-
-// One table's push; a database error is reported and ends that table only,
-// so that the client still gets the other tables and its "END".
-void PushTable(CServerSocket& socket, CAccountSetDb& accountSet, std::string_view tableName, const CBoundSql& sql,
-               CPassOutbox& outbox) {
-  const BuiltRecord* table = FindBuiltRecordByName(tableName);
-  if (table == nullptr) return;
-  try {
-    CSurvivedFailures survived(accountSet.Store());
-    PushRows(socket, accountSet, *table, sql, outbox);
-  } catch (const CDbError& error) {
-    ReportDatabaseError(error);
-  }
-}
-
 }  // namespace
 
 std::string SinceText(std::string_view day) {
@@ -62,28 +29,100 @@ std::string SinceText(std::string_view day) {
   return SafeMid(day, 0, 8) + "-00:00:00";
 }
 
-CBoundSql TablePushSql(std::string_view table, std::string_view since) {
-  CBoundSql sql{"select * from " + std::string(table), {}};
-  if (since != kNoLimit) sql.text += " where " + ChangedSince(since, sql.values);
-  return sql;
+CBoundSql TablePushCondition(std::string_view since) {
+  CBoundSql condition;
+  if (since != kNoLimit) condition.text = ChangedSince(since, condition.values);
+  return condition;
 }
 
-CBoundSql OfficeEventsPushSql(const CServerSocket& socket, std::string_view since) {
-  CBoundSql sql{"select * from OAEvents where (ReceiverCompCode = ? or ReceiverDepCode = ? or ReceiverID = ?)",
-                {CDbValue::Text(LoginOf(socket).compCode), CDbValue::Text(LoginOf(socket).depCode),
-                 CDbValue::Text(LoginOf(socket).userId)}};
-  if (since != kNoLimit) sql.text += " and " + ChangedSince(since, sql.values);
-  return sql;
+CBoundSql OfficeEventsPushCondition(const CServerSocket& socket, std::string_view since) {
+  CBoundSql condition{"(ReceiverCompCode = ? or ReceiverDepCode = ? or ReceiverID = ?)",
+                      {CDbValue::Text(LoginOf(socket).compCode), CDbValue::Text(LoginOf(socket).depCode),
+                       CDbValue::Text(LoginOf(socket).userId)}};
+  if (since != kNoLimit) condition.text += " and " + ChangedSince(since, condition.values);
+  return condition;
 }
 
-int SyncAllTables(CServerSocket& socket, CAccountSetDb* accountSet, CPassOutbox& outbox) {
-  const CClientLogin& login = LoginOf(std::as_const(socket));
-  if (login.userId.empty()) return 0;
-  if (accountSet == nullptr) return 1;
-  PushTable(socket, *accountSet, "OAEvents", OfficeEventsPushSql(socket, SinceText(login.lastLogon)), outbox);
+CLoginPush::CLoginPush(const CServerSocket& socket, AccountSetLookup accountSet, CPassOutbox& outbox,
+                       LogWriter writeLog, CMsgPacket end)
+    : m_end(std::move(end)),
+      m_nSet(LoginOf(socket).set),
+      m_accountSet(std::move(accountSet)),
+      m_outbox(outbox),
+      m_writeLog(std::move(writeLog)) {
+  const CClientLogin& login = LoginOf(socket);
+  auto add = [this](std::string_view name, CBoundSql condition) {
+    if (const BuiltRecord* table = FindBuiltRecordByName(name)) m_tables.push_back({table, std::move(condition)});
+  };
+  add("OAEvents", OfficeEventsPushCondition(socket, SinceText(login.lastLogon)));
   const std::string since = SinceText(login.syncDay);
-  for (std::string_view table : BaseTableNames()) {
-    PushTable(socket, *accountSet, table, TablePushSql(table, since), outbox);
+  for (std::string_view table : BaseTableNames()) add(table, TablePushCondition(since));
+}
+
+void CLoginPush::SendNextPart(CServerSocket& socket) {
+  std::vector<CEncodedReply> part;
+  bool last = true;
+  try {
+    last = ReadPart(socket, part);
+  } catch (...) {
+    // The exception's own text is not logged, as at the login's own failure.
+    m_writeLog("登录请求失败 (内部错误), 已答复失败  -- " + std::string(socket.PeerAddress()));
+    m_nTable = m_tables.size();
   }
-  return 1;
+  if (last) part.push_back(EncodeReply(m_end));
+  m_outbox.SendStreamPart(socket, std::move(part), last);
+}
+
+bool CLoginPush::ReadPart(CServerSocket& socket, std::vector<CEncodedReply>& part) {
+  std::size_t bytes = 0;
+  while (bytes < kPartBytes && m_nTable < m_tables.size()) {
+    CAccountSetDb* accountSet = m_accountSet(m_nSet);
+    if (accountSet == nullptr) {
+      m_nTable = m_tables.size();
+      break;
+    }
+    ReadSelection(socket, *accountSet, part, bytes);
+    if (m_walk.ended) {
+      ++m_nTable;
+      m_walk = {};
+      m_nSelectionRows = kFirstSelectionRows;
+    }
+  }
+  return m_nTable == m_tables.size();
+}
+
+void CLoginPush::ReadSelection(CServerSocket& socket, CAccountSetDb& accountSet, std::vector<CEncodedReply>& part,
+                               std::size_t& bytes) {
+  const PushedTable& pushed = m_tables[m_nTable];
+  const RecordLayout& layout = pushed.table->layout();
+  std::unique_ptr<CMsgHeader> record = pushed.table->make();
+  CMsgPacket change;
+  std::size_t rows = 0;
+  std::size_t selectionBytes = 0;
+  try {
+    CSurvivedFailures survived(accountSet.Store());
+    std::unique_ptr<CRowCursor> cursor =
+        accountSet.Store().OpenRowPart(layout.Table().name, pushed.condition, m_nSelectionRows, m_walk);
+    for (; !cursor->IsEOF(); cursor->MoveNext()) {
+      cursor->Load(*record, layout);
+      record_ops::Pack(*record, layout, change);
+      change.sendto = LoginOf(socket).userId;
+      change.sendroute = "FIRM";
+      change.msgtype = layout.Table().code;
+      change.msgcode = "TS";
+      // The encoding stamps the frame kind into the packet it is given.
+      CMsgPacket encoded = change;
+      part.push_back(EncodeReply(encoded));
+      selectionBytes += part.back().text->size();
+      ++rows;
+    }
+  } catch (const CDbError& error) {
+    ReportDatabaseError(error);
+    m_walk.ended = true;
+  }
+  bytes += selectionBytes;
+  if (rows > 0) {
+    m_nSelectionRows = std::clamp(kPartBytes / std::max<std::size_t>(1, selectionBytes / rows), kFewestSelectionRows,
+                                  kMostSelectionRows);
+  }
 }

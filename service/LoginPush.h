@@ -1,29 +1,89 @@
 #pragma once
 // The rows that a client receives right after its login, as change messages
-// ("TS", the table's code, the user id in sendto, "FIRM" in sendroute) queued
-// to that client alone: first the office events addressed to its company,
-// department or user id and changed since the day of the user's previous
-// logon, then every row of the base tables changed since the client's last
-// synchronisation day. Main thread.
+// ("TS", the table's code, the user id in sendto, "FIRM" in sendroute) sent
+// to that client alone, then the login reply "END": first the office events
+// addressed to its company, department or user id and changed since the day
+// of the user's previous logon, then every row of the base tables changed
+// since the client's last synchronisation day. The push is a stream of the
+// connection's replies (net/ServerSocket.h: CReplyStream): the main thread
+// reads a part of the rows whenever the connection has sent most of what it
+// holds, and serves the other connections in between; the client's own
+// requests, and the changes of others meanwhile, reach it after "END". A row
+// written meanwhile comes in its change message after "END" where the push
+// read it before the write, so the client ends with the rows as they are
+// stored at "END". Main thread.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "db/AccountSetStore.h"
+#include "msg/MsgHeader.h"
+#include "net/ServerSocket.h"
 #include "platform/DbTypes.h"
 
 class CAccountSetDb;
 class CPassOutbox;
-class CServerSocket;
-
-// Pushes from the connection's account set, the open set that the caller
-// looked up (nullptr: nothing is pushed), through the outbox. 0 when the
-// connection has no user id (nothing pushed), else 1.
-int SyncAllTables(CServerSocket& socket, CAccountSetDb* accountSet, CPassOutbox& outbox);
+struct BuiltRecord;
 
 // The time limit of a push: "0" (no limit) for a day shorter than 8 bytes,
 // else its first 8 bytes and "-00:00:00", the start of that day as the
 // updatetime columns write it.
 std::string SinceText(std::string_view day);
 
-// The statements of the pushes, the client's values bound beside the text.
-CBoundSql TablePushSql(std::string_view table, std::string_view since);
-CBoundSql OfficeEventsPushSql(const CServerSocket& socket, std::string_view since);
+// The conditions of the pushes' selections, the client's values bound beside
+// the text; an empty text selects every row.
+CBoundSql TablePushCondition(std::string_view since);
+CBoundSql OfficeEventsPushCondition(const CServerSocket& socket, std::string_view since);
+
+class CLoginPush final : public CReplyStream {
+ public:
+  using AccountSetLookup = std::function<CAccountSetDb*(int32_t set)>;
+  using LogWriter = std::function<void(std::string_view line)>;
+
+  // The push of the connection's login as its login data tells, from the
+  // open set that the lookup gives at each part (none: nothing more is
+  // pushed), its parts handed over through the outbox, the login reply end
+  // after the last; a failure that is no database error is logged through
+  // the writer and ends the push.
+  CLoginPush(const CServerSocket& socket, AccountSetLookup accountSet, CPassOutbox& outbox, LogWriter writeLog,
+             CMsgPacket end);
+
+  // Rows of about kPartBytes, or "END" after the last of them.
+  void SendNextPart(CServerSocket& socket) override;
+
+  // The encoded bytes after which a part ends, and the rows that its first
+  // selection reads; later selections read as many rows as fitted that
+  // many bytes before (between the bounds).
+  static constexpr std::size_t kPartBytes = 256u << 10;
+  static constexpr std::size_t kFirstSelectionRows = 256;
+  static constexpr std::size_t kFewestSelectionRows = 16;
+  static constexpr std::size_t kMostSelectionRows = 4096;
+
+ private:
+  struct PushedTable {
+    const BuiltRecord* table;
+    CBoundSql condition;
+  };
+
+  // Reads rows of the current tables into the part until it holds
+  // kPartBytes; true when every table has been pushed.
+  bool ReadPart(CServerSocket& socket, std::vector<CEncodedReply>& part);
+  // One selection of the current table's walk; a database error is
+  // reported and ends that table only, so that the client still gets the
+  // other tables and its "END".
+  void ReadSelection(CServerSocket& socket, CAccountSetDb& accountSet, std::vector<CEncodedReply>& part,
+                     std::size_t& bytes);
+
+  CMsgPacket m_end;
+  int32_t m_nSet;
+  AccountSetLookup m_accountSet;
+  CPassOutbox& m_outbox;
+  LogWriter m_writeLog;
+  std::vector<PushedTable> m_tables;
+  std::size_t m_nTable = 0;
+  RowPartWalk m_walk;
+  std::size_t m_nSelectionRows = kFirstSelectionRows;
+};

@@ -43,6 +43,18 @@ void CPassOutbox::DeliverChange(const CEncodedReply& change, const std::vector<C
   }
 }
 
+void CPassOutbox::DeliverStream(const Held& message, bool setFailed) {
+  // What waits for the connection goes first: the stream comes behind it.
+  SendBatch();
+  CServerSocket& socket = *message.socket;
+  if (message.kind == Kind::kStreamBegin) {
+    if (!setFailed) socket.BeginStream(message.stream);
+    return;
+  }
+  socket.SendStreamed(message.part);
+  if (message.endsStream) socket.EndStream();
+}
+
 void CPassOutbox::Deliver(const Held& message, bool setFailed) {
   switch (message.kind) {
     case Kind::kPlain: SendTo(*message.socket, message.message); return;
@@ -50,12 +62,11 @@ void CPassOutbox::Deliver(const Held& message, bool setFailed) {
       if (!setFailed) DeliverChange(message.change, message.audience);
       return;
     case Kind::kSetReply: SendTo(*message.socket, setFailed ? message.failure : message.message); return;
-    case Kind::kCommitted:
-      if (!setFailed) SendTo(*message.socket, message.message);
-      return;
     case Kind::kAction:
       if (const std::function<void()>& action = setFailed ? message.failed : message.committed) action();
       return;
+    case Kind::kStreamBegin:
+    case Kind::kStreamPart: DeliverStream(message, setFailed); return;
   }
 }
 
@@ -69,10 +80,6 @@ void CPassOutbox::Hold(Held held) {
 }
 
 void CPassOutbox::Send(CServerSocket& socket, const CMsgPacket& message) {
-  if (m_pHeldForCommitSocket == &socket) {
-    Hold({&socket, Kind::kCommitted, m_nHeldForCommitSet, message, {}, {}, {}});
-    return;
-  }
   Hold({&socket, Kind::kPlain, 0, message, {}, {}, {}});
 }
 
@@ -95,17 +102,22 @@ void CPassOutbox::AfterCommit(int32_t set, std::function<void()> committed, std:
   Hold(std::move(held));
 }
 
-CPassOutbox::CHeldForCommit::CHeldForCommit(CPassOutbox& outbox, CServerSocket& socket, int32_t set)
-    : m_outbox(outbox) {
-  m_outbox.m_pHeldForCommitSocket = &socket;
-  m_outbox.m_nHeldForCommitSet = set;
+void CPassOutbox::BeginStream(CServerSocket& socket, int32_t set, std::shared_ptr<CReplyStream> stream) {
+  Held held{&socket, Kind::kStreamBegin, set, {}, {}, {}, {}};
+  held.stream = std::move(stream);
+  Hold(std::move(held));
 }
 
-CPassOutbox::CHeldForCommit::~CHeldForCommit() { m_outbox.m_pHeldForCommitSocket = nullptr; }
+void CPassOutbox::SendStreamPart(CServerSocket& socket, std::vector<CEncodedReply> part, bool last) {
+  Held held{&socket, Kind::kStreamPart, 0, {}, {}, {}, {}};
+  held.part = std::move(part);
+  held.endsStream = last;
+  Hold(std::move(held));
+}
 
 void CPassOutbox::FailHeld(int32_t set) {
   for (Held& held : m_held) {
-    if (held.kind != Kind::kPlain && held.set == set) held.lost = true;
+    if (FollowsCommit(held.kind) && held.set == set) held.lost = true;
   }
 }
 
@@ -123,8 +135,8 @@ void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
     }
   } empty{*this};
   for (const Held& message : m_held) {
-    const bool failed = message.lost || (message.kind != Kind::kPlain && std::find(failedSets.begin(), failedSets.end(),
-                                                                                   message.set) != failedSets.end());
+    const bool failed = message.lost || (FollowsCommit(message.kind) && std::find(failedSets.begin(), failedSets.end(),
+                                                                                  message.set) != failedSets.end());
     Deliver(message, failed);
   }
   SendBatch();

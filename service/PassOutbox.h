@@ -1,7 +1,8 @@
 #pragma once
 // What the service sends while the main thread serves a pass over the
 // connections: replies, query answers, login answers and pushes, change
-// messages and instant messages. They are held in the order they were made
+// messages and instant messages, and the parts of a connection's stream of
+// replies (a login's push). They are held in the order they were made
 // and go out when the pass ends, after its writes are committed
 // (db/WritePass.h), so that no client hears of a write, or reads what a write
 // left, before that write is durable. A set whose commit failed has its change
@@ -16,6 +17,7 @@
 // (net/ServerSocket.h).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "msg/MsgHeader.h"
@@ -44,26 +46,22 @@ class CPassOutbox {
   // set's commit succeeds (at once outside a pass), failed when it fails.
   // Either may be empty.
   void AfterCommit(int32_t set, std::function<void()> committed, std::function<void()> failed);
-
-  // While one is alive, every message sent to the socket through Send goes
-  // out only when the set's commit succeeds and is dropped when it fails (the
-  // rows and the "END" of a login push, which the logon's rollback makes
-  // void). One at a time.
-  class CHeldForCommit {
-   public:
-    CHeldForCommit(CPassOutbox& outbox, CServerSocket& socket, int32_t set);
-    ~CHeldForCommit();
-    CHeldForCommit(const CHeldForCommit&) = delete;
-    CHeldForCommit& operator=(const CHeldForCommit&) = delete;
-
-   private:
-    CPassOutbox& m_outbox;
-  };
+  // The stream begins on the connection once the set's commit has succeeded
+  // (a login's push, once its logon is stored); it is dropped when the
+  // commit fails.
+  void BeginStream(CServerSocket& socket, int32_t set, std::shared_ptr<CReplyStream> stream);
+  // A part of the connection's stream (CReplyStream), handed to it in the
+  // order of the pass's messages; the last part ends the stream.
+  void SendStreamPart(CServerSocket& socket, std::vector<CEncodedReply> part, bool last);
 
  private:
-  // kPlain goes out whatever the commits do; kChange and kCommitted are
-  // dropped when their set's commit fails, kSetReply becomes its failure.
-  enum class Kind { kPlain, kChange, kSetReply, kCommitted, kAction };
+  // kPlain and kStreamPart go out whatever the commits do; kChange is
+  // dropped when its set's commit fails, kSetReply becomes its failure,
+  // kAction runs the action of the outcome, kStreamBegin begins only after
+  // the commit.
+  enum class Kind { kPlain, kChange, kSetReply, kAction, kStreamBegin, kStreamPart };
+  // Whether a message of the kind goes only with its set's commit.
+  static bool FollowsCommit(Kind kind) { return kind != Kind::kPlain && kind != Kind::kStreamPart; }
   struct Held {
     CServerSocket* socket;  // nullptr for a change and an action
     Kind kind;
@@ -72,9 +70,12 @@ class CPassOutbox {
     CMsgPacket failure;  // only for a set's reply
     CEncodedReply change;
     std::vector<CServerSocket*> audience;
-    bool lost = false;                  // its set's writes were lost before the pass ended
-    std::function<void()> committed{};  // only for an action
+    bool lost = false;                       // its set's writes were lost before the pass ended
+    std::function<void()> committed{};       // only for an action
     std::function<void()> failed{};
+    std::shared_ptr<CReplyStream> stream{};  // only for a stream's begin
+    std::vector<CEncodedReply> part{};       // only for a stream's part
+    bool endsStream = false;
   };
 
   void Hold(Held held);
@@ -83,6 +84,8 @@ class CPassOutbox {
   void Deliver(const Held& message, bool setFailed);
   void SendTo(CServerSocket& socket, const CMsgPacket& message);
   void DeliverChange(const CEncodedReply& change, const std::vector<CServerSocket*>& audience);
+  // A stream's begin (dropped when its set failed) or part.
+  void DeliverStream(const Held& message, bool setFailed);
   // Adds a message to those for the same connection that go out together;
   // a message to another connection sends them first.
   void AddToBatch(CServerSocket& socket, const CEncodedReply& reply);
@@ -90,8 +93,6 @@ class CPassOutbox {
 
   int m_nDepth = 0;
   std::vector<Held> m_held;
-  CServerSocket* m_pHeldForCommitSocket = nullptr;  // of the live CHeldForCommit
-  int32_t m_nHeldForCommitSet = 0;
   CServerSocket* m_pBatchSocket = nullptr;
   std::vector<CEncodedReply> m_batch;
 };

@@ -849,10 +849,10 @@ TEST(LoginTexts, PushLimits) {
   EXPECT_EQ(SinceText("2026121"), "0");
   EXPECT_EQ(SinceText("20261201"), "20261201-00:00:00");
   EXPECT_EQ(SinceText("20261201-13:14:15"), "20261201-00:00:00");
-  EXPECT_EQ(TablePushSql("Customer", "0").text, "select * from Customer");
-  EXPECT_TRUE(TablePushSql("Customer", "0").values.empty());
-  const CBoundSql limited = TablePushSql("Customer", "2026'12-00:00:00");
-  EXPECT_EQ(limited.text, "select * from Customer where updatetime > ?");
+  EXPECT_EQ(TablePushCondition("0").text, "");
+  EXPECT_TRUE(TablePushCondition("0").values.empty());
+  const CBoundSql limited = TablePushCondition("2026'12-00:00:00");
+  EXPECT_EQ(limited.text, "updatetime > ?");
   ASSERT_EQ(limited.values.size(), 1u);
   EXPECT_EQ(limited.values[0].text, "2026'12-00:00:00");
 }

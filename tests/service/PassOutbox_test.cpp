@@ -1,14 +1,17 @@
 // The messages that a pass holds until its end: a set's writes lost before
 // the end (their saves failed after their requests ended) are answered by
 // their failures and announce nothing, while the set's later writes and the
-// other sets' go out as made; what a login held for its set's commit goes
-// out whole or is answered by its failure alone.
+// other sets' go out as made; what a login holds for its set's commit goes
+// out whole or is answered by its failure alone; a stream of replies begins
+// only after its set's commit, and its parts go in the pass's order.
 #include "service/PassOutbox.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,8 +28,19 @@ class CRecordingOwner final : public CSocketOwner {
   void SetMode(std::string) override {}
   void PostCommand(std::string_view) override {}
   bool TakesOthersMessages() override { return true; }
+  void StreamBegun() override { texts.push_back("<begun>"); }
+  void StreamEnded() override { texts.push_back("<ended>"); }
+  void SendStreamedReplies(std::span<const CEncodedReply> replies) override {
+    texts.push_back("<part>");
+    SendEncodedReplies(replies);
+  }
 
   std::vector<std::string> texts;
+};
+
+class CIdleStream final : public CReplyStream {
+ public:
+  void SendNextPart(CServerSocket&) override {}
 };
 
 CMsgPacket Message(const char* code, const char* dest) {
@@ -36,6 +50,7 @@ CMsgPacket Message(const char* code, const char* dest) {
   return packet;
 }
 
+CEncodedReply Encoding(CMsgPacket packet) { return EncodeReply(packet); }
 std::string Encoded(CMsgPacket packet) { return *EncodeReply(packet).text; }
 
 TEST(PassOutbox, WritesLostBeforeThePassEndsAreAnsweredByTheirFailures) {
@@ -60,8 +75,9 @@ TEST(PassOutbox, WritesLostBeforeThePassEndsAreAnsweredByTheirFailures) {
             (std::vector<std::string>{Encoded(no), Encoded(read), Encoded(otherSet), Encoded(change), Encoded(yes)}));
 }
 
-// A login's answer, its push held for the commit and the actions of either
-// outcome, among messages that go out whatever the commit does.
+// A login's answer, its push that begins only after the commit and the
+// actions of either outcome, among messages that go out whatever the commit
+// does.
 TEST(PassOutbox, WhatALoginHoldsForItsCommitGoesOutWholeOrAsItsFailureAlone) {
   struct Case {
     const char* name;
@@ -77,29 +93,51 @@ TEST(PassOutbox, WhatALoginHoldsForItsCommitGoesOutWholeOrAsItsFailureAlone) {
     CRecordingOwner owner, otherOwner;
     CServerSocket socket(&owner), other(&otherOwner);
     CPassOutbox outbox;
-    const CMsgPacket yes = Message("LN", "Y"), no = Message("LN", "N"), row = Message("TS", "row");
-    const CMsgPacket end = Message("LN", "END"), plain = Message("R2", "Y");
+    const CMsgPacket yes = Message("LN", "Y"), no = Message("LN", "N"), plain = Message("R2", "Y");
     std::vector<std::string> ran;
     if (c.inPass) outbox.Open();
     outbox.SendSetReply(socket, yes, 1, no);
     outbox.AfterCommit(
         1, [&] { ran.push_back("committed"); }, [&] { ran.push_back("failed"); });
-    {
-      CPassOutbox::CHeldForCommit held(outbox, socket, 1);
-      outbox.Send(socket, row);
-      outbox.Send(other, plain);  // another connection's message is not the login's
-      outbox.Send(socket, end);
-    }
+    outbox.BeginStream(socket, 1, std::make_shared<CIdleStream>());
+    outbox.Send(other, plain);  // another connection's message is not the login's
     outbox.Send(socket, plain);
     if (c.lostBeforeTheEnd) outbox.FailHeld(1);
     if (c.inPass) outbox.Close(c.failedSets);
     const std::vector<std::string> expected =
         c.failed ? std::vector<std::string>{Encoded(no), Encoded(plain)}
-                 : std::vector<std::string>{Encoded(yes), Encoded(row), Encoded(end), Encoded(plain)};
+                 : std::vector<std::string>{Encoded(yes), "<begun>", Encoded(plain)};
     EXPECT_EQ(owner.texts, expected) << c.name;
+    EXPECT_EQ(socket.Streaming(), !c.failed) << c.name;
     EXPECT_EQ(ran, std::vector<std::string>{c.failed ? "failed" : "committed"}) << c.name;
     EXPECT_EQ(otherOwner.texts, std::vector<std::string>{Encoded(plain)}) << c.name;
   }
+}
+
+TEST(PassOutbox, AStreamBeginsOnlyAfterItsSetsCommitAndItsPartsFollowThePassOrder) {
+  CRecordingOwner failedOwner, owner;
+  CServerSocket failedSocket(&failedOwner), socket(&owner);
+  CPassOutbox outbox;
+  const CMsgPacket answer = Message("LN", "Y"), row1 = Message("TS", "1"), row2 = Message("TS", "2");
+  outbox.Open();
+  for (auto [client, set] : {std::pair{&failedSocket, 1}, std::pair{&socket, 2}}) {
+    outbox.Send(*client, answer);
+    outbox.BeginStream(*client, set, std::make_shared<CIdleStream>());
+  }
+  EXPECT_FALSE(socket.Streaming()) << "not before the pass ends";
+  outbox.Close({1});
+  EXPECT_FALSE(failedSocket.Streaming());
+  EXPECT_EQ(failedOwner.texts, std::vector<std::string>{Encoded(answer)});
+  ASSERT_TRUE(socket.Streaming());
+
+  outbox.Open();
+  outbox.SendStreamPart(socket, {Encoding(row1)}, false);
+  outbox.Send(socket, answer);
+  outbox.SendStreamPart(socket, {Encoding(row2)}, true);
+  outbox.Close({2});
+  EXPECT_FALSE(socket.Streaming());
+  EXPECT_EQ(owner.texts, (std::vector<std::string>{Encoded(answer), "<begun>", "<part>", Encoded(row1), Encoded(answer),
+                                                   "<part>", Encoded(row2), "<ended>"}));
 }
 
 }  // namespace
