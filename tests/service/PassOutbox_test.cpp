@@ -104,9 +104,9 @@ TEST(PassOutbox, WhatALoginHoldsForItsCommitGoesOutWholeOrAsItsFailureAlone) {
     outbox.Send(socket, plain);
     if (c.lostBeforeTheEnd) outbox.FailHeld(1);
     if (c.inPass) outbox.Close(c.failedSets);
-    const std::vector<std::string> expected =
-        c.failed ? std::vector<std::string>{Encoded(no), Encoded(plain)}
-                 : std::vector<std::string>{Encoded(yes), "<begun>", Encoded(plain)};
+    const std::vector<std::string> expected = c.failed
+                                                  ? std::vector<std::string>{Encoded(no), Encoded(plain)}
+                                                  : std::vector<std::string>{Encoded(yes), "<begun>", Encoded(plain)};
     EXPECT_EQ(owner.texts, expected) << c.name;
     EXPECT_EQ(socket.Streaming(), !c.failed) << c.name;
     EXPECT_EQ(ran, std::vector<std::string>{c.failed ? "failed" : "committed"}) << c.name;
