@@ -181,7 +181,9 @@ int CTableCache::SaveAndNotifyAs(CMsgHeader& record, const RecordLayout& layout,
   if (!record_ops::CheckLengths(record, layout)) return 0;
   if (layout.Table().flags.cache == CacheForm::kQuery) UpdateTimeOf(record, layout) = NowStamp();
   WriteRow(record, layout, guess);
-  m_notices.Announce(MakeChangeMessage(record, layout), kAccountSetNumber);
+  if (m_notices.Wants(layout, kAccountSetNumber)) {
+    m_notices.Announce(MakeChangeMessage(record, layout), kAccountSetNumber);
+  }
   return 1;
 }
 

@@ -62,6 +62,14 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadRowsWhole(CTableCache& cache, CAcco
 std::vector<std::unique_ptr<CMsgHeader>> ReadStoredRows(CAccountSetDb& set, const RecordLayout& layout,
                                                         const CBoundSql& selection);
 
+// The selected rows as the store delivers them, each handed to work in a
+// fresh record as the walk reaches it instead of all of them read into
+// records first. The cursor of a database file holds its whole result from
+// its open, so there the work may write to the set meanwhile. Returns the
+// number of rows walked.
+int WalkStoredRows(CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                   const WorkingCopyWork& work);
+
 // The same for a record class.
 template <class Rec>
 std::vector<Rec> ReadStoredRows(CAccountSetDb& set, const CBoundSql& selection) {
@@ -85,6 +93,18 @@ template <class Rec>
 std::vector<Rec> ReadRowsWhole(CTableCache& cache, CAccountSetDb& set, const CBoundSql& selection) {
   if (set.Store().OdbcFlag() == "Y") return ReadIntoWorkingCopy<Rec>(cache, set, selection);
   return ReadStoredRows<Rec>(set, selection);
+}
+
+// Each row that ReadRowsWhole would give, handed to work: a database file's
+// as its walk reaches it (WalkStoredRows), a data source's once all are read.
+template <class Rec>
+void WalkRowsWhole(CTableCache& cache, CAccountSetDb& set, const CBoundSql& selection,
+                   const std::function<void(Rec& row)>& work) {
+  if (set.Store().OdbcFlag() == "Y") {
+    for (Rec& row : ReadIntoWorkingCopy<Rec>(cache, set, selection)) work(row);
+    return;
+  }
+  WalkStoredRows(set, Rec::Layout(), selection, [&work](CMsgHeader& row) { work(static_cast<Rec&>(row)); });
 }
 
 // The same for a record class, its work taking the class's record.
