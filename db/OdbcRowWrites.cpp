@@ -36,6 +36,22 @@ using batch_sql::Markers;
 // walk past. A command that knows how many rows it saves may hold them all
 // (HoldWaitingValues).
 constexpr std::size_t kMostWaitingValues = 4096 * 64;
+
+// The bytes of the long texts (memos, logs: beyond the widths of the other
+// columns) that a row's values hold beside the values themselves. Rows of
+// long texts are sent before the waiting values and those texts take more
+// than the bound's values would, so that a batch holds a bounded amount
+// whatever its rows hold; rows of texts of the usual widths wait as many
+// as ever.
+constexpr std::size_t kLongTextBytes = 256;
+
+std::size_t TextBytesBeyondValues(const std::vector<CDbValue>& row) {
+  std::size_t bytes = 0;
+  for (const CDbValue& value : row) {
+    if (value.text.size() > kLongTextBytes) bytes += value.text.capacity();
+  }
+  return bytes;
+}
 // The values of the UPDATE's markers: every column but the key's, then the
 // key's parts that are not empty texts (those are written into the text).
 std::vector<CDbValue> UpdateValues(const CMsgHeader& record, const RecordLayout& layout) {
@@ -617,15 +633,20 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
   row.reserve(layout.Columns().size());
   AppendInsertValues(row, record, layout);
   auto [at, added] = waiting->rowOfKey.try_emplace(std::move(key), waiting->rows.size());
+  m_waitingTextBytes += TextBytesBeyondValues(row);
   if (!added) {
-    waiting->rows[at->second] = std::move(row);
-    return;
+    std::vector<CDbValue>& replaced = waiting->rows[at->second];
+    m_waitingTextBytes -= TextBytesBeyondValues(replaced);
+    replaced = std::move(row);
+  } else {
+    m_waitingValues += row.size();
+    waiting->rows.push_back(std::move(row));
+    waiting->asRead.push_back(m_rowsAsRead.empty() ? std::string() : TakeRowAsRead(layout, at->first));
   }
-  m_waitingValues += row.size();
-  waiting->rows.push_back(std::move(row));
-  waiting->asRead.push_back(m_rowsAsRead.empty() ? std::string() : TakeRowAsRead(layout, at->first));
-  if (m_waitingValues > m_mostWaitingValues) SendWaiting();
+  if (m_waitingValues > m_mostWaitingValues || WaitingBytes() > m_mostWaitingValues * sizeof(CDbValue)) SendWaiting();
 }
+
+std::size_t COdbcRowWrites::WaitingBytes() const { return m_waitingValues * sizeof(CDbValue) + m_waitingTextBytes; }
 
 COdbcRowWrites::WaitingTable* COdbcRowWrites::WaitingFor(const TableEntry& table) {
   for (WaitingTable& waiting : m_waiting) {
@@ -1049,6 +1070,7 @@ void COdbcRowWrites::DropWaiting() {
   m_waiting.clear();
   m_waitingDeletes.clear();
   m_waitingValues = 0;
+  m_waitingTextBytes = 0;
 }
 
 // In a transaction that has sent nothing yet, what waits may wait for its

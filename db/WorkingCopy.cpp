@@ -15,10 +15,12 @@ namespace {
 
 std::unique_ptr<CMsgHeader> NewRow(const RecordLayout& layout) { return BuiltRecordOf(layout.Table()).make(); }
 
-// The most values of a walk's saves that wait for the walk's end: eight times
-// the store's own bound (db/OdbcRowWrites.cpp), some 34,000 balance rows, at
-// most some 130 megabytes of values (64 bytes each) held.
-constexpr std::size_t kMostHeldWalkValues = 4096 * 64 * 8;
+// The most values of a walk's saves that wait for the walk's end: four times
+// the store's own bound (db/OdbcRowWrites.cpp), some 17,000 balance rows, at
+// most some 67 megabytes of values (64 bytes each) held, and about as much
+// again while they are sent: a walk of any number of rows stays within a
+// bounded amount.
+constexpr std::size_t kMostHeldWalkValues = 4096 * 64 * 4;
 
 // The rows that a walk copied, packed: a walk of a whole year's balances
 // holds every row until its end, and as records they take a kilobyte each.

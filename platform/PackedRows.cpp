@@ -112,13 +112,9 @@ void CPackedRows::Clear() {
 
 void CPackedRows::Append(const std::vector<CDbValue>& row) { m_rows.push_back(Pack(row)); }
 
-void CPackedRows::Replace(std::size_t position, const std::vector<CDbValue>& row) {
-  m_rows.at(position) = Pack(row);
-}
+void CPackedRows::Replace(std::size_t position, const std::vector<CDbValue>& row) { m_rows.at(position) = Pack(row); }
 
-void CPackedRows::Erase(std::size_t position) {
-  m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(position));
-}
+void CPackedRows::Erase(std::size_t position) { m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(position)); }
 
 void CPackedRows::Unpack(std::size_t position, std::vector<CDbValue>& row) const {
   const RowPlace place = m_rows.at(position);
