@@ -212,6 +212,14 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache,
   return read;
 }
 
+int WalkIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                        const WorkingCopyWork& work) {
+  CPackedRecords read(layout);
+  CopySelection(cache, set, layout, selection, [&read](std::unique_ptr<CMsgHeader> row, bool) { read.Keep(*row); });
+  for (std::size_t n = 0; n < read.Count(); ++n) work(*read.Take(n));
+  return static_cast<int>(read.Count());
+}
+
 std::vector<std::unique_ptr<CMsgHeader>> ReadRowsWhole(CTableCache& cache, CAccountSetDb& set,
                                                        const RecordLayout& layout, const CBoundSql& selection) {
   if (set.Store().OdbcFlag() == "Y") return ReadIntoWorkingCopy(cache, set, layout, selection);

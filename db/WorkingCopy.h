@@ -52,6 +52,12 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
 std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set,
                                                              const RecordLayout& layout, const CBoundSql& selection);
 
+// ReadIntoWorkingCopy with each row read handed to work, in the selection's
+// order, once all are copied: the rows wait packed rather than as records.
+// Returns the number of rows read.
+int WalkIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                        const WorkingCopyWork& work);
+
 // The selected rows read whole before the caller writes anything, so that its
 // own writes never disturb what it walks: a database file's rows straight,
 // a data source's rows by way of ReadIntoWorkingCopy.
@@ -96,15 +102,14 @@ std::vector<Rec> ReadRowsWhole(CTableCache& cache, CAccountSetDb& set, const CBo
 }
 
 // Each row that ReadRowsWhole would give, handed to work: a database file's
-// as its walk reaches it (WalkStoredRows), a data source's once all are read.
+// as its walk reaches it (WalkStoredRows), a data source's once all are read
+// (WalkIntoWorkingCopy).
 template <class Rec>
 void WalkRowsWhole(CTableCache& cache, CAccountSetDb& set, const CBoundSql& selection,
                    const std::function<void(Rec& row)>& work) {
-  if (set.Store().OdbcFlag() == "Y") {
-    for (Rec& row : ReadIntoWorkingCopy<Rec>(cache, set, selection)) work(row);
-    return;
-  }
-  WalkStoredRows(set, Rec::Layout(), selection, [&work](CMsgHeader& row) { work(static_cast<Rec&>(row)); });
+  const WorkingCopyWork workOnRecord = [&work](CMsgHeader& row) { work(static_cast<Rec&>(row)); };
+  if (set.Store().OdbcFlag() == "Y") WalkIntoWorkingCopy(cache, set, Rec::Layout(), selection, workOnRecord);
+  else WalkStoredRows(set, Rec::Layout(), selection, workOnRecord);
 }
 
 // The same for a record class, its work taking the class's record.

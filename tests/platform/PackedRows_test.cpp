@@ -28,7 +28,9 @@ void ExpectSameValues(const std::vector<CDbValue>& got, const std::vector<CDbVal
       case CDbValue::Kind::Null: break;
       case CDbValue::Kind::Text: EXPECT_EQ(got[i].text, want[i].text) << what << " value " << i; break;
       case CDbValue::Kind::Long: EXPECT_EQ(got[i].whole, want[i].whole) << what << " value " << i; break;
-      case CDbValue::Kind::Double: EXPECT_EQ(BitsOf(got[i].real), BitsOf(want[i].real)) << what << " value " << i; break;
+      case CDbValue::Kind::Double:
+        EXPECT_EQ(BitsOf(got[i].real), BitsOf(want[i].real)) << what << " value " << i;
+        break;
       case CDbValue::Kind::Bool: EXPECT_EQ(got[i].flag, want[i].flag) << what << " value " << i; break;
     }
   }
@@ -46,7 +48,8 @@ std::vector<CDbValue> Unpacked(const CPackedRows& rows, std::size_t position) {
 // of the whole numbers, a row of no values, and a text larger than a block.
 TEST(PackedRows, EveryKindOfValueUnpacksAsPacked) {
   const std::vector<std::vector<CDbValue>> rows = {
-      {CDbValue::Null(), CDbValue::Text(""), CDbValue::Text(std::string("a\0b", 3)), CDbValue::Text("\xb1\xed\x95\x5c")},
+      {CDbValue::Null(), CDbValue::Text(""), CDbValue::Text(std::string("a\0b", 3)),
+       CDbValue::Text("\xb1\xed\x95\x5c")},
       {CDbValue::Double(0.0), CDbValue::Double(-0.0), CDbValue::Double(std::nan("")),
        CDbValue::Double(std::numeric_limits<double>::infinity()), CDbValue::Double(5e-324), CDbValue::Double(1e15)},
       {CDbValue::Long(0), CDbValue::Long(INT32_MIN), CDbValue::Long(INT32_MAX), CDbValue::Bool(true),
@@ -57,7 +60,8 @@ TEST(PackedRows, EveryKindOfValueUnpacksAsPacked) {
   CPackedRows packed;
   for (const auto& row : rows) packed.Append(row);
   ASSERT_EQ(packed.Count(), rows.size());
-  for (std::size_t n = 0; n < rows.size(); ++n) ExpectSameValues(Unpacked(packed, n), rows[n], "row " + std::to_string(n));
+  for (std::size_t n = 0; n < rows.size(); ++n)
+    ExpectSameValues(Unpacked(packed, n), rows[n], "row " + std::to_string(n));
 }
 
 // Rows over many blocks each keep their own values after rows are replaced
