@@ -42,22 +42,10 @@ int SlotCountOf(const TableEntry& table) { return Slots().count[CatalogPosition(
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return gbk::UpperAscii(a) == gbk::UpperAscii(b); }
 
-// A column's value as it stands in the record, for a seek or a bound key:
-// exact, so that a double finds the row that was written with it.
-CDbValue ValueOf(const CMsgHeader& record, const RecordColumn& c) {
-  switch (c.column->type) {
-    case ColumnType::Text: return CDbValue::Text(record_ops::TextOf(record, c));
-    case ColumnType::Long: return CDbValue::Long(record_ops::LongOf(record, c));
-    case ColumnType::Double: return CDbValue::Double(record_ops::DoubleOf(record, c));
-    case ColumnType::Bool: return CDbValue::Long(record_ops::FlagOf(record, c));
-  }
-  return CDbValue::Null();
-}
-
 std::vector<CDbValue> KeyValuesOf(const CMsgHeader& record, const RecordLayout& layout) {
   std::vector<CDbValue> values;
   values.reserve(layout.Key().size());
-  for (const RecordColumn* c : layout.Key()) values.push_back(ValueOf(record, *c));
+  for (const RecordColumn* c : layout.Key()) values.push_back(record_io::ExactValue(record, *c));
   return values;
 }
 
@@ -223,7 +211,8 @@ void CTableCache::WriteBySeek(const CMsgHeader& record, const RecordLayout& layo
 void CTableCache::WriteByQuery(const CMsgHeader& record, const RecordLayout& layout) {
   const RecordColumn& first = layout.Columns().front();
   CBoundSql select{"select * from " + std::string(layout.Table().name) + " where ", {}};
-  record_ops::AppendKeyCondition(select.text, &select.values, first.column->name, " = ", ValueOf(record, first));
+  record_ops::AppendKeyCondition(select.text, &select.values, first.column->name, " = ",
+                                 record_io::ExactValue(record, first));
   m_queryRecordset.Close();
   m_queryRecordset.Open(DaoOpenType::Dynaset, select);
   const bool found = m_queryRecordset.GetRecordCount() >= 1;

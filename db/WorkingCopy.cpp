@@ -30,7 +30,7 @@ class CPackedRecords {
   std::size_t Count() const { return m_rows.Count(); }
   void Keep(const CMsgHeader& row) {
     m_values.clear();
-    for (const RecordColumn& c : m_layout.Columns()) m_values.push_back(ValueOf(row, c));
+    for (const RecordColumn& c : m_layout.Columns()) m_values.push_back(record_io::ExactValue(row, c));
     m_rows.Append(m_values);
   }
   // A fresh record holding the row kept at position.
@@ -38,29 +38,11 @@ class CPackedRecords {
     m_rows.Unpack(position, m_values);
     std::unique_ptr<CMsgHeader> row = NewRow(m_layout);
     const std::vector<RecordColumn>& columns = m_layout.Columns();
-    for (std::size_t i = 0; i < columns.size(); ++i) SetValue(*row, columns[i], m_values[i]);
+    for (std::size_t i = 0; i < columns.size(); ++i) record_io::SetExactValue(*row, columns[i], m_values[i]);
     return row;
   }
 
  private:
-  static CDbValue ValueOf(const CMsgHeader& row, const RecordColumn& c) {
-    switch (c.column->type) {
-      case ColumnType::Text: return CDbValue::Text(record_ops::TextOf(row, c));
-      case ColumnType::Long: return CDbValue::Long(record_ops::LongOf(row, c));
-      case ColumnType::Double: return CDbValue::Double(record_ops::DoubleOf(row, c));
-      case ColumnType::Bool: return CDbValue::Bool(record_ops::FlagOf(row, c));
-    }
-    return CDbValue::Null();
-  }
-  static void SetValue(CMsgHeader& row, const RecordColumn& c, CDbValue& value) {
-    switch (c.column->type) {
-      case ColumnType::Text: record_ops::TextOf(row, c) = std::move(value.text); return;
-      case ColumnType::Long: record_ops::LongOf(row, c) = value.whole; return;
-      case ColumnType::Double: record_ops::DoubleOf(row, c) = value.real; return;
-      case ColumnType::Bool: record_ops::FlagOf(row, c) = value.flag; return;
-    }
-  }
-
   const RecordLayout& m_layout;
   CPackedRows m_rows;
   std::vector<CDbValue> m_values;  // one row's, their storage reused
