@@ -9,8 +9,10 @@ namespace {
 
 // A block's size unless a row needs more: large enough that a block costs
 // little beside its rows, small enough that a snapshot of a few rows does not
-// take much.
-constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+// take much, and below the size from which the allocator maps blocks of
+// their own: mapping and unmapping one per seek (a row edited in place took
+// a new block) stalled every thread of the server.
+constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
 constexpr std::size_t kFirstBlockBytes = std::size_t{4} << 10;
 
 enum class PackedKind : unsigned char { kNull, kText, kLong, kDouble, kZeroDouble, kFalse, kTrue };
@@ -100,8 +102,8 @@ const char* TakeValue(const char* from, CDbValue& value) {
 
 void CPackedRows::Clear() {
   // A recordset that holds a row or a few at a time (a seek's) keeps its one
-  // small block and its list for the next ones.
-  if (m_blocks.size() == 1 && m_blocks.front().capacity == kFirstBlockBytes && m_rows.capacity() <= kFirstBlockBytes) {
+  // block and its list for the next ones.
+  if (m_blocks.size() == 1 && m_blocks.front().capacity <= kBlockBytes && m_rows.capacity() <= kFirstBlockBytes) {
     m_blocks.front().size = 0;
     m_rows.clear();
     return;
@@ -112,7 +114,13 @@ void CPackedRows::Clear() {
 
 void CPackedRows::Append(const std::vector<CDbValue>& row) { m_rows.push_back(Pack(row)); }
 
-void CPackedRows::Replace(std::size_t position, const std::vector<CDbValue>& row) { m_rows.at(position) = Pack(row); }
+void CPackedRows::Replace(std::size_t position, const std::vector<CDbValue>& row) {
+  if (m_rows.size() == 1 && position == 0) {  // a seek's one row edited: its block takes it again
+    Clear();
+    return Append(row);
+  }
+  m_rows.at(position) = Pack(row);
+}
 
 void CPackedRows::Erase(std::size_t position) { m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(position)); }
 

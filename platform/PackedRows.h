@@ -5,7 +5,7 @@
 // amounts of most periods of a balance row, takes its kind byte alone). A
 // row of sixty values takes some five hundred bytes instead of the four
 // kilobytes of sixty CDbValue, and a snapshot of a hundred thousand balance
-// rows some fifty megabytes. Rows grow in blocks that are never moved, so
+// rows some fifty megabytes. Rows grow in blocks (64 KB) never moved, so
 // that no growth copies what is held already.
 #include <cstddef>
 #include <cstdint>
