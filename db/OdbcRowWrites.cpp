@@ -359,15 +359,25 @@ bool SavedKeyAsLoaded(const CMsgHeader& record, const RecordColumn& c) {
 
 // A row as read packs the loaded values of the columns but the key's, in the
 // layout's order, in the kinds that a save binds: a kind byte, then a text's
-// length and bytes, a whole number's (a flag as 0 or 1) or a double's bytes.
-// The row's size is counted first and its bytes written in place, into one
-// block of that size rather than appended value by value.
+// length and bytes, a whole number's (a flag as 0 or 1) or a double's bytes;
+// a double whose bits are all zero (most amounts of a balance row) is its
+// own kind byte alone, so that a walk of a million rows keeps them in some
+// hundred megabytes. The row's size is counted first and its bytes written
+// in place, into one block of that size rather than appended value by value.
+constexpr char kZeroBitsDouble = 0x7f;
+
+bool HasZeroBits(double value) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits == 0;
+}
+
 std::size_t PackedSize(const CMsgHeader& record, const RecordColumn& c) {
   switch (c.column->type) {
     case ColumnType::Text: return 1 + sizeof(uint32_t) + record_ops::TextOf(record, c).size();
     case ColumnType::Long:
     case ColumnType::Bool: return 1 + sizeof(int32_t);
-    case ColumnType::Double: return 1 + sizeof(double);
+    case ColumnType::Double: return HasZeroBits(record_ops::DoubleOf(record, c)) ? 1 : 1 + sizeof(double);
   }
   return 0;
 }
@@ -391,7 +401,12 @@ char* PackLoadedValue(char* at, const CMsgHeader& record, const RecordColumn& c)
       return PackBytes(at, CDbValue::Kind::Long, static_cast<int32_t>(record_ops::LongOf(record, c)));
     case ColumnType::Bool:
       return PackBytes(at, CDbValue::Kind::Long, static_cast<int32_t>(record_ops::FlagOf(record, c) ? 1 : 0));
-    case ColumnType::Double: return PackBytes(at, CDbValue::Kind::Double, record_ops::DoubleOf(record, c));
+    case ColumnType::Double: {
+      const double value = record_ops::DoubleOf(record, c);
+      if (!HasZeroBits(value)) return PackBytes(at, CDbValue::Kind::Double, value);
+      *at++ = kZeroBitsDouble;
+      return at;
+    }
   }
   return at;
 }
@@ -415,6 +430,7 @@ bool TakePacked(std::string_view& packed, std::size_t length, std::string_view& 
 bool TakeSameAsPacked(const CDbValue& value, std::string_view& packed) {
   std::string_view bytes;
   if (!TakePacked(packed, 1, bytes)) return false;
+  if (bytes[0] == kZeroBitsDouble && value.kind == CDbValue::Kind::Double) return HasZeroBits(value.real);
   if (bytes[0] != static_cast<char>(value.kind)) {
     packed = {};
     return false;
