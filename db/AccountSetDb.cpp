@@ -115,6 +115,7 @@ bool CAccountSetDb::ReadyNewRow(CMsgHeader& record, const RecordLayout& layout) 
 }
 
 void CAccountSetDb::AnnounceSaved(const CMsgHeader& record, const RecordLayout& layout) {
+  if (!m_pChangeNotices->Wants(layout, m_nSetNumber)) return;
   CMsgPacket change = MakeChangeMessage(record, layout);
   change.logtime = "0";
   AnnounceChange(std::move(change), m_nSetNumber);

@@ -89,7 +89,8 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   }
   // 0 when a text is longer than its column (nothing written or announced);
   // else stamps updatetime, inserts or updates the row with the record's key,
-  // announces the row (db/ChangeNotice.h) and gives 1.
+  // announces the row where its notices want it (db/ChangeNotice.h:
+  // CChangeNotices::Wants) and gives 1.
   template <class Rec>
   int Save(Rec& record) {
     return SaveRow(record, Rec::Layout());

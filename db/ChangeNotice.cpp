@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "records/Catalog.h"
 #include "records/RecordPattern.h"
 
 CMsgPacket MakeChangeMessage(const CMsgHeader& record, const RecordLayout& layout) {
@@ -16,12 +17,24 @@ CMsgPacket MakeChangeMessage(const CMsgHeader& record, const RecordLayout& layou
   return change;
 }
 
+bool ChangeMayReachClients(const RecordLayout& layout, int32_t setNumber) {
+  if (setNumber == 0) return false;
+  // The broadcast knows the table by its code, as the message carries it.
+  const TableEntry* table = FindTableByCode(layout.Table().code);
+  return table != nullptr && (table->flags.base || table->flags.notice != NoticeAddressing::kNone);
+}
+
 void ReportDatabaseError(const CDbError& error) {
   std::string text = error.what();
   for (char& c : text) {
     if (static_cast<unsigned char>(c) < 0x20) c = ' ';
   }
   std::fprintf(stderr, "database error, request answered as failed: %s\n", text.c_str());
+}
+
+bool CChangeNotices::Wants(const RecordLayout& layout, int32_t setNumber) const {
+  if (!m_broadcaster && m_pHeld == nullptr) return false;
+  return m_reach == ChangeReach::kEveryChange || ChangeMayReachClients(layout, setNumber);
 }
 
 void CChangeNotices::Send(const CMsgPacket& change, int32_t setNumber) {

@@ -19,6 +19,16 @@ class RecordLayout;
 // the table's code as msgtype, sendto " " and sendroute "FIRM".
 CMsgPacket MakeChangeMessage(const CMsgHeader& record, const RecordLayout& layout);
 
+// Whether a change message of the table's rows in that set could reach any
+// client: the clients' broadcast passes on only the changes of base tables
+// and of office notices (service/ChangeBroadcast.h), and no client logs in to
+// set 0 (the table cache's).
+bool ChangeMayReachClients(const RecordLayout& layout, int32_t setNumber);
+
+// Which changes a broadcaster takes: every one, or only those that may reach
+// a client (ChangeMayReachClients), as the clients' broadcast does.
+enum class ChangeReach { kEveryChange, kClientsOnly };
+
 using ChangeBroadcaster = std::function<void(const CMsgPacket& change, int32_t setNumber)>;
 
 // A change message held until the writes that announced it are committed.
@@ -45,7 +55,16 @@ struct HeldChanges {
 class CChangeNotices {
  public:
   // Replaces the broadcaster; an empty one drops every message.
-  void SetBroadcaster(ChangeBroadcaster broadcaster) { m_broadcaster = std::move(broadcaster); }
+  void SetBroadcaster(ChangeBroadcaster broadcaster, ChangeReach reach = ChangeReach::kEveryChange) {
+    m_broadcaster = std::move(broadcaster);
+    m_reach = reach;
+  }
+  // Whether a save of the layout's rows in that set is to build its change
+  // message and announce it: not where the message would be dropped, nor
+  // where the broadcaster takes only changes that may reach a client and
+  // none could. A command over many rows would otherwise build and hold one
+  // message per row for nobody until its commit.
+  bool Wants(const RecordLayout& layout, int32_t setNumber) const;
   // Hands one change message of a save on, or holds it while messages are held.
   void Announce(const CMsgPacket& change, int32_t setNumber);
   // The same for a message that the caller gives up: a held one is moved
@@ -66,6 +85,7 @@ class CChangeNotices {
 
  private:
   ChangeBroadcaster m_broadcaster;
+  ChangeReach m_reach = ChangeReach::kEveryChange;
   HeldChanges* m_pHeld = nullptr;
   CWritePass* m_pWritePass = nullptr;
 };

@@ -36,6 +36,22 @@ using batch_sql::Markers;
 // walk past. A command that knows how many rows it saves may hold them all
 // (HoldWaitingValues).
 constexpr std::size_t kMostWaitingValues = 4096 * 64;
+
+// The bytes of the long texts (memos, logs: beyond the widths of the other
+// columns) that a row's values hold beside the values themselves. Rows of
+// long texts are sent before the waiting values and those texts take more
+// than the bound's values would, so that a batch holds a bounded amount
+// whatever its rows hold; rows of texts of the usual widths wait as many
+// as ever.
+constexpr std::size_t kLongTextBytes = 256;
+
+std::size_t TextBytesBeyondValues(const std::vector<CDbValue>& row) {
+  std::size_t bytes = 0;
+  for (const CDbValue& value : row) {
+    if (value.text.size() > kLongTextBytes) bytes += value.text.capacity();
+  }
+  return bytes;
+}
 // The values of the UPDATE's markers: every column but the key's, then the
 // key's parts that are not empty texts (those are written into the text).
 std::vector<CDbValue> UpdateValues(const CMsgHeader& record, const RecordLayout& layout) {
@@ -343,15 +359,25 @@ bool SavedKeyAsLoaded(const CMsgHeader& record, const RecordColumn& c) {
 
 // A row as read packs the loaded values of the columns but the key's, in the
 // layout's order, in the kinds that a save binds: a kind byte, then a text's
-// length and bytes, a whole number's (a flag as 0 or 1) or a double's bytes.
-// The row's size is counted first and its bytes written in place, into one
-// block of that size rather than appended value by value.
+// length and bytes, a whole number's (a flag as 0 or 1) or a double's bytes;
+// a double whose bits are all zero (most amounts of a balance row) is its
+// own kind byte alone, so that a walk of a million rows keeps them in some
+// hundred megabytes. The row's size is counted first and its bytes written
+// in place, into one block of that size rather than appended value by value.
+constexpr char kZeroBitsDouble = 0x7f;
+
+bool HasZeroBits(double value) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits == 0;
+}
+
 std::size_t PackedSize(const CMsgHeader& record, const RecordColumn& c) {
   switch (c.column->type) {
     case ColumnType::Text: return 1 + sizeof(uint32_t) + record_ops::TextOf(record, c).size();
     case ColumnType::Long:
     case ColumnType::Bool: return 1 + sizeof(int32_t);
-    case ColumnType::Double: return 1 + sizeof(double);
+    case ColumnType::Double: return HasZeroBits(record_ops::DoubleOf(record, c)) ? 1 : 1 + sizeof(double);
   }
   return 0;
 }
@@ -375,7 +401,12 @@ char* PackLoadedValue(char* at, const CMsgHeader& record, const RecordColumn& c)
       return PackBytes(at, CDbValue::Kind::Long, static_cast<int32_t>(record_ops::LongOf(record, c)));
     case ColumnType::Bool:
       return PackBytes(at, CDbValue::Kind::Long, static_cast<int32_t>(record_ops::FlagOf(record, c) ? 1 : 0));
-    case ColumnType::Double: return PackBytes(at, CDbValue::Kind::Double, record_ops::DoubleOf(record, c));
+    case ColumnType::Double: {
+      const double value = record_ops::DoubleOf(record, c);
+      if (!HasZeroBits(value)) return PackBytes(at, CDbValue::Kind::Double, value);
+      *at++ = kZeroBitsDouble;
+      return at;
+    }
   }
   return at;
 }
@@ -399,6 +430,7 @@ bool TakePacked(std::string_view& packed, std::size_t length, std::string_view& 
 bool TakeSameAsPacked(const CDbValue& value, std::string_view& packed) {
   std::string_view bytes;
   if (!TakePacked(packed, 1, bytes)) return false;
+  if (bytes[0] == kZeroBitsDouble && value.kind == CDbValue::Kind::Double) return HasZeroBits(value.real);
   if (bytes[0] != static_cast<char>(value.kind)) {
     packed = {};
     return false;
@@ -617,15 +649,20 @@ void COdbcRowWrites::Wait(const KeySelectValues& select, std::string key, const 
   row.reserve(layout.Columns().size());
   AppendInsertValues(row, record, layout);
   auto [at, added] = waiting->rowOfKey.try_emplace(std::move(key), waiting->rows.size());
+  m_waitingTextBytes += TextBytesBeyondValues(row);
   if (!added) {
-    waiting->rows[at->second] = std::move(row);
-    return;
+    std::vector<CDbValue>& replaced = waiting->rows[at->second];
+    m_waitingTextBytes -= TextBytesBeyondValues(replaced);
+    replaced = std::move(row);
+  } else {
+    m_waitingValues += row.size();
+    waiting->rows.push_back(std::move(row));
+    waiting->asRead.push_back(m_rowsAsRead.empty() ? std::string() : TakeRowAsRead(layout, at->first));
   }
-  m_waitingValues += row.size();
-  waiting->rows.push_back(std::move(row));
-  waiting->asRead.push_back(m_rowsAsRead.empty() ? std::string() : TakeRowAsRead(layout, at->first));
-  if (m_waitingValues > m_mostWaitingValues) SendWaiting();
+  if (m_waitingValues > m_mostWaitingValues || WaitingBytes() > m_mostWaitingValues * sizeof(CDbValue)) SendWaiting();
 }
+
+std::size_t COdbcRowWrites::WaitingBytes() const { return m_waitingValues * sizeof(CDbValue) + m_waitingTextBytes; }
 
 COdbcRowWrites::WaitingTable* COdbcRowWrites::WaitingFor(const TableEntry& table) {
   for (WaitingTable& waiting : m_waiting) {
@@ -1049,6 +1086,7 @@ void COdbcRowWrites::DropWaiting() {
   m_waiting.clear();
   m_waitingDeletes.clear();
   m_waitingValues = 0;
+  m_waitingTextBytes = 0;
 }
 
 // In a transaction that has sent nothing yet, what waits may wait for its

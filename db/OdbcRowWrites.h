@@ -95,7 +95,8 @@ class COdbcRowWrites {
   // The outermost batch ends without sending: what waits is dropped.
   void AbandonBatch();
   // Until the outermost batch ends, the saves that wait are sent once they
-  // hold this many values, where that is more than the usual bound.
+  // hold this many values (or their bytes, long texts included, pass what as
+  // many values take), where that is more than the usual bound.
   void HoldWaitingValues(std::size_t values);
 
   bool HasWaiting() const { return !m_waiting.empty() || !m_waitingDeletes.empty(); }
@@ -111,6 +112,9 @@ class COdbcRowWrites {
   std::size_t WaitingDeletes() const { return m_waitingDeletes.size(); }
   // The values of the saves that wait, for tests of when they are sent.
   std::size_t WaitingValues() const { return m_waitingValues; }
+  // What those values take, with the long texts that they hold: past what
+  // the most waiting values take as values, the saves are sent too.
+  std::size_t WaitingBytes() const;
   // Whether saves or deletes of the table wait.
   bool WaitsIn(const TableEntry& table) const;
   // A find by the primary key of a row whose save waits, when its key has
@@ -215,7 +219,8 @@ class COdbcRowWrites {
   int m_batchDepth = 0;
   std::vector<WaitingTable> m_waiting;  // in the order of their tables' first saves
   std::size_t m_waitingValues = 0;      // of the rows in m_waiting
-  std::size_t m_mostWaitingValues;      // before they are sent
+  std::size_t m_waitingTextBytes = 0;   // of their long texts (TextBytesBeyondValues)
+  std::size_t m_mostWaitingValues;      // before they are sent, or their bytes as values
   // The statements that save the waiting rows of several tables at once (or
   // of one table, SavesFewRowsByMerge), by the tables' layouts, key shapes
   // and row counts; at most 256, far more than the combinations of tables

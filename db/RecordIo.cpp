@@ -88,6 +88,25 @@ void LoadTextsAt(CMsgHeader& record, const RecordLayout& layout, const std::vect
   }
 }
 
+CDbValue ExactValue(const CMsgHeader& record, const RecordColumn& c) {
+  switch (c.column->type) {
+    case ColumnType::Text: return CDbValue::Text(TextOf(record, c));
+    case ColumnType::Long: return CDbValue::Long(LongOf(record, c));
+    case ColumnType::Double: return CDbValue::Double(DoubleOf(record, c));
+    case ColumnType::Bool: return CDbValue::Long(FlagOf(record, c));
+  }
+  return CDbValue::Null();
+}
+
+void SetExactValue(CMsgHeader& record, const RecordColumn& c, CDbValue& value) {
+  switch (c.column->type) {
+    case ColumnType::Text: TextOf(record, c) = std::move(value.text); return;
+    case ColumnType::Long: LongOf(record, c) = value.whole; return;
+    case ColumnType::Double: DoubleOf(record, c) = value.real; return;
+    case ColumnType::Bool: FlagOf(record, c) = static_cast<unsigned char>(value.whole); return;
+  }
+}
+
 CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c) {
   CDbValue value;
   PutStoredValue(value, record, c);

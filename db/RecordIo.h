@@ -40,6 +40,13 @@ void LoadTextsAt(CMsgHeader& record, const RecordLayout& layout, const std::vect
 // decimals is the same row to all three on every store), any other column
 // as it is.
 double StoredDouble(const CMsgHeader& record, const RecordColumn& c);
+// A column's value as it stands in the record, for a seek, a bound key or a
+// copy of the record: exact, so that a double finds the row that was written
+// with it, and a flag is the whole number that it holds.
+CDbValue ExactValue(const CMsgHeader& record, const RecordColumn& c);
+// The column of the record set back to a value that ExactValue gave (its
+// text moved out of value).
+void SetExactValue(CMsgHeader& record, const RecordColumn& c, CDbValue& value);
 // The value that a save writes for the column.
 CDbValue StoredValue(const CMsgHeader& record, const RecordColumn& c);
 // The same into value, whose text keeps its storage for the next value: a

@@ -46,13 +46,8 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return gbk::
 // key part rounded as the save writes it, so that it finds the row that was
 // written with it.
 CDbValue ValueOf(const CMsgHeader& record, const RecordColumn& c) {
-  switch (c.column->type) {
-    case ColumnType::Text: return CDbValue::Text(record_ops::TextOf(record, c));
-    case ColumnType::Long: return CDbValue::Long(record_ops::LongOf(record, c));
-    case ColumnType::Double: return CDbValue::Double(record_io::StoredDouble(record, c));
-    case ColumnType::Bool: return CDbValue::Long(record_ops::FlagOf(record, c));
-  }
-  return CDbValue::Null();
+  if (c.column->type == ColumnType::Double) return CDbValue::Double(record_io::StoredDouble(record, c));
+  return record_io::ExactValue(record, c);
 }
 
 std::vector<CDbValue> KeyValuesOf(const CMsgHeader& record, const RecordLayout& layout) {
@@ -206,7 +201,9 @@ int CTableCache::SaveAndNotifyAs(CMsgHeader& record, const RecordLayout& layout,
   if (!record_ops::CheckLengths(record, layout)) return 0;
   if (layout.Table().flags.cache == CacheForm::kQuery) UpdateTimeOf(record, layout) = NowStamp();
   WriteRow(record, layout, guess);
-  m_notices.Announce(MakeChangeMessage(record, layout), kAccountSetNumber);
+  if (m_notices.Wants(layout, kAccountSetNumber)) {
+    m_notices.Announce(MakeChangeMessage(record, layout), kAccountSetNumber);
+  }
   return 1;
 }
 

@@ -34,7 +34,8 @@ class CTableCache {
  public:
   // The account-set number of the cache's change messages. No account set
   // has it, so the change broadcast offers them to no client: the cache's
-  // rows are working copies, not changes of a set.
+  // rows are working copies, not changes of a set. Notices that take only
+  // changes that may reach a client get none (CChangeNotices::Wants).
   static constexpr int32_t kAccountSetNumber = 0;
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
@@ -78,8 +79,9 @@ class CTableCache {
     return SaveRow(record, Rec::Layout());
   }
   // The same, then one change message of the row ("TS", the table's code,
-  // sendto " ", sendroute "FIRM") with kAccountSetNumber. A table found by a
-  // query (FIFOCost, FILOCost) first stamps the record's updatetime.
+  // sendto " ", sendroute "FIRM") with kAccountSetNumber, where the notices
+  // want it. A table found by a query (FIFOCost, FILOCost) first stamps the
+  // record's updatetime.
   template <class Rec>
   int SaveAndNotify(Rec& record) {
     return SaveRowAndNotify(record, Rec::Layout());

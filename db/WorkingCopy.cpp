@@ -8,17 +8,45 @@
 
 #include "db/RecordIo.h"
 #include "db/RowBlockQueue.h"
-#include "platform/DisposeAlongside.h"
+#include "platform/PackedRows.h"
 #include "records/BuiltRecords.h"
 
 namespace {
 
 std::unique_ptr<CMsgHeader> NewRow(const RecordLayout& layout) { return BuiltRecordOf(layout.Table()).make(); }
 
-// The most values of a walk's saves that wait for the walk's end: eight times
-// the store's own bound (db/OdbcRowWrites.cpp), some 34,000 balance rows, at
-// most some 130 megabytes of values (64 bytes each) held.
-constexpr std::size_t kMostHeldWalkValues = 4096 * 64 * 8;
+// The most values of a walk's saves that wait for the walk's end: four times
+// the store's own bound (db/OdbcRowWrites.cpp), some 17,000 balance rows, at
+// most some 67 megabytes of values (64 bytes each) held, and about as much
+// again while they are sent: a walk of any number of rows stays within a
+// bounded amount.
+constexpr std::size_t kMostHeldWalkValues = 4096 * 64 * 4;
+
+// The rows that a walk copied, packed: a walk of a whole year's balances
+// holds every row until its end, and as records they take a kilobyte each.
+class CPackedRecords {
+ public:
+  explicit CPackedRecords(const RecordLayout& layout) : m_layout(layout) {}
+  std::size_t Count() const { return m_rows.Count(); }
+  void Keep(const CMsgHeader& row) {
+    m_values.clear();
+    for (const RecordColumn& c : m_layout.Columns()) m_values.push_back(record_io::ExactValue(row, c));
+    m_rows.Append(m_values);
+  }
+  // A fresh record holding the row kept at position.
+  std::unique_ptr<CMsgHeader> Take(std::size_t position) {
+    m_rows.Unpack(position, m_values);
+    std::unique_ptr<CMsgHeader> row = NewRow(m_layout);
+    const std::vector<RecordColumn>& columns = m_layout.Columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) record_io::SetExactValue(*row, columns[i], m_values[i]);
+    return row;
+  }
+
+ private:
+  const RecordLayout& m_layout;
+  CPackedRows m_rows;
+  std::vector<CDbValue> m_values;  // one row's, their storage reused
+};
 
 // The rows of a copy, handed over one by one: the row, and whether the
 // cache's save took it into the table.
@@ -129,32 +157,30 @@ bool ReadsBackAsItIs(const CMsgHeader& row, const RecordLayout& layout) {
   return true;
 }
 
-// The copied rows in the order of the walk, when the table holds exactly
-// them: the walk's rowids are 1 to the number of rows copied (the emptied
-// table numbers its new rows from 1, in the order they came), the table has
-// every column of the layout and every row reads back unchanged. Otherwise
-// nothing, and the walk reads the rows from the table.
-std::optional<std::vector<CMsgHeader*>> CopiedRowsInWalkOrder(CDaoRecordset& rowids, CDaoRecordset& columns,
-                                                              const RecordLayout& layout,
-                                                              std::vector<std::unique_ptr<CMsgHeader>>& copied) {
+// The positions of the copied rows in the order of the walk, when the table
+// holds exactly them: the walk's rowids are 1 to the number of rows copied
+// (the emptied table numbers its new rows from 1, in the order they came),
+// the table has every column of the layout and every row reads back
+// unchanged (readBack). Otherwise nothing, and the walk reads the rows from
+// the table.
+std::optional<std::vector<std::size_t>> CopiedRowsInWalkOrder(CDaoRecordset& rowids, CDaoRecordset& columns,
+                                                              const RecordLayout& layout, std::size_t copied,
+                                                              bool readBack) {
   const std::vector<int> positions = record_io::DaoLayoutPositions(layout, columns);
-  if (std::find(positions.begin(), positions.end(), -1) != positions.end()) return std::nullopt;
-  for (const std::unique_ptr<CMsgHeader>& row : copied) {
-    if (!ReadsBackAsItIs(*row, layout)) return std::nullopt;
-  }
-  std::vector<CMsgHeader*> ordered;
-  ordered.reserve(copied.size());
-  std::vector<bool> seen(copied.size(), false);
+  if (std::find(positions.begin(), positions.end(), -1) != positions.end() || !readBack) return std::nullopt;
+  std::vector<std::size_t> ordered;
+  ordered.reserve(copied);
+  std::vector<bool> seen(copied, false);
   for (; !rowids.IsEOF(); rowids.MoveNext()) {
     const CDbValue rowid = rowids.GetFieldValue(0);
-    if (rowid.kind != CDbValue::Kind::Long || rowid.whole < 1 || rowid.whole > static_cast<int64_t>(copied.size()) ||
+    if (rowid.kind != CDbValue::Kind::Long || rowid.whole < 1 || rowid.whole > static_cast<int64_t>(copied) ||
         seen[rowid.whole - 1]) {
       return std::nullopt;
     }
     seen[rowid.whole - 1] = true;
-    ordered.push_back(copied[rowid.whole - 1].get());
+    ordered.push_back(static_cast<std::size_t>(rowid.whole - 1));
   }
-  if (ordered.size() != copied.size()) return std::nullopt;
+  if (ordered.size() != copied) return std::nullopt;
   return ordered;
 }
 
@@ -167,6 +193,14 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache,
   CopySelection(cache, set, layout, selection,
                 [&read](std::unique_ptr<CMsgHeader> row, bool) { read.push_back(std::move(row)); });
   return read;
+}
+
+int WalkIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                        const WorkingCopyWork& work) {
+  CPackedRecords read(layout);
+  CopySelection(cache, set, layout, selection, [&read](std::unique_ptr<CMsgHeader> row, bool) { read.Keep(*row); });
+  for (std::size_t n = 0; n < read.Count(); ++n) work(*read.Take(n));
+  return static_cast<int>(read.Count());
 }
 
 std::vector<std::unique_ptr<CMsgHeader>> ReadRowsWhole(CTableCache& cache, CAccountSetDb& set,
@@ -186,6 +220,18 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadStoredRows(CAccountSetDb& set, cons
   return rows;
 }
 
+int WalkStoredRows(CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                   const WorkingCopyWork& work) {
+  std::unique_ptr<CRowCursor> cursor = set.Store().OpenRows(selection);
+  int walked = 0;
+  for (; !cursor->IsEOF(); cursor->MoveNext(), ++walked) {
+    std::unique_ptr<CMsgHeader> row = NewRow(layout);
+    cursor->Load(*row, layout);
+    work(*row);
+  }
+  return walked;
+}
+
 int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
                     std::string_view orderBy, const WorkingCopyWork& work, const CBoundSql* deletedFirst,
                     SelectionSize size) {
@@ -193,15 +239,18 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
   // The set keeps the selected rows as it read them until the walk ends, so
   // that the work's saves of them write only the columns that it changed.
   CRowsAsRead rowsAsRead(set.Store());
-  std::vector<std::unique_ptr<CMsgHeader>> copied;
+  CPackedRecords copied(layout);
+  bool copiedReadBack = true;
   // The copy, its finds and the walk's order compare the keys' texts as the
   // set does; the work runs after the walk's rows were read.
   std::optional<CTableCache::CComparisonScope> compared(std::in_place, cache, layout.Table(),
                                                         set.Store().KeyComparison());
   CopySelection(
       cache, set, layout, selection,
-      [&copied](std::unique_ptr<CMsgHeader> row, bool taken) {
-        if (taken) copied.push_back(std::move(row));
+      [&](std::unique_ptr<CMsgHeader> row, bool taken) {
+        if (!taken) return;
+        copiedReadBack = copiedReadBack && ReadsBackAsItIs(*row, layout);
+        copied.Keep(*row);
       },
       deletedFirst, size);
   // Rows enter the emptied table with rising rowids, so the rowid order is
@@ -211,12 +260,12 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
   walk.Close();
   // The walk takes the copied rows themselves in the table's order where the
   // table holds just them, rather than reading each back.
-  std::optional<std::vector<CMsgHeader*>> inOrder;
+  std::optional<std::vector<std::size_t>> inOrder;
   {
     CDaoRecordset columns(&cache.Database());
     columns.Open(DaoOpenType::Snapshot, "select * from " + table + " where 0 = 1");
     walk.Open(DaoOpenType::Snapshot, "select rowid from " + table + " " + order);
-    inOrder = CopiedRowsInWalkOrder(walk, columns, layout, copied);
+    inOrder = CopiedRowsInWalkOrder(walk, columns, layout, copied.Count(), copiedReadBack);
     walk.Close();
   }
   // A snapshot holds its rows from its open.
@@ -230,11 +279,11 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
   // pass over the whole table per few thousand rows, and its time grew with
   // the square of the rows.
   CWriteBatch batch(set.Store());
-  batch.HoldWaitingRows(layout, std::min(copied.size(), kMostHeldWalkValues / layout.Columns().size()));
+  batch.HoldWaitingRows(layout, std::min(copied.Count(), kMostHeldWalkValues / layout.Columns().size()));
   int walked = 0;
   if (inOrder) {
-    for (CMsgHeader* row : *inOrder) {
-      work(*row);
+    for (std::size_t position : *inOrder) {
+      work(*copied.Take(position));
       ++walked;
     }
   } else {
@@ -246,7 +295,5 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
     }
   }
   batch.End();
-  // The rows walked are freed alongside where they are many, while the caller goes on.
-  DisposeAlongsideIfLarge(std::move(copied), copied.size());
   return walked;
 }

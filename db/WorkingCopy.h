@@ -52,6 +52,12 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
 std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set,
                                                              const RecordLayout& layout, const CBoundSql& selection);
 
+// ReadIntoWorkingCopy with each row read handed to work, in the selection's
+// order, once all are copied: the rows wait packed rather than as records.
+// Returns the number of rows read.
+int WalkIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                        const WorkingCopyWork& work);
+
 // The selected rows read whole before the caller writes anything, so that its
 // own writes never disturb what it walks: a database file's rows straight,
 // a data source's rows by way of ReadIntoWorkingCopy.
@@ -61,6 +67,14 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadRowsWhole(CTableCache& cache, CAcco
 // The selected rows as the store delivers them, read whole (no working copy).
 std::vector<std::unique_ptr<CMsgHeader>> ReadStoredRows(CAccountSetDb& set, const RecordLayout& layout,
                                                         const CBoundSql& selection);
+
+// The selected rows as the store delivers them, each handed to work in a
+// fresh record as the walk reaches it instead of all of them read into
+// records first. The cursor of a database file holds its whole result from
+// its open, so there the work may write to the set meanwhile. Returns the
+// number of rows walked.
+int WalkStoredRows(CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                   const WorkingCopyWork& work);
 
 // The same for a record class.
 template <class Rec>
@@ -85,6 +99,17 @@ template <class Rec>
 std::vector<Rec> ReadRowsWhole(CTableCache& cache, CAccountSetDb& set, const CBoundSql& selection) {
   if (set.Store().OdbcFlag() == "Y") return ReadIntoWorkingCopy<Rec>(cache, set, selection);
   return ReadStoredRows<Rec>(set, selection);
+}
+
+// Each row that ReadRowsWhole would give, handed to work: a database file's
+// as its walk reaches it (WalkStoredRows), a data source's once all are read
+// (WalkIntoWorkingCopy).
+template <class Rec>
+void WalkRowsWhole(CTableCache& cache, CAccountSetDb& set, const CBoundSql& selection,
+                   const std::function<void(Rec& row)>& work) {
+  const WorkingCopyWork workOnRecord = [&work](CMsgHeader& row) { work(static_cast<Rec&>(row)); };
+  if (set.Store().OdbcFlag() == "Y") WalkIntoWorkingCopy(cache, set, Rec::Layout(), selection, workOnRecord);
+  else WalkStoredRows(set, Rec::Layout(), selection, workOnRecord);
 }
 
 // The same for a record class, its work taking the class's record.

@@ -12,6 +12,7 @@
 
 #include "platform/GbkCollation.h"
 #include "platform/JetSql.h"
+#include "platform/PackedRows.h"
 #include "platform/SqlText.h"
 #include "platform/SqliteValue.h"
 #include "platform/WalWriteBatch.h"
@@ -576,9 +577,13 @@ struct CDaoRecordset::Impl {
   std::vector<std::string> names;        // result column names as the caller sees them
   std::vector<std::string> baseColumns;  // the base table's column of each result column
   std::string baseTable;                 // the table that writes go to; empty when read-only
-  std::vector<std::vector<CDbValue>> rows;
+  CPackedRows rows;
   std::vector<sqlite3_int64> rowids;
-  long position = 0;   // -1 before the first row, rows.size() after the last
+  // The row at unpackedPosition, unpacked for its fields to be read; -1
+  // when it holds none.
+  std::vector<CDbValue> unpacked;
+  long unpackedPosition = -1;
+  long position = 0;   // -1 before the first row, the number of rows after the last
   bool loaded = true;  // a table recordset reads its rows only when moved over
 
   std::vector<CDaoDatabase::IndexInfo> indexes;
@@ -595,8 +600,9 @@ struct CDaoRecordset::Impl {
     names.clear();
     baseColumns.clear();
     baseTable.clear();
-    rows.clear();
+    rows.Clear();
     rowids.clear();
+    unpackedPosition = -1;
     position = 0;
     loaded = true;
     indexes.clear();
@@ -631,22 +637,24 @@ struct CDaoRecordset::Impl {
   void ReadRows(sqlite3_stmt* statement, bool withRowid, std::size_t maxRows = SIZE_MAX,
                 std::size_t maxBytes = SIZE_MAX) {
     ResetGuard reset{statement};
-    rows.clear();
+    rows.Clear();
     rowids.clear();
+    unpackedPosition = -1;
     const int first = withRowid ? 1 : 0;
     const int count = sqlite3_column_count(statement);
     std::size_t bytes = 0;
     int rc = SQLITE_DONE;
-    while (rows.size() < maxRows && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    std::vector<CDbValue> row;
+    while (rows.Count() < maxRows && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
       if (withRowid) rowids.push_back(sqlite3_column_int64(statement, 0));
-      std::vector<CDbValue> row;
-      row.reserve(count - first);
+      row.clear();
       for (int i = first; i < count; ++i) {
         row.push_back(ColumnValue(statement, i));
+        // A client's query is bounded by what its rows would take unpacked.
         bytes += HeldValueBytes(row.back().text);
       }
       if (bytes > maxBytes) throw CDbError("the query's result is too large to hold");
-      rows.push_back(std::move(row));
+      rows.Append(row);
     }
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) Raise(Db(), "reading rows failed");
   }
@@ -772,10 +780,16 @@ struct CDaoRecordset::Impl {
     return -1;
   }
 
+  long RowCount() const { return static_cast<long>(rows.Count()); }
+
   const std::vector<CDbValue>& CurrentRow() {
     EnsureLoaded();
-    if (position < 0 || position >= static_cast<long>(rows.size())) throw CDbError("no current record");
-    return rows[position];
+    if (position < 0 || position >= RowCount()) throw CDbError("no current record");
+    if (unpackedPosition != position) {
+      rows.Unpack(static_cast<std::size_t>(position), unpacked);
+      unpackedPosition = position;
+    }
+    return unpacked;
   }
 
   void RequireWritable() const {
@@ -841,7 +855,7 @@ struct CDaoRecordset::Impl {
     ResetGuard reset{statement};
     BindChanged(statement);
     RunToEnd(Db(), statement);
-    rows.push_back(std::move(buffer));  // the write ends the add, which drops the buffer
+    rows.Append(buffer);
     rowids.push_back(sqlite3_last_insert_rowid(Db()));
   }
 
@@ -856,11 +870,13 @@ struct CDaoRecordset::Impl {
     ResetGuard reset{statement};
     BindChangedAgain(insert);
     if (!RunToEndUnlessRefused(Db(), statement)) return false;
-    // The buffer takes the storage of the row held before, so that the next
-    // AddNew of a run of inserts (a working copy) fills it again rather than
-    // a new block.
-    rows.resize(1);
-    std::swap(rows.front(), buffer);
+    // The buffer takes the storage of the row unpacked before, so that the
+    // next AddNew of a run of inserts (a working copy) fills it again rather
+    // than a new block.
+    rows.Clear();
+    rows.Append(buffer);
+    std::swap(unpacked, buffer);
+    unpackedPosition = 0;
     rowids.assign(1, sqlite3_last_insert_rowid(Db()));
     position = 0;
     loaded = true;
@@ -893,7 +909,9 @@ struct CDaoRecordset::Impl {
       sqlite3_bind_int64(statement, marker + 1, rowids[position]);
       RunToEnd(Db(), statement);
     }
-    rows[position] = std::move(buffer);
+    rows.Replace(static_cast<std::size_t>(position), buffer);
+    std::swap(unpacked, buffer);
+    unpackedPosition = position;
   }
 
   std::vector<bool> insertFields, updateFields;
@@ -951,13 +969,13 @@ bool CDaoRecordset::IsOpen() const { return m_pImpl->open; }
 bool CDaoRecordset::IsBOF() const {
   m_pImpl->RequireOpen();
   m_pImpl->EnsureLoaded();
-  return m_pImpl->rows.empty() || m_pImpl->position < 0;
+  return m_pImpl->rows.IsEmpty() || m_pImpl->position < 0;
 }
 
 bool CDaoRecordset::IsEOF() const {
   m_pImpl->RequireOpen();
   m_pImpl->EnsureLoaded();
-  return m_pImpl->rows.empty() || m_pImpl->position >= static_cast<long>(m_pImpl->rows.size());
+  return m_pImpl->rows.IsEmpty() || m_pImpl->position >= m_pImpl->RowCount();
 }
 
 void CDaoRecordset::MoveFirst() {
@@ -969,7 +987,7 @@ void CDaoRecordset::MoveFirst() {
 void CDaoRecordset::MoveLast() {
   m_pImpl->RequireOpen();
   m_pImpl->EnsureLoaded();
-  m_pImpl->position = m_pImpl->rows.empty() ? 0 : static_cast<long>(m_pImpl->rows.size()) - 1;
+  m_pImpl->position = m_pImpl->rows.IsEmpty() ? 0 : m_pImpl->RowCount() - 1;
 }
 
 void CDaoRecordset::MoveNext() {
@@ -984,7 +1002,7 @@ void CDaoRecordset::MovePrev() {
 
 long CDaoRecordset::GetRecordCount() const {
   m_pImpl->RequireOpen();
-  if (m_pImpl->type != DaoOpenType::Table) return static_cast<long>(m_pImpl->rows.size());
+  if (m_pImpl->type != DaoOpenType::Table) return m_pImpl->RowCount();
   sqlite3_stmt* statement =
       m_pImpl->database->CachedStatement("SELECT count(*) FROM " + QuotedSqlName(m_pImpl->baseTable));
   ResetGuard reset{statement};
@@ -1086,7 +1104,8 @@ void CDaoRecordset::Delete() {
   ResetGuard reset{statement};
   sqlite3_bind_int64(statement, 1, m_pImpl->rowids[m_pImpl->position]);
   RunToEnd(m_pImpl->Db(), statement);
-  m_pImpl->rows.erase(m_pImpl->rows.begin() + m_pImpl->position);
+  m_pImpl->rows.Erase(static_cast<std::size_t>(m_pImpl->position));
+  m_pImpl->unpackedPosition = -1;
   m_pImpl->rowids.erase(m_pImpl->rowids.begin() + m_pImpl->position);
 }
 
@@ -1151,5 +1170,5 @@ bool CDaoRecordset::Seek(std::string_view comparison, const std::vector<CDbValue
   m_pImpl->ReadRows(statement, true);
   m_pImpl->position = 0;
   m_pImpl->loaded = true;
-  return !m_pImpl->rows.empty();
+  return !m_pImpl->rows.IsEmpty();
 }

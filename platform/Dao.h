@@ -127,7 +127,7 @@ class CDaoRecordset {
 
   // Snapshot and dynaset: a statement of the Jet dialect (or a table name);
   // Table: a table name, for SetCurrentIndex and Seek. A snapshot holds its
-  // rows in memory from Open.
+  // rows in memory from Open, packed (platform/PackedRows.h).
   void Open(DaoOpenType type, std::string_view sqlOrTable);
   // Snapshot or dynaset over a statement that the program built, as written,
   // with its values bound.

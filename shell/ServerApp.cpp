@@ -167,7 +167,7 @@ void CServerApp::InstallServices() {
       EngineServiceHost(*m_pEngine, [this](int32_t set) { return m_accountSets.Open(set); }), m_settings.service);
   InstallBusinessRules(m_pServices->Rules(), m_tableCache, [this](int32_t set) { return m_accountSets.Open(set); });
   m_pEngine->SetRequestHandlers(m_pServices->Handlers());
-  m_changeNotices.SetBroadcaster(m_pServices->Broadcaster());
+  m_changeNotices.SetBroadcaster(m_pServices->Broadcaster(), ChangeReach::kClientsOnly);
   m_changeNotices.SetWritePass(&m_pServices->WritePass());
 }
 

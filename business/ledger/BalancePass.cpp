@@ -1,6 +1,5 @@
 #include "business/ledger/BalancePass.h"
 
-#include <memory>
 #include <vector>
 
 #include "db/RowAccess.h"
@@ -42,6 +41,6 @@ int RunBalancePass(CRuleBooks& books, const RecordLayout& layout, const std::str
     return saved;
   }
   selection.text += " order by " + order;
-  for (std::unique_ptr<CMsgHeader>& row : ReadStoredRows(books.set, layout, selection)) work(*row);
+  WalkStoredRows(books.set, layout, selection, work);
   return saved;
 }

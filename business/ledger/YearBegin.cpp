@@ -49,10 +49,10 @@ bool YearBegin(CAccountSetDb& set, CTableCache& cache, const CYearBegin& years) 
   AppendTextEquals(selection, "YEAR", years.oldYear);
   bool everyRowSaved = true;
   CWriteBatch batch(set.Store());
-  for (Rec& row : ReadRowsWhole<Rec>(cache, set, selection)) {
+  WalkRowsWhole<Rec>(cache, set, selection, [&](Rec& row) {
     OpenNewYear(row, years.newYear);
     if (set.Save(row) == 0) everyRowSaved = false;
-  }
+  });
   batch.End();
   return everyRowSaved;
 }

@@ -39,8 +39,10 @@ inline std::string FreshFile(const std::string& name) {
 }
 
 // Opens set on a fresh, empty store of the layer with every table; false
-// when the layer is PostgreSQL and no server runs.
+// when the layer is PostgreSQL and no server runs. Its saves announce what
+// the server's announce to its clients' broadcast (ChangeReach::kClientsOnly).
 inline bool OpenFreshSet(CAccountSetDb& set, Layer layer, const std::string& name) {
+  set.ChangeNotices().SetBroadcaster({}, ChangeReach::kClientsOnly);
   if (layer == kFile) {
     const std::string path = FreshFile(name + ".mdb");
     CDaoDatabase file;

@@ -3,8 +3,8 @@
 // them (one transaction on the set), over 10,000 ACSum rows on a database
 // file, where the rows are changed directly, and on a SQLite and a PostgreSQL
 // data source, where they pass through the working copy in the template; and
-// over ten times as many on the file and on PostgreSQL, to show how the cost
-// grows. Items per second are balance rows per second; x_raw is the command's
+// over ten and a hundred times as many on the file and on PostgreSQL, to show
+// how the cost and the memory grow. Items per second are balance rows per second; x_raw is the command's
 // rate over that of the raw baseline measured in the same run (the same rows
 // written by one statement prepared once, in one transaction, through the
 // same driver or SQLite).
@@ -100,6 +100,7 @@ void BM_YearBegin(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PeriodClose)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_PeriodClose)->Apply(bench_runs::MillionRowSizes);
 BENCHMARK(BM_UndoPeriodClose)->Apply(bench_runs::ManyRowSizes);
 BENCHMARK(BM_UnpostPeriod)->Apply(bench_runs::ManyRowSizes);
 BENCHMARK(BM_YearBegin)->Apply(bench_runs::ManyRowSizes);

@@ -19,7 +19,10 @@
 #include "db/RowTestUtil.h"
 #include "platform/Schema.h"
 #include "msg/TextHelpers.h"
+#include "records/account/CACBankRec.h"
+#include "records/account/CACSumRec.h"
 #include "records/hr/CHRsSuitRec.h"
+#include "records/office/COADiscussionRec.h"
 #include "records/stock/CCurrentStocksRec.h"
 #include "records/stock/CFIFOCostRec.h"
 #include "records/stock/CFILOCostRec.h"
@@ -30,6 +33,7 @@
 namespace {
 
 using row_test::AccountSetFixture;
+using row_test::Announced;
 using row_test::Backend;
 using row_test::BodyOf;
 using row_test::CopyColumns;
@@ -332,6 +336,51 @@ TEST_P(RowAccess, ARequestTransactionAnnouncesAfterItsCommitAndNothingAfterAnErr
   EXPECT_EQ(CountRows("RecordIn"), 1) << "the save before the error is rolled back";
   EXPECT_EQ(m_db.FindByKey(second), 0);
   EXPECT_EQ(RunInTransaction(m_db, [&] { return m_db.Save(second); }), 1) << "the set serves the next request";
+}
+
+// Notices that take only the changes that may reach a client (the server's)
+// build and hold no message of a save whose table no client hears of, while
+// a base table's row and an office notice wait for the commit as ever;
+// notices that take every change hold and announce each save.
+TEST_P(RowAccess, NoticesThatTakeOnlyChangesForClientsHoldNoOtherChange) {
+  CACBankRec bank;
+  bank.BankCode = "B1";
+  bank.CompCode = "001";
+  COADiscussionRec discussion;
+  discussion.DiscussCode = "D1";
+  CRecordInRec receipt;
+  receipt.RICode = "R1";
+  CACSumRec sum;
+  sum.Year = "2024";
+  sum.AccountCode = "1001";
+  sum.CompCode = "001";
+  const std::vector<std::string> forClients = {"86", "149"};
+  const std::vector<std::string> every = {"86", "149", "23", "102"};
+  for (ChangeReach reach : {ChangeReach::kEveryChange, ChangeReach::kClientsOnly}) {
+    const std::vector<std::string>& expected = reach == ChangeReach::kClientsOnly ? forClients : every;
+    m_announced.clear();
+    m_db.ChangeNotices().SetBroadcaster(
+        [this](const CMsgPacket& change, int32_t set) {
+          m_announced.push_back({change, set});
+        },
+        reach);
+    std::size_t held = 0;
+    ASSERT_EQ(RunInTransaction(m_db,
+                               [&] {
+                                 m_db.Save(bank);
+                                 m_db.Save(discussion);
+                                 m_db.Save(receipt);
+                                 m_db.Save(sum);
+                                 held = m_db.ChangeNotices().Holding()->changes.size();
+                                 return 1;
+                               }),
+              1);
+    EXPECT_EQ(held, expected.size());
+    std::vector<std::string> announced;
+    for (const Announced& change : m_announced) announced.push_back(change.change.msgtype);
+    EXPECT_EQ(announced, expected);
+  }
+  EXPECT_EQ(CountRows("ACSum"), 1) << "a save that announces nothing is stored as any other";
 }
 
 TEST_P(RowAccess, OnlyTheExactFlagYTakesTheOdbcPathAndAMissingPathIsADatabaseError) {

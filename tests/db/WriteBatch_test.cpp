@@ -3,6 +3,7 @@
 // exception drops them, and the rows end as saves one at a time leave them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "db/WritePass.h"
 #include "platform/Odbc.h"
 #include "records/account/CACSumRec.h"
+#include "records/crm/CCRMContactsRec.h"
 #include "records/stock/CCurrentStockRec.h"
 #include "records/stock/CRecordInRec.h"
 #include "records/stock/CRecordInsRec.h"
@@ -112,6 +114,43 @@ TEST_P(WriteBatch, HeldRowsWaitUntilTheBatchEndsAndTheHoldEndsWithIt) {
   EXPECT_EQ(CountRows("RecordIns"), kRows);
   EXPECT_EQ(StoredQty("K0"), 3);
   EXPECT_EQ(StoredQty("K11999"), 12002);
+}
+
+// Saves of rows that hold long texts are sent before their texts pass what
+// the values that may wait would take, however few values those rows are:
+// a batch holds a bounded amount whatever its rows hold. The rows end as
+// saved.
+TEST_P(WriteBatch, RowsOfLongTextsAreSentBeforeTheirTextsPassTheBatchsBound) {
+  constexpr int kRows = 40;
+  const std::string log(std::size_t{1} << 20, 'g');  // 40 MB in all; the values that may wait take 16 MB
+  auto rowWrites = [&]() -> const COdbcRowWrites& { return static_cast<COdbcStore&>(m_db.Store()).RowWrites(); };
+  std::size_t mostWaitingValues = 0;
+  std::size_t mostWaitingBytes = 0;
+  m_db.BeginTrans();
+  {
+    CWriteBatch batch(m_db.Store());
+    for (int n = 0; n < kRows; ++n) {
+      CCRMContactsRec contact;
+      contact.IDKey = "C" + std::to_string(n);
+      contact.ContCode = "K1";
+      contact.ContLog = log + std::to_string(n);
+      ASSERT_EQ(m_db.Save(contact), 1);
+      if (!m_bPostgres) continue;
+      mostWaitingValues = std::max(mostWaitingValues, rowWrites().WaitingValues());
+      mostWaitingBytes = std::max(mostWaitingBytes, rowWrites().WaitingBytes());
+    }
+    batch.End();
+  }
+  m_db.CommitTrans();
+  if (m_bPostgres) {
+    EXPECT_LT(mostWaitingValues, kRows * CCRMContactsRec::Layout().Columns().size()) << "some were sent early";
+    EXPECT_LE(mostWaitingBytes, (std::size_t{16} << 20) + log.size() * 2);
+  }
+  EXPECT_EQ(CountRows("CRMContacts"), kRows);
+  CCRMContactsRec last;
+  last.IDKey = "C39";
+  ASSERT_EQ(m_db.FindByKey(last), 1);
+  EXPECT_EQ(last.ContLog, log + "39");
 }
 
 // Rows saved in a batch end as their saves one at a time leave them, whatever

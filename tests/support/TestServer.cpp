@@ -36,7 +36,7 @@ CTestServer::CTestServer(TestServerOptions options) : m_engine(m_mainLoop, Setti
     if (!handlers.passTakesMore) handlers.passTakesMore = std::move(served.passTakesMore);
     m_pChangeNotices = options.changeNotices;
     if (m_pChangeNotices) {
-      m_pChangeNotices->SetBroadcaster(m_pServices->Broadcaster());
+      m_pChangeNotices->SetBroadcaster(m_pServices->Broadcaster(), ChangeReach::kClientsOnly);
       m_pChangeNotices->SetWritePass(&m_pServices->WritePass());
     }
   }
