@@ -53,6 +53,9 @@ void CPassOutbox::Deliver(const Held& message, bool setFailed) {
     case Kind::kCommitted:
       if (!setFailed) SendTo(*message.socket, message.message);
       return;
+    case Kind::kFailure:
+      if (setFailed) SendTo(*message.socket, message.message);
+      return;
     case Kind::kAction:
       if (const std::function<void()>& action = setFailed ? message.failed : message.committed) action();
       return;
@@ -86,6 +89,12 @@ void CPassOutbox::SendChange(const CMsgPacket& change, int32_t set, std::vector<
 
 void CPassOutbox::SendSetReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set, const CMsgPacket& failure) {
   Hold({&socket, Kind::kSetReply, set, reply, failure, {}, {}});
+}
+
+void CPassOutbox::SendSetReplies(CServerSocket& socket, const std::vector<CMsgPacket>& replies, int32_t set,
+                                 const std::vector<CMsgPacket>& failures) {
+  for (const CMsgPacket& reply : replies) Hold({&socket, Kind::kCommitted, set, reply, {}, {}, {}});
+  for (const CMsgPacket& failure : failures) Hold({&socket, Kind::kFailure, set, failure, {}, {}, {}});
 }
 
 void CPassOutbox::AfterCommit(int32_t set, std::function<void()> committed, std::function<void()> failed) {

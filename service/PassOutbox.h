@@ -40,6 +40,10 @@ class CPassOutbox {
   // The reply to a request that read or wrote the account set, and what it
   // becomes when the set's commit fails.
   void SendSetReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set, const CMsgPacket& failure);
+  // As SendSetReply, for a request whose replies and failures may differ
+  // in number.
+  void SendSetReplies(CServerSocket& socket, const std::vector<CMsgPacket>& replies, int32_t set,
+                      const std::vector<CMsgPacket>& failures);
   // At the message's place among those of the pass: committed runs when the
   // set's commit succeeds (at once outside a pass), failed when it fails.
   // Either may be empty.
@@ -62,8 +66,9 @@ class CPassOutbox {
 
  private:
   // kPlain goes out whatever the commits do; kChange and kCommitted are
-  // dropped when their set's commit fails, kSetReply becomes its failure.
-  enum class Kind { kPlain, kChange, kSetReply, kCommitted, kAction };
+  // dropped when their set's commit fails, kSetReply becomes its failure,
+  // kFailure goes out only then.
+  enum class Kind { kPlain, kChange, kSetReply, kCommitted, kFailure, kAction };
   struct Held {
     CServerSocket* socket;  // nullptr for a change and an action
     Kind kind;
