@@ -31,7 +31,7 @@ void CResultSlots::Clear(int64_t number) {
 
 void CResultSlots::MarkPending(int64_t number, int32_t set) {
   CResultSlot* slot = Slot(number);
-  if (slot == nullptr) return;
+  if (slot == nullptr || set == 0) return;
   if (slot->pendingSet == 0) m_pendingSlots.push_back(number);
   slot->pendingSet = set;
 }

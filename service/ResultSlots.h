@@ -46,8 +46,9 @@ class CResultSlots {
   // would take the rows of all slots past the byte budget: it is not stored.
   bool AppendRow(CRowCursor& cursor, std::string_view tableName, std::string_view slotText);
 
-  // The slot's rows wait for the set's commit: Settle keeps them, EmptyPending
-  // empties the slot as a failed query does.
+  // The slot's rows wait for the set's commit (sets count from 1; set 0
+  // marks nothing): Settle keeps them, EmptyPending empties the slot as a
+  // failed query does.
   void MarkPending(int64_t number, int32_t set);
   void Settle(int32_t set);
   void EmptyPending(int32_t set);
