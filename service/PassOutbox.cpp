@@ -91,10 +91,8 @@ void CPassOutbox::SendSetReply(CServerSocket& socket, const CMsgPacket& reply, i
   Hold({&socket, Kind::kSetReply, set, reply, failure, {}, {}});
 }
 
-void CPassOutbox::SendSetReplies(CServerSocket& socket, const std::vector<CMsgPacket>& replies, int32_t set,
-                                 const std::vector<CMsgPacket>& failures) {
-  for (const CMsgPacket& reply : replies) Hold({&socket, Kind::kCommitted, set, reply, {}, {}, {}});
-  for (const CMsgPacket& failure : failures) Hold({&socket, Kind::kFailure, set, failure, {}, {}, {}});
+void CPassOutbox::SendIfCommitFails(CServerSocket& socket, const CMsgPacket& message, int32_t set) {
+  Hold({&socket, Kind::kFailure, set, message, {}, {}, {}});
 }
 
 void CPassOutbox::AfterCommit(int32_t set, std::function<void()> committed, std::function<void()> failed) {

@@ -40,10 +40,10 @@ class CPassOutbox {
   // The reply to a request that read or wrote the account set, and what it
   // becomes when the set's commit fails.
   void SendSetReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set, const CMsgPacket& failure);
-  // As SendSetReply, for a request whose replies and failures may differ
-  // in number.
-  void SendSetReplies(CServerSocket& socket, const std::vector<CMsgPacket>& replies, int32_t set,
-                      const std::vector<CMsgPacket>& failures);
+  // A message that goes out only when the set's commit fails (never outside
+  // a pass): with the replies held for that commit (CHeldForCommit), what a
+  // request answers instead when its replies and failures differ in number.
+  void SendIfCommitFails(CServerSocket& socket, const CMsgPacket& message, int32_t set);
   // At the message's place among those of the pass: committed runs when the
   // set's commit succeeds (at once outside a pass), failed when it fails.
   // Either may be empty.
@@ -52,7 +52,7 @@ class CPassOutbox {
   // While one is alive, every message sent to the socket through Send goes
   // out only when the set's commit succeeds and is dropped when it fails (the
   // rows and the "END" of a login push, which the logon's rollback makes
-  // void). One at a time.
+  // void, or the rows that a query of the pass read there). One at a time.
   class CHeldForCommit {
    public:
     CHeldForCommit(CPassOutbox& outbox, CServerSocket& socket, int32_t set);

@@ -125,10 +125,11 @@ CCommandResult CRequestService::AnswerQuery(CRequestCall& call) {
   CServerSocket& socket = call.socket;
   CResultSlots& slots = ResultSlotsOf(socket);
   if (const int32_t pendingSet = PendingSetOf(slots, call.request)) {
-    std::vector<CMsgPacket> answers, failures;
-    AnswerOnEmptySlots(slots, call.request, [&](CMsgPacket& failure) { failures.push_back(failure); });
-    AnswerQueryRequest(slots, call.request, call.accountSet, [&](CMsgPacket& answer) { answers.push_back(answer); });
-    m_outbox.SendSetReplies(socket, answers, pendingSet, failures);
+    AnswerOnEmptySlots(slots, call.request,
+                       [&](CMsgPacket& failure) { m_outbox.SendIfCommitFails(socket, failure, pendingSet); });
+    CPassOutbox::CHeldForCommit answers(m_outbox, socket, pendingSet);
+    AnswerQueryRequest(slots, call.request, call.accountSet,
+                       [&](CMsgPacket& answer) { m_outbox.Send(socket, answer); });
     return {};
   }
   AnswerQueryRequest(slots, call.request, call.accountSet,
