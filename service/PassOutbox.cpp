@@ -62,6 +62,12 @@ void CPassOutbox::Deliver(const Held& message, bool setFailed) {
       if (!setFailed) DeliverChange(message.change, message.audience);
       return;
     case Kind::kSetReply: SendTo(*message.socket, setFailed ? message.failure : message.message); return;
+    case Kind::kCommitted:
+      if (!setFailed) SendTo(*message.socket, message.message);
+      return;
+    case Kind::kFailure:
+      if (setFailed) SendTo(*message.socket, message.message);
+      return;
     case Kind::kAction:
       if (const std::function<void()>& action = setFailed ? message.failed : message.committed) action();
       return;
@@ -80,6 +86,10 @@ void CPassOutbox::Hold(Held held) {
 }
 
 void CPassOutbox::Send(CServerSocket& socket, const CMsgPacket& message) {
+  if (m_pHeldForCommitSocket == &socket) {
+    Hold({&socket, Kind::kCommitted, m_nHeldForCommitSet, message, {}, {}, {}});
+    return;
+  }
   Hold({&socket, Kind::kPlain, 0, message, {}, {}, {}});
 }
 
@@ -95,12 +105,24 @@ void CPassOutbox::SendSetReply(CServerSocket& socket, const CMsgPacket& reply, i
   Hold({&socket, Kind::kSetReply, set, reply, failure, {}, {}});
 }
 
+void CPassOutbox::SendIfCommitFails(CServerSocket& socket, const CMsgPacket& message, int32_t set) {
+  Hold({&socket, Kind::kFailure, set, message, {}, {}, {}});
+}
+
 void CPassOutbox::AfterCommit(int32_t set, std::function<void()> committed, std::function<void()> failed) {
   Held held{nullptr, Kind::kAction, set, {}, {}, {}, {}};
   held.committed = std::move(committed);
   held.failed = std::move(failed);
   Hold(std::move(held));
 }
+
+CPassOutbox::CHeldForCommit::CHeldForCommit(CPassOutbox& outbox, CServerSocket& socket, int32_t set)
+    : m_outbox(outbox) {
+  m_outbox.m_pHeldForCommitSocket = &socket;
+  m_outbox.m_nHeldForCommitSet = set;
+}
+
+CPassOutbox::CHeldForCommit::~CHeldForCommit() { m_outbox.m_pHeldForCommitSocket = nullptr; }
 
 void CPassOutbox::BeginStream(CServerSocket& socket, int32_t set, std::shared_ptr<CReplyStream> stream) {
   Held held{&socket, Kind::kStreamBegin, set, {}, {}, {}, {}};

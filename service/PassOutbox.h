@@ -42,6 +42,10 @@ class CPassOutbox {
   // The reply to a request that read or wrote the account set, and what it
   // becomes when the set's commit fails.
   void SendSetReply(CServerSocket& socket, const CMsgPacket& reply, int32_t set, const CMsgPacket& failure);
+  // A message that goes out only when the set's commit fails (never outside
+  // a pass): with the replies held for that commit (CHeldForCommit), what a
+  // request answers instead when its replies and failures differ in number.
+  void SendIfCommitFails(CServerSocket& socket, const CMsgPacket& message, int32_t set);
   // At the message's place among those of the pass: committed runs when the
   // set's commit succeeds (at once outside a pass), failed when it fails.
   // Either may be empty.
@@ -54,12 +58,26 @@ class CPassOutbox {
   // order of the pass's messages; the last part ends the stream.
   void SendStreamPart(CServerSocket& socket, std::vector<CEncodedReply> part, bool last);
 
+  // While one is alive, every message sent to the socket through Send goes
+  // out only when the set's commit succeeds and is dropped when it fails (the
+  // rows that a query of the pass read there). One at a time.
+  class CHeldForCommit {
+   public:
+    CHeldForCommit(CPassOutbox& outbox, CServerSocket& socket, int32_t set);
+    ~CHeldForCommit();
+    CHeldForCommit(const CHeldForCommit&) = delete;
+    CHeldForCommit& operator=(const CHeldForCommit&) = delete;
+
+   private:
+    CPassOutbox& m_outbox;
+  };
+
  private:
-  // kPlain and kStreamPart go out whatever the commits do; kChange is
-  // dropped when its set's commit fails, kSetReply becomes its failure,
-  // kAction runs the action of the outcome, kStreamBegin begins only after
-  // the commit.
-  enum class Kind { kPlain, kChange, kSetReply, kAction, kStreamBegin, kStreamPart };
+  // kPlain and kStreamPart go out whatever the commits do; kChange and
+  // kCommitted are dropped when their set's commit fails, kSetReply becomes
+  // its failure, kFailure goes out only then, kAction runs the action of the
+  // outcome, kStreamBegin begins only after the commit.
+  enum class Kind { kPlain, kChange, kSetReply, kCommitted, kFailure, kAction, kStreamBegin, kStreamPart };
   // Whether a message of the kind goes only with its set's commit.
   static bool FollowsCommit(Kind kind) { return kind != Kind::kPlain && kind != Kind::kStreamPart; }
   struct Held {
@@ -93,6 +111,8 @@ class CPassOutbox {
 
   int m_nDepth = 0;
   std::vector<Held> m_held;
+  CServerSocket* m_pHeldForCommitSocket = nullptr;  // of the live CHeldForCommit
+  int32_t m_nHeldForCommitSet = 0;
   CServerSocket* m_pBatchSocket = nullptr;
   std::vector<CEncodedReply> m_batch;
 };

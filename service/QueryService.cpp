@@ -20,6 +20,26 @@ namespace {
 // A cursor number of the step operations: the slot plus 10000 times the steps.
 constexpr int64_t kStepUnit = 10000;
 
+// The slot of a number, nullptr outside the slots: the connection's own, or
+// stand-ins for them.
+using SlotLookup = std::function<CResultSlot*(int64_t)>;
+
+SlotLookup SlotsOf(CResultSlots& slots) {
+  return [&slots](int64_t number) { return slots.Slot(number); };
+}
+
+// For each existing slot an empty one of the same table code, as a failed
+// "Select" leaves it; the connection's slots are not touched.
+SlotLookup EmptiedSlotsOf(CResultSlots& slots, CResultSlot& scratch) {
+  return [&slots, &scratch](int64_t number) -> CResultSlot* {
+    const CResultSlot* slot = slots.Slot(number);
+    if (slot == nullptr) return nullptr;
+    scratch = CResultSlot{};
+    scratch.code = slot->code;
+    return &scratch;
+  };
+}
+
 CSortByRec Arguments(const CMsgPacket& request) {
   CSortByRec arguments;
   arguments.Unpack(request);
@@ -100,10 +120,10 @@ const CursorOp* FindCursorOp(std::string_view word) {
 
 // The four step operations: the number carries the slot and the steps.
 // "Next" and "Prev" carry the slot's table code in msgtype, found or not.
-void Step(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
+void Step(const SlotLookup& slotOf, CursorOp op, int64_t number, CMsgPacket& reply) {
   const int64_t slotNumber = number % kStepUnit;
   const int64_t steps = number / kStepUnit;
-  CResultSlot* slot = slots.Slot(slotNumber);
+  CResultSlot* slot = slotOf(slotNumber);
   const bool taking = op == CursorOp::Next || op == CursorOp::Prev;
   const int64_t least = op == CursorOp::Prev ? 1 : kStepUnit;
   bool found = false;
@@ -128,8 +148,8 @@ void Step(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
 // The operations on a bare slot number. A slot outside the slots answers
 // "N" and "Count" "0"; an empty slot stands at its end and its start at once,
 // so "IsEOF" and "IsBOF" answer "Y" there and the operations that take a row "N".
-void OnSlot(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
-  CResultSlot* slot = slots.Slot(number);
+void OnSlot(const SlotLookup& slotOf, CursorOp op, int64_t number, CMsgPacket& reply) {
+  CResultSlot* slot = slotOf(number);
   if (op == CursorOp::Count) {
     reply.dest = FormatInt(slot == nullptr ? 0 : slot->count);
     reply.logid = static_cast<int32_t>(number);
@@ -154,13 +174,15 @@ void OnSlot(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply)
   reply.logid = static_cast<int32_t>(number);
 }
 
-void MoveCursor(CResultSlots& slots, CursorOp op, int64_t number, CMsgPacket& reply) {
-  switch (op) {
-    case CursorOp::MoveNext:
-    case CursorOp::MovePrev:
-    case CursorOp::Next:
-    case CursorOp::Prev: Step(slots, op, number, reply); break;
-    default: OnSlot(slots, op, number, reply); break;
+bool IsStep(CursorOp op) {
+  return op == CursorOp::MoveNext || op == CursorOp::MovePrev || op == CursorOp::Next || op == CursorOp::Prev;
+}
+
+void MoveCursor(const SlotLookup& slotOf, CursorOp op, int64_t number, CMsgPacket& reply) {
+  if (IsStep(op)) {
+    Step(slotOf, op, number, reply);
+  } else {
+    OnSlot(slotOf, op, number, reply);
   }
   reply.msgcode = "S2";
 }
@@ -181,46 +203,31 @@ CMsgPacket RunClientStatement(const CMsgPacket& request, CAccountSetDb& accountS
 }
 
 // The slot numbers of a batch, at most kMaxBatchSlots, each of an existing slot.
-std::vector<int64_t> BatchSlots(std::string& numbers, CResultSlots& slots) {
+std::vector<int64_t> BatchSlots(std::string& numbers, const SlotLookup& slotOf) {
   std::vector<int64_t> list;
   while (!numbers.empty() && static_cast<int>(list.size()) < kMaxBatchSlots) {
     int64_t number = ParseInt(CutToken(numbers, ","));
-    if (slots.Slot(number) != nullptr) list.push_back(number);
+    if (slotOf(number) != nullptr) list.push_back(number);
   }
   return list;
 }
 
-}  // namespace
+// The batch's arguments: the passes and the direction come first in content1.
+struct BatchArguments {
+  int32_t passes;
+  int32_t direction;
+  std::vector<int64_t> slots;
+};
 
-int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& accountSet) {
-  CSortByRec arguments = Arguments(request);
-  const std::vector<SelectPair> pairs = SelectPairs(arguments, slots);
-  for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
-  const std::string sql = ExpandDateMacros(arguments.key2);
-  try {
-    if (std::optional<int> rows = ReadRows(slots, pairs, accountSet, sql)) return *rows;
-    ReportOverBudget(slots);
-  } catch (const CDbError& error) {
-    ReportDatabaseError(error);
-  }
-  // A failed query, or one past the budget, leaves its slots empty rather
-  // than holding part of a result.
-  for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
-  return 0;
-}
-
-bool MoveCursor(CResultSlots& slots, std::string_view op, const CMsgPacket& request, CMsgPacket& reply) {
-  const CursorOp* cursorOp = FindCursorOp(op);
-  if (cursorOp == nullptr) return false;
-  MoveCursor(slots, *cursorOp, ParseInt(Arguments(request).content1), reply);
-  return true;
-}
-
-void FetchBatch(CResultSlots& slots, const CMsgPacket& request, const QueryReplySink& send) {
+BatchArguments ParseBatch(const CMsgPacket& request, const SlotLookup& slotOf) {
   CSortByRec arguments = Arguments(request);
   const int32_t passes = ParseInt(CutToken(arguments.content1, ","));
   const int32_t direction = ParseInt(CutToken(arguments.content1, ","));
-  const std::vector<int64_t> list = BatchSlots(arguments.content1, slots);
+  return {passes, direction, BatchSlots(arguments.content1, slotOf)};
+}
+
+void FetchBatch(const SlotLookup& slotOf, const CMsgPacket& request, const QueryReplySink& send) {
+  const auto [passes, direction, list] = ParseBatch(request, slotOf);
 
   CMsgPacket packet;  // one packet for the whole batch: each message keeps what the last one left
   packet.msgtype = "BS";
@@ -242,7 +249,7 @@ void FetchBatch(CResultSlots& slots, const CMsgPacket& request, const QueryReply
     }
     while (!list.empty() && counted < passes && packet.dest != "N") {
       for (int64_t slot : list) {
-        MoveCursor(slots, op, slot + kStepUnit, packet);
+        MoveCursor(slotOf, op, slot + kStepUnit, packet);
         packet.msgcode = "RRR";
         if (packet.dest != "N") send(packet);
       }
@@ -259,6 +266,76 @@ void FetchBatch(CResultSlots& slots, const CMsgPacket& request, const QueryReply
   send(packet);
 }
 
+// Answers a cursor operation or a batch; false for another request.
+bool WalkSlots(const SlotLookup& slotOf, const CMsgPacket& request, const QueryReplySink& send) {
+  if (request.msgcode != "S1") return false;
+  if (request.src == "SetMsgNum") {
+    FetchBatch(slotOf, request, send);
+    return true;
+  }
+  const CursorOp* cursorOp = FindCursorOp(request.src);
+  if (cursorOp == nullptr) return false;
+  CMsgPacket reply;
+  MoveCursor(slotOf, *cursorOp, ParseInt(Arguments(request).content1), reply);
+  reply.logtime = request.logtime;
+  send(reply);
+  return true;
+}
+
+}  // namespace
+
+int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& accountSet) {
+  CSortByRec arguments = Arguments(request);
+  const std::vector<SelectPair> pairs = SelectPairs(arguments, slots);
+  for (const SelectPair& pair : pairs) {
+    slots.Clear(ParseInt(pair.slot));
+    slots.MarkPending(ParseInt(pair.slot), accountSet.m_nSetNumber);
+  }
+  const std::string sql = ExpandDateMacros(arguments.key2);
+  try {
+    if (std::optional<int> rows = ReadRows(slots, pairs, accountSet, sql)) return *rows;
+    ReportOverBudget(slots);
+  } catch (const CDbError& error) {
+    ReportDatabaseError(error);
+  }
+  // A failed query, or one past the budget, leaves its slots empty rather
+  // than holding part of a result.
+  for (const SelectPair& pair : pairs) slots.Clear(ParseInt(pair.slot));
+  return 0;
+}
+
+bool MoveCursor(CResultSlots& slots, std::string_view op, const CMsgPacket& request, CMsgPacket& reply) {
+  const CursorOp* cursorOp = FindCursorOp(op);
+  if (cursorOp == nullptr) return false;
+  MoveCursor(SlotsOf(slots), *cursorOp, ParseInt(Arguments(request).content1), reply);
+  return true;
+}
+
+void FetchBatch(CResultSlots& slots, const CMsgPacket& request, const QueryReplySink& send) {
+  FetchBatch(SlotsOf(slots), request, send);
+}
+
+// Walks stand-ins of the slots, so that the connection's cursors stay where
+// they are.
+int32_t PendingSetOf(CResultSlots& slots, const CMsgPacket& request) {
+  int32_t pendingSet = 0;
+  CResultSlot scratch;
+  const SlotLookup emptied = EmptiedSlotsOf(slots, scratch);
+  WalkSlots(
+      [&](int64_t number) {
+        const CResultSlot* slot = slots.Slot(number);
+        if (slot != nullptr && pendingSet == 0) pendingSet = slot->pendingSet;
+        return emptied(number);
+      },
+      request, [](CMsgPacket&) {});
+  return pendingSet;
+}
+
+void AnswerOnEmptySlots(CResultSlots& slots, const CMsgPacket& request, const QueryReplySink& send) {
+  CResultSlot scratch;
+  WalkSlots(EmptiedSlotsOf(slots, scratch), request, send);
+}
+
 int AnswerQueryRequest(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& accountSet,
                        const QueryReplySink& send) {
   const std::string& code = request.msgcode;
@@ -273,13 +350,5 @@ int AnswerQueryRequest(CResultSlots& slots, const CMsgPacket& request, CAccountS
     SelectRows(slots, request, accountSet);
     return 1;
   }
-  if (request.src == "SetMsgNum") {
-    FetchBatch(slots, request, send);
-    return 1;
-  }
-  CMsgPacket reply;
-  if (!MoveCursor(slots, request.src, request, reply)) return 0;
-  reply.logtime = request.logtime;
-  send(reply);
-  return 1;
+  return WalkSlots(SlotsOf(slots), request, send) ? 1 : 0;
 }

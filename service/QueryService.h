@@ -38,6 +38,8 @@ inline constexpr int kMaxBatchSlots = 30;
 // Runs the query of a "Select" into the named slots; the number of result
 // rows read. A query that fails, or whose rows would take the connection's
 // slots past their byte budget, leaves the named slots empty and reads 0.
+// The named slots are marked pending on the account set
+// (CResultSlots::MarkPending) until the caller settles them.
 int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& accountSet);
 
 // Fills reply for the cursor operation named op with the number in the
@@ -47,3 +49,10 @@ bool MoveCursor(CResultSlots& slots, std::string_view op, const CMsgPacket& requ
 
 // Sends the batch of a "SetMsgNum" request.
 void FetchBatch(CResultSlots& slots, const CMsgPacket& request, const QueryReplySink& send);
+
+// The account set that a pending slot walked by the cursor operation or
+// batch waits for (CResultSlot::pendingSet), 0 when it walks none.
+int32_t PendingSetOf(CResultSlots& slots, const CMsgPacket& request);
+// Sends what the cursor operation or batch answers when the slots it walks
+// are empty, as a failed "Select" leaves them; the slots are not touched.
+void AnswerOnEmptySlots(CResultSlots& slots, const CMsgPacket& request, const QueryReplySink& send);

@@ -123,8 +123,27 @@ void CRequestService::EndPass() { m_outbox.Close(m_writePass.End()); }
 
 CCommandResult CRequestService::AnswerQuery(CRequestCall& call) {
   CServerSocket& socket = call.socket;
-  AnswerQueryRequest(ResultSlotsOf(socket), call.request, call.accountSet,
+  CResultSlots& slots = ResultSlotsOf(socket);
+  if (const int32_t pendingSet = PendingSetOf(slots, call.request)) {
+    AnswerOnEmptySlots(slots, call.request,
+                       [&](CMsgPacket& failure) { m_outbox.SendIfCommitFails(socket, failure, pendingSet); });
+    CPassOutbox::CHeldForCommit answers(m_outbox, socket, pendingSet);
+    AnswerQueryRequest(slots, call.request, call.accountSet,
+                       [&](CMsgPacket& answer) { m_outbox.Send(socket, answer); });
+    return {};
+  }
+  AnswerQueryRequest(slots, call.request, call.accountSet,
                      [&](CMsgPacket& answer) { SendReply(*call.command, socket, call.request, answer); });
+  return {};
+}
+
+CCommandResult CRequestService::AnswerSelect(CRequestCall& call) {
+  CResultSlots& slots = ResultSlotsOf(call.socket);
+  const int32_t set = call.accountSet.m_nSetNumber;
+  // Held first, so that the slots are settled also when the query throws.
+  m_outbox.AfterCommit(
+      set, [&slots, set] { slots.Settle(set); }, [&slots, set] { slots.EmptyPending(set); });
+  SelectRows(slots, call.request, call.accountSet);
   return {};
 }
 
@@ -181,7 +200,8 @@ void CRequestService::AddStandardCommands() {
   m_commands.Add({kCode, "D1", "", kNeedsLogin, NoAnswer, {}});
   m_commands.Add(QueryCommand("E1", "ExecuteSQL", DoneFailure("E2"), kNeedsLogin | kClientStatement));
   m_commands.Add({kCode, "E1", "", kNeedsLogin, NoAnswer, {}});
-  m_commands.Add(QueryCommand("S1", "Select", {}));
+  m_commands.Add(
+      {kCodeAndSrc, "S1", "Select", kNeedsLogin, [this](CRequestCall& call) { return AnswerSelect(call); }, {}});
   for (const char* operation : kCursorOperations) m_commands.Add(QueryCommand("S1", operation, CursorFailure));
   // A batch that fails part way has sent part of its sequence; nothing is added to it.
   m_commands.Add(QueryCommand("S1", "SetMsgNum", {}));

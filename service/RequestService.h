@@ -87,7 +87,13 @@ class CRequestService {
   void AddStandardCommands();
   std::optional<CMsgPacket> RunCommand(const CRequestCommand& command, CServerSocket& socket, CMsgPacket& request);
   // The query requests answer themselves, each answer with its own logtime.
+  // A cursor operation or batch that walks slots whose "Select" waits for
+  // the set's commit answers, should that commit fail, as on empty slots.
   CCommandResult AnswerQuery(CRequestCall& call);
+  // A "Select" fills the connection's slots; should the pass's commit on the
+  // set fail, they end empty as after a failed query: the rollback may have
+  // removed rows that it read.
+  CCommandResult AnswerSelect(CRequestCall& call);
   // A reply to the request; the reply of a command that writes or reads the
   // set becomes its failure reply when the pass's commit on the set fails:
   // a read may have answered what the commit's rollback removed.

@@ -29,6 +29,29 @@ void CResultSlots::Clear(int64_t number) {
   slot->position = 0;
 }
 
+void CResultSlots::MarkPending(int64_t number, int32_t set) {
+  CResultSlot* slot = Slot(number);
+  if (slot == nullptr || set == 0) return;
+  if (slot->pendingSet == 0) m_pendingSlots.push_back(number);
+  slot->pendingSet = set;
+}
+
+void CResultSlots::Settle(int32_t set) {
+  std::erase_if(m_pendingSlots, [&](int64_t number) {
+    CResultSlot& slot = *Slot(number);
+    if (slot.pendingSet != set) return false;
+    slot.pendingSet = 0;
+    return true;
+  });
+}
+
+void CResultSlots::EmptyPending(int32_t set) {
+  for (int64_t number : m_pendingSlots) {
+    if (Slot(number)->pendingSet == set) Clear(number);
+  }
+  Settle(set);
+}
+
 bool CResultSlots::AppendRow(CRowCursor& cursor, std::string_view tableName, std::string_view slotText) {
   const BuiltRecord* table = FindBuiltRecordByName(tableName);
   CResultSlot* slot = Slot(ParseInt(slotText));

@@ -23,6 +23,9 @@ struct CResultSlot {
   std::string code = " ";         // table code of the last append; a query does not clear it
   int32_t count = 0;              // the number of rows
   int32_t position = 0;           // 0 before the first row, 1 to count on that row
+  // The account set whose pending commit decides whether the rows stand (a
+  // query of a pass filled them before the pass's commit); 0 when they do.
+  int32_t pendingSet = 0;
 };
 
 class CResultSlots {
@@ -43,6 +46,13 @@ class CResultSlots {
   // would take the rows of all slots past the byte budget: it is not stored.
   bool AppendRow(CRowCursor& cursor, std::string_view tableName, std::string_view slotText);
 
+  // The slot's rows wait for the set's commit (sets count from 1; set 0
+  // marks nothing): Settle keeps them, EmptyPending empties the slot as a
+  // failed query does.
+  void MarkPending(int64_t number, int32_t set);
+  void Settle(int32_t set);
+  void EmptyPending(int32_t set);
+
   // The bytes that the rows of all slots hold, and the most they may hold.
   std::size_t HeldBytes() const { return m_nHeldBytes; }
   std::size_t ByteBudget() const { return m_nByteBudget; }
@@ -51,4 +61,5 @@ class CResultSlots {
   std::vector<CResultSlot> m_slots;
   const std::size_t m_nByteBudget;
   std::size_t m_nHeldBytes = 0;
+  std::vector<int64_t> m_pendingSlots;  // the numbers of the slots marked pending
 };

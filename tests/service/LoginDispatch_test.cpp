@@ -27,6 +27,7 @@
 #include "service/LoginPush.h"
 #include "service/RequestDispatcher.h"
 #include "support/NetClient.h"
+#include "support/QueryServer.h"
 #include "support/StoreAccess.h"
 #include "support/TestServer.h"
 #include "support/TestPackets.h"
@@ -564,6 +565,88 @@ TEST_P(LoginDispatchTest, APushThatMeetsADatabaseErrorStillEndsWithTheOtherTable
     EXPECT_EQ(Codes(seen, "TS"), c.pushed);
     EXPECT_EQ(StoredUser("u03", "001")->active, "Y") << "the logon is recorded";
   }
+}
+
+// A "Select" served in a pass whose commit fails on its set ends as a failed
+// query does, its slots left empty: the rollback may have removed rows it
+// read. The cursor operations and the batch of that pass on those slots
+// answer as on empty slots; a slot filled before the pass, and a Select of
+// the same pass on set 2, stand.
+TEST_P(LoginDispatchTest, AFailedCommitLeavesTheSlotsOfTheSelectsOfItsPassEmpty) {
+  CNetClient writer, reader, otherSet;
+  ASSERT_EQ(LoginAnswer(writer, "u03.pw.1..001").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(reader, "u02.pw.1..002").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(otherSet, "u03.pw.2..001").substr(0, 1), "Y");
+  m_server->OnMainThread([this] {
+    for (int set : {1, 2}) {
+      CCustomerRec stored = Customer("C0", "001");
+      m_sets.Connection(set).Save(stored);
+    }
+    DoomCommitsOfDoomedCustomers();
+  });
+  for (CNetClient* client : {&writer, &reader, &otherSet}) testnet::MessagesBeforeMark(*client);
+  auto select = [](const char* slot) {
+    return testnet::QueryRequest("S1", "Select", "Customer", "SELECT * FROM Customer", slot);
+  };
+  auto cursor = [](const char* op, const char* number) {
+    CMsgPacket request = testnet::QueryRequest("S1", op, "", "", number);
+    request.logtime = op;
+    return request;
+  };
+  // The answers, as "code dest logtime", and the messages of a batch, as
+  // "type sendto recvfrom dest", each without its blank fields.
+  auto answers = [](CNetClient& client, std::size_t count) {
+    std::vector<std::string> seen;
+    while (seen.size() < count) {
+      std::optional<CMsgPacket> message = client.ReadMessage();
+      if (!message) break;
+      const bool answer = message->msgcode == "S2" || message->msgcode == "W2";
+      std::string text;
+      for (const std::string& field :
+           answer ? std::vector{message->msgcode, message->dest, message->logtime}
+                  : std::vector{message->msgtype, message->sendto, message->recvfrom, message->dest}) {
+        if (field.find_first_not_of(' ') != std::string::npos) text += (text.empty() ? "" : " ") + field;
+      }
+      seen.push_back(text);
+    }
+    return seen;
+  };
+  reader.SendMessage(select("8"));
+  reader.SendMessage(cursor("Count", "8"));
+  ASSERT_EQ(answers(reader, 1), std::vector<std::string>{"S2 1 Count"});
+
+  CCustomerRec doomed = Customer("C1", "001");
+  doomed.CusName = "doom";
+  ASSERT_TRUE(m_server->ServeInOnePass(
+      [&] {
+        CMsgPacket write = Request("W1", "05", doomed);
+        write.logtime = "W1";
+        writer.SendMessage(write);
+        writer.SendMessage(select("1"));
+        writer.SendMessage(cursor("Count", "1"));
+        writer.SendMessage(cursor("SetMsgNum", "1,1,1"));
+        reader.SendMessage(select("7"));
+        reader.SendMessage(cursor("First", "7"));
+        reader.SendMessage(cursor("IsEOF", "7"));
+        reader.SendMessage(cursor("Count", "8"));
+        otherSet.SendMessage(select("1"));
+        otherSet.SendMessage(cursor("Count", "1"));
+      },
+      10));
+  EXPECT_EQ(answers(writer, 6),
+            (std::vector<std::string>{"W2 N W1", "S2 0 Count", "BS", "SB begin 0", "SB end 0 N", "BE 0 N"}));
+  EXPECT_EQ(answers(reader, 3), (std::vector<std::string>{"S2 N First", "S2 Y IsEOF", "S2 1 Count"}));
+  EXPECT_EQ(answers(otherSet, 1), std::vector<std::string>{"S2 1 Count"});
+  // Afterwards the slots of the failed pass are empty, the others stand.
+  const std::vector<std::pair<CNetClient*, const char*>> counts = {
+      {&writer, "1"}, {&reader, "7"}, {&reader, "8"}, {&otherSet, "1"}};
+  std::vector<std::string> after;
+  for (const auto& [client, slot] : counts) {
+    client->SendMessage(cursor("Count", slot));
+    std::vector<std::string> seen = answers(*client, 1);
+    after.push_back(seen.empty() ? "none" : seen[0]);
+  }
+  EXPECT_EQ(after, (std::vector<std::string>{"S2 0 Count", "S2 0 Count", "S2 1 Count", "S2 1 Count"}));
 }
 
 TEST_P(LoginDispatchTest, CountersOfSixAndNineDigits) {

@@ -415,6 +415,37 @@ TEST_P(QueryServiceTest, SlotsHoldNoMoreThanTheirByteBudget) {
   });
 }
 
+// The slots of a "Select" wait for their set's commit: emptying those of a
+// failed commit leaves the settled slots and those pending on another set
+// (a query after a new login) as they are, and a request that walks a
+// pending slot names its set without moving a cursor.
+TEST_P(QueryServiceTest, OnlyTheSlotsPendingOnAFailedSetAreEmptied) {
+  m_server->OnMainThread([&] {
+    CResultSlots slots;
+    for (const char* slot : {"1", "2", "3"}) {
+      SelectRows(slots, QueryRequest("S1", "Select", "SaleOrder", "SELECT * FROM SaleOrder", slot), m_db);
+    }
+    slots.Settle(m_db.m_nSetNumber);
+    const std::size_t nineRows = slots.HeldBytes();
+    slots.MarkPending(2, 2);
+    slots.MarkPending(3, 1);
+    const std::pair<const char*, const char*> walks[] = {{"Count", "1"}, {"Next", "10002"}, {"SetMsgNum", "1,1,1,3"}};
+    std::vector<int32_t> pendingSets;
+    for (const auto& [op, number] : walks)
+      pendingSets.push_back(PendingSetOf(slots, QueryRequest("S1", op, "", "", number)));
+    EXPECT_EQ(pendingSets, (std::vector<int32_t>{0, 2, 1}));
+    EXPECT_EQ(slots.Slot(2)->position, 0);
+
+    slots.EmptyPending(1);
+    std::vector<int32_t> counts;
+    for (int slot = 1; slot <= 3; ++slot) counts.push_back(slots.Slot(slot)->count);
+    EXPECT_EQ(counts, (std::vector<int32_t>{3, 3, 0}));
+    EXPECT_EQ(slots.HeldBytes() * 3, nineRows * 2);
+    slots.Settle(2);
+    EXPECT_EQ(PendingSetOf(slots, QueryRequest("S1", "SetMsgNum", "", "", "1,1,1,2,3")), 0);
+  });
+}
+
 // A client that selects far past the budget: the process grows by no more
 // than the budget, the result read whole and a margin, and the slots are left
 // empty; a query within the budget is served as before.
