@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "business/UnpostedLines.h"
 #include "support/RulesServerFixture.h"
 #include "records/base/CWarehouseRec.h"
 #include "records/sales/CSaleDispatchsRec.h"
@@ -130,6 +131,12 @@ class StockPosting : public testnet::RulesServerFixture {
       if (std::string(columns[i].column->name) == column) return fields[i];
     }
     return "no column";
+  }
+
+  bool UnpostedMarkStored(const RecordLayout& lineLayout, const std::string& key) {
+    std::optional<CGenericConfigRec> mark = UnpostedLineMark(lineLayout.Table(), key);
+    EXPECT_TRUE(mark.has_value()) << "a key that fits its column can be marked";
+    return mark && Stored(*mark).has_value();
   }
 
   void SetHoldOption(const std::string& letters) {
@@ -819,7 +826,30 @@ TEST_P(StockPosting, ALineStoredWithoutItsRulesIsPostedByItsNextWriteAndNeverUnd
       EXPECT_EQ(VariantQty(item), 0);
       EXPECT_EQ(StoredLayer<CFIFOCostRec>(receiptKey), std::nullopt);
     }
+    EXPECT_FALSE(UnpostedMarkStored(c.issue ? CRecordOutsRec::Layout() : CRecordInsRec::Layout(),
+                                    c.issue ? issueCode + "-1" : receiptKey))
+        << "the line's mark goes with it";
   }
+
+  // A line deleted takes its mark along, also by a delete that runs no rule;
+  // a key as wide as the column, double-byte characters at the cut included,
+  // is marked whole.
+  ASSERT_EQ(Write(Receipt("RV")), "Y");
+  const std::string wideKey = "RV-" + std::string("中文字") + std::string(14, 'k');
+  ASSERT_EQ(wideKey.size(), 23u);
+  for (const std::string& key : {std::string("RV-1"), wideKey + "abc", std::string("RVX-中文字符中文字符中文字")}) {
+    SCOPED_TRACE(key);
+    ASSERT_EQ(Write(ReceiptLine(key, "RV", "IV", 3, 2), "0"), "Y");
+    EXPECT_TRUE(UnpostedMarkStored(CRecordInsRec::Layout(), key));
+    for (const char* rexmit : {"0", "1"}) {
+      ASSERT_EQ(Answer(Request("D3", ReceiptLine(key, "", "", 0, 0), rexmit)).dest, "Y");
+      EXPECT_FALSE(UnpostedMarkStored(CRecordInsRec::Layout(), key));
+      ASSERT_EQ(Write(ReceiptLine(key, "RV", "IV", 3, 2), "0"), "Y");
+    }
+  }
+  EXPECT_EQ(Stock("IV").Qty, 0);
+  ASSERT_EQ(Write(Receipt("RV")), "Y");
+  EXPECT_EQ(Stock("IV").Qty, 0) << "three lines stored unposted, none undone";
 }
 
 // Receipt lines whose keys differ only in letter case, on a source that
