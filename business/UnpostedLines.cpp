@@ -11,11 +11,14 @@ constexpr char kKeyStart = ':';
 // The width of GenericConfig's mainid and subid.
 constexpr std::size_t kMarkColumnWidth = 20;
 
+// The start of the mainid of every mark of the table's lines.
+std::string MarkNameOf(const TableEntry& lineTable) { return std::string(kMarkName) + lineTable.code + kKeyStart; }
+
 }  // namespace
 
 std::optional<CGenericConfigRec> UnpostedLineMark(const TableEntry& lineTable, const std::string& idKey) {
   CGenericConfigRec mark;
-  mark.mainid = std::string(kMarkName) + lineTable.code + kKeyStart;
+  mark.mainid = MarkNameOf(lineTable);
   const std::string_view head = gbk::Leading(idKey, kMarkColumnWidth - mark.mainid.size());
   const std::string_view tail = std::string_view(idKey).substr(head.size());
   if (tail.size() > kMarkColumnWidth) return std::nullopt;
@@ -27,6 +30,13 @@ std::optional<CGenericConfigRec> UnpostedLineMark(const TableEntry& lineTable, c
 
 const std::string& LineKeyOf(const CMsgHeader& line, const RecordLayout& lineLayout) {
   return record_ops::TextOf(line, lineLayout.Columns().front());
+}
+
+bool HoldsUnpostedLines(CAccountSetDb& set, const TableEntry& lineTable) {
+  // The mark name is plain ASCII, with no wildcard of a pattern in it.
+  const CBoundSql marks{"select MAINID from GenericConfig where MAINID like ?",
+                        {CDbValue::Text(MarkNameOf(lineTable) + "%")}};
+  return !set.Store().OpenRows(marks)->IsEOF();
 }
 
 bool IsStoredUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::string& idKey) {

@@ -22,6 +22,9 @@ std::optional<CGenericConfigRec> UnpostedLineMark(const TableEntry& lineTable, c
 // The line's key: its first column, IDKey in every posted line table.
 const std::string& LineKeyOf(const CMsgHeader& line, const RecordLayout& lineLayout);
 
+// Whether the set marks any line of lineTable as stored unposted (one
+// selection, so that a walk of many lines finds their marks only then).
+bool HoldsUnpostedLines(CAccountSetDb& set, const TableEntry& lineTable);
 bool IsStoredUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::string& idKey);
 void NoteStoredUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::string& idKey);
 void ForgetUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::string& idKey);

@@ -39,12 +39,13 @@ void RemoveVoucherLines(CAccountSetDb& set, CTableCache& cache, const RecordLayo
   const char* codeColumn = lineLayout.Columns().at(1).column->name;
   const std::vector<std::unique_ptr<CMsgHeader>> lines =
       ReadRowsWhole(cache, set, lineLayout, ByVoucherCode("select *", table, codeColumn, code));
+  const bool marksToTell = !lines.empty() && HoldsUnpostedLines(set, lineLayout.Table());
   CReadAhead readAhead(set.Store());
-  ReadUnpostedMarksAhead(readAhead, lineLayout, lines);
+  if (marksToTell) ReadUnpostedMarksAhead(readAhead, lineLayout, lines);
   if (beforeUndos) beforeUndos(lines);
   for (const std::unique_ptr<CMsgHeader>& line : lines) {
     const std::string& key = LineKeyOf(*line, lineLayout);
-    if (IsStoredUnposted(set, lineLayout.Table(), key)) {
+    if (marksToTell && IsStoredUnposted(set, lineLayout.Table(), key)) {
       ForgetUnposted(set, lineLayout.Table(), key);  // never posted: nothing to undo
     } else {
       undo(*line);
