@@ -65,7 +65,9 @@ class CRuleContext {
 // One rule's view of the request. The record is the client's, decoded into
 // the table's record class; a before-write rule may change it before it is
 // saved. stored is the row found under the record's primary key before the
-// request wrote anything, nullptr when there was none.
+// request wrote anything, nullptr when there was none or when it is a line of
+// a posted line table stored unposted (business/UnpostedLines.h), whose
+// posting is not on record.
 struct CRuleCall {
   CMsgHeader& record;
   const CMsgHeader* stored;

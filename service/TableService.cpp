@@ -137,7 +137,7 @@ class CTableRuleRun {
 // where none was stored marks it as stored unposted: its balances have not
 // moved. One written over a stored line keeps the stored line's mark, or the
 // posting on record of the line that it replaces.
-bool SavesLineUnposted(const CTableChangeCall& call, const BuiltRecord& table) {
+bool StoresLineUnposted(const CTableChangeCall& call, const BuiltRecord& table) {
   if (call.skippedRules == nullptr || !call.skippedRules->PostsLines(table.layout().Table())) return false;
   std::unique_ptr<CMsgHeader> stored = DecodeRecord(table, call.request);
   return call.accountSet.FindRow(*stored, table.layout(), RowKey::Primary) == 0;
@@ -217,9 +217,9 @@ TableChange WriteWithRules(const CTableChangeCall& call, const BuiltRecord& tabl
     CBookNumbersWatch watch(call.accountSet, rules.RulesRun());
     if (rules.RulesRun()) CheckBookNumbers(record, layout);
     if (auto refusal = rules.Refusal(RulePhase::kBeforeWrite, record)) return *refusal;
-    const bool savedUnposted = SavesLineUnposted(call, table);
+    const bool storesUnposted = StoresLineUnposted(call, table);
     if (!call.accountSet.SaveRow(record, layout)) return TableChange::kRefused;
-    if (savedUnposted) NoteStoredUnposted(call.accountSet, layout.Table(), LineKeyOf(record, layout));
+    if (storesUnposted) NoteStoredUnposted(call.accountSet, layout.Table(), LineKeyOf(record, layout));
     if (auto refusal = rules.Refusal(RulePhase::kAfterWrite, record)) return *refusal;
     rules.ForgetUnposted();
   } catch (const CNumberBeyondBooks&) {
