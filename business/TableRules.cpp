@@ -47,6 +47,10 @@ const LineRemover* CTableRules::FindLineRemover(const TableEntry& headerTable) c
   return found == m_lineRemovers.end() ? nullptr : &found->second;
 }
 
+void CTableRules::AddPostedLines(const TableEntry& lineTable) { m_postedLines.insert(&lineTable); }
+
+bool CTableRules::PostsLines(const TableEntry& table) const { return m_postedLines.contains(&table); }
+
 bool CTableRules::HasRules(const TableEntry& table) const {
   for (RulePhase phase : {RulePhase::kBeforeWrite, RulePhase::kAfterWrite, RulePhase::kBeforeDelete}) {
     if (HasRules(table, phase)) return true;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,9 @@ class CRuleContext {
 // One rule's view of the request. The record is the client's, decoded into
 // the table's record class; a before-write rule may change it before it is
 // saved. stored is the row found under the record's primary key before the
-// request wrote anything, nullptr when there was none.
+// request wrote anything, nullptr when there was none or when it is a line of
+// a posted line table stored unposted (business/UnpostedLines.h), whose
+// posting is not on record.
 struct CRuleCall {
   CMsgHeader& record;
   const CMsgHeader* stored;
@@ -131,6 +134,12 @@ class CTableRules {
                       HeaderNeed need = HeaderNeed::kPostsOnlyWithHeader);
   // nullptr for a table whose header has no posted lines.
   const LineRemover* FindLineRemover(const TableEntry& headerTable) const;
+
+  // A table of posted lines: a line of it written again is undone before it
+  // is posted again, unless it is stored unposted (business/UnpostedLines.h),
+  // which its writes that run no rule mark.
+  void AddPostedLines(const TableEntry& lineTable);
+  bool PostsLines(const TableEntry& table) const;
   // What the lines of that header's voucher type need to be posted.
   HeaderNeed LinesNeed(const TableEntry& headerTable) const;
 
@@ -139,6 +148,7 @@ class CTableRules {
   std::map<const TableEntry*, LineRemover> m_lineRemovers;
   std::map<const TableEntry*, HeaderNeed> m_lineNeeds;
   std::map<const TableEntry*, FindsWithStored> m_findsWithStored;
+  std::set<const TableEntry*> m_postedLines;
 };
 
 // The connection of the open account set numbered n, else nullptr.

@@ -32,7 +32,8 @@ using LineUndo = std::function<void(const CMsgHeader& line)>;
 // of the rows that the undos find).
 using LinesRead = std::function<void(const std::vector<std::unique_ptr<CMsgHeader>>& lines)>;
 
-// Undoes and deletes the lines of lineLayout's table stored under code.
+// Undoes and deletes the lines of lineLayout's table stored under code; a
+// line stored unposted (business/UnpostedLines.h) is deleted without undo.
 void RemoveVoucherLines(CAccountSetDb& set, CTableCache& cache, const RecordLayout& lineLayout, const std::string& code,
                         const LineUndo& undo, const LinesRead& beforeUndos = {});
 
@@ -91,6 +92,7 @@ void AddPostedVoucher(CTableRules& rules, void (*undo)(CAccountSetDb& set, const
                       HeaderNeed need = HeaderNeed::kPostsOnlyWithHeader) {
   rules.AddLineRemover(Header::Layout().Table().code, VoucherLineRemover(undo), need);
   rules.Add(Line::Layout().Table(), RulePhase::kBeforeWrite, UndoLineWrittenAgain<Header, Line>(undo, need));
+  rules.AddPostedLines(Line::Layout().Table());
 }
 
 // The after-write rule of a line table: the saved line is posted with

@@ -40,6 +40,8 @@ struct CRequestCall {
   const CTableRules* rules;
   // The command being run.
   const CRequestCommand* command = nullptr;
+  // The table rules that the request's rexmit "0" skips, else nullptr.
+  const CTableRules* skippedRules = nullptr;
 };
 
 // What a command leaves: whether its writes are committed, and the reply

@@ -165,7 +165,8 @@ ChangeBroadcaster CRequestService::Broadcaster() {
 CCommandResult CRequestService::AnswerTableChange(CRequestCall& call, const char* replyCode,
                                                   TableChange (*change)(const CTableChangeCall&)) {
   const CRequester requester = RequesterOf(call.socket);
-  const TableChange done = change({call.request, call.accountSet, call.rules, requester, *call.transaction});
+  const TableChange done =
+      change({call.request, call.accountSet, call.rules, requester, *call.transaction, call.skippedRules});
   return {done != TableChange::kRefused, MakeDoneReply(call.request, replyCode, done == TableChange::kDone)};
 }
 
@@ -222,7 +223,9 @@ std::optional<CMsgPacket> CRequestService::RunCommand(const CRequestCommand& com
   CAccountSetDb* accountSet = m_host.accountSet(LoginOf(std::as_const(socket)).set);
   if (accountSet == nullptr) return std::nullopt;
   const bool runsRules = (command.flags & kRunsRules) != 0 && request.rexmit != "0";
-  CRequestCall call{socket, request, *accountSet, nullptr, runsRules ? &m_rules : nullptr, &command};
+  const bool skipsRules = (command.flags & kRunsRules) != 0 && !runsRules;
+  CRequestCall call{
+      socket, request, *accountSet, nullptr, runsRules ? &m_rules : nullptr, &command, skipsRules ? &m_rules : nullptr};
   if ((command.flags & kReadsInPass) != 0) m_writePass.ShareWithReads(*accountSet);
   if ((command.flags & kWrites) == 0) return command.handler(call).reply;
   // Rolled back by its destructor unless committed, also when the handler throws.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "business/BookNumbers.h"
+#include "business/UnpostedLines.h"
 #include "db/ReadAhead.h"
 #include "db/RequestTransaction.h"
 
@@ -62,7 +63,10 @@ std::unique_ptr<CMsgHeader> DecodeRecord(const BuiltRecord& table, const CMsgPac
 // whose table's rules name the rows that they will read finds those with the
 // stored row where the set reads several finds in one round trip; they then
 // answer the rules' finds of them, as the set's read-ahead does, for as long
-// as the write runs.
+// as the write runs. A write of a posted line finds the line's mark of a
+// line stored unposted with them: the rules see such a line as not stored
+// (it is posted as written for the first time, with nothing undone), and the
+// write takes the mark away.
 class CTableRuleRun {
  public:
   enum class Change { kWrite, kDelete };
@@ -73,16 +77,18 @@ class CTableRuleRun {
         m_context(call.accountSet, call.requester, call.transaction, call.request.reject) {
     if (!RulesRun()) return;
     m_stored = DecodeRecord(table, call.request);
-    const FindsWithStored* withStored = change == Change::kWrite ? m_call.rules->FindsWithStoredOf(m_entry) : nullptr;
-    if (withStored == nullptr || !call.accountSet.Store().ReadsFindsTogether()) {
-      if (!call.accountSet.FindRow(*m_stored, table.layout(), RowKey::Primary)) m_stored.reset();
-      return;
+    const bool write = change == Change::kWrite;
+    if (write && m_call.rules->PostsLines(m_entry)) {
+      m_unpostedMark = UnpostedLineMark(m_entry, LineKeyOf(*m_stored, table.layout()));
     }
-    m_readAhead.emplace(call.accountSet.Store());
-    std::vector<RowFind> finds = {{m_stored.get(), &table.layout(), RowKey::Primary}};
-    m_foundWithStored = (*withStored)(*m_stored, finds);
-    call.accountSet.FindRows(finds);
-    if (!finds.front().found) m_stored.reset();
+    const FindsWithStored* withStored = write ? m_call.rules->FindsWithStoredOf(m_entry) : nullptr;
+    if ((withStored == nullptr && !m_unpostedMark) || !call.accountSet.Store().ReadsFindsTogether()) {
+      if (!call.accountSet.FindRow(*m_stored, table.layout(), RowKey::Primary)) m_stored.reset();
+      if (m_unpostedMark && !call.accountSet.FindByKey(*m_unpostedMark)) m_unpostedMark.reset();
+    } else {
+      FindTogether(withStored, table.layout());
+    }
+    if (m_unpostedMark) m_stored.reset();
   }
 
   // Whether the table has rules and they run for this request.
@@ -100,14 +106,49 @@ class CTableRuleRun {
     return TableChange::kRefused;
   }
 
+  // Once the line is written with its rules, its posting is on record.
+  void ForgetUnposted() const {
+    if (m_unpostedMark) m_call.accountSet.DeleteByKey(*m_unpostedMark);
+  }
+
  private:
+  void FindTogether(const FindsWithStored* withStored, const RecordLayout& layout) {
+    m_readAhead.emplace(m_call.accountSet.Store());
+    std::vector<RowFind> finds = {{m_stored.get(), &layout, RowKey::Primary}};
+    if (withStored != nullptr) m_foundWithStored = (*withStored)(*m_stored, finds);
+    const std::size_t markFind = finds.size();
+    if (m_unpostedMark) finds.push_back({&*m_unpostedMark, &CGenericConfigRec::Layout(), RowKey::Primary});
+    m_call.accountSet.FindRows(finds);
+    if (!finds.front().found) m_stored.reset();
+    if (m_unpostedMark && !finds[markFind].found) m_unpostedMark.reset();
+  }
+
   const CTableChangeCall& m_call;
   const TableEntry& m_entry;
   CRuleContext m_context;
   std::optional<CReadAhead> m_readAhead;
   std::unique_ptr<CRowsFoundWithStored> m_foundWithStored;
   std::unique_ptr<CMsgHeader> m_stored;
+  // The mark of the line as stored unposted, where one is stored.
+  std::optional<CGenericConfigRec> m_unpostedMark;
 };
+
+// A write that skips the rules of a posted line table and stores a line
+// where none was stored marks it as stored unposted: its balances have not
+// moved. One written over a stored line keeps the stored line's mark, or the
+// posting on record of the line that it replaces.
+bool StoresLineUnposted(const CTableChangeCall& call, const BuiltRecord& table) {
+  if (call.skippedRules == nullptr || !call.skippedRules->PostsLines(table.layout().Table())) return false;
+  std::unique_ptr<CMsgHeader> stored = DecodeRecord(table, call.request);
+  return call.accountSet.FindRow(*stored, table.layout(), RowKey::Primary) == 0;
+}
+
+// The mark of a deleted line goes with it.
+void ForgetDeletedLine(const CTableChangeCall& call, const TableEntry& table, const CMsgHeader& record,
+                       const RecordLayout& layout) {
+  const CTableRules* rules = call.rules != nullptr ? call.rules : call.skippedRules;
+  if (rules != nullptr && rules->PostsLines(table)) ForgetUnposted(call.accountSet, table, LineKeyOf(record, layout));
+}
 
 // While a client's write runs its table's rules, every row that it saves
 // (its record and what the rules post) keeps the books' numbers in range
@@ -176,8 +217,11 @@ TableChange WriteWithRules(const CTableChangeCall& call, const BuiltRecord& tabl
     CBookNumbersWatch watch(call.accountSet, rules.RulesRun());
     if (rules.RulesRun()) CheckBookNumbers(record, layout);
     if (auto refusal = rules.Refusal(RulePhase::kBeforeWrite, record)) return *refusal;
+    const bool storesUnposted = StoresLineUnposted(call, table);
     if (!call.accountSet.SaveRow(record, layout)) return TableChange::kRefused;
+    if (storesUnposted) NoteStoredUnposted(call.accountSet, layout.Table(), LineKeyOf(record, layout));
     if (auto refusal = rules.Refusal(RulePhase::kAfterWrite, record)) return *refusal;
+    rules.ForgetUnposted();
   } catch (const CNumberBeyondBooks&) {
     return TableChange::kRefused;  // rolled back with the request
   }
@@ -188,6 +232,7 @@ TableChange DeleteWithRules(const CTableChangeCall& call, const BuiltRecord& tab
   CTableRuleRun rules(call, table, CTableRuleRun::Change::kDelete);
   if (auto refusal = rules.Refusal(RulePhase::kBeforeDelete, record)) return *refusal;
   call.accountSet.DeleteRows(record, table.layout());
+  ForgetDeletedLine(call, table.layout().Table(), record, table.layout());
   return TableChange::kDone;
 }
 

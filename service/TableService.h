@@ -48,6 +48,10 @@ struct CTableChangeCall {
   const CTableRules* rules;
   const CRequester& requester;
   const CRequestTransaction& transaction;
+  // The rules that the request's rexmit "0" skips (nullptr when they run):
+  // a line of a posted line table that such a write stores without a posting
+  // on record is marked as stored unposted (business/UnpostedLines.h).
+  const CTableRules* skippedRules = nullptr;
 };
 
 enum class TableChange {

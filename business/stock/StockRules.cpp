@@ -132,6 +132,8 @@ void InstallStockRules(CTableRules& rules, CTableCache& cache) {
   rules.Add("2B", RulePhase::kBeforeWrite, UndoStockLineWrittenAgain(cache, &UndoIssueLine));
   rules.Add("24", RulePhase::kAfterWrite, LinePostingUnlessAsStored(cache, &PostReceiptLine));
   rules.Add("2B", RulePhase::kAfterWrite, LinePostingUnlessAsStored(cache, &PostIssueLine));
+  rules.AddPostedLines(CRecordInsRec::Layout().Table());
+  rules.AddPostedLines(CRecordOutsRec::Layout().Table());
   rules.AddFindsWithStored("24", &AddReceiptLinePostingFinds);
   rules.AddFindsWithStored("2B", &AddIssueLinePostingFinds);
   rules.AddLineRemover("23", [](CAccountSetDb& set, CTableCache& cache, const CMsgHeader& header) {

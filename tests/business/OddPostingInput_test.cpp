@@ -164,29 +164,31 @@ TEST_P(OddPostingInput, AnIssueLineSentAgainOrCorrectedIsPostedOnce) {
 struct RepeatedLineCase {
   const char* name;
   std::function<void(OddPostingInput&)> writeHeader;
-  std::function<void(OddPostingInput&)> writeLine;
+  std::function<void(OddPostingInput&, const char* rexmit)> writeLine;
   std::function<double(OddPostingInput&)> figure;
   double once;
 };
 
-TEST_P(OddPostingInput, LinesOfOrdersAndMoneySentAgainArePostedOnce) {
+// A sales order line, a cash journal line and a receivable line of customer
+// P1 (seeded), each with the figure that its posting moves.
+std::vector<RepeatedLineCase> RepeatedLineCases(OddPostingInput& t) {
   CCustomerRec customer;
   customer.CusCode = "P1";
   customer.CompCode = kCompany;
-  Seed(customer);
-  const std::vector<RepeatedLineCase> cases{
+  t.Seed(customer);
+  return {
       {"sales order line",
        [](OddPostingInput& t) {
          CSaleOrderRec order = Keyed(&CSaleOrderRec::SOCode, "SO1");
          order.CompCode = kCompany;
          ASSERT_EQ(t.Write(order), "Y");
        },
-       [](OddPostingInput& t) {
+       [](OddPostingInput& t, const char* rexmit) {
          CSaleOrdersRec line = Keyed(&CSaleOrdersRec::IDKey, "SO1-1");
          line.SOCode = "SO1";
          line.InvCode = "I1";
          line.Qty = 10;
-         ASSERT_EQ(t.Write(line), "Y");
+         ASSERT_EQ(t.Write(line, rexmit), "Y");
        },
        [](OddPostingInput& t) {
          CCurrentStockRec open;
@@ -202,12 +204,12 @@ TEST_P(OddPostingInput, LinesOfOrdersAndMoneySentAgainArePostedOnce) {
          journal.CompCode = kCompany;
          ASSERT_EQ(t.Write(journal), "Y");
        },
-       [](OddPostingInput& t) {
+       [](OddPostingInput& t, const char* rexmit) {
          CACLocalKeepingsRec line = Keyed(&CACLocalKeepingsRec::IDKey, "LK1-1");
          line.ALKCode = "LK1";
          line.LocalCode = "CASH";
          line.Dr = 30;
-         ASSERT_EQ(t.Write(line), "Y");
+         ASSERT_EQ(t.Write(line, rexmit), "Y");
        },
        [](OddPostingInput& t) {
          CACLocalMoneyRec balance;
@@ -224,11 +226,11 @@ TEST_P(OddPostingInput, LinesOfOrdersAndMoneySentAgainArePostedOnce) {
          receivable.CusCode = "P1";
          ASSERT_EQ(t.Write(receivable), "Y");
        },
-       [](OddPostingInput& t) {
+       [](OddPostingInput& t, const char* rexmit) {
          CSaleReceivablesRec line = Keyed(&CSaleReceivablesRec::IDKey, "SR1-1");
          line.SRCode = "SR1";
          line.OrigSum = 70;
-         ASSERT_EQ(t.Write(line), "Y");
+         ASSERT_EQ(t.Write(line, rexmit), "Y");
        },
        [](OddPostingInput& t) {
          CCustomerRec key;
@@ -238,14 +240,38 @@ TEST_P(OddPostingInput, LinesOfOrdersAndMoneySentAgainArePostedOnce) {
        },
        70},
   };
-  for (const RepeatedLineCase& c : cases) {
+}
+
+TEST_P(OddPostingInput, LinesOfOrdersAndMoneySentAgainArePostedOnce) {
+  for (const RepeatedLineCase& c : RepeatedLineCases(*this)) {
     SCOPED_TRACE(c.name);
     c.writeHeader(*this);
-    c.writeLine(*this);
-    c.writeLine(*this);
+    c.writeLine(*this, "1");
+    c.writeLine(*this, "1");
     EXPECT_EQ(c.figure(*this), c.once);
     c.writeHeader(*this);
     EXPECT_EQ(c.figure(*this), 0) << "the header written again takes the line back once";
+  }
+}
+
+// A line stored by a write that runs no rule moved nothing: its next write
+// with rules posts it once, with nothing undone, and its voucher written
+// again before that deletes it without undo.
+TEST_P(OddPostingInput, LinesOfOrdersAndMoneyStoredWithoutRulesArePostedByTheirNextWrite) {
+  for (const RepeatedLineCase& c : RepeatedLineCases(*this)) {
+    SCOPED_TRACE(c.name);
+    c.writeHeader(*this);
+    c.writeLine(*this, "0");
+    EXPECT_EQ(c.figure(*this), 0) << "stored unposted";
+    c.writeHeader(*this);
+    EXPECT_EQ(c.figure(*this), 0) << "the header written again undoes nothing of the unposted line";
+    c.writeLine(*this, "0");
+    c.writeLine(*this, "1");
+    EXPECT_EQ(c.figure(*this), c.once) << "posted, nothing undone";
+    c.writeLine(*this, "1");
+    EXPECT_EQ(c.figure(*this), c.once) << "sent again once posted";
+    c.writeHeader(*this);
+    EXPECT_EQ(c.figure(*this), 0) << "the header written again takes the posted line back";
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "business/UnpostedLines.h"
 #include "support/RulesServerFixture.h"
 #include "records/base/CWarehouseRec.h"
 #include "records/sales/CSaleDispatchsRec.h"
@@ -130,6 +131,12 @@ class StockPosting : public testnet::RulesServerFixture {
       if (std::string(columns[i].column->name) == column) return fields[i];
     }
     return "no column";
+  }
+
+  bool UnpostedMarkStored(const RecordLayout& lineLayout, const std::string& key) {
+    std::optional<CGenericConfigRec> mark = UnpostedLineMark(lineLayout.Table(), key);
+    EXPECT_TRUE(mark.has_value()) << "a key that fits its column can be marked";
+    return mark && Stored(*mark).has_value();
   }
 
   void SetHoldOption(const std::string& letters) {
@@ -726,6 +733,123 @@ TEST_P(StockPosting, ALineSentAgainUnchangedLeavesTheCostLayersAsOneSendLeftThem
     EXPECT_DOUBLE_EQ(issueSnapshot.PlanUnitCost, 5) << "the snapshot that the issue line's posting wrote";
     EXPECT_EQ(issueSnapshot.PlanPrice, 15);
   }
+}
+
+// A line stored with rexmit "0" moved no balance: its next writes with rules
+// post it as a line written for the first time (nothing undone), and once
+// posted it is in the books as any other: an exact retransmission posts
+// nothing again, a changed one is undone and posted anew. Its voucher written
+// again deletes it without undo while it is still unposted, and takes it back
+// out once it is posted.
+TEST_P(StockPosting, ALineStoredWithoutItsRulesIsPostedByItsNextWriteAndNeverUndoneBefore) {
+  struct Send {
+    double qty;
+    double unitCost;  // receipts only
+  };
+  struct Case {
+    const char* name;
+    bool issue;  // else a receipt line; an issue issues from a posted receipt of 20 at 6
+    Send stored;
+    std::vector<Send> sent;
+    double stockQty;
+    double refCost;
+    double layerLeft;  // receipt: the line's own layers; issue: the receipt's FIFO layer
+  };
+  const Case cases[] = {
+      {"receipt sent again unchanged", false, {10, 4}, {{10, 4}}, 10, 4, 10},
+      {"receipt sent again unchanged twice", false, {10, 4}, {{10, 4}, {10, 4}}, 10, 4, 10},
+      {"receipt sent again changed", false, {10, 4}, {{12, 5}}, 12, 5, 12},
+      {"receipt posted, then changed", false, {10, 4}, {{10, 4}, {8, 3}}, 8, 3, 8},
+      {"receipt never sent again", false, {10, 4}, {}, 0, 0, -1},
+      {"issue sent again unchanged", true, {5, 0}, {{5, 0}}, 15, 6, 15},
+      {"issue sent again unchanged twice", true, {5, 0}, {{5, 0}, {5, 0}}, 15, 6, 15},
+      {"issue sent again changed", true, {5, 0}, {{6, 0}}, 14, 6, 14},
+      {"issue never sent again", true, {5, 0}, {}, 20, 6, 20},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string item = "IU" + std::to_string(++n);
+    const std::string receiptKey = "RU" + std::to_string(n) + "-1";
+    ASSERT_EQ(Write(Receipt("RU" + std::to_string(n))), "Y");
+    const std::string issueCode = "CU" + std::to_string(n);
+    auto line = [&](const Send& send) {
+      return c.issue ? Write(IssueLine(issueCode + "-1", issueCode, item, send.qty, receiptKey), "0")
+                     : Write(ReceiptLine(receiptKey, "RU" + std::to_string(n), item, send.qty, send.unitCost), "0");
+    };
+    auto lineWithRules = [&](const Send& send) {
+      return c.issue ? Write(IssueLine(issueCode + "-1", issueCode, item, send.qty, receiptKey))
+                     : Write(ReceiptLine(receiptKey, "RU" + std::to_string(n), item, send.qty, send.unitCost));
+    };
+    if (c.issue) {
+      ASSERT_EQ(Write(ReceiptLine(receiptKey, "RU" + std::to_string(n), item, 20, 6)), "Y");
+      ASSERT_EQ(Write(Issue(issueCode)), "Y");
+    }
+    const CCurrentStockRec before = Stock(item);
+    ASSERT_EQ(line(c.stored), "Y");
+    EXPECT_EQ(Stock(item).Qty, before.Qty) << "stored unposted";
+    for (const Send& send : c.sent) ASSERT_EQ(lineWithRules(send), "Y");
+
+    const CCurrentStockRec stock = Stock(item);
+    EXPECT_EQ(stock.Qty, c.stockQty);
+    EXPECT_DOUBLE_EQ(stock.RefCost, c.refCost);
+    EXPECT_EQ(VariantQty(item), c.stockQty);
+    const std::optional<CFIFOCostRec> fifo = StoredLayer<CFIFOCostRec>(receiptKey);
+    const std::optional<CFILOCostRec> filo = StoredLayer<CFILOCostRec>(receiptKey);
+    if (c.layerLeft < 0) {
+      EXPECT_EQ(fifo, std::nullopt) << "no layer for a line never posted";
+      EXPECT_EQ(filo, std::nullopt);
+    } else {
+      ASSERT_TRUE(fifo.has_value());
+      ASSERT_TRUE(filo.has_value());
+      EXPECT_EQ(fifo->Qty, c.layerLeft);
+      EXPECT_EQ(filo->Qty, c.layerLeft);
+    }
+    if (c.issue) {
+      const double issued = c.sent.empty() ? 0 : c.sent.back().qty;
+      EXPECT_EQ(Stored(ReceiptLine(receiptKey, "", "", 0, 0))->SumQty, issued) << "booked on the receipt line once";
+    } else if (!c.sent.empty()) {
+      EXPECT_EQ(fifo->Cost, c.sent.back().unitCost);
+      const CRecordInsRec snapshot = *Stored(ReceiptLine(receiptKey, "", "", 0, 0));
+      EXPECT_DOUBLE_EQ(snapshot.PlanUnitCost, c.refCost) << "the snapshot of its posting";
+      EXPECT_EQ(snapshot.PlanPrice, c.stockQty);
+    }
+
+    // The voucher written again takes out what was posted of the line, and only that.
+    if (c.issue) {
+      ASSERT_EQ(Write(Issue(issueCode)), "Y");
+      EXPECT_EQ(Stock(item).Qty, 20);
+      EXPECT_EQ(Stored(ReceiptLine(receiptKey, "", "", 0, 0))->SumQty, 0);
+    } else {
+      ASSERT_EQ(Write(Receipt("RU" + std::to_string(n))), "Y");
+      EXPECT_EQ(Stock(item).Qty, 0);
+      EXPECT_EQ(VariantQty(item), 0);
+      EXPECT_EQ(StoredLayer<CFIFOCostRec>(receiptKey), std::nullopt);
+    }
+    EXPECT_FALSE(UnpostedMarkStored(c.issue ? CRecordOutsRec::Layout() : CRecordInsRec::Layout(),
+                                    c.issue ? issueCode + "-1" : receiptKey))
+        << "the line's mark goes with it";
+  }
+
+  // A line deleted takes its mark along, also by a delete that runs no rule;
+  // a key as wide as the column, double-byte characters at the cut included,
+  // is marked whole.
+  ASSERT_EQ(Write(Receipt("RV")), "Y");
+  const std::string wideKey = "RV-" + std::string("中文字") + std::string(14, 'k');
+  ASSERT_EQ(wideKey.size(), 23u);
+  for (const std::string& key : {std::string("RV-1"), wideKey + "abc", std::string("RVX-中文字符中文字符中文字")}) {
+    SCOPED_TRACE(key);
+    ASSERT_EQ(Write(ReceiptLine(key, "RV", "IV", 3, 2), "0"), "Y");
+    EXPECT_TRUE(UnpostedMarkStored(CRecordInsRec::Layout(), key));
+    for (const char* rexmit : {"0", "1"}) {
+      ASSERT_EQ(Answer(Request("D3", ReceiptLine(key, "", "", 0, 0), rexmit)).dest, "Y");
+      EXPECT_FALSE(UnpostedMarkStored(CRecordInsRec::Layout(), key));
+      ASSERT_EQ(Write(ReceiptLine(key, "RV", "IV", 3, 2), "0"), "Y");
+    }
+  }
+  EXPECT_EQ(Stock("IV").Qty, 0);
+  ASSERT_EQ(Write(Receipt("RV")), "Y");
+  EXPECT_EQ(Stock("IV").Qty, 0) << "three lines stored unposted, none undone";
 }
 
 // Receipt lines whose keys differ only in letter case, on a source that
