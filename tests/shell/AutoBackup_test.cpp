@@ -149,6 +149,35 @@ TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
   EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
 }
 
+// A ring file that is a link to the write-ahead log or the shared-memory
+// index of an open set is skipped with a line: the copy renamed over it
+// would cut the set's connection off from the rows logged there.
+TEST_F(AutoBackupRun, SkipsATargetThatReachesTheLogOfAnOpenSet) {
+  namespace fs = std::filesystem;
+  const std::string set1 = m_app.AccountSetFilePath(1);
+  ASSERT_TRUE(fs::exists(set1 + "-wal") && fs::exists(set1 + "-shm"));
+  fs::create_symlink(set1 + "-wal", m_dir + "/flowfile/walabu1.mdb");
+  fs::create_hard_link(set1 + "-shm", m_dir + "/flowfile/shmabu1.mdb");
+  const std::pair<int32_t, std::string> targets[] = {{1, m_dir + "/flowfile/wal"}, {2, m_dir + "/flowfile/shm"}};
+  for (const auto& [set, prefix] : targets) {
+    CGlobalConfigRec row = BackupTargetKey(set);
+    ASSERT_EQ(m_app.AccountSets().Connection(1).FindGlobalConfigByKey(row), 1);
+    row.content = prefix;
+    m_app.AccountSets().Connection(1).SaveGlobalConfig(row);
+  }
+  testing::internal::CaptureStdout();
+  Frame().CheckAutoBackup("20241217-13:40:00");
+  const std::string printed = testing::internal::GetCapturedStdout();
+  for (const auto& [set, prefix] : targets) {
+    const std::string line =
+        "自动备份跳过: 套账" + std::to_string(set) + " 目标文件 " + prefix + "abu1.mdb 是服务器打开的数据库";
+    EXPECT_NE(printed.find(GbkToTerminal(line)), std::string::npos) << printed;
+  }
+  EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/walabu1.mdb", set1 + "-wal"));
+  EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/shmabu1.mdb", set1 + "-shm"));
+  EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
+}
+
 TEST_F(AutoBackupRun, ASettingsRowThatCannotBeReadLeavesTheTimerRunning) {
   m_app.AccountSets().Connection(1).Close();
   {
