@@ -167,7 +167,12 @@ TEST_P(WorkingCopy, TheTemplateStaysWholeAfterCopiesComparedByBytes) {
   EXPECT_THROW(
       WalkWorkingCopy<CFIFOCostRec>(m_cache, m_db, {"select * from FIFOCost", {}}, "order by NoSuchColumn", count),
       CDbError);
-  EXPECT_EQ(walked, 4);
+  m_cache.Database().BeginTrans();  // a use inside a transaction of the template rolls back its own rows alone
+  WalkWorkingCopy<CFIFOCostRec>(m_cache, m_db, everyLayer, "", count);
+  EXPECT_TRUE(m_cache.Database().InTransaction());
+  EXPECT_EQ(TemplateRows("FIFOCost"), 0);
+  m_cache.Database().CommitTrans();
+  EXPECT_EQ(walked, 6);
   EXPECT_EQ(TemplateRows("FIFOCost"), 0);
   const std::string path = m_cache.Database().Path();
   m_cache.Close();
