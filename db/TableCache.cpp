@@ -102,7 +102,6 @@ void CTableCache::Open(const std::string& path) {
   m_slotWritePositions.assign(SlotCount(), CLayoutPositions());
   m_templateTables.resize(kCatalogTableCount);
   m_insertsFirst.assign(kCatalogTableCount, false);
-  m_tableComparisons.assign(kCatalogTableCount, TextComparison::kWithoutCase);
   for (const std::string& name : m_database.TableNames()) {
     const TableEntry* table = FindTableByName(ComparedTableName(name));
     if (table != nullptr && table->flags.cache == CacheForm::kSeek) OpenSlots(name, *table);
@@ -207,22 +206,14 @@ int CTableCache::SaveAndNotifyAs(CMsgHeader& record, const RecordLayout& layout,
   return 1;
 }
 
-CTableCache::CComparisonScope::CComparisonScope(CTableCache& cache, const TableEntry& table, TextComparison comparison)
+CTableCache::CComparisonScope::CComparisonScope(CTableCache& cache, TextComparison comparison)
     : m_database(cache.m_database), m_earlier(cache.m_database.GetTextComparison()) {
-  const std::size_t position = CatalogPosition(table);
-  if (position < cache.m_tableComparisons.size()) cache.m_tableComparisons[position] = comparison;
   m_database.SetTextComparison(comparison);
 }
 
 CTableCache::CComparisonScope::~CComparisonScope() { m_database.SetTextComparison(m_earlier); }
 
-TextComparison CTableCache::ComparisonOf(const TableEntry& table) const {
-  const std::size_t position = CatalogPosition(table);
-  return position < m_tableComparisons.size() ? m_tableComparisons[position] : TextComparison::kWithoutCase;
-}
-
 void CTableCache::WriteRow(const CMsgHeader& record, const RecordLayout& layout, KeyGuess guess) {
-  const CComparisonScope compared(*this, layout.Table(), ComparisonOf(layout.Table()));
   switch (layout.Table().flags.cache) {
     case CacheForm::kSeek: WriteBySeek(record, layout, guess); return;
     case CacheForm::kQuery: WriteByQuery(record, layout); return;

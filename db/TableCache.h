@@ -94,17 +94,16 @@ class CTableCache {
   // first where the key's index would refuse a key that is there.
   int SaveNewRowAndNotify(CMsgHeader& record, const RecordLayout& layout);
 
-  // While a scope of a table lasts, the template compares texts as its
-  // comparison says (platform/GbkCollation.h): a working copy
-  // (db/WorkingCopy.h) writes and reads the table's copy of a set's rows as
-  // the set compares them, so that keys that the set tells apart stay two
-  // rows. The cache's later saves of the table compare so too, until the
-  // table's next scope: its index was written so. Before it writes a row
-  // under a comparison other than the table's last, the scope's owner
-  // empties the table. Nothing else of the template is used in the scope.
+  // While a scope lasts, the template compares texts as its comparison says
+  // (platform/GbkCollation.h): a working copy (db/WorkingCopy.h) writes and
+  // reads its table's copy of a set's rows as the set compares them, so that
+  // keys that the set tells apart stay two rows. Nothing else of the
+  // template is used in the scope, and its owner leaves no row written in
+  // it behind: every row that outlives a scope was written under the
+  // template's own comparison, which its indexes hold after a restart too.
   class CComparisonScope {
    public:
-    CComparisonScope(CTableCache& cache, const TableEntry& table, TextComparison comparison);
+    CComparisonScope(CTableCache& cache, TextComparison comparison);
     ~CComparisonScope();
     CComparisonScope(const CComparisonScope&) = delete;
     CComparisonScope& operator=(const CComparisonScope&) = delete;
@@ -113,8 +112,6 @@ class CTableCache {
     CDaoDatabase& m_database;
     TextComparison m_earlier;
   };
-  // The comparison of the table's last scope.
-  TextComparison ComparisonOf(const TableEntry& table) const;
 
   // A change packet ("TS", the table's code in msgtype, the row as body):
   // the row of any table with a cache save is saved without notice; any
@@ -149,8 +146,6 @@ class CTableCache {
   // Per catalogue position, whether its saves insert before they seek: the
   // key's index refuses a key that the seek would find.
   std::vector<bool> m_insertsFirst;
-  // Per catalogue position, the comparison of the table's last scope.
-  std::vector<TextComparison> m_tableComparisons;
 };
 
 // The name by which a template table is matched with the catalogue.

@@ -104,14 +104,11 @@ void CopyRowsReadAlongside(CTableCache& cache, CRowCursor& rows, const RecordLay
   queue.RaiseError();
 }
 
-// Empties the working table, then copies each selected row into it and hands
-// the row to keep, which may take it.
-void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-              const CopiedRow& keep, const CBoundSql* deletedFirst, SelectionSize size) {
-  const std::string table = cache.TemplateTableOf(layout.Table());
-  // An empty table stays as it is: emptying it again would write its page,
-  // and the template's commit would sync the file for nothing.
-  if (HoldsRows(cache, table)) cache.ExecuteDao("delete * from " + table + " ");
+// Copies each selected row into the emptied working table and hands the row
+// to keep, which may take it.
+void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                   const CopiedRow& keep, const CBoundSql* deletedFirst = nullptr,
+                   SelectionSize size = SelectionSize::kFew) {
   if (deletedFirst == nullptr && size == SelectionSize::kMany && set.Store().ReadsManyRowsInParts()) {
     std::unique_ptr<CRowCursor> parts = set.Store().OpenManyRowsInParts(selection);
     return CopyRowsReadAlongside(cache, *parts, layout, keep);
@@ -127,26 +124,55 @@ void CopyRows(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout
   }
 }
 
-// The copy as one transaction of the template, unless it runs inside one
-// already: a commit per row would make the file sync once per row. A copy
-// that fails commits what it copied, which the table then holds.
-void CopySelection(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
-                   const CopiedRow& keep, const CBoundSql* deletedFirst = nullptr,
-                   SelectionSize size = SelectionSize::kFew) {
-  CDaoDatabase& working = cache.Database();
-  if (working.InTransaction()) return CopyRows(cache, set, layout, selection, keep, deletedFirst, size);
-  working.BeginTrans();
-  try {
-    CopyRows(cache, set, layout, selection, keep, deletedFirst, size);
-  } catch (...) {
-    try {
-      working.CommitTrans();
-    } catch (const CDbError&) {  // the copy's own error is the one to report
-    }
-    throw;
+// The working rows of one use of a table: the use copies them into the
+// table inside a transaction of the template (a savepoint where one is open
+// already), under the set's comparison, reads what it needs of them, and
+// ends, which rolls them back, failed or not. So no working row outlives its
+// use, not even one cut short by a crash: a row written under the set's
+// comparison (byte for byte) that stayed would be read after a restart
+// under the template's own, without case, where the unique index of a table
+// that holds "d01" and "D01" is broken. Rolled back, a use costs the
+// template no sync either. Rows that the table holds before (an earlier
+// version's copies, say) are deleted first, for good.
+class CWorkingRows {
+ public:
+  CWorkingRows(CTableCache& cache, const RecordLayout& layout, TextComparison comparison)
+      : m_working(cache.Database()), m_bNested(m_working.InTransaction()) {
+    const std::string table = cache.TemplateTableOf(layout.Table());
+    // An empty table stays as it is: emptying it again would write its page
+    // and sync the file for nothing.
+    if (HoldsRows(cache, table)) cache.ExecuteDao("delete * from " + table + " ");
+    if (m_bNested) m_working.Execute(kSavepoint);
+    else m_working.BeginTrans();
+    m_compared.emplace(cache, comparison);
   }
-  working.CommitTrans();
-}
+  ~CWorkingRows() {
+    try {
+      End();
+    } catch (const CDbError&) {  // the use's own error, if any, is the one to report
+    }
+  }
+  CWorkingRows(const CWorkingRows&) = delete;
+  CWorkingRows& operator=(const CWorkingRows&) = delete;
+
+  // Rolls the working rows back; the template compares as before the use.
+  void End() {
+    if (!m_compared) return;
+    m_compared.reset();
+    if (!m_bNested) return m_working.Rollback();
+    m_working.Execute(kRollbackToSavepoint);
+    m_working.Execute(kReleaseSavepoint);
+  }
+
+ private:
+  static constexpr char kSavepoint[] = "SAVEPOINT working_copy";
+  static constexpr char kRollbackToSavepoint[] = "ROLLBACK TO SAVEPOINT working_copy";
+  static constexpr char kReleaseSavepoint[] = "RELEASE SAVEPOINT working_copy";
+
+  CDaoDatabase& m_working;
+  const bool m_bNested;
+  std::optional<CTableCache::CComparisonScope> m_compared;
+};
 
 // Whether a row reads back from the working table as it stands: every
 // number survives the file but a NaN, which the file keeps as NULL.
@@ -189,7 +215,7 @@ std::optional<std::vector<std::size_t>> CopiedRowsInWalkOrder(CDaoRecordset& row
 std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set,
                                                              const RecordLayout& layout, const CBoundSql& selection) {
   std::vector<std::unique_ptr<CMsgHeader>> read;
-  const CTableCache::CComparisonScope compared(cache, layout.Table(), set.Store().KeyComparison());
+  const CWorkingRows working(cache, layout, set.Store().KeyComparison());
   CopySelection(cache, set, layout, selection,
                 [&read](std::unique_ptr<CMsgHeader> row, bool) { read.push_back(std::move(row)); });
   return read;
@@ -198,7 +224,9 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache,
 int WalkIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
                         const WorkingCopyWork& work) {
   CPackedRecords read(layout);
+  CWorkingRows working(cache, layout, set.Store().KeyComparison());
   CopySelection(cache, set, layout, selection, [&read](std::unique_ptr<CMsgHeader> row, bool) { read.Keep(*row); });
+  working.End();
   for (std::size_t n = 0; n < read.Count(); ++n) work(*read.Take(n));
   return static_cast<int>(read.Count());
 }
@@ -242,9 +270,8 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
   CPackedRecords copied(layout);
   bool copiedReadBack = true;
   // The copy, its finds and the walk's order compare the keys' texts as the
-  // set does; the work runs after the walk's rows were read.
-  std::optional<CTableCache::CComparisonScope> compared(std::in_place, cache, layout.Table(),
-                                                        set.Store().KeyComparison());
+  // set does; the work runs once the walk's rows are read and rolled back.
+  CWorkingRows working(cache, layout, set.Store().KeyComparison());
   CopySelection(
       cache, set, layout, selection,
       [&](std::unique_ptr<CMsgHeader> row, bool taken) {
@@ -270,7 +297,7 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
   }
   // A snapshot holds its rows from its open.
   if (!inOrder) walk.Open(DaoOpenType::Snapshot, "select * from " + table + " " + order);
-  compared.reset();
+  working.End();
   // The work's saves to the set go to it in batches, and wait for the whole
   // walk where they may (up to kMostHeldWalkValues): on PostgreSQL the saves
   // of a table that wait go in one statement, which the server joins to the

@@ -4,9 +4,11 @@
 // table of the same name (db/TableCache.h). One use empties that table, copies
 // the selected rows into it through the cache's save with notice, then walks
 // the copy and hands each row to the rule's work, which writes to the set.
-// The copies stay until the next use of the table; one table serves every set
-// and every rule, which is sound because the main thread runs one request at
-// a time.
+// No copy outlives its use: the use's rows are rolled back once it has read
+// them, before its work runs, so the template keeps none of a set's rows nor
+// any row written under a set's comparison. One table serves every set and
+// every rule, which is sound because the main thread runs one request at a
+// time.
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,7 +34,7 @@ enum class SelectionSize { kFew, kMany };
 // its column) is not copied and so not walked. The walk takes the rows in the
 // order of orderBy ("order by ..." on the template table) or, when it is empty,
 // in the order in which the selection delivered them. Database errors reach
-// the caller; the table then holds what was copied so far. The set keeps the
+// the caller; the table then holds none of the copies. The set keeps the
 // selected rows as it read them for the length of the walk (CRowsAsRead), so
 // that the work's saves of them may write only what changed. Returns the
 // number of rows walked. With deletedFirst, that deletion runs on the set
@@ -47,8 +49,8 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
 // from the set and copies each row into the table, and gives back every row
 // read, in the selection's order, also those that the cache's save refused.
 // For rules that must handle every selected row (a refused copy would be
-// silently skipped by a walk of the table) yet leave the copy behind as the
-// other uses do.
+// silently skipped by a walk of the table) yet read them by way of the copy,
+// compared as the set compares them, as the other uses do.
 std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set,
                                                              const RecordLayout& layout, const CBoundSql& selection);
 

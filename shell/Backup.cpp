@@ -22,17 +22,46 @@ CGlobalConfigRec SettingKey(const std::string& mainid, const std::string& subid)
   return row;
 }
 
+// The most links followed one after another, as the system follows them.
+constexpr int kMostLinksFollowed = 40;
+
+// The absolute path with every link followed, a last link too whose file is
+// not there (yet), which weakly_canonical leaves as it stands.
 std::filesystem::path ResolvedPath(const std::string& path) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
   if (error) return std::filesystem::path(path).lexically_normal();
   std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
-  return error ? absolute : resolved;
+  if (error) return absolute;
+  for (int links = 0; links < kMostLinksFollowed && std::filesystem::is_symlink(resolved, error); ++links) {
+    const std::filesystem::path linked = std::filesystem::read_symlink(resolved, error);
+    if (error) break;
+    std::filesystem::path next = std::filesystem::weakly_canonical(resolved.parent_path() / linked, error);
+    if (error) break;
+    resolved = std::move(next);
+  }
+  return resolved;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
   return std::filesystem::equivalent(a, b, error) || ResolvedPath(a) == ResolvedPath(b);
+}
+
+// SQLite keeps an open database's rollback journal, write-ahead log and the
+// log's shared-memory index beside the file that the database's path leads
+// to (links followed), named after that file. A copy renamed over one of
+// them, or one opened as a database, cuts the open connections off from the
+// rows that they logged there.
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// Appends the files of the open database file: its companions, and itself
+// with withItself. Nothing for a database that is not a file.
+void AppendFilesOfDatabase(std::vector<std::string>& files, const std::string& database, bool withItself) {
+  if (database.empty()) return;
+  if (withItself) files.push_back(database);
+  const std::string resolved = ResolvedPath(database).string();
+  for (const char* suffix : kCompanionSuffixes) files.push_back(resolved + suffix);
 }
 
 }  // namespace
@@ -55,13 +84,14 @@ int BackupAccountSet(CServerApp& app, int32_t set, const std::string& target, co
 }
 
 bool IsOpenDatabaseFile(CServerApp& app, const std::string& path, SpareFile spare) {
-  std::vector<std::string> openFiles = {app.TemplatePath(), app.TemplateDb().DatabaseFile()};
+  std::vector<std::string> databases = {app.TemplatePath(), app.TemplateDb().DatabaseFile()};
   // Connection, not Open: a lost data source is not reconnected for this.
   for (int32_t set = 1; set <= kMaxAccountSets; ++set)
-    openFiles.push_back(app.AccountSets().Connection(set).DatabaseFile());
-  if (spare == SpareFile::kIncluded) openFiles.push_back(app.WorkSet().DatabaseFile());
-  return std::any_of(openFiles.begin(), openFiles.end(),
-                     [&](const std::string& open) { return !open.empty() && SameFile(open, path); });
+    databases.push_back(app.AccountSets().Connection(set).DatabaseFile());
+  std::vector<std::string> openFiles;
+  for (const std::string& database : databases) AppendFilesOfDatabase(openFiles, database, true);
+  AppendFilesOfDatabase(openFiles, app.WorkSet().DatabaseFile(), spare == SpareFile::kIncluded);
+  return std::any_of(openFiles.begin(), openFiles.end(), [&](const std::string& open) { return SameFile(open, path); });
 }
 
 std::string RefusedRowLine(std::string_view table, std::string_view key) {

@@ -26,12 +26,15 @@ bool CanBackUp(CServerApp& app, int32_t set);
 // Returns the rows that could not be copied (each told to onRefused).
 int BackupAccountSet(CServerApp& app, int32_t set, const std::string& target, const RefusedRowNotice& onRefused = {});
 
-// Whether path names a database file that the server has open: the file of
-// an open account set, the template, or (with SpareFile::kIncluded) the file
-// that the spare connection holds. A backup replaced such a file under its
-// open connection, and an import would copy a set onto itself. The same file
-// is the same file (std::filesystem::equivalent: links and other spellings
-// of its path), or the same path once resolved for a file not there.
+// Whether path names a file of a database that the server has open: the file
+// of an open account set, the template, or (with SpareFile::kIncluded) the
+// file that the spare connection holds, or the rollback journal, write-ahead
+// log or its shared-memory index of any of them, the spare's included. A
+// backup replaced such a file under its open connection (the rows logged
+// there lost), and an import would copy a set onto itself or read a log as
+// a database. The same file is the same file (std::filesystem::equivalent:
+// links and other spellings of its path), or the same path once resolved,
+// links followed, for a file not there.
 enum class SpareFile { kIncluded, kExcluded };
 bool IsOpenDatabaseFile(CServerApp& app, const std::string& path, SpareFile spare);
 

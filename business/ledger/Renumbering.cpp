@@ -424,10 +424,9 @@ std::vector<KeyChange> LineKeyChanges(const Renumbered<Entry, Line>& tables, con
 // Renumbers the first entries as the statements one by one would, in
 // statements of many rows, and gives the number of entries renumbered so
 // (see PlanRounds and EntriesBeforeHeldKey): none where the first cannot go
-// so. The lines' working copy then holds the last of them's lines, read
-// before anything changed them, as the statements one by one leave it.
+// so.
 template <class Entry, class Line>
-std::size_t RenumberInRounds(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
+std::size_t RenumberInRounds(CAccountSetDb& set, const Renumbered<Entry, Line>& tables,
                              const std::vector<Entry>& entries, const std::vector<std::string>& newCodes) {
   std::vector<KeyChange> codeChanges;
   for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -444,7 +443,6 @@ std::size_t RenumberInRounds(CAccountSetDb& set, CTableCache& cache, const Renum
   if (limit > 0) limit = EntriesBeforeHeldKey(set, tables.entryCode, codeChanges, limit);
   if (limit > 0) limit = EntriesBeforeHeldKey(set, &Line::IDKey, keyChanges, limit);
   if (limit == 0) return 0;
-  ReadIntoWorkingCopy<Line>(cache, set, LinesOf(tables, entries[limit - 1].*tables.entryCode));
   const RecordLayout& entryLayout = Entry::Layout();
   const RecordLayout& lineLayout = Line::Layout();
   SendChanges(set, entryLayout, {&ColumnOf(entryLayout, tables.codeColumn)}, codeChanges, codeRounds, limit);
@@ -463,7 +461,7 @@ bool RenumberSorted(CAccountSetDb& set, CTableCache& cache, const Renumbered<Ent
   std::vector<std::string> newCodes;
   for (const Entry& entry : entries)
     newCodes.push_back(newCodeOf(entry.*tables.entryCode, static_cast<int>(newCodes.size()) + 1));
-  for (std::size_t k = RenumberInRounds(set, cache, tables, entries, newCodes); k < entries.size(); ++k) {
+  for (std::size_t k = RenumberInRounds(set, tables, entries, newCodes); k < entries.size(); ++k) {
     if (!RenumberEntry(set, cache, tables, entries[k].*tables.entryCode, newCodes[k])) return false;
   }
   CGenericConfigRec counter;

@@ -370,8 +370,7 @@ TEST_P(LedgerCommands, ACodeThatAnotherVoucherHoldsFailsTheWholeRenumbering) {
   EXPECT_TRUE(Stored(VoucherLine("200401000000-1", "")));
   EXPECT_TRUE(Stored(Voucher("200401000005")));
   EXPECT_EQ(Counter("ACVoucher200401"), "");
-  EXPECT_EQ(WorkingVoucherLines(), std::vector<std::string>{"200401000000-1"})
-      << "the working copy holds the lines of the last voucher renumbered before the failure";
+  EXPECT_EQ(WorkingVoucherLines(), std::vector<std::string>{}) << "no working copy outlives its use";
 }
 
 // Vouchers whose codes close a gap: each new code is the old code of the
@@ -407,33 +406,27 @@ TEST_P(LedgerCommands, VouchersClosingAGapTakeTheCodesTheirPredecessorsGiveUp) {
   EXPECT_EQ(Stored(VoucherLine(code(30) + "-03", "")).value().ACVCode, code(30))
       << "a key of another beginning keeps what follows the usual code's length";
   EXPECT_EQ(Counter("ACVoucher200401"), "000030");
-  EXPECT_EQ(WorkingVoucherLines(), (std::vector<std::string>{code(31) + "-01", code(31) + "-02", "X00000000031-03"}))
-      << "the working copy holds the last voucher's lines as its selection gave them";
+  EXPECT_EQ(WorkingVoucherLines(), std::vector<std::string>{}) << "no working copy outlives its use";
 }
 
 // Renumberings that the statements of each voucher in turn make fail: every
-// row stays as it was, and the lines' working copy holds what the
-// selections made before the failure left there (nothing at first).
+// row stays as it was, and no working copy of the lines is left behind.
 TEST_P(LedgerCommands, ARenumberingThatFailsPartWayLeavesEveryRowAsItWas) {
   struct Case {
     const char* what;
     std::vector<std::string> vouchers;  // each with the line code + "-1"
     std::vector<CACVouchersRec> moreLines;
-    std::vector<std::string> workingCopy;
   };
   const Case cases[] = {
       {"the first voucher's new code is the code of the second, which still holds it",
        {"2004010000", "200401000001", "200401000005"},
-       {},
        {}},
       {"a later voucher's line key would be wider than its column",
        {"200401000003", "200401000004", "2004010005"},
-       {VoucherLine("2004010005-0123456789ABCDE", "2004010005")},  // 26 bytes, 28 renumbered
-       {"2004010005-1", "2004010005-0123456789ABCDE"}},
+       {VoucherLine("2004010005-0123456789ABCDE", "2004010005")}},  // 26 bytes, 28 renumbered
       {"the first voucher's new line key is held by a line of no voucher renumbered",
        {"200401000003", "200401000004"},
-       {VoucherLine("200401000001-1", "OTHER")},
-       {"200401000003-1"}},
+       {VoucherLine("200401000001-1", "OTHER")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -453,7 +446,7 @@ TEST_P(LedgerCommands, ARenumberingThatFailsPartWayLeavesEveryRowAsItWas) {
     EXPECT_EQ(Rows("ACVoucher"), static_cast<long>(c.vouchers.size()));
     EXPECT_EQ(Rows("ACVouchers"), static_cast<long>(c.vouchers.size() + c.moreLines.size()));
     EXPECT_EQ(Counter("ACVoucher200401"), "");
-    EXPECT_EQ(WorkingVoucherLines(), c.workingCopy);
+    EXPECT_EQ(WorkingVoucherLines(), std::vector<std::string>{});
     for (const std::string& code : c.vouchers) {
       m_server->OnMainThread([&] {
         ASSERT_EQ(m_db.DeleteByKey(Voucher(code)), 1);

@@ -80,7 +80,7 @@ TEST_P(WorkingCopy, WalksTheSelectionInItsOwnOrderAndWritesBackToTheSet) {
     ASSERT_EQ(m_db.FindByKey(layer), 1) << key;
     EXPECT_EQ(layer.Qty, std::string(key) == "L3" ? 1 : 11) << key;
   }
-  EXPECT_EQ(TemplateRows("FIFOCost"), 3) << "the copies stay until the next use";
+  EXPECT_EQ(TemplateRows("FIFOCost"), 0) << "no copy outlives its use";
 
   // A table sought by key keeps the selection's order too, not its key's.
   for (const char* key : {"S1", "S2", "S3"}) {
@@ -101,8 +101,8 @@ TEST_P(WorkingCopy, WalksTheSelectionInItsOwnOrderAndWritesBackToTheSet) {
 }
 
 // Keys that differ only in letter case: the copy of a source that tells them
-// apart holds both, and the cache's later save of one finds that one; the
-// next copy, of a file, compares without regard to case again.
+// apart holds both while it is used, and leaves neither behind; outside a
+// use, and in the copy of a file, the cache compares without regard to case.
 TEST_P(WorkingCopy, CopiesAndFindsKeysAsTheSetComparesThem) {
   const CBoundSql everyLayer{"select * from FIFOCost", {}};
   auto templateQty = [this](const char* key) {
@@ -119,17 +119,17 @@ TEST_P(WorkingCopy, CopiesAndFindsKeysAsTheSetComparesThem) {
   if (GetParam() != Backend::SqliteFile) {
     AddLayer("k1", "A", "2024-01");
     AddLayer("K1", "A", "2024-02");
+    std::vector<std::string> walked;
+    WalkWorkingCopy<CFIFOCostRec>(m_cache, m_db, everyLayer, "order by IDKey",
+                                  [&](CFIFOCostRec& layer) { walked.push_back(layer.IDKey); });
+    EXPECT_EQ(walked, (std::vector<std::string>{"K1", "k1"})) << "two rows, in byte order";
     EXPECT_EQ(ReadIntoWorkingCopy<CFIFOCostRec>(m_cache, m_db, everyLayer).size(), 2u);
-    EXPECT_EQ(TemplateRows("FIFOCost"), 2);
-    saveIntoCache("k1", 5);
-    CDaoRecordset rows(&m_cache.Database());
-    std::vector<std::pair<std::string, double>> copied;
-    for (rows.Open(DaoOpenType::Snapshot, "select IDKey, Qty from FIFOCost order by Qty"); !rows.IsEOF();
-         rows.MoveNext()) {
-      copied.emplace_back(rows.GetFieldValue(0).text, rows.GetFieldValue(1).real);
-    }
-    EXPECT_EQ(copied, (std::vector<std::pair<std::string, double>>{{"K1", 1}, {"k1", 5}}));
+    EXPECT_EQ(TemplateRows("FIFOCost"), 0) << "no copy outlives its use";
     EXPECT_EQ(m_cache.Database().GetTextComparison(), TextComparison::kWithoutCase) << "outside the copy's use";
+    saveIntoCache("k1", 5);
+    saveIntoCache("K1", 6);
+    EXPECT_EQ(TemplateRows("FIFOCost"), 1) << "a save outside a use compares without case";
+    m_db.Execute(std::string("delete from FIFOCost"));
   }
   const std::string path = OdbcTestEnv::Get().Dir() + "/nocase.db";
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
@@ -151,6 +151,40 @@ TEST_P(WorkingCopy, CopiesAndFindsKeysAsTheSetComparesThem) {
   fileSet.Close();
 }
 
+// Every kind of use of a source that tells "d01" from "D01", failed or not,
+// leaves the template whole: opened again, as after a restart, it passes its
+// integrity check under the collation, which compares without case.
+TEST_P(WorkingCopy, TheTemplateStaysWholeAfterCopiesComparedByBytes) {
+  if (GetParam() == Backend::SqliteFile) GTEST_SKIP() << "a file compares without case";
+  AddLayer("d01", "A", "2024-01");
+  AddLayer("D01", "A", "2024-02");
+  const CBoundSql everyLayer{"select * from FIFOCost", {}};
+  int walked = 0;
+  const std::function<void(CFIFOCostRec&)> count = [&](CFIFOCostRec&) { ++walked; };
+  WalkWorkingCopy<CFIFOCostRec>(m_cache, m_db, everyLayer, "", count);
+  WalkRowsWhole<CFIFOCostRec>(m_cache, m_db, everyLayer, count);
+  EXPECT_EQ(ReadIntoWorkingCopy<CFIFOCostRec>(m_cache, m_db, everyLayer).size(), 2u);
+  EXPECT_THROW(
+      WalkWorkingCopy<CFIFOCostRec>(m_cache, m_db, {"select * from FIFOCost", {}}, "order by NoSuchColumn", count),
+      CDbError);
+  m_cache.Database().BeginTrans();  // a use inside a transaction of the template rolls back its own rows alone
+  WalkWorkingCopy<CFIFOCostRec>(m_cache, m_db, everyLayer, "", count);
+  EXPECT_TRUE(m_cache.Database().InTransaction());
+  EXPECT_EQ(TemplateRows("FIFOCost"), 0);
+  m_cache.Database().CommitTrans();
+  EXPECT_EQ(walked, 6);
+  EXPECT_EQ(TemplateRows("FIFOCost"), 0);
+  const std::string path = m_cache.Database().Path();
+  m_cache.Close();
+  CDaoDatabase reopened;
+  reopened.Open(path);
+  CDaoRecordset check(&reopened);
+  check.Open(DaoOpenType::Snapshot, "PRAGMA integrity_check");
+  EXPECT_EQ(check.GetFieldValue(0).text, "ok");
+}
+
+// A row that the table held before (an earlier version's copy) is deleted
+// for good by the first use; each use walks only its own rows.
 TEST_P(WorkingCopy, TheNextUseEmptiesTheTableFirst) {
   CFIFOCostRec stale;
   stale.IDKey = "from another set";
@@ -158,15 +192,16 @@ TEST_P(WorkingCopy, TheNextUseEmptiesTheTableFirst) {
   AddLayer("L1", "A", "2024-01");
   AddLayer("L2", "B", "2024-01");
   EXPECT_EQ(WalkLayersOf("A"), std::vector<std::string>{"L1"});
+  EXPECT_EQ(TemplateRows("FIFOCost"), 0);
   EXPECT_EQ(WalkLayersOf("B"), std::vector<std::string>{"L2"});
-  EXPECT_EQ(TemplateRows("FIFOCost"), 1);
+  EXPECT_EQ(TemplateRows("FIFOCost"), 0);
   EXPECT_EQ(WalkLayersOf("none"), std::vector<std::string>{});
   EXPECT_EQ(TemplateRows("FIFOCost"), 0);
   EXPECT_EQ(WalkLayersOf("none"), std::vector<std::string>{}) << "an empty table stays empty";
   EXPECT_EQ(TemplateRows("FIFOCost"), 0);
   AddLayer("L3", "A", "2023-12");
   EXPECT_EQ(WalkLayersOf("A"), (std::vector<std::string>{"L3", "L1"})) << "after empty uses, in the walk's order";
-  EXPECT_EQ(TemplateRows("FIFOCost"), 2);
+  EXPECT_EQ(TemplateRows("FIFOCost"), 0);
 }
 
 // A GlobalConfig row as another program may have stored it: content, tt,
@@ -260,7 +295,7 @@ TEST_P(WorkingCopy, ManyRowsAreCopiedAndWalkedInTheSelectionsOrder) {
                    (size == SelectionSize::kMany ? "many" : "few"));
       if (inTransaction) m_db.BeginTrans();
       EXPECT_EQ(walkTimes(size), newestFirst);
-      EXPECT_EQ(TemplateRows("FIFOCost"), kRows);
+      EXPECT_EQ(TemplateRows("FIFOCost"), 0) << "no copy outlives its use";
 
       // The template refuses the row at position kRefused of the selection:
       // from the one before on, the rows' item must be unique.
@@ -268,7 +303,7 @@ TEST_P(WorkingCopy, ManyRowsAreCopiedAndWalkedInTheSelectionsOrder) {
       m_cache.ExecuteDao("create unique index refuse_from on FIFOCost (InvCode) where EnterTime <= '" +
                          newestFirst[kRefused - 1] + "'");
       EXPECT_THROW(walkTimes(size), CDbError);
-      EXPECT_EQ(TemplateRows("FIFOCost"), kRefused) << "the rows copied before the failure stay";
+      EXPECT_EQ(TemplateRows("FIFOCost"), 0) << "nor do the rows copied before a failure";
       m_cache.ExecuteDao("drop index refuse_from");
       EXPECT_EQ(walkTimes(size), newestFirst) << "the set serves the next use";
       if (inTransaction) m_db.CommitTrans();

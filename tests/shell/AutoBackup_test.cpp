@@ -69,6 +69,23 @@ class AutoBackupRun : public testing::Test {
     return row.nn;
   }
 
+  // Sets the target prefixes of the sets.
+  void SetTargets(const std::vector<std::pair<int32_t, std::string>>& targets) {
+    for (const auto& [set, prefix] : targets) {
+      CGlobalConfigRec row = BackupTargetKey(set);
+      ASSERT_EQ(m_app.AccountSets().Connection(1).FindGlobalConfigByKey(row), 1);
+      row.content = prefix;
+      m_app.AccountSets().Connection(1).SaveGlobalConfig(row);
+    }
+  }
+
+  // The day's backup run in the backup hour; what it printed.
+  std::string BackUpForTheDay() {
+    testing::internal::CaptureStdout();
+    Frame().CheckAutoBackup("20241217-13:40:00");
+    return testing::internal::GetCapturedStdout();
+  }
+
   bool BackupFile(int number) {
     return std::filesystem::exists(m_dir + "/flowfile/data1abu" + std::to_string(number) + ".mdb");
   }
@@ -122,19 +139,8 @@ TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
   }
   m_app.AccountSets().Connection(2).OpenDao(setTwoFile);
   m_app.WorkSet().OpenDao(spareFile);
-  const std::pair<int32_t, std::string> targets[] = {{1, m_dir + "/flowfile/../Data/x"}, {2, m_dir + "/flowfile/y"}};
-  for (const auto& [set, prefix] : targets) {
-    CGlobalConfigRec row;
-    row.mainid = "auto" + std::to_string(set);
-    row.subid = "backup" + std::to_string(set);
-    row.CompCode = "001";
-    ASSERT_EQ(m_app.AccountSets().Connection(1).FindGlobalConfigByKey(row), 1);
-    row.content = prefix;
-    m_app.AccountSets().Connection(1).SaveGlobalConfig(row);
-  }
-  testing::internal::CaptureStdout();
-  Frame().CheckAutoBackup("20241217-13:40:00");
-  const std::string printed = testing::internal::GetCapturedStdout();
+  SetTargets({{1, m_dir + "/flowfile/../Data/x"}, {2, m_dir + "/flowfile/y"}});
+  const std::string printed = BackUpForTheDay();
   m_app.AccountSets().Connection(2).Close();
   m_app.WorkSet().Close();
   for (const std::string& file : {setTwoFile, spareFile}) {
@@ -146,6 +152,29 @@ TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
         "自动备份跳过: 套账2 目标文件 " + spareFile + " 是服务器打开的数据库"}) {
     EXPECT_NE(printed.find(GbkToTerminal(line)), std::string::npos) << printed;
   }
+  EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
+}
+
+// A ring file that is a link to the write-ahead log or the shared-memory
+// index of an open set is skipped with a line: the copy renamed over it
+// would cut the set's connection off from the rows logged there.
+TEST_F(AutoBackupRun, SkipsATargetThatReachesTheLogOfAnOpenSet) {
+  namespace fs = std::filesystem;
+  const std::string set1 = m_app.AccountSetFilePath(1);
+  ASSERT_TRUE(fs::exists(set1 + "-wal") && fs::exists(set1 + "-shm"));
+  fs::create_symlink(set1 + "-wal", m_dir + "/flowfile/walabu1.mdb");
+  fs::create_hard_link(set1 + "-shm", m_dir + "/flowfile/shmabu1.mdb");
+  const std::vector<std::pair<int32_t, std::string>> targets = {{1, m_dir + "/flowfile/wal"},
+                                                                {2, m_dir + "/flowfile/shm"}};
+  SetTargets(targets);
+  const std::string printed = BackUpForTheDay();
+  for (const auto& [set, prefix] : targets) {
+    const std::string line =
+        "自动备份跳过: 套账" + std::to_string(set) + " 目标文件 " + prefix + "abu1.mdb 是服务器打开的数据库";
+    EXPECT_NE(printed.find(GbkToTerminal(line)), std::string::npos) << printed;
+  }
+  EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/walabu1.mdb", set1 + "-wal"));
+  EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/shmabu1.mdb", set1 + "-shm"));
   EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
 }
 

@@ -51,6 +51,26 @@ class ConsoleCommands : public testing::Test {
     m_server->Type("1");
   }
 
+  struct RefusalCase {
+    const char* command;
+    std::vector<std::string> answers;
+    const char* refusal;
+  };
+  // Runs each dialog with its answers, which it refuses, asking again, and
+  // cancels it; nothing is asked to go on.
+  void ExpectEachRefused(const std::vector<RefusalCase>& cases) {
+    for (const RefusalCase& c : cases) {
+      SCOPED_TRACE(c.answers[0] + " " + c.answers[1]);
+      Dialog(c.command, c.answers);
+      ASSERT_TRUE(m_server->WaitFor(c.refusal)) << m_server->Output();
+      ASSERT_TRUE(m_server->WaitFor("-- ")) << "the dialog asks again";
+      for (const char* line : {"", "", "2"}) m_server->Type(line);
+    }
+    m_server->Type("?");
+    ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)"));
+    EXPECT_EQ(m_server->Output().find("吗？"), std::string::npos) << "nothing was asked to go on";
+  }
+
   std::string m_dir;
   std::unique_ptr<CServerProcess> m_server;
 };
@@ -91,30 +111,59 @@ TEST_F(ConsoleCommands, BackupAndImportRefuseAFileThatTheServerHasOpen) {
   std::filesystem::create_symlink(Set(1), m_dir + "/link.mdb");
   Execute(Set(2), "insert into UserInfo (userid, CompCode) values ('two', '001')");
   const char kTarget[] = "请选择正确的目标备份文件", kSource[] = "请选择正确的导入数据源文件";
-  const struct {
-    const char* command;
-    std::vector<std::string> answers;
-    const char* refusal;
-  } cases[] = {
+  const std::vector<RefusalCase> cases = {
       {"套账备份", {"套账2", "Data/data1.mdb"}, kTarget},   {"套账备份", {"套账2", Set(1)}, kTarget},
       {"套账备份", {"套账2", "./Data/data2.mdb"}, kTarget}, {"套账备份", {"套账1", "Data/../Data/data1.mdb"}, kTarget},
       {"套账备份", {"套账2", "link.mdb"}, kTarget},         {"套账备份", {"套账2", "Data/SampleData.mdb"}, kTarget},
       {"套账导入", {"Data/data1.mdb", "套账2"}, kSource},   {"套账导入", {"./Data/data2.mdb", "套账2"}, kSource},
       {"套账导入", {"link.mdb", "套账2"}, kSource},         {"套账导入", {"Data/SampleData.mdb", "套账1"}, kSource},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.answers[0] + " " + c.answers[1]);
-    Dialog(c.command, c.answers);
-    ASSERT_TRUE(m_server->WaitFor(c.refusal)) << m_server->Output();
-    ASSERT_TRUE(m_server->WaitFor("-- ")) << "the dialog asks again";
-    for (const char* line : {"", "", "2"}) m_server->Type(line);
-  }
-  m_server->Type("?");
-  ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)"));
-  EXPECT_EQ(m_server->Output().find("吗？"), std::string::npos) << "nothing was asked to go on";
+  ExpectEachRefused(cases);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(CountRows(Set(1), kSettingRows), 11);
   EXPECT_EQ(CountRows(Set(1), "select * from UserInfo where userid = 'two'"), 0);
   EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'two'"), 1);
+  EXPECT_EQ(CountRows(Set(2), kSettingRows), 0);
+}
+
+// The companions of an open database (its write-ahead log, the log's
+// shared-memory index and its rollback journal, there or not), by any name
+// that reaches them, are refused as a backup target and as an import
+// source: a backup renamed over the log cut the set's connection off from
+// the rows logged there. Nothing is asked and no file changes.
+TEST_F(ConsoleCommands, BackupAndImportRefuseTheLogsOfAnOpenDatabase) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(fs::exists(Set(1) + "-wal") && fs::exists(Set(2) + "-shm"));
+  fs::create_symlink(Set(1) + "-wal", m_dir + "/wal-link.mdb");
+  fs::create_hard_link(Set(2) + "-shm", m_dir + "/shm-hard.mdb");
+  fs::create_directory_symlink(m_dir + "/Data", m_dir + "/DataLink");
+  fs::create_symlink(Set(1) + "-journal", m_dir + "/journal-link.mdb");
+  const char kTarget[] = "请选择正确的目标备份文件", kSource[] = "请选择正确的导入数据源文件";
+  const std::vector<RefusalCase> cases = {
+      {"套账备份", {"套账2", "Data/data1.mdb-wal"}, kTarget},
+      {"套账备份", {"套账2", "Data/data1.mdb-shm"}, kTarget},
+      {"套账备份", {"套账2", "Data/data1.mdb-journal"}, kTarget},
+      {"套账备份", {"套账1", Set(2) + "-wal"}, kTarget},
+      {"套账备份", {"套账2", ".//Data/./data2.mdb-wal"}, kTarget},
+      {"套账备份", {"套账2", "flowfile/../Data/data1.mdb-shm"}, kTarget},
+      {"套账备份", {"套账2", "DataLink/data1.mdb-wal"}, kTarget},
+      {"套账备份", {"套账2", "wal-link.mdb"}, kTarget},
+      {"套账备份", {"套账1", "shm-hard.mdb"}, kTarget},
+      {"套账备份", {"套账2", "journal-link.mdb"}, kTarget},
+      {"套账备份", {"套账1", "Data/SampleData.mdb-wal"}, kTarget},
+      {"套账导入", {"Data/data1.mdb-wal", "套账2"}, kSource},
+      {"套账导入", {"DataLink//data2.mdb-shm", "套账1"}, kSource},
+      {"套账导入", {"wal-link.mdb", "套账2"}, kSource},
+      {"套账导入", {"shm-hard.mdb", "套账1"}, kSource},
+      {"套账导入", {"journal-link.mdb", "套账2"}, kSource},
+      {"套账导入", {"Data/SampleData.mdb-journal", "套账1"}, kSource},
+  };
+  ExpectEachRefused(cases);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(fs::equivalent(m_dir + "/wal-link.mdb", Set(1) + "-wal"));
+  EXPECT_TRUE(fs::equivalent(m_dir + "/shm-hard.mdb", Set(2) + "-shm"));
+  EXPECT_FALSE(fs::exists(Set(1) + "-journal"));
+  EXPECT_EQ(CountRows(Set(1), kSettingRows), 11);
   EXPECT_EQ(CountRows(Set(2), kSettingRows), 0);
 }
 
