@@ -63,7 +63,7 @@ class RowParts : public AccountSetFixture {
   // One part of the walk; fails the test when it holds more rows than asked.
   std::vector<std::string> NextPart(const CBoundSql& condition, std::size_t rows, RowPartWalk& walk) {
     std::vector<std::string> part;
-    auto cursor = m_db.Store().OpenRowPart("Customer", condition, rows, walk);
+    auto cursor = m_db.Store().OpenRowPart(CCustomerRec::Layout(), condition, rows, walk);
     for (; !cursor->IsEOF(); cursor->MoveNext()) part.push_back(Read(*cursor));
     EXPECT_LE(part.size(), rows);
     return part;

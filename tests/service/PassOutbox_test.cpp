@@ -130,14 +130,36 @@ TEST(PassOutbox, AStreamBeginsOnlyAfterItsSetsCommitAndItsPartsFollowThePassOrde
   EXPECT_EQ(failedOwner.texts, std::vector<std::string>{Encoded(answer)});
   ASSERT_TRUE(socket.Streaming());
 
+  // A part read in a pass whose commit fails on its set may hold what the
+  // rollback removed: it is dropped, the stream makes it again, and an
+  // empty part hands the turn back; a part of a pass that committed goes.
+  int dropped = 0;
+  auto drop = [&] { ++dropped; };
   outbox.Open();
-  outbox.SendStreamPart(socket, {Encoding(row1)}, false);
-  outbox.Send(socket, answer);
-  outbox.SendStreamPart(socket, {Encoding(row2)}, true);
+  outbox.SendStreamPart(socket, {Encoding(row1)}, false, 2, drop);
   outbox.Close({2});
+  EXPECT_EQ(dropped, 1);
+  outbox.Open();
+  outbox.SendStreamPart(socket, {Encoding(row1)}, false, 2, drop);
+  outbox.Send(socket, answer);
+  outbox.SendStreamPart(socket, {Encoding(row2)}, true, 2, drop);
+  outbox.Close({1});
+  EXPECT_EQ(dropped, 1);
   EXPECT_FALSE(socket.Streaming());
-  EXPECT_EQ(owner.texts, (std::vector<std::string>{Encoded(answer), "<begun>", "<part>", Encoded(row1), Encoded(answer),
-                                                   "<part>", Encoded(row2), "<ended>"}));
+  EXPECT_EQ(owner.texts, (std::vector<std::string>{Encoded(answer), "<begun>", "<part>", "<part>", Encoded(row1),
+                                                   Encoded(answer), "<part>", Encoded(row2), "<ended>"}));
+}
+
+TEST(PassOutbox, AStreamDroppedWithItsCommitLetsTheWaitingRequestsRun) {
+  CRecordingOwner owner;
+  CServerSocket socket(&owner);
+  CPassOutbox outbox;
+  outbox.Open();
+  outbox.BeginStream(socket, 1, std::make_shared<CIdleStream>());
+  EXPECT_TRUE(socket.StreamAhead()) << "the requests after the login wait";
+  outbox.Close({1});
+  EXPECT_FALSE(socket.StreamAhead());
+  EXPECT_EQ(owner.texts, std::vector<std::string>{"<ended>"});
 }
 
 }  // namespace
