@@ -64,6 +64,9 @@ class CRowCursor {
 // whether the walk has ended.
 struct RowPartWalk {
   std::vector<CDbValue> after;
+  // The rows with a position are walked; those whose position a statement
+  // left empty (NULL), which no comparison orders, are read in the last part.
+  bool unpositioned = false;
   bool ended = false;
 };
 
@@ -289,6 +292,7 @@ class CAccountSetStore {
     std::string name;
     const char* placeholder;
     ColumnType type;
+    bool mayBeNull;
   };
   // The position of the table's rows; none where the store has none that a
   // write keeps.

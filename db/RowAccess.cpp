@@ -17,10 +17,16 @@ bool IsText(const RecordColumn& c) { return c.column->type == ColumnType::Text; 
 // a part that ends short of its rows ends the walk.
 class CRowPartCursor final : public CRowCursor {
  public:
+  // thenUnpositioned: the walk's rows without a position come after the
+  // last part of those with one.
   CRowPartCursor(std::unique_ptr<CRowCursor> rows, std::vector<ColumnType> position, std::size_t limit,
-                 RowPartWalk& walk)
-      : m_rows(std::move(rows)), m_position(std::move(position)), m_nLimit(limit), m_walk(walk) {
-    if (m_rows->IsEOF()) m_walk.ended = true;
+                 bool thenUnpositioned, RowPartWalk& walk)
+      : m_rows(std::move(rows)),
+        m_position(std::move(position)),
+        m_nLimit(limit),
+        m_bThenUnpositioned(thenUnpositioned),
+        m_walk(walk) {
+    if (m_rows->IsEOF()) EndPositioned();
   }
   bool IsEOF() const override { return m_rows->IsEOF(); }
   void MoveNext() override {
@@ -30,7 +36,7 @@ class CRowPartCursor final : public CRowCursor {
     }
     ++m_nMoved;
     m_rows->MoveNext();
-    if (m_rows->IsEOF() && m_nMoved < m_nLimit) m_walk.ended = true;
+    if (m_rows->IsEOF() && m_nMoved < m_nLimit) EndPositioned();
   }
   void Load(CMsgHeader& record, const RecordLayout& layout) override { m_rows->Load(record, layout); }
   std::string ColumnText(std::size_t place) override { return m_rows->ColumnText(place); }
@@ -48,12 +54,23 @@ class CRowPartCursor final : public CRowCursor {
     return CDbValue::Text(std::move(text));
   }
 
+  void EndPositioned() {
+    if (m_bThenUnpositioned) m_walk.unpositioned = true;
+    else m_walk.ended = true;
+  }
+
   std::unique_ptr<CRowCursor> m_rows;
   std::vector<ColumnType> m_position;
   std::size_t m_nLimit;
+  bool m_bThenUnpositioned;
   std::size_t m_nMoved = 0;
   RowPartWalk& m_walk;
 };
+
+// The condition joined with more: "(condition) and more", or more alone.
+std::string AndAlso(const std::string& condition, const std::string& more) {
+  return condition.empty() ? more : "(" + condition + ") and " + more;
+}
 
 // "a, b" of the names, or of the placeholders.
 template <typename Columns, typename Field>
@@ -70,12 +87,14 @@ std::string JoinedPosition(const Columns& position, Field field) {
 
 std::vector<CAccountSetStore::RowPositionColumn> CAccountSetStore::SqliteRowPosition() {
   // Bound as its text: a rowid may pass what a bound whole number holds.
-  return {{"rowid", "cast(? as integer)", ColumnType::Text}};
+  return {{"rowid", "cast(? as integer)", ColumnType::Text, false}};
 }
 
 std::vector<CAccountSetStore::RowPositionColumn> CAccountSetStore::KeyRowPosition(const RecordLayout& layout) {
   std::vector<RowPositionColumn> position;
-  for (const RecordColumn* column : layout.Key()) position.push_back({column->column->name, "?", column->column->type});
+  for (const RecordColumn* column : layout.Key()) {
+    position.push_back({column->column->name, "?", column->column->type, true});
+  }
   return position;
 }
 
@@ -89,6 +108,18 @@ std::unique_ptr<CRowCursor> CAccountSetStore::OpenRowPart(const RecordLayout& la
     walk.ended = true;
     return OpenRows(whole);
   }
+  std::string anyNull, noneNull;
+  for (const RowPositionColumn& column : position) {
+    if (!column.mayBeNull) continue;
+    anyNull += (anyNull.empty() ? "" : " or ") + column.name + " is null";
+    noneNull += (noneNull.empty() ? "" : " and ") + column.name + " is not null";
+  }
+  if (walk.unpositioned) {
+    CBoundSql rest{"select * from " + table + " where " + AndAlso(condition.text, "(" + anyNull + ")"),
+                   condition.values};
+    walk.ended = true;
+    return OpenRows(rest);
+  }
   CBoundSql part{"select ", condition.values};
   std::vector<ColumnType> types;
   for (std::size_t place = 0; place < position.size(); ++place) {
@@ -97,17 +128,18 @@ std::unique_ptr<CRowCursor> CAccountSetStore::OpenRowPart(const RecordLayout& la
   }
   part.text += "* from " + table;
   std::string where = condition.text;
+  if (!noneNull.empty()) where = AndAlso(where, noneNull);
   if (!walk.after.empty()) {
-    if (!where.empty()) where = "(" + where + ") and ";
     const bool one = position.size() == 1;
-    where += (one ? "" : "(") + JoinedPosition(position, &RowPositionColumn::name) + (one ? " > " : ") > (") +
-             JoinedPosition(position, &RowPositionColumn::placeholder) + (one ? "" : ")");
+    where = AndAlso(where, (one ? "" : "(") + JoinedPosition(position, &RowPositionColumn::name) +
+                               (one ? " > " : ") > (") + JoinedPosition(position, &RowPositionColumn::placeholder) +
+                               (one ? "" : ")"));
     part.values.insert(part.values.end(), walk.after.begin(), walk.after.end());
   }
   if (!where.empty()) part.text += " where " + where;
   part.text += " order by " + JoinedPosition(position, &RowPositionColumn::name) + " limit ?";
   part.values.push_back(CDbValue::Long(static_cast<int32_t>(rows)));
-  return std::make_unique<CRowPartCursor>(OpenRows(part), std::move(types), rows, walk);
+  return std::make_unique<CRowPartCursor>(OpenRows(part), std::move(types), rows, !anyNull.empty(), walk);
 }
 
 std::vector<const RecordColumn*> KeyColumns(const RecordLayout& layout, RowKey key) {

@@ -105,7 +105,7 @@ TEST(PassOutbox, WhatALoginHoldsForItsCommitGoesOutWholeOrAsItsFailureAlone) {
     if (c.lostBeforeTheEnd) outbox.FailHeld(1);
     if (c.inPass) outbox.Close(c.failedSets);
     const std::vector<std::string> expected = c.failed
-                                                  ? std::vector<std::string>{Encoded(no), Encoded(plain)}
+                                                  ? std::vector<std::string>{Encoded(no), "<ended>", Encoded(plain)}
                                                   : std::vector<std::string>{Encoded(yes), "<begun>", Encoded(plain)};
     EXPECT_EQ(owner.texts, expected) << c.name;
     EXPECT_EQ(socket.Streaming(), !c.failed) << c.name;
@@ -127,7 +127,8 @@ TEST(PassOutbox, AStreamBeginsOnlyAfterItsSetsCommitAndItsPartsFollowThePassOrde
   EXPECT_FALSE(socket.Streaming()) << "not before the pass ends";
   outbox.Close({1});
   EXPECT_FALSE(failedSocket.Streaming());
-  EXPECT_EQ(failedOwner.texts, std::vector<std::string>{Encoded(answer)});
+  // The requests that waited for the dropped stream may run.
+  EXPECT_EQ(failedOwner.texts, (std::vector<std::string>{Encoded(answer), "<ended>"}));
   ASSERT_TRUE(socket.Streaming());
 
   // A part read in a pass whose commit fails on its set may hold what the
