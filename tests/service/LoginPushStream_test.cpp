@@ -218,6 +218,74 @@ TEST_P(LoginPushStream, AClientThatDoesNotReadHoldsOnlyAFewMegabytesOfItsPush) {
   EXPECT_GE(items, kManyItems);
 }
 
+// While the push runs and its client reads slowly, a colleague writes as
+// colleagues do, in a table whose early rows were deleted (their room freed
+// on PostgreSQL, where rewritten rows then go behind the walk): items saved
+// through the server (of the client's company, and of another, whose changes
+// do not reach this client), rewritten by statements, added and deleted. The
+// client ends with every stored item once, in its stored state.
+TEST_P(LoginPushStream, EveryStoredItemComesOnceInItsStoredStateWhateverIsWrittenMeanwhile) {
+  SeedItems(kManyItems);
+  m_server->OnMainThread([&] {
+    m_db.Execute("update Inventory set CompCode = '002' where InvCode like 'I5990%'");
+    m_db.Execute("delete from Inventory where InvCode in (select InvCode from Inventory order by InvCode limit 2000)");
+    m_db.Execute("delete from Inventory where InvCode between 'I2' and 'I2999'");
+    if (GetParam() == Backend::Postgres) m_db.Execute("vacuum Inventory");
+  });
+  CNetClient client;
+  ASSERT_TRUE(client.Connect(m_server->Port()));
+  client.SendMessage(test_packets::LoginRequest(kPushLogin));
+  ASSERT_TRUE(testnet::WaitUntil([&] { return PushConnection() != nullptr; }));
+  // Late items in the order of rowids and of keys alike.
+  for (int i = 59980; i < 60000; ++i) EXPECT_EQ(Write(Item("I" + std::to_string(i), "改名"), "0"), "Y");
+  for (int i = 59900; i < 59910; ++i) {
+    CInventoryRec other = Item("I" + std::to_string(i), "别家");
+    other.CompCode = "002";
+    EXPECT_EQ(Write(other, "0"), "Y");
+  }
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(Write(Item("NEW" + std::to_string(i), "新物品"), "0"), "Y");
+  m_server->OnMainThread([&] {
+    m_db.Execute("update Inventory set InvName = '语句' where InvCode between 'I59950' and 'I59959'");
+    m_db.Execute("delete from Inventory where InvCode between 'I59940' and 'I59949'");
+  });
+
+  PushedTexts push = ReadPush(client);
+  ASSERT_TRUE(push.ended);
+  std::map<std::string, int> pushed;       // by code and company: how often the push sent it
+  std::map<std::string, std::string> seen;  // the name the client heard last
+  std::vector<CMsgPacket> received = Packets(push.texts);
+  const std::vector<CMsgPacket> after = testnet::MessagesBeforeMark(client);
+  const std::size_t pushedMessages = received.size();
+  received.insert(received.end(), after.begin(), after.end());
+  for (std::size_t i = 0; i < received.size(); ++i) {
+    CMsgPacket& message = received[i];
+    if (message.msgtype != "13" || message.msgcode != "TS") continue;
+    CInventoryRec item;
+    item.Unpack(message);
+    const std::string key = item.InvCode + "/" + item.CompCode;
+    if (i < pushedMessages) ++pushed[key];
+    seen[key] = item.InvName;
+  }
+  std::map<std::string, std::string> stored;
+  m_server->OnMainThread([&] {
+    for (auto rows = m_db.Store().OpenRows({"select * from Inventory", {}}); !rows->IsEOF(); rows->MoveNext()) {
+      CInventoryRec item;
+      rows->Load(item, CInventoryRec::Layout());
+      stored[item.InvCode + "/" + item.CompCode] = item.InvName;
+    }
+  });
+  long missing = 0, wrong = 0, twice = 0;
+  for (const auto& [key, name] : stored) {
+    if (!seen.contains(key)) ++missing;
+    else if (seen[key] != name) ++wrong;
+  }
+  for (const auto& [key, times] : pushed) twice += times > 1 ? 1 : 0;
+  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(twice, 0);
+  EXPECT_EQ(seen.count("I59940/001"), 0u) << "deleted before the push reached it";
+}
+
 // The client's own request and a colleague's writes while the push runs
 // reach the client after "END"; it ends with every row as stored then.
 TEST_P(LoginPushStream, WhatComesWhileThePushRunsFollowsItsEnd) {
