@@ -53,8 +53,6 @@ CLoginPush::CLoginPush(const CServerSocket& socket, AccountSetLookup accountSet,
       m_outbox(outbox),
       m_writeLog(std::move(writeLog)) {
   const CClientLogin& login = LoginOf(socket);
-  // Without a user id the login goes on to its "END" alone.
-  if (login.userId.empty()) return;
   auto add = [this](std::string_view name, CBoundSql condition) {
     if (const BuiltRecord* table = FindBuiltRecordByName(name)) m_tables.push_back({table, std::move(condition)});
   };

@@ -16,8 +16,7 @@
 // again in its change message after "END" where the change filter lets that
 // message reach the client. A part goes out only when the commit of the pass
 // that read it succeeds (it may have read that pass's writes); when that
-// commit fails, the walk reads the part again. A login without a user id
-// pushes nothing. Main thread.
+// commit fails, the walk reads the part again. Main thread.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
