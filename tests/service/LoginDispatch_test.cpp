@@ -708,6 +708,45 @@ TEST_P(LoginDispatchTest, APushPartReadInAPassWhoseCommitFailsIsReadAgain) {
   EXPECT_EQ(customers, 0) << "the doomed customer was never stored";
 }
 
+// A client that sends its requests right behind its login, under a window
+// of three, answering each RequestReturn as it comes, gets its answer, the
+// whole push of several parts and "END", then the answers to its requests
+// in their order.
+TEST_P(LoginDispatchTest, AClientThatSendsAheadUnderAWindowOfThreeGetsItsPushThenItsAnswers) {
+  RestartWithPushHeldByTheWindow();
+  m_server->OnMainThread([this] {
+    m_sets.Connection(1).Execute(CBoundSql{
+        "INSERT INTO Account (AccountCode, CompCode, AccountName, updatetime) WITH RECURSIVE n(i) AS (SELECT 1 "
+        "UNION ALL SELECT i + 1 FROM n WHERE i < 3000) SELECT 'A' || i, '001', 'account ' || i, "
+        "'20260101-08:00:00' FROM n",
+        {}});
+  });
+  CNetClient client;
+  ASSERT_TRUE(client.Connect(m_server->Port()));
+  constexpr int kReads = 200;
+  client.SendMessage(LoginRequest("u03.pw.1..001", kVersion));
+  for (int i = 0; i < kReads; ++i) {
+    auto read = Request("R1", "05", Customer("C0", "001"));
+    read.logtime = "R" + std::to_string(i);
+    client.SendMessage(read);
+  }
+  std::vector<std::string> seen;
+  long accounts = 0;
+  while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+    if (message->msgtype == "88") {
+      ++accounts;
+      continue;
+    }
+    if (IsLoginReply(*message)) seen.push_back(AdminText(*message).substr(0, 1) == "Y" ? "Y" : AdminText(*message));
+    else if (message->msgcode != "TS") seen.push_back(message->logtime);
+    if (message->logtime == "R" + std::to_string(kReads - 1)) break;
+  }
+  std::vector<std::string> expected{"Y", "END"};
+  for (int i = 0; i < kReads; ++i) expected.push_back("R" + std::to_string(i));
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(accounts, 3000);
+}
+
 // A "Select" served in a pass whose commit fails on its set ends as a failed
 // query does, its slots left empty: the rollback may have removed rows it
 // read. The cursor operations and the batch of that pass on those slots
