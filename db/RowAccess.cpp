@@ -131,9 +131,9 @@ std::unique_ptr<CRowCursor> CAccountSetStore::OpenRowPart(const RecordLayout& la
   if (!noneNull.empty()) where = AndAlso(where, noneNull);
   if (!walk.after.empty()) {
     const bool one = position.size() == 1;
-    where = AndAlso(where, (one ? "" : "(") + JoinedPosition(position, &RowPositionColumn::name) +
-                               (one ? " > " : ") > (") + JoinedPosition(position, &RowPositionColumn::placeholder) +
-                               (one ? "" : ")"));
+    where =
+        AndAlso(where, (one ? "" : "(") + JoinedPosition(position, &RowPositionColumn::name) + (one ? " > " : ") > (") +
+                           JoinedPosition(position, &RowPositionColumn::placeholder) + (one ? "" : ")"));
     part.values.insert(part.values.end(), walk.after.begin(), walk.after.end());
   }
   if (!where.empty()) part.text += " where " + where;

@@ -188,7 +188,7 @@ class CServerSocket : public CGenSocket {
   CMutex m_sendLock;
   std::unique_ptr<CConnectionState> m_pState;
   std::shared_ptr<CReplyStream> m_pStream;  // main thread only
-  bool m_bStreamAwaited = false;             // main thread only
+  bool m_bStreamAwaited = false;            // main thread only
 };
 
 // A name that stays inside the "file" folder: not empty, no backslash, slash

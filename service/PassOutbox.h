@@ -92,9 +92,9 @@ class CPassOutbox {
     CMsgPacket failure;  // only for a set's reply
     CEncodedReply change;
     std::vector<CServerSocket*> audience;
-    bool lost = false;                  // its set's writes were lost before the pass ended
-    std::function<void()> committed{};  // only for an action
-    std::function<void()> failed{};  // also for a stream's part
+    bool lost = false;                       // its set's writes were lost before the pass ended
+    std::function<void()> committed{};       // only for an action
+    std::function<void()> failed{};          // also for a stream's part
     std::shared_ptr<CReplyStream> stream{};  // only for a stream's begin
     std::vector<CEncodedReply> part{};       // only for a stream's part
     bool endsStream = false;

@@ -678,9 +678,8 @@ TEST_P(LoginDispatchTest, APushPartReadInAPassWhoseCommitFailsIsReadAgain) {
         writer.SendMessage(Request("W1", "05", doomed));
         ASSERT_TRUE(testnet::WaitUntil([&] {
           std::size_t queued = 0;
-          m_server->Threads().ForEachConnected([&](CServerSocket& socket) {
-            queued += static_cast<CServerThread&>(*socket.Owner()).QueuedRequests();
-          });
+          m_server->Threads().ForEachConnected(
+              [&](CServerSocket& socket) { queued += static_cast<CServerThread&>(*socket.Owner()).QueuedRequests(); });
           return queued == 1;
         }));
         // The rest of the first part goes out while the main thread waits,

@@ -164,8 +164,7 @@ TEST_P(LoginPushStream, TwentyThousandItemsGoOutAsTheyAlwaysDid) {
   client.SendMessage(test_packets::LoginRequest(kPushLogin));
   PushedTexts push = ReadPush(client);
   ASSERT_TRUE(push.ended);
-  const uint64_t digest =
-      PushDigest(GetParam() == Backend::Postgres ? RowsOfEachTableSorted(push.texts) : push.texts);
+  const uint64_t digest = PushDigest(GetParam() == Backend::Postgres ? RowsOfEachTableSorted(push.texts) : push.texts);
   for (const GoldenPush& golden : kGoldenPushes) {
     if (golden.backend != GetParam()) continue;
     EXPECT_EQ(push.texts.size(), golden.messages);
@@ -251,7 +250,7 @@ TEST_P(LoginPushStream, EveryStoredItemComesOnceInItsStoredStateWhateverIsWritte
 
   PushedTexts push = ReadPush(client);
   ASSERT_TRUE(push.ended);
-  std::map<std::string, int> pushed;       // by code and company: how often the push sent it
+  std::map<std::string, int> pushed;        // by code and company: how often the push sent it
   std::map<std::string, std::string> seen;  // the name the client heard last
   std::vector<CMsgPacket> received = Packets(push.texts);
   const std::vector<CMsgPacket> after = testnet::MessagesBeforeMark(client);
