@@ -73,8 +73,7 @@ void CLoginPush::SendNextPart(CServerSocket& socket) {
     last = ReadPart(socket, part);
   } catch (...) {
     // The exception's own text is not logged, as at the login's own failure.
-    m_writeLog("登录推送在表 " + std::string(CurrentTableName()) + " 中止 (内部错误), 已发送 END  -- " +
-               m_strPeerAddress);
+    m_writeLog("推送在表 " + std::string(CurrentTableName()) + " 中止 (内部错误), 已发送 END  -- " + m_strPeerAddress);
     m_place.table = m_tables.size();
   }
   if (last) part.push_back(EncodeReply(m_end));
@@ -126,7 +125,7 @@ void CLoginPush::ReadSelection(CServerSocket& socket, CAccountSetDb& accountSet,
       if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     }
     std::fprintf(stderr, "database error, login push leaves table %s: %s\n", layout.Table().name, text.c_str());
-    m_writeLog("登录推送跳过表 " + std::string(layout.Table().name) + " (数据库错误)  -- " + m_strPeerAddress);
+    m_writeLog("推送跳过表 " + std::string(layout.Table().name) + " (数据库错误)  -- " + m_strPeerAddress);
     m_place.walk.ended = true;
   }
   bytes += selectionBytes;

@@ -589,6 +589,14 @@ TEST_P(LoginDispatchTest, APushThatMeetsADatabaseErrorStillEndsWithTheOtherTable
     EXPECT_EQ(AdminText(seen.back()), "END");
     EXPECT_EQ(Codes(seen, "TS"), c.pushed);
     EXPECT_EQ(StoredUser("u03", "001")->active, "Y") << "the logon is recorded";
+    // The log names the table that the push left, and tells no failed login.
+    std::lock_guard guard(m_logLock);
+    const std::string left = std::string("推送跳过表 ") + c.dropped + " (数据库错误)  -- 127.0.0.1";
+    EXPECT_TRUE(std::any_of(m_logFile.begin(), m_logFile.end(),
+                            [&](const std::string& entry) { return entry.ends_with(left); }));
+    EXPECT_EQ(std::count_if(m_logFile.begin(), m_logFile.end(),
+                            [](const std::string& entry) { return entry.find("登录请求失败") != std::string::npos; }),
+              0);
   }
 }
 
