@@ -59,10 +59,14 @@ class CRowCursor {
 };
 
 // Where a walk over a table's rows a part at a time goes on
-// (CAccountSetStore::OpenRowPart): after the row at that position, "" before
-// the first part; and whether the walk has ended.
+// (CAccountSetStore::OpenRowPart): after the row at that position (the
+// values of the store's position columns), none before the first part; and
+// whether the walk has ended.
 struct RowPartWalk {
-  std::string after;
+  std::vector<CDbValue> after;
+  // The rows with a position are walked; those whose position a statement
+  // left empty (NULL), which no comparison orders, are read in the last part.
+  bool unpositioned = false;
   bool ended = false;
 };
 
@@ -238,19 +242,22 @@ class CAccountSetStore {
     Execute(deletion);
     return OpenRows(selection);
   }
-  // The next part of a walk over the whole rows of the table that the
-  // condition selects (an empty text: every row), at most rows of them, read
-  // by a statement of its own, so that nothing of the walk stays open on the
-  // store between its parts and the store serves other work meanwhile.
-  // Walked while nothing writes to the table, the parts give the rows that
-  // OpenRows("select * from <table>[ where <condition>]") gives, in its
-  // order; a row that nobody writes meanwhile comes once, and one written,
-  // added or deleted meanwhile comes in its state of either moment, twice
-  // or not at all. The walk has ended once the cursor of a part has reached
-  // its end short of rows. A store that has no position for a row reads
-  // every row in the first part.
-  virtual std::unique_ptr<CRowCursor> OpenRowPart(std::string_view table, const CBoundSql& condition, std::size_t rows,
-                                                  RowPartWalk& walk);
+  // The next part of a walk over the whole rows of the layout's table that
+  // the condition selects (an empty text: every row), at most rows of them,
+  // read by a statement of its own, so that nothing of the walk stays open on
+  // the store between its parts and the store serves other work meanwhile.
+  // The rows come in the order of a position that a write of the row keeps
+  // (RowPositionOf), each part after the last row of the part before: so a
+  // row that is neither deleted nor given another position meanwhile comes
+  // exactly once, whatever is written beside the walk, in its state when its
+  // part read it. A row added meanwhile comes when its position lies ahead
+  // of the walk, and one deleted meanwhile when its part came before the
+  // delete. The statements' texts are fixed per table and condition, their
+  // values (the position, the rows) bound. The walk has ended once the
+  // cursor of a part has reached its end short of rows. A store that has no
+  // position for a row reads every row in the first part.
+  virtual std::unique_ptr<CRowCursor> OpenRowPart(const RecordLayout& layout, const CBoundSql& condition,
+                                                  std::size_t rows, RowPartWalk& walk);
 
   // The rows of a client's query, under the rules of ExecuteClient: at most
   // kMaxClientQueryRows, the first ones. Rows read that, held whole, would
@@ -277,19 +284,26 @@ class CAccountSetStore {
   virtual bool ReplaceFromFile(const std::string& source) = 0;
 
  protected:
-  // The position of a row by which a walk in parts orders its table's rows
-  // as a plain selection of them gives them, and resumes after a row: its
-  // value as text, and its comparison with a position bound as text. None
-  // where the store has no such position.
-  struct RowPosition {
-    const char* text;
-    const char* after;
-    const char* order;
+  // A column of the position of a row by which a walk in parts orders its
+  // table's rows and resumes after a row: the column as the statement names
+  // it, the placeholder that its value is bound at, and the kind of that
+  // value (read back as the column's text).
+  struct RowPositionColumn {
+    std::string name;
+    const char* placeholder;
+    ColumnType type;
+    bool mayBeNull;
   };
-  virtual const RowPosition* RowPositionSql() const { return nullptr; }
-  // An SQLite table's: its rowid, in whose order a plain selection reads
-  // its rows (the tables have no index that such a selection would take).
-  static const RowPosition kSqliteRowPosition;
+  // The position of the table's rows; none where the store has none that a
+  // write keeps.
+  virtual std::vector<RowPositionColumn> RowPositionOf(const RecordLayout&) const { return {}; }
+  // An SQLite table's: its rowid, which an update keeps and in whose order a
+  // plain selection reads its rows (the tables have no index that such a
+  // selection would take).
+  static std::vector<RowPositionColumn> SqliteRowPosition();
+  // The table's primary key, which an update through the program never
+  // changes, walked through its unique index.
+  static std::vector<RowPositionColumn> KeyRowPosition(const RecordLayout& layout);
 };
 
 // A state of a store (one of its Begin/End pairs, which nest) for the

@@ -38,7 +38,7 @@ class CFileStore final : public CAccountSetStore {
   const CFileKeyReads& KeyReads() const { return m_keyReads; }
 
  protected:
-  const RowPosition* RowPositionSql() const override { return &kSqliteRowPosition; }
+  std::vector<RowPositionColumn> RowPositionOf(const RecordLayout&) const override { return SqliteRowPosition(); }
 
  private:
   CDaoDatabase m_database;

@@ -191,85 +191,6 @@ class COdbcCursor final : public CRowCursor {
   long m_nPartRows = 0;
 };
 
-// A part of a walk over a PostgreSQL table (COdbcStore::OpenRowPart): the
-// rows of a window of the table's pages at a time, each window a statement
-// that selects by tuple id (which the server reads by those pages alone) in
-// tuple-id order, up to the rows that the part still lacks; the first
-// column is the position of the row, its tuple id. The walk ends at the
-// pages that the table had when the part began: a row stored past them was
-// written meanwhile. A window that gives no row makes the next one twice as
-// wide, for a table whose rows were deleted.
-class CPageWindowCursor final : public CRowCursor {
- public:
-  CPageWindowCursor(CAccountSetStore& store, std::string_view table, const CBoundSql& condition, std::size_t limit,
-                    RowPartWalk& walk)
-      : m_store(store), m_strTable(table), m_condition(condition), m_nLimit(limit), m_walk(walk) {
-    m_nPages = TablePages();
-    if (!walk.after.empty()) m_nNextPage = std::stoll(walk.after.substr(1));
-    Settle();
-  }
-  bool IsEOF() const override { return m_rows == nullptr || m_rows->IsEOF(); }
-  void MoveNext() override {
-    m_walk.after = m_rows->ColumnText(0);
-    ++m_nMoved;
-    m_rows->MoveNext();
-    Settle();
-  }
-  void Load(CMsgHeader& record, const RecordLayout& layout) override { m_rows->Load(record, layout); }
-  std::string ColumnText(std::size_t place) override { return m_rows->ColumnText(place); }
-
- private:
-  static constexpr long long kFirstWindowPages = 64;
-  static constexpr long long kWidestWindowPages = 8192;
-
-  long long TablePages() {
-    std::unique_ptr<CRowCursor> pages =
-        m_store.OpenRows({"select pg_relation_size(cast(? as regclass)) / current_setting('block_size')::bigint",
-                          {CDbValue::Text(m_strTable)}});
-    return pages->IsEOF() ? 0 : std::stoll(pages->ColumnText(0));
-  }
-
-  // Opens windows until one has a row left, the part is full or the pages
-  // are done (the walk has then ended).
-  void Settle() {
-    while (IsEOF() && m_nMoved < m_nLimit) {
-      if (m_nNextPage >= m_nPages) {
-        m_walk.ended = true;
-        return;
-      }
-      if (m_rows != nullptr) m_nWindowPages = std::min(m_nWindowPages * 2, kWidestWindowPages);
-      OpenWindow();
-      if (!IsEOF()) m_nWindowPages = kFirstWindowPages;
-    }
-  }
-
-  void OpenWindow() {
-    const long long end = m_nNextPage + m_nWindowPages;
-    CBoundSql window{"select cast(ctid as text) as tally_position, * from " + m_strTable + " where ",
-                     m_condition.values};
-    if (!m_condition.text.empty()) window.text += "(" + m_condition.text + ") and ";
-    // Resumed after the walk's last row within its page, else from the page's start.
-    const bool resumed = !m_walk.after.empty() && std::stoll(m_walk.after.substr(1)) == m_nNextPage;
-    window.text += resumed ? "ctid > cast(? as tid)" : "ctid >= cast(? as tid)";
-    window.values.push_back(CDbValue::Text(resumed ? m_walk.after : "(" + std::to_string(m_nNextPage) + ",0)"));
-    window.text += " and ctid < cast(? as tid) order by ctid limit " + std::to_string(m_nLimit - m_nMoved);
-    window.values.push_back(CDbValue::Text("(" + std::to_string(end) + ",0)"));
-    m_rows = m_store.OpenRows(window);
-    m_nNextPage = end;
-  }
-
-  CAccountSetStore& m_store;
-  std::string m_strTable;
-  const CBoundSql m_condition;
-  std::size_t m_nLimit;
-  RowPartWalk& m_walk;
-  std::unique_ptr<CRowCursor> m_rows;
-  std::size_t m_nMoved = 0;
-  long long m_nPages = 0;
-  long long m_nNextPage = 0;
-  long long m_nWindowPages = kFirstWindowPages;
-};
-
 // "select * from " and the table that a selection of whole rows of one table
 // names next, else nothing: the table must be followed by its where clause,
 // its order or nothing but spaces, so that no other table's columns join the
@@ -855,14 +776,10 @@ std::shared_ptr<COdbcPreparedRead> COdbcStore::KeptSelection(const std::string& 
   return kept.use_count() > 1 ? nullptr : kept;
 }
 
-const CAccountSetStore::RowPosition* COdbcStore::RowPositionSql() const {
-  return m_database.IsSqlite() ? &kSqliteRowPosition : nullptr;
-}
-
-std::unique_ptr<CRowCursor> COdbcStore::OpenRowPart(std::string_view table, const CBoundSql& condition,
-                                                    std::size_t rows, RowPartWalk& walk) {
-  if (!m_database.IsPostgres()) return CAccountSetStore::OpenRowPart(table, condition, rows, walk);
-  return std::make_unique<CPageWindowCursor>(*this, table, condition, rows, walk);
+std::vector<CAccountSetStore::RowPositionColumn> COdbcStore::RowPositionOf(const RecordLayout& layout) const {
+  if (m_database.IsSqlite()) return SqliteRowPosition();
+  if (m_database.IsPostgres()) return KeyRowPosition(layout);
+  return {};
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {

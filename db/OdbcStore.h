@@ -123,12 +123,6 @@ class COdbcStore final : public CAccountSetStore {
   // time, in a savepoint of the query's own or in a transaction of its own; a
   // statement that the server takes for no cursor's runs as it stands.
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
-  // On PostgreSQL the rows come in the order of their tuple ids, the order
-  // of the table's pages, a window of pages at a time: ordered over the whole
-  // rest of the table, the server would read and sort all of it for every
-  // part (it knows no order of a scan by tuple ids).
-  std::unique_ptr<CRowCursor> OpenRowPart(std::string_view table, const CBoundSql& condition, std::size_t rows,
-                                          RowPartWalk& walk) override;
   // Connects again at once after a loss, then after a failed try not before
   // the back-off allows, never inside a transaction. The request that met
   // the loss has failed; the users' log-on marks stay as they are. The loss,
@@ -148,9 +142,12 @@ class COdbcStore final : public CAccountSetStore {
   const COdbcReadAhead& ReadAheadRows() const { return m_readAhead; }
 
  protected:
-  // On SQLite a row's rowid; none on any other source (PostgreSQL walks
-  // its tables by pages: OpenRowPart).
-  const RowPosition* RowPositionSql() const override;
+  // On SQLite a row's rowid. On PostgreSQL its key: an update writes the
+  // row's new version wherever the table has room, often on a page that a
+  // walk by the rows' places has passed, and a table that is walked in the
+  // order of its places would be read and sorted whole for every part.
+  // None on any other source.
+  std::vector<RowPositionColumn> RowPositionOf(const RecordLayout& layout) const override;
 
  private:
   // A find that the waiting saves or the rows read ahead answer; one that the

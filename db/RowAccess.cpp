@@ -1,6 +1,8 @@
 #include "db/RowAccess.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/Gbk.h"
@@ -10,57 +12,134 @@ namespace {
 
 bool IsText(const RecordColumn& c) { return c.column->type == ColumnType::Text; }
 
-// A part of a walk (CAccountSetStore::OpenRowPart), whose first column is the
-// position of its row: each row moved past becomes the walk's last, and a
-// part that ends short of its rows ends the walk.
+// A part of a walk (CAccountSetStore::OpenRowPart), whose first columns are
+// the position of its row: each row moved past becomes the walk's last, and
+// a part that ends short of its rows ends the walk.
 class CRowPartCursor final : public CRowCursor {
  public:
-  CRowPartCursor(std::unique_ptr<CRowCursor> rows, std::size_t limit, RowPartWalk& walk)
-      : m_rows(std::move(rows)), m_nLimit(limit), m_walk(walk) {
-    if (m_rows->IsEOF()) m_walk.ended = true;
+  // thenUnpositioned: the walk's rows without a position come after the
+  // last part of those with one.
+  CRowPartCursor(std::unique_ptr<CRowCursor> rows, std::vector<ColumnType> position, std::size_t limit,
+                 bool thenUnpositioned, RowPartWalk& walk)
+      : m_rows(std::move(rows)),
+        m_position(std::move(position)),
+        m_nLimit(limit),
+        m_bThenUnpositioned(thenUnpositioned),
+        m_walk(walk) {
+    if (m_rows->IsEOF()) EndPositioned();
   }
   bool IsEOF() const override { return m_rows->IsEOF(); }
   void MoveNext() override {
-    m_walk.after = m_rows->ColumnText(0);
+    m_walk.after.clear();
+    for (std::size_t place = 0; place < m_position.size(); ++place) {
+      m_walk.after.push_back(PositionValue(m_position[place], m_rows->ColumnText(place)));
+    }
     ++m_nMoved;
     m_rows->MoveNext();
-    if (m_rows->IsEOF() && m_nMoved < m_nLimit) m_walk.ended = true;
+    if (m_rows->IsEOF() && m_nMoved < m_nLimit) EndPositioned();
   }
   void Load(CMsgHeader& record, const RecordLayout& layout) override { m_rows->Load(record, layout); }
   std::string ColumnText(std::size_t place) override { return m_rows->ColumnText(place); }
 
  private:
+  // The value as the store wrote it: a text exactly (a blank where an ODBC
+  // source stores an empty key part), a number as its text reads.
+  static CDbValue PositionValue(ColumnType type, std::string text) {
+    switch (type) {
+      case ColumnType::Long: return CDbValue::Long(static_cast<int32_t>(std::stol(text)));
+      case ColumnType::Double: return CDbValue::Double(std::strtod(text.c_str(), nullptr));
+      case ColumnType::Bool: return CDbValue::Bool(text != "0" && !text.empty());
+      case ColumnType::Text: break;
+    }
+    return CDbValue::Text(std::move(text));
+  }
+
+  void EndPositioned() {
+    if (m_bThenUnpositioned) m_walk.unpositioned = true;
+    else m_walk.ended = true;
+  }
+
   std::unique_ptr<CRowCursor> m_rows;
+  std::vector<ColumnType> m_position;
   std::size_t m_nLimit;
+  bool m_bThenUnpositioned;
   std::size_t m_nMoved = 0;
   RowPartWalk& m_walk;
 };
 
+// The condition joined with more: "(condition) and more", or more alone.
+std::string AndAlso(const std::string& condition, const std::string& more) {
+  return condition.empty() ? more : "(" + condition + ") and " + more;
+}
+
+// "a, b" of the names, or of the placeholders.
+template <typename Columns, typename Field>
+std::string JoinedPosition(const Columns& position, Field field) {
+  std::string joined;
+  for (const auto& column : position) {
+    if (!joined.empty()) joined += ", ";
+    joined += column.*field;
+  }
+  return joined;
+}
+
 }  // namespace
 
-const CAccountSetStore::RowPosition CAccountSetStore::kSqliteRowPosition{"cast(rowid as text)",
-                                                                         "rowid > cast(? as integer)", "rowid"};
+std::vector<CAccountSetStore::RowPositionColumn> CAccountSetStore::SqliteRowPosition() {
+  // Bound as its text: a rowid may pass what a bound whole number holds.
+  return {{"rowid", "cast(? as integer)", ColumnType::Text, false}};
+}
 
-std::unique_ptr<CRowCursor> CAccountSetStore::OpenRowPart(std::string_view table, const CBoundSql& condition,
+std::vector<CAccountSetStore::RowPositionColumn> CAccountSetStore::KeyRowPosition(const RecordLayout& layout) {
+  std::vector<RowPositionColumn> position;
+  for (const RecordColumn* column : layout.Key()) {
+    position.push_back({column->column->name, "?", column->column->type, true});
+  }
+  return position;
+}
+
+std::unique_ptr<CRowCursor> CAccountSetStore::OpenRowPart(const RecordLayout& layout, const CBoundSql& condition,
                                                           std::size_t rows, RowPartWalk& walk) {
-  const RowPosition* position = RowPositionSql();
-  if (position == nullptr) {
-    CBoundSql whole{"select * from " + std::string(table), condition.values};
+  const std::string table = layout.Table().name;
+  const std::vector<RowPositionColumn> position = RowPositionOf(layout);
+  if (position.empty()) {
+    CBoundSql whole{"select * from " + table, condition.values};
     if (!condition.text.empty()) whole.text += " where " + condition.text;
     walk.ended = true;
     return OpenRows(whole);
   }
-  CBoundSql part{std::string("select ") + position->text + " as tally_position, * from " + std::string(table),
-                 condition.values};
+  std::string anyNull, noneNull;
+  for (const RowPositionColumn& column : position) {
+    if (!column.mayBeNull) continue;
+    anyNull += (anyNull.empty() ? "" : " or ") + column.name + " is null";
+    noneNull += (noneNull.empty() ? "" : " and ") + column.name + " is not null";
+  }
+  if (walk.unpositioned) {
+    CBoundSql rest{"select * from " + table + " where " + AndAlso(condition.text, "(" + anyNull + ")"),
+                   condition.values};
+    walk.ended = true;
+    return OpenRows(rest);
+  }
+  CBoundSql part{"select ", condition.values};
+  std::vector<ColumnType> types;
+  for (std::size_t place = 0; place < position.size(); ++place) {
+    part.text += position[place].name + " as tally_position" + std::to_string(place) + ", ";
+    types.push_back(position[place].type);
+  }
+  part.text += "* from " + table;
   std::string where = condition.text;
+  if (!noneNull.empty()) where = AndAlso(where, noneNull);
   if (!walk.after.empty()) {
-    if (!where.empty()) where = "(" + where + ") and ";
-    where += position->after;
-    part.values.push_back(CDbValue::Text(walk.after));
+    const bool one = position.size() == 1;
+    where =
+        AndAlso(where, (one ? "" : "(") + JoinedPosition(position, &RowPositionColumn::name) + (one ? " > " : ") > (") +
+                           JoinedPosition(position, &RowPositionColumn::placeholder) + (one ? "" : ")"));
+    part.values.insert(part.values.end(), walk.after.begin(), walk.after.end());
   }
   if (!where.empty()) part.text += " where " + where;
-  part.text += std::string(" order by ") + position->order + " limit " + std::to_string(rows);
-  return std::make_unique<CRowPartCursor>(OpenRows(part), rows, walk);
+  part.text += " order by " + JoinedPosition(position, &RowPositionColumn::name) + " limit ?";
+  part.values.push_back(CDbValue::Long(static_cast<int32_t>(rows)));
+  return std::make_unique<CRowPartCursor>(OpenRows(part), std::move(types), rows, !anyNull.empty(), walk);
 }
 
 std::vector<const RecordColumn*> KeyColumns(const RecordLayout& layout, RowKey key) {

@@ -123,8 +123,16 @@ int CServerSocket::DispatchRequest(CMsgPacket& packet) {
 }
 
 void CServerSocket::BeginStream(std::shared_ptr<CReplyStream> stream) {
+  m_bStreamAwaited = false;
   m_pStream = std::move(stream);
   if (m_pOwner) m_pOwner->StreamBegun();
+}
+
+void CServerSocket::DropAwaitedStream() {
+  if (!m_bStreamAwaited) return;
+  m_bStreamAwaited = false;
+  // As at a stream's end, the requests that waited may run.
+  if (m_pOwner && !m_pStream) m_pOwner->StreamEnded();
 }
 
 void CServerSocket::SendNextStreamPart() {

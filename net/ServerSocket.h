@@ -114,6 +114,14 @@ class CServerSocket : public CGenSocket {
   // came before them (CReplyStream); one stream at a time.
   void BeginStream(std::shared_ptr<CReplyStream> stream);
   bool Streaming() const { return m_pStream != nullptr; }
+  // Main thread: a request has made a stream that begins when its pass's
+  // commit succeeds (a login's push): the connection's later requests wait
+  // for its end, or for the drop of the awaited stream when that commit
+  // fails, which lets them run.
+  void AwaitStream() { m_bStreamAwaited = true; }
+  void DropAwaitedStream();
+  // Whether a stream runs or is awaited: the connection's requests wait.
+  bool StreamAhead() const { return m_bStreamAwaited || m_pStream != nullptr; }
   // Main thread, inside a pass: the stream makes its next part.
   void SendNextStreamPart();
   // Main thread: a part of the stream; the stream's end, after which the
@@ -180,6 +188,7 @@ class CServerSocket : public CGenSocket {
   CMutex m_sendLock;
   std::unique_ptr<CConnectionState> m_pState;
   std::shared_ptr<CReplyStream> m_pStream;  // main thread only
+  bool m_bStreamAwaited = false;            // main thread only
 };
 
 // A name that stays inside the "file" folder: not empty, no backslash, slash

@@ -218,6 +218,9 @@ bool CServerThread::ProcessRequests() {
     SendStreamPartWhenDue();
     return false;
   }
+  // A stream that a request of an earlier round of this pass made begins
+  // when the pass ends; the requests wait for its end.
+  if (m_socket.StreamAhead()) return false;
   const CServerSettings& settings = m_context.settings;
   std::vector<CMsgPacket>& packets = m_takenRequests;
   packets.clear();
@@ -235,7 +238,17 @@ bool CServerThread::ProcessRequests() {
     }
   }
   if (resumeReading) PostCommand(" ");
-  for (CMsgPacket& packet : packets) m_socket.OnMessage(packet);
+  for (std::size_t taken = 0; taken < packets.size(); ++taken) {
+    m_socket.OnMessage(packets[taken]);
+    // A request that made a stream (a login's push) sends it before the
+    // requests after it are answered: they wait for its end.
+    if (m_socket.StreamAhead() && taken + 1 < packets.size()) {
+      CLockGuard guard(m_lock);
+      m_requests.insert(m_requests.begin(), std::make_move_iterator(packets.begin() + taken + 1),
+                        std::make_move_iterator(packets.end()));
+      return false;
+    }
+  }
   return HasRunnableRequests();
 }
 

@@ -48,6 +48,9 @@ std::optional<AcceptedLogin> AcceptCredentials(CAccountSetDb* accountSet, const 
   return accepted;
 }
 
+// A user id left empty (stored as a blank on a data source).
+bool HasNoUserId(const CClientLogin& client) { return client.userId.find_first_not_of(' ') == std::string::npos; }
+
 // The whole login data at one moment, after the logon is committed.
 void TakeLoginData(CClientLogin& client, const AcceptedLogin& accepted, const LoginText& login) {
   const CUserInfoRec& user = accepted.user;
@@ -161,8 +164,11 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
     CClientLogin& client = LoginOf(socket);
     UndoLoginIfNotCommitted(socket, ParseInt(login.accountSet));
     TakeLoginData(client, *accepted, login);
-    // Before the name is set, so that a first login does not end its own connection.
-    m_host.kickUser(client.userId, client.set);
+    // Before the name is set, so that a first login does not end its own
+    // connection. An unnamed connection carries the empty user id as its
+    // name: that kick ends this connection too, once its answer and "END"
+    // are queued (below).
+    if (!HasNoUserId(client)) m_host.kickUser(client.userId, client.set);
     if (client.name.find_first_not_of(' ') == std::string::npos) client.name = client.userId;
   }
   socket.SetState('O');
@@ -181,6 +187,15 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
                          m_host.writeLogLine(line);
                        },
                        {});
+  if (HasNoUserId(LoginOf(socket))) {
+    // Nothing is pushed without a user id: "END" follows the answer.
+    {
+      CPassOutbox::CHeldForCommit held(m_outbox, socket, set);
+      m_outbox.Send(socket, LoginReplyPacket(socket, kLoginEnd));
+    }
+    m_outbox.AfterCommit(set, [this, set, userId = LoginOf(socket).userId] { m_host.kickUser(userId, set); }, {});
+    return 1;
+  }
   m_outbox.BeginStream(socket, set,
                        std::make_shared<CLoginPush>(socket, m_host.accountSet, m_outbox, m_host.writeLogLine,
                                                     LoginReplyPacket(socket, kLoginEnd)));

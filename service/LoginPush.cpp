@@ -1,6 +1,7 @@
 #include "service/LoginPush.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -47,6 +48,7 @@ CLoginPush::CLoginPush(const CServerSocket& socket, AccountSetLookup accountSet,
                        LogWriter writeLog, CMsgPacket end)
     : m_end(std::move(end)),
       m_nSet(LoginOf(socket).set),
+      m_strPeerAddress(socket.PeerAddress()),
       m_accountSet(std::move(accountSet)),
       m_outbox(outbox),
       m_writeLog(std::move(writeLog)) {
@@ -59,50 +61,52 @@ CLoginPush::CLoginPush(const CServerSocket& socket, AccountSetLookup accountSet,
   for (std::string_view table : BaseTableNames()) add(table, TablePushCondition(since));
 }
 
+std::string_view CLoginPush::CurrentTableName() const {
+  return m_place.table < m_tables.size() ? m_tables[m_place.table].table->layout().Table().name : "";
+}
+
 void CLoginPush::SendNextPart(CServerSocket& socket) {
+  const WalkPlace partBegins = m_place;
   std::vector<CEncodedReply> part;
   bool last = true;
   try {
     last = ReadPart(socket, part);
   } catch (...) {
     // The exception's own text is not logged, as at the login's own failure.
-    m_writeLog("登录请求失败 (内部错误), 已答复失败  -- " + std::string(socket.PeerAddress()));
-    m_nTable = m_tables.size();
+    m_writeLog("推送在表 " + std::string(CurrentTableName()) + " 中止 (内部错误), 已发送 END  -- " + m_strPeerAddress);
+    m_place.table = m_tables.size();
   }
   if (last) part.push_back(EncodeReply(m_end));
-  m_outbox.SendStreamPart(socket, std::move(part), last);
+  m_outbox.SendStreamPart(socket, std::move(part), last, m_nSet,
+                          [self = shared_from_this(), partBegins] { self->m_place = partBegins; });
 }
 
 bool CLoginPush::ReadPart(CServerSocket& socket, std::vector<CEncodedReply>& part) {
   std::size_t bytes = 0;
-  while (bytes < kPartBytes && m_nTable < m_tables.size()) {
+  while (bytes < kPartBytes && m_place.table < m_tables.size()) {
     CAccountSetDb* accountSet = m_accountSet(m_nSet);
     if (accountSet == nullptr) {
-      m_nTable = m_tables.size();
+      m_place.table = m_tables.size();
       break;
     }
     ReadSelection(socket, *accountSet, part, bytes);
-    if (m_walk.ended) {
-      ++m_nTable;
-      m_walk = {};
-      m_nSelectionRows = kFirstSelectionRows;
-    }
+    if (m_place.walk.ended) m_place = {m_place.table + 1, {}, kFirstSelectionRows};
   }
-  return m_nTable == m_tables.size();
+  return m_place.table == m_tables.size();
 }
 
 void CLoginPush::ReadSelection(CServerSocket& socket, CAccountSetDb& accountSet, std::vector<CEncodedReply>& part,
                                std::size_t& bytes) {
-  const PushedTable& pushed = m_tables[m_nTable];
+  const PushedTable& pushed = m_tables[m_place.table];
   const RecordLayout& layout = pushed.table->layout();
   std::unique_ptr<CMsgHeader> record = pushed.table->make();
   CMsgPacket change;
-  std::size_t rows = 0;
+  const std::size_t partRows = part.size();
   std::size_t selectionBytes = 0;
   try {
     CSurvivedFailures survived(accountSet.Store());
     std::unique_ptr<CRowCursor> cursor =
-        accountSet.Store().OpenRowPart(layout.Table().name, pushed.condition, m_nSelectionRows, m_walk);
+        accountSet.Store().OpenRowPart(layout, pushed.condition, m_place.selectionRows, m_place.walk);
     for (; !cursor->IsEOF(); cursor->MoveNext()) {
       cursor->Load(*record, layout);
       record_ops::Pack(*record, layout, change);
@@ -114,15 +118,19 @@ void CLoginPush::ReadSelection(CServerSocket& socket, CAccountSetDb& accountSet,
       CMsgPacket encoded = change;
       part.push_back(EncodeReply(encoded));
       selectionBytes += part.back().text->size();
-      ++rows;
     }
   } catch (const CDbError& error) {
-    ReportDatabaseError(error);
-    m_walk.ended = true;
+    std::string text = error.what();
+    for (char& c : text) {
+      if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
+    std::fprintf(stderr, "database error, login push leaves table %s: %s\n", layout.Table().name, text.c_str());
+    m_writeLog("推送跳过表 " + std::string(layout.Table().name) + " (数据库错误)  -- " + m_strPeerAddress);
+    m_place.walk.ended = true;
   }
   bytes += selectionBytes;
-  if (rows > 0) {
-    m_nSelectionRows = std::clamp(kPartBytes / std::max<std::size_t>(1, selectionBytes / rows), kFewestSelectionRows,
-                                  kMostSelectionRows);
+  if (const std::size_t rows = part.size() - partRows; rows > 0) {
+    m_place.selectionRows = std::clamp(kPartBytes / std::max<std::size_t>(1, selectionBytes / rows),
+                                       kFewestSelectionRows, kMostSelectionRows);
   }
 }

@@ -8,13 +8,19 @@
 // connection's replies (net/ServerSocket.h: CReplyStream): the main thread
 // reads a part of the rows whenever the connection has sent most of what it
 // holds, and serves the other connections in between; the client's own
-// requests, and the changes of others meanwhile, reach it after "END". A row
-// written meanwhile comes in its change message after "END" where the push
-// read it before the write, so the client ends with the rows as they are
-// stored at "END". Main thread.
+// requests, and the changes of others meanwhile, reach it after "END". Each
+// table is walked by a position that a write of a row keeps
+// (CAccountSetStore::OpenRowPart): every row stored for the whole push goes
+// out once, in its state when its part was read, whatever others write
+// meanwhile; a row written through the server after its part was read comes
+// again in its change message after "END" where the change filter lets that
+// message reach the client. A part goes out only when the commit of the pass
+// that read it succeeds (it may have read that pass's writes); when that
+// commit fails, the walk reads the part again. Main thread.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +44,7 @@ std::string SinceText(std::string_view day);
 CBoundSql TablePushCondition(std::string_view since);
 CBoundSql OfficeEventsPushCondition(const CServerSocket& socket, std::string_view since);
 
-class CLoginPush final : public CReplyStream {
+class CLoginPush final : public CReplyStream, public std::enable_shared_from_this<CLoginPush> {
  public:
   using AccountSetLookup = std::function<CAccountSetDb*(int32_t set)>;
   using LogWriter = std::function<void(std::string_view line)>;
@@ -46,8 +52,9 @@ class CLoginPush final : public CReplyStream {
   // The push of the connection's login as its login data tells, from the
   // open set that the lookup gives at each part (none: nothing more is
   // pushed), its parts handed over through the outbox, the login reply end
-  // after the last; a failure that is no database error is logged through
-  // the writer and ends the push.
+  // after the last. A table that meets a database error is left and the
+  // push goes on with the next; a failure that is no database error ends the
+  // push with "END". Both are logged through the writer with the table.
   CLoginPush(const CServerSocket& socket, AccountSetLookup accountSet, CPassOutbox& outbox, LogWriter writeLog,
              CMsgPacket end);
 
@@ -67,6 +74,13 @@ class CLoginPush final : public CReplyStream {
     const BuiltRecord* table;
     CBoundSql condition;
   };
+  // Where the walk stands: a part read in a pass whose commit fails is read
+  // again from where it began.
+  struct WalkPlace {
+    std::size_t table = 0;
+    RowPartWalk walk;
+    std::size_t selectionRows = kFirstSelectionRows;
+  };
 
   // Reads rows of the current tables into the part until it holds
   // kPartBytes; true when every table has been pushed.
@@ -77,13 +91,15 @@ class CLoginPush final : public CReplyStream {
   void ReadSelection(CServerSocket& socket, CAccountSetDb& accountSet, std::vector<CEncodedReply>& part,
                      std::size_t& bytes);
 
+  // The table that the walk stands in, for the log ("" past the last).
+  std::string_view CurrentTableName() const;
+
   CMsgPacket m_end;
   int32_t m_nSet;
+  std::string m_strPeerAddress;
   AccountSetLookup m_accountSet;
   CPassOutbox& m_outbox;
   LogWriter m_writeLog;
   std::vector<PushedTable> m_tables;
-  std::size_t m_nTable = 0;
-  RowPartWalk m_walk;
-  std::size_t m_nSelectionRows = kFirstSelectionRows;
+  WalkPlace m_place;
 };

@@ -48,7 +48,14 @@ void CPassOutbox::DeliverStream(const Held& message, bool setFailed) {
   SendBatch();
   CServerSocket& socket = *message.socket;
   if (message.kind == Kind::kStreamBegin) {
-    if (!setFailed) socket.BeginStream(message.stream);
+    if (setFailed) socket.DropAwaitedStream();
+    else socket.BeginStream(message.stream);
+    return;
+  }
+  if (setFailed) {
+    // The part may hold what the rollback removed: it is made again.
+    if (message.failed) message.failed();
+    socket.SendStreamed({});
     return;
   }
   socket.SendStreamed(message.part);
@@ -127,13 +134,16 @@ CPassOutbox::CHeldForCommit::~CHeldForCommit() { m_outbox.m_pHeldForCommitSocket
 void CPassOutbox::BeginStream(CServerSocket& socket, int32_t set, std::shared_ptr<CReplyStream> stream) {
   Held held{&socket, Kind::kStreamBegin, set, {}, {}, {}, {}};
   held.stream = std::move(stream);
+  socket.AwaitStream();
   Hold(std::move(held));
 }
 
-void CPassOutbox::SendStreamPart(CServerSocket& socket, std::vector<CEncodedReply> part, bool last) {
-  Held held{&socket, Kind::kStreamPart, 0, {}, {}, {}, {}};
+void CPassOutbox::SendStreamPart(CServerSocket& socket, std::vector<CEncodedReply> part, bool last, int32_t set,
+                                 std::function<void()> dropped) {
+  Held held{&socket, Kind::kStreamPart, set, {}, {}, {}, {}};
   held.part = std::move(part);
   held.endsStream = last;
+  held.failed = std::move(dropped);
   Hold(std::move(held));
 }
 
@@ -151,6 +161,11 @@ void CPassOutbox::Close(const std::vector<int32_t>& failedSets) {
   struct EmptyOnExit {
     CPassOutbox& outbox;
     ~EmptyOnExit() {
+      // A stream that a delivery that threw left unbegun does not hold its
+      // connection's requests.
+      for (Held& held : outbox.m_held) {
+        if (held.kind == Kind::kStreamBegin) held.socket->DropAwaitedStream();
+      }
       outbox.m_held.clear();
       outbox.m_batch.clear();
       outbox.m_pBatchSocket = nullptr;

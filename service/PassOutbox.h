@@ -54,9 +54,13 @@ class CPassOutbox {
   // (a login's push, once its logon is stored); it is dropped when the
   // commit fails.
   void BeginStream(CServerSocket& socket, int32_t set, std::shared_ptr<CReplyStream> stream);
-  // A part of the connection's stream (CReplyStream), handed to it in the
-  // order of the pass's messages; the last part ends the stream.
-  void SendStreamPart(CServerSocket& socket, std::vector<CEncodedReply> part, bool last);
+  // A part of the connection's stream (CReplyStream) read on the set, handed
+  // to it in the order of the pass's messages once the set's commit has
+  // succeeded; the last part ends the stream. When that commit fails the
+  // part is dropped, dropped runs (the stream makes the part again) and the
+  // stream's next part becomes due.
+  void SendStreamPart(CServerSocket& socket, std::vector<CEncodedReply> part, bool last, int32_t set,
+                      std::function<void()> dropped);
 
   // While one is alive, every message sent to the socket through Send goes
   // out only when the set's commit succeeds and is dropped when it fails (the
@@ -73,13 +77,13 @@ class CPassOutbox {
   };
 
  private:
-  // kPlain and kStreamPart go out whatever the commits do; kChange and
-  // kCommitted are dropped when their set's commit fails, kSetReply becomes
-  // its failure, kFailure goes out only then, kAction runs the action of the
-  // outcome, kStreamBegin begins only after the commit.
+  // kPlain goes out whatever the commits do; kChange and kCommitted are
+  // dropped when their set's commit fails, kSetReply becomes its failure,
+  // kFailure goes out only then, kAction runs the action of the outcome,
+  // kStreamBegin begins and kStreamPart goes out only after the commit.
   enum class Kind { kPlain, kChange, kSetReply, kCommitted, kFailure, kAction, kStreamBegin, kStreamPart };
   // Whether a message of the kind goes only with its set's commit.
-  static bool FollowsCommit(Kind kind) { return kind != Kind::kPlain && kind != Kind::kStreamPart; }
+  static bool FollowsCommit(Kind kind) { return kind != Kind::kPlain; }
   struct Held {
     CServerSocket* socket;  // nullptr for a change and an action
     Kind kind;
@@ -88,9 +92,9 @@ class CPassOutbox {
     CMsgPacket failure;  // only for a set's reply
     CEncodedReply change;
     std::vector<CServerSocket*> audience;
-    bool lost = false;                  // its set's writes were lost before the pass ended
-    std::function<void()> committed{};  // only for an action
-    std::function<void()> failed{};
+    bool lost = false;                       // its set's writes were lost before the pass ended
+    std::function<void()> committed{};       // only for an action
+    std::function<void()> failed{};          // also for a stream's part
     std::shared_ptr<CReplyStream> stream{};  // only for a stream's begin
     std::vector<CEncodedReply> part{};       // only for a stream's part
     bool endsStream = false;

@@ -16,6 +16,7 @@
 #include "db/AccountSets.h"
 #include "db/ChangeNotice.h"
 #include "db/RowTestUtil.h"
+#include "net/ServerThread.h"
 #include "records/base/CCustomerRec.h"
 #include "records/office/CInstantMessageRec.h"
 #include "records/office/COAEventsRec.h"
@@ -23,6 +24,7 @@
 #include "records/system/CGenericConfigRec.h"
 #include "records/system/CGlobalConfigRec.h"
 #include "records/system/CUserInfoRec.h"
+#include "service/ClientState.h"
 #include "service/Login.h"
 #include "service/LoginPush.h"
 #include "service/RequestDispatcher.h"
@@ -112,7 +114,29 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
       std::lock_guard guard(m_logLock);
       m_logFile.emplace_back(entry);
     };
+    m_options = options;
     m_server.emplace(std::move(options));
+  }
+
+  // The server again, with a window of three and a push that reads its next
+  // part only once its connection has sent everything: a test holds a push
+  // between its parts by not answering the window.
+  void RestartWithPushHeldByTheWindow() {
+    m_server.reset();
+    m_options.messageBlock = 3;
+    m_options.streamPartBelowUnsentBytes = 1;
+    m_server.emplace(m_options);
+  }
+
+  // The bytes that the connection of the user holds unsent.
+  std::size_t UnsentTo(const std::string& userId) {
+    std::size_t unsent = 0;
+    m_server->Threads().ForEachConnected([&](CServerSocket& socket) {
+      if (socket.IsLoggedIn() && LoginOf(std::as_const(socket)).userId == userId) {
+        unsent = static_cast<CServerThread&>(*socket.Owner()).UnsentReplyBytes();
+      }
+    });
+    return unsent;
   }
 
   void TearDown() override {
@@ -285,6 +309,7 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
   CChangeNotices m_changeNotices;
   CAccountSets m_sets{&m_changeNotices};
   std::optional<testnet::CTestServer> m_server;
+  testnet::TestServerOptions m_options;
   bool m_bPostgres = false;
   std::mutex m_logLock;
   std::vector<std::string> m_logFile;
@@ -564,7 +589,169 @@ TEST_P(LoginDispatchTest, APushThatMeetsADatabaseErrorStillEndsWithTheOtherTable
     EXPECT_EQ(AdminText(seen.back()), "END");
     EXPECT_EQ(Codes(seen, "TS"), c.pushed);
     EXPECT_EQ(StoredUser("u03", "001")->active, "Y") << "the logon is recorded";
+    // The log names the table that the push left, and tells no failed login.
+    std::lock_guard guard(m_logLock);
+    const std::string left = std::string("推送跳过表 ") + c.dropped + " (数据库错误)  -- 127.0.0.1";
+    EXPECT_TRUE(std::any_of(m_logFile.begin(), m_logFile.end(),
+                            [&](const std::string& entry) { return entry.ends_with(left); }));
+    EXPECT_EQ(std::count_if(m_logFile.begin(), m_logFile.end(),
+                            [](const std::string& entry) { return entry.find("登录请求失败") != std::string::npos; }),
+              0);
   }
+}
+
+// A login without a user id (a row stored with an empty one) is answered
+// and ends with "END" alone: nothing is pushed. Its unnamed connection
+// carries the empty user id as its name, so the login's kick ends it then.
+TEST_P(LoginDispatchTest, ALoginWithoutAUserIdPushesNothing) {
+  m_server->OnMainThread([this] { SeedUser(1, {"", "001", "D1", "一级", "正常"}); });
+  CNetClient client;
+  const std::vector<CMsgPacket> seen = Login(client, ".pw.1..001");
+  ASSERT_EQ(seen.size(), 2u) << AdminText(seen[0]);
+  // A data source stores the empty user id as a blank.
+  const std::string userId = GetParam() == Backend::SqliteFile ? "" : " ";
+  EXPECT_TRUE(AdminText(seen[0]).starts_with("Y:一级:" + userId + ":001:D1:")) << AdminText(seen[0]);
+  EXPECT_EQ(AdminText(seen[1]), "END");
+  EXPECT_TRUE(client.WaitForClose());
+}
+
+// Two logins of two users that reach the server together, on one
+// connection, are answered each with its answer, its push and its "END" in
+// turn, and a read sent behind them is answered after the second "END".
+TEST_P(LoginDispatchTest, TwoLoginsInOneBatchEachSendItsPushAndEndInTurn) {
+  CNetClient client;
+  ASSERT_TRUE(client.Connect(m_server->Port()));
+  auto read = Request("R1", "05", Customer("C0", "001"));
+  read.logtime = "LAST";
+  ASSERT_TRUE(m_server->ServeInOnePass(
+      [&] {
+        client.SendMessage(LoginRequest("u03.pw.1..001", kVersion));
+        client.SendMessage(LoginRequest("u02.pw.1..002", kVersion));
+        client.SendMessage(read);
+      },
+      3));
+  std::vector<std::string> seen;
+  while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+    if (IsLoginReply(*message)) seen.push_back(AdminText(*message).substr(0, 7));
+    else if (message->msgcode == "TS") seen.push_back("TS " + message->sendto);
+    else seen.push_back(message->msgcode + " " + message->logtime);
+    if (message->logtime == "LAST") break;
+  }
+  const std::vector<std::string> push = {"TS u03", "TS u03", "TS u03", "TS u03", "TS u03", "TS u03"};
+  std::vector<std::string> expected{"Y:二级:"};
+  expected.insert(expected.end(), push.begin(), push.end());
+  expected.push_back("END");
+  expected.push_back("Y:二级:");
+  // The settings row and the four users; no office event is addressed to u02.
+  expected.insert(expected.end(), push.size() - 1, "TS u02");
+  expected.push_back("END");
+  expected.push_back("R2 LAST");
+  EXPECT_EQ(seen, expected);
+}
+
+// A part of a push read in a pass whose commit fails on its set may hold
+// what the rollback removed (here a colleague's customer that the commit
+// refuses): it is not sent, and the push reads it again after the rollback.
+TEST_P(LoginDispatchTest, APushPartReadInAPassWhoseCommitFailsIsReadAgain) {
+  RestartWithPushHeldByTheWindow();
+  CNetClient writer, pushed;
+  ASSERT_EQ(LoginAnswer(writer, "u03.pw.1..001").substr(0, 1), "Y");
+  m_server->OnMainThread([this] {
+    // Accounts enough for the push's first part to end among them.
+    m_sets.Connection(1).Execute(CBoundSql{
+        "INSERT INTO Account (AccountCode, CompCode, AccountName, updatetime) WITH RECURSIVE n(i) AS (SELECT 1 "
+        "UNION ALL SELECT i + 1 FROM n WHERE i < 3000) SELECT 'A' || i, '001', 'account ' || i, "
+        "'20260101-08:00:00' FROM n",
+        {}});
+    DoomCommitsOfDoomedCustomers();
+  });
+  ASSERT_TRUE(pushed.Connect(m_server->Port()));
+  pushed.SendMessage(LoginRequest("u02.pw.1..002", kVersion));
+  std::vector<CMsgPacket> seen;
+  auto ended = [&] { return !seen.empty() && IsLoginReply(seen.back()) && AdminText(seen.back()) == "END"; };
+  // Reads up to the window's RequestReturn (true), or until nothing comes.
+  auto readWindow = [&](int waitMs) {
+    while (std::optional<CMsgPacket> message = pushed.ReadMessage(false, waitMs)) {
+      if (message->msgtype.empty() && message->msgcode.empty()) return true;
+      seen.push_back(*message);
+      if (ended()) return false;
+    }
+    return false;
+  };
+  ASSERT_TRUE(readWindow(CNetClient::kWaitMs));
+  CCustomerRec doomed = Customer("C9", "001");
+  doomed.CusName = "doom";
+  ASSERT_TRUE(m_server->ServeInOnePass(
+      [&] {
+        writer.SendMessage(Request("W1", "05", doomed));
+        ASSERT_TRUE(testnet::WaitUntil([&] {
+          std::size_t queued = 0;
+          m_server->Threads().ForEachConnected(
+              [&](CServerSocket& socket) { queued += static_cast<CServerThread&>(*socket.Owner()).QueuedRequests(); });
+          return queued == 1;
+        }));
+        // The rest of the first part goes out while the main thread waits,
+        // so that the next part is read in the pass of the doomed write.
+        while (UnsentTo("u02") > 0) {
+          pushed.SendAnswerReturn();
+          readWindow(200);
+        }
+      },
+      1));
+  std::optional<CMsgPacket> refused = writer.ReadMessage();
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->dest, "N");
+  for (int windows = 0; !ended() && windows < 100000; ++windows) {
+    pushed.SendAnswerReturn();
+    readWindow(CNetClient::kWaitMs);
+  }
+  ASSERT_TRUE(ended());
+  long accounts = 0, customers = 0;
+  for (const CMsgPacket& message : seen) {
+    accounts += message.msgtype == "88" ? 1 : 0;
+    customers += message.msgtype == "05" ? 1 : 0;
+  }
+  EXPECT_EQ(accounts, 3000);
+  EXPECT_EQ(customers, 0) << "the doomed customer was never stored";
+}
+
+// A client that sends its requests right behind its login, under a window
+// of three, answering each RequestReturn as it comes, gets its answer, the
+// whole push of several parts and "END", then the answers to its requests
+// in their order.
+TEST_P(LoginDispatchTest, AClientThatSendsAheadUnderAWindowOfThreeGetsItsPushThenItsAnswers) {
+  RestartWithPushHeldByTheWindow();
+  m_server->OnMainThread([this] {
+    m_sets.Connection(1).Execute(CBoundSql{
+        "INSERT INTO Account (AccountCode, CompCode, AccountName, updatetime) WITH RECURSIVE n(i) AS (SELECT 1 "
+        "UNION ALL SELECT i + 1 FROM n WHERE i < 3000) SELECT 'A' || i, '001', 'account ' || i, "
+        "'20260101-08:00:00' FROM n",
+        {}});
+  });
+  CNetClient client;
+  ASSERT_TRUE(client.Connect(m_server->Port()));
+  constexpr int kReads = 200;
+  client.SendMessage(LoginRequest("u03.pw.1..001", kVersion));
+  for (int i = 0; i < kReads; ++i) {
+    auto read = Request("R1", "05", Customer("C0", "001"));
+    read.logtime = "R" + std::to_string(i);
+    client.SendMessage(read);
+  }
+  std::vector<std::string> seen;
+  long accounts = 0;
+  while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+    if (message->msgtype == "88") {
+      ++accounts;
+      continue;
+    }
+    if (IsLoginReply(*message)) seen.push_back(AdminText(*message).substr(0, 1) == "Y" ? "Y" : AdminText(*message));
+    else if (message->msgcode != "TS") seen.push_back(message->logtime);
+    if (message->logtime == "R" + std::to_string(kReads - 1)) break;
+  }
+  std::vector<std::string> expected{"Y", "END"};
+  for (int i = 0; i < kReads; ++i) expected.push_back("R" + std::to_string(i));
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(accounts, 3000);
 }
 
 // A "Select" served in a pass whose commit fails on its set ends as a failed

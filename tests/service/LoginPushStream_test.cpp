@@ -5,6 +5,7 @@
 // requests, a colleague's changes) until its "END".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -123,9 +124,28 @@ class LoginPushStream : public testnet::RulesServerFixture {
   }
 };
 
+// The texts with the rows of each table in the order of their texts: a walk
+// by key on PostgreSQL sends a table's rows in another order than a plain
+// selection, which asks for none.
+std::vector<std::string> RowsOfEachTableSorted(std::vector<std::string> texts) {
+  auto tableOf = [](const std::string& text) {
+    CMsgPacket message;
+    message.FromText(text);
+    return message.msgcode == "TS" ? message.msgtype : std::string();
+  };
+  for (auto first = texts.begin(); first != texts.end();) {
+    const std::string table = tableOf(*first);
+    auto last = std::find_if(first, texts.end(), [&](const std::string& text) { return tableOf(text) != table; });
+    if (!table.empty()) std::sort(first, last);
+    first = last;
+  }
+  return texts;
+}
+
 // What the login of 20,000 items sent when its push was read whole before it
 // went out: the number of messages and their digest, on each backend (the
-// data sources store the empty texts as one blank).
+// data sources store the empty texts as one blank); on PostgreSQL with the
+// rows of each table sorted, as those of the SQLite driver sorted.
 struct GoldenPush {
   Backend backend;
   std::size_t messages;
@@ -134,7 +154,7 @@ struct GoldenPush {
 constexpr GoldenPush kGoldenPushes[] = {
     {Backend::SqliteFile, 20007, 0xec9d1b33a93a0d61},
     {Backend::SqliteOdbc, 20007, 0x9777d3f951b59947},
-    {Backend::Postgres, 20007, 0x9777d3f951b59947},
+    {Backend::Postgres, 20007, 0xc007ced60018bb5b},
 };
 
 TEST_P(LoginPushStream, TwentyThousandItemsGoOutAsTheyAlwaysDid) {
@@ -144,7 +164,7 @@ TEST_P(LoginPushStream, TwentyThousandItemsGoOutAsTheyAlwaysDid) {
   client.SendMessage(test_packets::LoginRequest(kPushLogin));
   PushedTexts push = ReadPush(client);
   ASSERT_TRUE(push.ended);
-  const uint64_t digest = PushDigest(push.texts);
+  const uint64_t digest = PushDigest(GetParam() == Backend::Postgres ? RowsOfEachTableSorted(push.texts) : push.texts);
   for (const GoldenPush& golden : kGoldenPushes) {
     if (golden.backend != GetParam()) continue;
     EXPECT_EQ(push.texts.size(), golden.messages);
@@ -195,6 +215,74 @@ TEST_P(LoginPushStream, AClientThatDoesNotReadHoldsOnlyAFewMegabytesOfItsPush) {
   long items = 0;
   for (const CMsgPacket& message : Packets(push.texts)) items += message.msgtype == "13" ? 1 : 0;
   EXPECT_GE(items, kManyItems);
+}
+
+// While the push runs and its client reads slowly, a colleague writes as
+// colleagues do, in a table whose early rows were deleted (their room freed
+// on PostgreSQL, where rewritten rows then go behind the walk): items saved
+// through the server (of the client's company, and of another, whose changes
+// do not reach this client), rewritten by statements, added and deleted. The
+// client ends with every stored item once, in its stored state.
+TEST_P(LoginPushStream, EveryStoredItemComesOnceInItsStoredStateWhateverIsWrittenMeanwhile) {
+  SeedItems(kManyItems);
+  m_server->OnMainThread([&] {
+    m_db.Execute("update Inventory set CompCode = '002' where InvCode like 'I5990%'");
+    m_db.Execute("delete from Inventory where InvCode in (select InvCode from Inventory order by InvCode limit 2000)");
+    m_db.Execute("delete from Inventory where InvCode between 'I2' and 'I2999'");
+    if (GetParam() == Backend::Postgres) m_db.Execute("vacuum Inventory");
+  });
+  CNetClient client;
+  ASSERT_TRUE(client.Connect(m_server->Port()));
+  client.SendMessage(test_packets::LoginRequest(kPushLogin));
+  ASSERT_TRUE(testnet::WaitUntil([&] { return PushConnection() != nullptr; }));
+  // Late items in the order of rowids and of keys alike.
+  for (int i = 59980; i < 60000; ++i) EXPECT_EQ(Write(Item("I" + std::to_string(i), "改名"), "0"), "Y");
+  for (int i = 59900; i < 59910; ++i) {
+    CInventoryRec other = Item("I" + std::to_string(i), "别家");
+    other.CompCode = "002";
+    EXPECT_EQ(Write(other, "0"), "Y");
+  }
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(Write(Item("NEW" + std::to_string(i), "新物品"), "0"), "Y");
+  m_server->OnMainThread([&] {
+    m_db.Execute("update Inventory set InvName = '语句' where InvCode between 'I59950' and 'I59959'");
+    m_db.Execute("delete from Inventory where InvCode between 'I59940' and 'I59949'");
+  });
+
+  PushedTexts push = ReadPush(client);
+  ASSERT_TRUE(push.ended);
+  std::map<std::string, int> pushed;        // by code and company: how often the push sent it
+  std::map<std::string, std::string> seen;  // the name the client heard last
+  std::vector<CMsgPacket> received = Packets(push.texts);
+  const std::vector<CMsgPacket> after = testnet::MessagesBeforeMark(client);
+  const std::size_t pushedMessages = received.size();
+  received.insert(received.end(), after.begin(), after.end());
+  for (std::size_t i = 0; i < received.size(); ++i) {
+    CMsgPacket& message = received[i];
+    if (message.msgtype != "13" || message.msgcode != "TS") continue;
+    CInventoryRec item;
+    item.Unpack(message);
+    const std::string key = item.InvCode + "/" + item.CompCode;
+    if (i < pushedMessages) ++pushed[key];
+    seen[key] = item.InvName;
+  }
+  std::map<std::string, std::string> stored;
+  m_server->OnMainThread([&] {
+    for (auto rows = m_db.Store().OpenRows({"select * from Inventory", {}}); !rows->IsEOF(); rows->MoveNext()) {
+      CInventoryRec item;
+      rows->Load(item, CInventoryRec::Layout());
+      stored[item.InvCode + "/" + item.CompCode] = item.InvName;
+    }
+  });
+  long missing = 0, wrong = 0, twice = 0;
+  for (const auto& [key, name] : stored) {
+    if (!seen.contains(key)) ++missing;
+    else if (seen[key] != name) ++wrong;
+  }
+  for (const auto& [key, times] : pushed) twice += times > 1 ? 1 : 0;
+  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(twice, 0);
+  EXPECT_EQ(seen.count("I59940/001"), 0u) << "deleted before the push reached it";
 }
 
 // The client's own request and a colleague's writes while the push runs

@@ -105,7 +105,7 @@ TEST(PassOutbox, WhatALoginHoldsForItsCommitGoesOutWholeOrAsItsFailureAlone) {
     if (c.lostBeforeTheEnd) outbox.FailHeld(1);
     if (c.inPass) outbox.Close(c.failedSets);
     const std::vector<std::string> expected = c.failed
-                                                  ? std::vector<std::string>{Encoded(no), Encoded(plain)}
+                                                  ? std::vector<std::string>{Encoded(no), "<ended>", Encoded(plain)}
                                                   : std::vector<std::string>{Encoded(yes), "<begun>", Encoded(plain)};
     EXPECT_EQ(owner.texts, expected) << c.name;
     EXPECT_EQ(socket.Streaming(), !c.failed) << c.name;
@@ -127,17 +127,40 @@ TEST(PassOutbox, AStreamBeginsOnlyAfterItsSetsCommitAndItsPartsFollowThePassOrde
   EXPECT_FALSE(socket.Streaming()) << "not before the pass ends";
   outbox.Close({1});
   EXPECT_FALSE(failedSocket.Streaming());
-  EXPECT_EQ(failedOwner.texts, std::vector<std::string>{Encoded(answer)});
+  // The requests that waited for the dropped stream may run.
+  EXPECT_EQ(failedOwner.texts, (std::vector<std::string>{Encoded(answer), "<ended>"}));
   ASSERT_TRUE(socket.Streaming());
 
+  // A part read in a pass whose commit fails on its set may hold what the
+  // rollback removed: it is dropped, the stream makes it again, and an
+  // empty part hands the turn back; a part of a pass that committed goes.
+  int dropped = 0;
+  auto drop = [&] { ++dropped; };
   outbox.Open();
-  outbox.SendStreamPart(socket, {Encoding(row1)}, false);
-  outbox.Send(socket, answer);
-  outbox.SendStreamPart(socket, {Encoding(row2)}, true);
+  outbox.SendStreamPart(socket, {Encoding(row1)}, false, 2, drop);
   outbox.Close({2});
+  EXPECT_EQ(dropped, 1);
+  outbox.Open();
+  outbox.SendStreamPart(socket, {Encoding(row1)}, false, 2, drop);
+  outbox.Send(socket, answer);
+  outbox.SendStreamPart(socket, {Encoding(row2)}, true, 2, drop);
+  outbox.Close({1});
+  EXPECT_EQ(dropped, 1);
   EXPECT_FALSE(socket.Streaming());
-  EXPECT_EQ(owner.texts, (std::vector<std::string>{Encoded(answer), "<begun>", "<part>", Encoded(row1), Encoded(answer),
-                                                   "<part>", Encoded(row2), "<ended>"}));
+  EXPECT_EQ(owner.texts, (std::vector<std::string>{Encoded(answer), "<begun>", "<part>", "<part>", Encoded(row1),
+                                                   Encoded(answer), "<part>", Encoded(row2), "<ended>"}));
+}
+
+TEST(PassOutbox, AStreamDroppedWithItsCommitLetsTheWaitingRequestsRun) {
+  CRecordingOwner owner;
+  CServerSocket socket(&owner);
+  CPassOutbox outbox;
+  outbox.Open();
+  outbox.BeginStream(socket, 1, std::make_shared<CIdleStream>());
+  EXPECT_TRUE(socket.StreamAhead()) << "the requests after the login wait";
+  outbox.Close({1});
+  EXPECT_FALSE(socket.StreamAhead());
+  EXPECT_EQ(owner.texts, std::vector<std::string>{"<ended>"});
 }
 
 }  // namespace

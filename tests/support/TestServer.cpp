@@ -17,6 +17,7 @@ CServerSettings SettingsOf(const TestServerOptions& options) {
   CServerSettings settings;
   settings.messageBlock = options.messageBlock;
   settings.firstFrameTimeoutMs = options.firstFrameTimeoutMs;
+  settings.streamPartBelowUnsentBytes = options.streamPartBelowUnsentBytes;
   settings.fileFolder = options.programDir + "/file";
   return settings;
 }

@@ -31,6 +31,7 @@ struct TestServerOptions {
   CServiceSettings serviceSettings;
   int32_t messageBlock = kDefaultMessageBlock;
   int32_t firstFrameTimeoutMs = kDefaultFirstFrameTimeoutMs;
+  std::size_t streamPartBelowUnsentBytes = kStreamPartBelowUnsentBytes;
   std::string programDir = ".";
   CMainLoop::OfflineRecorder offlineRecorder;
   CMainLoop::LogFileWriter logFileWriter;
