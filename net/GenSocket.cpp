@@ -79,11 +79,8 @@ std::string_view CGenSocket::SendTextFrameNoWait(std::string_view text, int32_t 
   return SendNoWait(IsOpen() ? TextFrameIntoSendBuffer(text, size) : 0);
 }
 
-bool CGenSocket::FitOneWrite(std::span<const CEncodedReply> replies) {
-  std::size_t length = 0;
-  // The widest frame of a text: the header and the cipher's padding.
-  for (const CEncodedReply& reply : replies) length += kFrameHeaderLen + reply.text->size() + kCipherBlock;
-  return length <= static_cast<std::size_t>(kFrameBufferSize);
+std::size_t CGenSocket::WidestFrameOf(const CEncodedReply& reply) {
+  return kFrameHeaderLen + reply.text->size() + kCipherBlock;
 }
 
 std::string_view CGenSocket::SendTextFramesNoWait(std::span<const CEncodedReply> replies) {

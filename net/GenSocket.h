@@ -4,6 +4,7 @@
 // message packets out as frames, plain ("S"), scrambled ("X") or enciphered
 // ("E"). It moves bytes only and never looks inside a message text.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -80,8 +81,20 @@ class CGenSocket {
   // As SendTextFrameNoWait, for the frames of several replies in one write;
   // only for replies whose frames fit the send buffer together.
   std::string_view SendTextFramesNoWait(std::span<const CEncodedReply> replies);
-  // Whether the replies' frames fit the send buffer together.
-  static bool FitOneWrite(std::span<const CEncodedReply> replies);
+  // Whether the replies' frames fit the send buffer together. Looks at no
+  // more replies than a buffer could hold, however many are given: a queue
+  // of any length is told at the cost of a buffer's frames.
+  template <class Replies>
+  static bool FitOneWrite(const Replies& replies) {
+    std::size_t length = 0;
+    for (const CEncodedReply& reply : replies) {
+      length += WidestFrameOf(reply);
+      if (length > static_cast<std::size_t>(kFrameBufferSize)) return false;
+    }
+    return true;
+  }
+  // The widest frame of a reply's text: the header and the cipher's padding.
+  static std::size_t WidestFrameOf(const CEncodedReply& reply);
   // As SendFrame, for a packet already encoded as its message text; size
   // tells the frame kind as the packet's size does.
   int SendTextFrame(std::string_view text, int32_t size);

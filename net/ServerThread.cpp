@@ -72,6 +72,7 @@ void CServerThread::SetMode(std::string mode) {
     CLockGuard guard(m_lock);
     windowTurnedOff = mode == "N" && m_strMode != "N";
     m_strMode = std::move(mode);
+    if (windowTurnedOff) m_bAnswerReturnDue = false;
   }
   // Replies held for the window go out now, not only with the next reply.
   if (windowTurnedOff) PostCommand(" ");
@@ -363,12 +364,17 @@ void CServerThread::QueueEncodedReply(const CEncodedReply& reply) {
 }
 
 void CServerThread::QueueReply(const CEncodedReply& reply) {
+  bool heldForAnswerReturn = false;
   {
     CLockGuard guard(m_lock);
     m_nUnsentReplyBytes += reply.text->size();
     m_replies.push_back(reply);
+    heldForAnswerReturn = m_bAnswerReturnDue;
   }
-  WakeForReplies();
+  // Behind a "RequestReturn" nothing goes out before the client's
+  // "AnswerReturn", whose flush on the connection thread sends what waits:
+  // a wake-up would only find the window shut, at a cost for every reply.
+  if (!heldForAnswerReturn) WakeForReplies();
 }
 
 bool CServerThread::SendAtOnce(std::span<const CEncodedReply> replies) {
@@ -440,11 +446,12 @@ bool CServerThread::TakeRepliesForOneWrite(std::vector<CEncodedReply>& batch) {
   // The rest of a frame, replies too long for one write and a window to
   // wait for are the connection thread's.
   if (!m_strUnsentTail.empty()) return false;
+  // Held until the client's "AnswerReturn", whose flush sends them.
+  if (m_bAnswerReturnDue) return true;
+  // Told before anything is taken, at a cost that does not grow with the
+  // replies that wait.
+  if (!CGenSocket::FitOneWrite(m_replies) || !TakeWindowFor(static_cast<int32_t>(m_replies.size()))) return false;
   batch.assign(m_replies.begin(), m_replies.end());
-  if (!CGenSocket::FitOneWrite(batch) || !TakeWindowFor(static_cast<int32_t>(batch.size()))) {
-    batch.clear();
-    return false;
-  }
   m_replies.clear();
   return true;
 }

@@ -135,8 +135,8 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // Main thread: the thread is to send queued replies.
   void WakeForReplies();
   // Takes the queued replies when they may go out in one write now (batch
-  // left empty when none wait); false when they are the connection thread's
-  // to send.
+  // left empty when none wait or they wait for the client's
+  // "AnswerReturn"); false when they are the connection thread's to send.
   bool TakeRepliesForOneWrite(std::vector<CEncodedReply>& batch) REQUIRES(m_socket.SendLock()) EXCLUDES(m_lock);
   // Takes room in the window for count replies sent at once (always there
   // without one); false when it lacks the room.
@@ -168,7 +168,7 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   std::string m_strMode GUARDED_BY(m_lock);
   bool m_bReadingPaused GUARDED_BY(m_lock) = false;
   // A "RequestReturn" has gone out and the replies behind it wait for the
-  // client's "AnswerReturn".
+  // client's "AnswerReturn": the replies queued meanwhile wake no one.
   bool m_bAnswerReturnDue GUARDED_BY(m_lock) = false;
   bool m_bEndingUnread GUARDED_BY(m_lock) = false;  // ended for the bytes it did not take
   std::size_t m_nUnsentReplyBytes GUARDED_BY(m_lock) = 0;

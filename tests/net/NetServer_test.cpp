@@ -1274,8 +1274,12 @@ TEST_F(NetPassHookTest, AConnectionThreadPollsAwakeOnlyAfterRequestsThatCameClos
   CNetClient client;
   Connect(client);
   LogIn(client, "u");
+  // Each request goes once the pass of the one before has ended: a reply may
+  // reach the client before its pass ends, and a thread tells whether to
+  // poll awake by the last pass that ended when it goes to wait.
   auto answered = [&](const char* body) {
-    return client.SendMessage(Message("T", "EC", body)) && NextBody(client) == body;
+    return testnet::WaitUntil([this] { return m_trace.Events().ends_with("E"); }) &&
+           client.SendMessage(Message("T", "EC", body)) && NextBody(client) == body;
   };
   ASSERT_TRUE(answered("1"));
   ASSERT_TRUE(answered("2"));
