@@ -24,12 +24,12 @@ bool ChangeMayReachClients(const RecordLayout& layout, int32_t setNumber) {
   return table != nullptr && (table->flags.base || table->flags.notice != NoticeAddressing::kNone);
 }
 
-void ReportDatabaseError(const CDbError& error) {
+void ReportDatabaseError(const CDbError& error, std::string_view outcome) {
   std::string text = error.what();
   for (char& c : text) {
     if (static_cast<unsigned char>(c) < 0x20) c = ' ';
   }
-  std::fprintf(stderr, "database error, request answered as failed: %s\n", text.c_str());
+  std::fprintf(stderr, "database error, %.*s: %s\n", static_cast<int>(outcome.size()), outcome.data(), text.c_str());
 }
 
 bool CChangeNotices::Wants(const RecordLayout& layout, int32_t setNumber) const {

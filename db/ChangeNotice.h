@@ -6,6 +6,7 @@
 // announces nothing.
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "msg/MsgHeader.h"
@@ -90,6 +91,6 @@ class CChangeNotices {
   CWritePass* m_pWritePass = nullptr;
 };
 
-// Writes a database error that a request answers as failed to stderr, its
-// control bytes replaced.
-void ReportDatabaseError(const CDbError& error);
+// Writes a database error to stderr, its control bytes replaced, after what
+// the server did about it (by default: the request is answered as failed).
+void ReportDatabaseError(const CDbError& error, std::string_view outcome = "request answered as failed");

@@ -1,7 +1,6 @@
 #include "service/LoginPush.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -120,11 +119,7 @@ void CLoginPush::ReadSelection(CServerSocket& socket, CAccountSetDb& accountSet,
       selectionBytes += part.back().text->size();
     }
   } catch (const CDbError& error) {
-    std::string text = error.what();
-    for (char& c : text) {
-      if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    }
-    std::fprintf(stderr, "database error, login push leaves table %s: %s\n", layout.Table().name, text.c_str());
+    ReportDatabaseError(error, "login push leaves table " + std::string(layout.Table().name));
     m_writeLog("推送跳过表 " + std::string(layout.Table().name) + " (数据库错误)  -- " + m_strPeerAddress);
     m_place.walk.ended = true;
   }
