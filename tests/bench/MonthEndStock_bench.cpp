@@ -83,5 +83,6 @@ void BM_MonthEndStock(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MonthEndStock)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_MonthEndStock)->Apply(bench_runs::MillionRowSizes);
 
 }  // namespace

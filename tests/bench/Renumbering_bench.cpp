@@ -125,6 +125,8 @@ void BM_CashJournalRenumbering(benchmark::State& state) {
 }
 
 BENCHMARK(BM_VoucherRenumbering)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_VoucherRenumbering)->Apply(bench_runs::MillionRowSizes);
 BENCHMARK(BM_CashJournalRenumbering)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_CashJournalRenumbering)->Apply(bench_runs::MillionRowSizes);
 
 }  // namespace

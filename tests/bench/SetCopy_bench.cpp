@@ -142,6 +142,7 @@ void BM_ImportFromFile(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BaseDataCopy)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_BaseDataCopy)->Apply(bench_runs::MillionRowSizes);
 BENCHMARK(BM_BackupToFile)->Apply(bench_runs::ManyRowSizes);
 BENCHMARK(BM_ImportFromFile)->Apply(bench_runs::ManyRowSizes);
 
