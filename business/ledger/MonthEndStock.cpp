@@ -190,16 +190,15 @@ void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const std
 // working copy's walk holds them (db/WorkingCopy.cpp).
 constexpr std::size_t kMostPartRows = 4096 * 64 * 4 / 17;
 
-// The command's rows split into parts of at most some kMostPartRows month
-// rows: all the rows that may meet one month row fall into one part, by the
-// loose form of its warehouse and item codes, in which any two keys that a
-// store may take for one agree, so that each month row sees its saves in
-// the order of the whole command (closing stock, issues, receipts).
+// The command's rows split into parts of some mostPartRows month rows: all the rows that may meet one month row fall
+// into one part, by the loose form of its warehouse and item codes, in which any two keys that a store may take for one
+// agree, so that each month row sees its saves in the order of the whole command (closing stock, issues, receipts).
 std::vector<CMonthPart> SplitIntoParts(const std::vector<CKeyedFigures>& stocks,
                                        const std::vector<CKeyedFigures>& issues,
-                                       const std::vector<CKeyedFigures>& receipts) {
+                                       const std::vector<CKeyedFigures>& receipts, std::size_t mostPartRows) {
   const std::size_t rows = stocks.size() + issues.size() + receipts.size();
-  std::vector<CMonthPart> parts(std::max<std::size_t>(1, (rows + kMostPartRows - 1) / kMostPartRows));
+  mostPartRows = std::max<std::size_t>(1, mostPartRows);
+  std::vector<CMonthPart> parts(std::max<std::size_t>(1, (rows + mostPartRows - 1) / mostPartRows));
   auto partOf = [&parts](const CKeyedFigures& row) -> CMonthPart& {
     const std::string form = LooseForm(row.whCode) + '\0' + LooseForm(row.invCode);
     return parts[std::hash<std::string>{}(form) % parts.size()];
@@ -232,11 +231,15 @@ void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
 // a month row reach the set as one: sent whenever the batch's usual bound
 // was reached, each row would be written once per save.
 void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months) {
+  WriteMonthEndStock(set, months, kMostPartRows);
+}
+
+void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months, std::size_t mostPartRows) {
   const std::vector<CKeyedFigures> issues = MonthMovements<CRecordOutsRec>(set, kIssues, months);
   const std::vector<CKeyedFigures> receipts = MonthMovements<CRecordInsRec>(set, kReceipts, months);
   const std::vector<CKeyedFigures> stocks = CompanyStock(set);
   const bool specifiedCost = UsesSpecifiedCost(set);
-  const std::vector<CMonthPart> parts = SplitIntoParts(stocks, issues, receipts);
+  const std::vector<CMonthPart> parts = SplitIntoParts(stocks, issues, receipts, mostPartRows);
   // One part reads every row of each month at once; parts read their keys.
   const std::size_t prefixParts = parts.size() == 1 ? 1 : 0;
   for (const CMonthPart& part : parts) {
