@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "db/ReadAhead.h"
@@ -190,19 +191,29 @@ void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const std
 // working copy's walk holds them (db/WorkingCopy.cpp).
 constexpr std::size_t kMostPartRows = 4096 * 64 * 4 / 17;
 
-// The command's rows split into parts of some mostPartRows month rows: all the rows that may meet one month row fall
-// into one part, by the loose form of its warehouse and item codes, in which any two keys that a store may take for one
-// agree, so that each month row sees its saves in the order of the whole command (closing stock, issues, receipts).
+// The hash of the loose form of a month row's warehouse and item codes, in
+// which any two keys that a store may take for one agree.
+std::size_t LooseKeyHash(const CKeyedFigures& row) {
+  return std::hash<std::string>{}(LooseForm(row.whCode) + '\0' + LooseForm(row.invCode));
+}
+
+// The command's rows split into parts of some mostPartRows month rows (the
+// month rows that its keys name, told apart by their hashes): all the rows
+// that may meet one month row fall into one part, by LooseKeyHash, so that
+// each month row sees its saves in the order of the whole command (closing
+// stock, issues, receipts). Each part costs the server a pass over the
+// month's rows for its saves.
 std::vector<CMonthPart> SplitIntoParts(const std::vector<CKeyedFigures>& stocks,
                                        const std::vector<CKeyedFigures>& issues,
                                        const std::vector<CKeyedFigures>& receipts, std::size_t mostPartRows) {
-  const std::size_t rows = stocks.size() + issues.size() + receipts.size();
+  std::unordered_set<std::size_t> monthRows;
+  for (const std::vector<CKeyedFigures>* rows : {&stocks, &issues, &receipts}) {
+    for (const CKeyedFigures& row : *rows) monthRows.insert(LooseKeyHash(row));
+  }
   mostPartRows = std::max<std::size_t>(1, mostPartRows);
-  std::vector<CMonthPart> parts(std::max<std::size_t>(1, (rows + mostPartRows - 1) / mostPartRows));
-  auto partOf = [&parts](const CKeyedFigures& row) -> CMonthPart& {
-    const std::string form = LooseForm(row.whCode) + '\0' + LooseForm(row.invCode);
-    return parts[std::hash<std::string>{}(form) % parts.size()];
-  };
+  std::vector<CMonthPart> parts(std::max<std::size_t>(1, (monthRows.size() + mostPartRows - 1) / mostPartRows));
+  monthRows = {};
+  auto partOf = [&parts](const CKeyedFigures& row) -> CMonthPart& { return parts[LooseKeyHash(row) % parts.size()]; };
   for (std::size_t n = 0; n < stocks.size(); ++n) partOf(stocks[n]).stocks.push_back(n);
   for (std::size_t n = 0; n < issues.size(); ++n) partOf(issues[n]).issues.push_back(n);
   for (std::size_t n = 0; n < receipts.size(); ++n) partOf(receipts[n]).receipts.push_back(n);

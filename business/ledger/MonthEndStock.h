@@ -18,9 +18,8 @@ struct CStockMonth {
   std::string month;
 };
 
-// The month rows are written a part at a time, at most some mostPartRows
-// rows of the selections a part (the default keeps what a part's saves hold
-// waiting within some 67 megabytes); every part gives the rows that one part
-// would.
+// The month rows are written a part at a time, some mostPartRows month
+// rows a part (the default keeps what a part's saves hold waiting within
+// some 67 megabytes); the parts give the rows that one part would.
 void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months);
 void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months, std::size_t mostPartRows);

@@ -138,13 +138,14 @@ bool RenumberEntry(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entr
 
 // What the statement of one entry does to one row of a table: the rows
 // keyed by from get to as their key and the other values of the change.
-// values: from, to, then one value for each further column.
+// values: from, to, then one value for each further column, all texts,
+// kept as texts: a renumbering may hold a change of each of a million rows.
 struct KeyChange {
   std::size_t entry;
-  std::vector<CDbValue> values;
+  std::vector<std::string> values;
 
-  const std::string& From() const { return values[0].text; }
-  const std::string& To() const { return values[1].text; }
+  const std::string& From() const { return values[0]; }
+  const std::string& To() const { return values[1]; }
 };
 
 // How the changes of one table, in the order of the entries' statements,
@@ -248,7 +249,7 @@ CBoundSql ListedChange(const RecordLayout& layout, const std::vector<const Recor
   for (std::size_t v = 0; v <= columns.size(); ++v) {
     std::vector<const std::string*> texts;
     texts.reserve(changes.size());
-    for (const KeyChange* change : changes) texts.push_back(&change->values[v].text);
+    for (const KeyChange* change : changes) texts.push_back(&change->values[v]);
     update.values.push_back(CDbValue::Text(batch_sql::JoinTextList(texts)));
     lists += std::string(v == 0 ? "" : ", ") + batch_sql::kTextListMarker;
   }
@@ -258,9 +259,8 @@ CBoundSql ListedChange(const RecordLayout& layout, const std::vector<const Recor
 }
 
 bool FitsTextLists(const KeyChange& change) {
-  return std::all_of(change.values.begin(), change.values.end(), [](const CDbValue& value) {
-    return value.kind == CDbValue::Kind::Text && batch_sql::FitsTextList(value.text);
-  });
+  return std::all_of(change.values.begin(), change.values.end(),
+                     [](const std::string& value) { return batch_sql::FitsTextList(value); });
 }
 
 // The changes of one round: where the store splits lists, those whose texts
@@ -280,7 +280,7 @@ void SendRound(CAccountSetDb& set, const RecordLayout& layout, const std::vector
     const std::size_t count = std::min(perStatement, marked.size() - first);
     CBoundSql update{ChangeSql(layout, columns, count), {}};
     for (std::size_t r = first; r < first + count; ++r) {
-      update.values.insert(update.values.end(), marked[r]->values.begin(), marked[r]->values.end());
+      for (const std::string& value : marked[r]->values) update.values.push_back(CDbValue::Text(value));
     }
     set.Execute(update);
   }
@@ -407,7 +407,7 @@ std::vector<KeyChange> LineKeyChanges(const Renumbered<Entry, Line>& tables, con
         std::erase_if(changes, [k](const KeyChange& change) { return change.entry == k; });
         return changes;
       }
-      changes.push_back({k, {CDbValue::Text(lineKey), CDbValue::Text(newKey), CDbValue::Text(newCodes[k])}});
+      changes.push_back({k, {lineKey, newKey, newCodes[k]}});
     }
   }
   return changes;
@@ -423,7 +423,7 @@ std::size_t RenumberInRounds(CAccountSetDb& set, CTableCache& cache, const Renum
                              const std::vector<std::string>& entries, const std::vector<std::string>& newCodes) {
   std::vector<KeyChange> codeChanges;
   for (std::size_t k = 0; k < entries.size(); ++k) {
-    codeChanges.push_back({k, {CDbValue::Text(entries[k]), CDbValue::Text(newCodes[k])}});
+    codeChanges.push_back({k, {entries[k], newCodes[k]}});
   }
   const ChangeRounds codeRounds = PlanRounds(codeChanges, EntriesWithFittingCodes<Entry>(newCodes));
   std::size_t limit = codeRounds.firstOneByOne;
