@@ -50,11 +50,12 @@ CCurrentStockMonthRec MonthRowKey(const std::string& month, const std::string& w
   return row;
 }
 
-// The month's row of a warehouse and item as stored, or its key with zeros.
+// The month's row of a warehouse and item as stored, or its key with zeros:
+// found where the find may meet a row (mayMeet).
 CCurrentStockMonthRec MonthRow(CAccountSetDb& set, const std::string& month, const std::string& whCode,
-                               const std::string& invCode) {
+                               const std::string& invCode, bool mayMeet) {
   CCurrentStockMonthRec row = MonthRowKey(month, whCode, invCode);
-  set.FindByKey(row);
+  if (mayMeet) set.FindByKey(row);
   return row;
 }
 
@@ -66,6 +67,31 @@ struct CKeyedFigures {
   std::string invCode;
   double qty;
   double money;  // a stock row's own unit cost; a group's quantity times unit cost
+};
+
+// The hash of the loose form of a month row's warehouse and item codes, in
+// which any two keys that a store may take for one agree (LooseForm).
+std::size_t LooseKeyHash(const std::string& whCode, const std::string& invCode) {
+  return std::hash<std::string>{}(LooseForm(whCode) + '\0' + LooseForm(invCode));
+}
+
+// Which month rows a find may meet: those stored before the command, of
+// last month and of this month (the hashes of their keys' loose forms), and
+// those that the command saved. A find by a key whose loose form none of
+// them has finds nothing on any store and is not asked, nor read ahead.
+struct CMonthRowsMet {
+  std::string previousMonth;
+  std::string month;
+  std::unordered_set<std::size_t> storedBefore;  // of last month
+  std::unordered_set<std::size_t> stored;        // of this month
+  std::unordered_set<std::size_t> saved;         // of this month, by the command
+
+  // Whether last month may be this month for a store.
+  bool SameMonths() const { return LooseForm(previousMonth) == LooseForm(month); }
+  bool MayMeetPrevious(std::size_t key) const {
+    return storedBefore.contains(key) || (SameMonths() && saved.contains(key));
+  }
+  bool MayMeet(std::size_t key) const { return stored.contains(key) || saved.contains(key); }
 };
 
 // The rows of the selection, read a part at a time where the store reads
@@ -89,6 +115,18 @@ std::vector<CKeyedFigures> CompanyStock(CAccountSetDb& set) {
   return ReadFigures(set, selection, &CCurrentStockRec::Qty, &CCurrentStockRec::RefCost);
 }
 
+// The hashes of the keys of the month's stored rows (LooseKeyHash).
+std::unordered_set<std::size_t> StoredMonthKeys(CAccountSetDb& set, const std::string& month) {
+  CBoundSql selection{"select WhCode, InvCode from CurrentStockMonth where ", {}};
+  AppendTextEquals(selection, "Month", month);
+  std::unordered_set<std::size_t> keys;
+  for (const CKeyedFigures& row :
+       ReadFigures(set, selection, &CCurrentStockMonthRec::EndQty, &CCurrentStockMonthRec::EndMoney)) {
+    keys.insert(LooseKeyHash(row.whCode, row.invCode));
+  }
+  return keys;
+}
+
 // The positions of the rows of one part of the command, in their order.
 struct CMonthPart {
   std::vector<std::size_t> stocks;
@@ -98,15 +136,16 @@ struct CMonthPart {
 };
 
 // The rows that the closing stock of a part finds: last month's row of each
-// stock row, and each item's properties when costs are specified. A command
-// of one part reads every row of last month in one selection.
+// stock row that may meet one, and each item's properties when costs are
+// specified.
 void ReadClosingStockAhead(CReadAhead& readAhead, const std::vector<CKeyedFigures>& stocks,
-                           const std::vector<std::size_t>& part, const CStockMonth& months, bool specifiedCost,
+                           const std::vector<std::size_t>& part, const CMonthRowsMet& met, bool specifiedCost,
                            std::size_t prefixParts) {
   std::vector<CCurrentStockMonthRec> previous;
   std::vector<CInventoryPropRec> items;
   for (std::size_t n : part) {
-    previous.push_back(MonthRowKey(months.previousMonth, stocks[n].whCode, stocks[n].invCode));
+    if (met.MayMeetPrevious(LooseKeyHash(stocks[n].whCode, stocks[n].invCode)))
+      previous.push_back(MonthRowKey(met.previousMonth, stocks[n].whCode, stocks[n].invCode));
     if (!specifiedCost) continue;
     CInventoryPropRec& item = items.emplace_back();
     item.InvCode = stocks[n].invCode;
@@ -119,19 +158,22 @@ void ReadClosingStockAhead(CReadAhead& readAhead, const std::vector<CKeyedFigure
 // Every CurrentStock row of the part starts its month row afresh: opening
 // from last month's closing, closing from the stock now, no movements yet.
 void WriteClosingStock(CAccountSetDb& set, const std::vector<CKeyedFigures>& stocks,
-                       const std::vector<std::size_t>& part, const CStockMonth& months, bool specifiedCost) {
+                       const std::vector<std::size_t>& part, CMonthRowsMet& met, bool specifiedCost) {
   for (std::size_t n : part) {
     const CKeyedFigures& stock = stocks[n];
+    const std::size_t key = LooseKeyHash(stock.whCode, stock.invCode);
     CCurrentStockMonthRec row;
-    row.Month = months.month;
+    row.Month = met.month;
     row.WhCode = stock.whCode;
     row.InvCode = stock.invCode;
     row.EndQty = stock.qty;
     row.EndMoney = (specifiedCost ? ItemReferenceCost(set, stock.invCode) : stock.money) * stock.qty;
-    const CCurrentStockMonthRec previous = MonthRow(set, months.previousMonth, stock.whCode, stock.invCode);
+    const CCurrentStockMonthRec previous =
+        MonthRow(set, met.previousMonth, stock.whCode, stock.invCode, met.MayMeetPrevious(key));
     row.InitialQty = previous.EndQty;
     row.InitialMoney = previous.EndMoney;
     set.Save(row);
+    met.saved.insert(key);
   }
 }
 
@@ -168,21 +210,26 @@ std::vector<CKeyedFigures> MonthMovements(CAccountSetDb& set, const CMovementTab
   return ReadFigures(set, selection, &Line::Qty, &Line::Price);
 }
 
-// This month's rows that the movements of a part find.
+// This month's stored rows that the movements of a part find.
 void ReadMovedRowsAhead(CReadAhead& readAhead, const std::vector<CKeyedFigures>& groups,
-                        const std::vector<std::size_t>& part, const CStockMonth& months, std::size_t prefixParts) {
+                        const std::vector<std::size_t>& part, const CMonthRowsMet& met, std::size_t prefixParts) {
   std::vector<CCurrentStockMonthRec> rows;
-  for (std::size_t n : part) rows.push_back(MonthRowKey(months.month, groups[n].whCode, groups[n].invCode));
+  for (std::size_t n : part) {
+    if (met.stored.contains(LooseKeyHash(groups[n].whCode, groups[n].invCode)))
+      rows.push_back(MonthRowKey(met.month, groups[n].whCode, groups[n].invCode));
+  }
   readAhead.Read(rows, prefixParts);
 }
 
 void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const std::vector<CKeyedFigures>& groups,
-                    const std::vector<std::size_t>& part, const CStockMonth& months) {
+                    const std::vector<std::size_t>& part, CMonthRowsMet& met) {
   for (std::size_t n : part) {
-    CCurrentStockMonthRec row = MonthRow(set, months.month, groups[n].whCode, groups[n].invCode);
+    const std::size_t key = LooseKeyHash(groups[n].whCode, groups[n].invCode);
+    CCurrentStockMonthRec row = MonthRow(set, met.month, groups[n].whCode, groups[n].invCode, met.MayMeet(key));
     row.*tables.qty = groups[n].qty;
     row.*tables.money = groups[n].money;
     set.Save(row);
+    met.saved.insert(key);
   }
 }
 
@@ -190,12 +237,6 @@ void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const std
 // its saves that wait stay within some 67 megabytes (64 bytes each), as a
 // working copy's walk holds them (db/WorkingCopy.cpp).
 constexpr std::size_t kMostPartRows = 4096 * 64 * 4 / 17;
-
-// The hash of the loose form of a month row's warehouse and item codes, in
-// which any two keys that a store may take for one agree.
-std::size_t LooseKeyHash(const CKeyedFigures& row) {
-  return std::hash<std::string>{}(LooseForm(row.whCode) + '\0' + LooseForm(row.invCode));
-}
 
 // The command's rows split into parts of some mostPartRows month rows (the
 // month rows that its keys name, told apart by their hashes): all the rows
@@ -208,12 +249,14 @@ std::vector<CMonthPart> SplitIntoParts(const std::vector<CKeyedFigures>& stocks,
                                        const std::vector<CKeyedFigures>& receipts, std::size_t mostPartRows) {
   std::unordered_set<std::size_t> monthRows;
   for (const std::vector<CKeyedFigures>* rows : {&stocks, &issues, &receipts}) {
-    for (const CKeyedFigures& row : *rows) monthRows.insert(LooseKeyHash(row));
+    for (const CKeyedFigures& row : *rows) monthRows.insert(LooseKeyHash(row.whCode, row.invCode));
   }
   mostPartRows = std::max<std::size_t>(1, mostPartRows);
   std::vector<CMonthPart> parts(std::max<std::size_t>(1, (monthRows.size() + mostPartRows - 1) / mostPartRows));
   monthRows = {};
-  auto partOf = [&parts](const CKeyedFigures& row) -> CMonthPart& { return parts[LooseKeyHash(row) % parts.size()]; };
+  auto partOf = [&parts](const CKeyedFigures& row) -> CMonthPart& {
+    return parts[LooseKeyHash(row.whCode, row.invCode) % parts.size()];
+  };
   for (std::size_t n = 0; n < stocks.size(); ++n) partOf(stocks[n]).stocks.push_back(n);
   for (std::size_t n = 0; n < issues.size(); ++n) partOf(issues[n]).issues.push_back(n);
   for (std::size_t n = 0; n < receipts.size(); ++n) partOf(receipts[n]).receipts.push_back(n);
@@ -236,7 +279,9 @@ void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
 // finds are read ahead, a few selections instead of a find per row. Every
 // selection comes before the first save (the movements read no month row),
 // since a selection sends the saves that wait; the command keeps of them
-// just the keys and figures. The month rows are then written a part at a
+// just the keys and figures, and of the month rows stored before it just
+// which keys they have, so that a find that can meet no row is not asked
+// (a month's first run writes rows that none had). The month rows are then written a part at a
 // time (SplitIntoParts), each part's rows read ahead before its saves; the
 // batch holds every month row that a part saves, so that the three saves of
 // a month row reach the set as one: sent whenever the batch's usual bound
@@ -251,18 +296,23 @@ void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months, std::size
   const std::vector<CKeyedFigures> stocks = CompanyStock(set);
   const bool specifiedCost = UsesSpecifiedCost(set);
   const std::vector<CMonthPart> parts = SplitIntoParts(stocks, issues, receipts, mostPartRows);
-  // One part reads every row of each month at once; parts read their keys.
+  CMonthRowsMet met{months.previousMonth,
+                    months.month,
+                    StoredMonthKeys(set, months.previousMonth),
+                    StoredMonthKeys(set, months.month),
+                    {}};
+  // One part reads every stored row of each month at once; parts read their keys.
   const std::size_t prefixParts = parts.size() == 1 ? 1 : 0;
   for (const CMonthPart& part : parts) {
     CWriteBatch batch(set.Store());
     CReadAhead readAhead(set.Store());
     batch.HoldWaitingRows(CCurrentStockMonthRec::Layout(), part.Rows());
-    ReadMovedRowsAhead(readAhead, issues, part.issues, months, prefixParts);
-    ReadMovedRowsAhead(readAhead, receipts, part.receipts, months, prefixParts);
-    ReadClosingStockAhead(readAhead, stocks, part.stocks, months, specifiedCost, prefixParts);
-    WriteClosingStock(set, stocks, part.stocks, months, specifiedCost);
-    WriteMovements(set, kIssues, issues, part.issues, months);
-    WriteMovements(set, kReceipts, receipts, part.receipts, months);
+    ReadMovedRowsAhead(readAhead, issues, part.issues, met, prefixParts);
+    ReadMovedRowsAhead(readAhead, receipts, part.receipts, met, prefixParts);
+    ReadClosingStockAhead(readAhead, stocks, part.stocks, met, specifiedCost, prefixParts);
+    WriteClosingStock(set, stocks, part.stocks, met, specifiedCost);
+    WriteMovements(set, kIssues, issues, part.issues, met);
+    WriteMovements(set, kReceipts, receipts, part.receipts, met);
     batch.End();
   }
   CWriteBatch batch(set.Store());

@@ -698,11 +698,9 @@ TEST_P(LedgerMonthEnd, MonthRowsWrittenInPartsAreThoseOfOnePart) {
     });
     return rows;
   };
-  auto runInParts = [&](std::size_t mostPartRows) {
+  auto runInParts = [&](std::size_t mostPartRows, const CStockMonth& months = {"2008-02", "2008-03"}) {
     seedMonthRows();
-    m_server->OnMainThread([&] {
-      InOneTransaction(m_db, [&] { WriteMonthEndStock(m_db, {"2008-02", "2008-03"}, mostPartRows); });
-    });
+    m_server->OnMainThread([&] { InOneTransaction(m_db, [&] { WriteMonthEndStock(m_db, months, mostPartRows); }); });
     return monthRows();
   };
 
@@ -718,6 +716,15 @@ TEST_P(LedgerMonthEnd, MonthRowsWrittenInPartsAreThoseOfOnePart) {
   for (std::size_t mostPartRows : {1, 2, 7, 20}) {
     SCOPED_TRACE(mostPartRows);
     EXPECT_EQ(runInParts(mostPartRows), onePart);
+  }
+  // Last month named as this month: the closing stock opens from the rows
+  // as stored before the command, whatever part saved them.
+  const CStockMonth sameMonth{"2008-03", "2008-03"};
+  const std::map<std::string, std::string> sameMonthOnePart = runInParts(1000000, sameMonth);
+  EXPECT_EQ(sameMonthOnePart.at("2008-03|W1|I40").substr(0, 7), "0.0000 ");
+  for (std::size_t mostPartRows : {1, 7}) {
+    SCOPED_TRACE(mostPartRows);
+    EXPECT_EQ(runInParts(mostPartRows, sameMonth), sameMonthOnePart);
   }
 }
 
