@@ -78,7 +78,7 @@ std::size_t LooseKeyHash(const std::string& whCode, const std::string& invCode) 
 // Which month rows a find may meet: those stored before the command, of
 // last month and of this month (the hashes of their keys' loose forms), and
 // those that the command saved. A find by a key whose loose form none of
-// them has finds nothing on any store and is not asked, nor read ahead.
+// them has finds nothing on any store and is not asked.
 struct CMonthRowsMet {
   std::string previousMonth;
   std::string month;
@@ -136,16 +136,14 @@ struct CMonthPart {
 };
 
 // The rows that the closing stock of a part finds: last month's row of each
-// stock row that may meet one, and each item's properties when costs are
-// specified.
+// stock row, and each item's properties when costs are specified.
 void ReadClosingStockAhead(CReadAhead& readAhead, const std::vector<CKeyedFigures>& stocks,
                            const std::vector<std::size_t>& part, const CMonthRowsMet& met, bool specifiedCost,
                            std::size_t prefixParts) {
   std::vector<CCurrentStockMonthRec> previous;
   std::vector<CInventoryPropRec> items;
   for (std::size_t n : part) {
-    if (met.MayMeetPrevious(LooseKeyHash(stocks[n].whCode, stocks[n].invCode)))
-      previous.push_back(MonthRowKey(met.previousMonth, stocks[n].whCode, stocks[n].invCode));
+    previous.push_back(MonthRowKey(met.previousMonth, stocks[n].whCode, stocks[n].invCode));
     if (!specifiedCost) continue;
     CInventoryPropRec& item = items.emplace_back();
     item.InvCode = stocks[n].invCode;
@@ -210,14 +208,13 @@ std::vector<CKeyedFigures> MonthMovements(CAccountSetDb& set, const CMovementTab
   return ReadFigures(set, selection, &Line::Qty, &Line::Price);
 }
 
-// This month's stored rows that the movements of a part find.
+// This month's rows that the movements of a part find: those stored, and
+// those that the part saves before (a find of a row saved meanwhile is
+// answered by what was read ahead, which follows the saves).
 void ReadMovedRowsAhead(CReadAhead& readAhead, const std::vector<CKeyedFigures>& groups,
                         const std::vector<std::size_t>& part, const CMonthRowsMet& met, std::size_t prefixParts) {
   std::vector<CCurrentStockMonthRec> rows;
-  for (std::size_t n : part) {
-    if (met.stored.contains(LooseKeyHash(groups[n].whCode, groups[n].invCode)))
-      rows.push_back(MonthRowKey(met.month, groups[n].whCode, groups[n].invCode));
-  }
+  for (std::size_t n : part) rows.push_back(MonthRowKey(met.month, groups[n].whCode, groups[n].invCode));
   readAhead.Read(rows, prefixParts);
 }
 
@@ -234,9 +231,10 @@ void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const std
 }
 
 // The most month rows that one part of the command saves: the values of
-// its saves that wait stay within some 67 megabytes (64 bytes each), as a
-// working copy's walk holds them (db/WorkingCopy.cpp).
-constexpr std::size_t kMostPartRows = 4096 * 64 * 4 / 17;
+// its saves that wait, and the rows read ahead that follow them, stay
+// within some 67 megabytes together (a row's 17 values of 64 bytes each
+// twice), as much as a working copy's walk holds (db/WorkingCopy.cpp).
+constexpr std::size_t kMostPartRows = 4096 * 64 * 4 / 17 / 2;
 
 // The command's rows split into parts of some mostPartRows month rows (the
 // month rows that its keys name, told apart by their hashes): all the rows
@@ -301,15 +299,18 @@ void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months, std::size
                     StoredMonthKeys(set, months.previousMonth),
                     StoredMonthKeys(set, months.month),
                     {}};
-  // One part reads every stored row of each month at once; parts read their keys.
-  const std::size_t prefixParts = parts.size() == 1 ? 1 : 0;
+  // A month of no more stored rows than a part holds is read ahead whole,
+  // in one selection, by each part; a month of more by the part's keys.
+  auto prefixPartsOf = [mostPartRows](const std::unordered_set<std::size_t>& stored) -> std::size_t {
+    return stored.size() <= mostPartRows ? 1 : 0;
+  };
   for (const CMonthPart& part : parts) {
     CWriteBatch batch(set.Store());
     CReadAhead readAhead(set.Store());
     batch.HoldWaitingRows(CCurrentStockMonthRec::Layout(), part.Rows());
-    ReadMovedRowsAhead(readAhead, issues, part.issues, met, prefixParts);
-    ReadMovedRowsAhead(readAhead, receipts, part.receipts, met, prefixParts);
-    ReadClosingStockAhead(readAhead, stocks, part.stocks, met, specifiedCost, prefixParts);
+    ReadMovedRowsAhead(readAhead, issues, part.issues, met, prefixPartsOf(met.stored));
+    ReadMovedRowsAhead(readAhead, receipts, part.receipts, met, prefixPartsOf(met.stored));
+    ReadClosingStockAhead(readAhead, stocks, part.stocks, met, specifiedCost, prefixPartsOf(met.storedBefore));
     WriteClosingStock(set, stocks, part.stocks, met, specifiedCost);
     WriteMovements(set, kIssues, issues, part.issues, met);
     WriteMovements(set, kReceipts, receipts, part.receipts, met);
