@@ -299,10 +299,12 @@ void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months, std::size
                     StoredMonthKeys(set, months.previousMonth),
                     StoredMonthKeys(set, months.month),
                     {}};
-  // A month of no more stored rows than a part holds is read ahead whole,
-  // in one selection, by each part; a month of more by the part's keys.
-  auto prefixPartsOf = [mostPartRows](const std::unordered_set<std::size_t>& stored) -> std::size_t {
-    return stored.size() <= mostPartRows ? 1 : 0;
+  // A month that holds no more rows than a part saves is read ahead whole,
+  // in one selection; a month of more by the part's keys. The rows that
+  // the earlier parts saved count: read whole again by every part, they
+  // made the reads grow with the square of the parts.
+  auto prefixPartsOf = [&met, mostPartRows](const std::unordered_set<std::size_t>& stored) -> std::size_t {
+    return stored.size() + met.saved.size() <= mostPartRows ? 1 : 0;
   };
   for (const CMonthPart& part : parts) {
     CWriteBatch batch(set.Store());
