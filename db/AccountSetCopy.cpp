@@ -63,13 +63,15 @@ using RowNotice = CAccountSetDb::RowNotice;
 CBoundSql WholeTable(const BuiltRecord& built) { return {"select * from " + std::string(built.table) + " ", {}}; }
 
 // Reads the whole table from the source (as many rows, which a PostgreSQL
-// source sends as one text each) and saves each row into the target as a row
-// new to it; the rows the target refuses are counted and told.
+// source sends as one text each, a part at a time: held whole, a table of a
+// million rows took a gigabyte) and saves each row into the target as a row
+// new to it; the rows the target refuses are counted and told. The source
+// is another store than the target, which the part's reads leave alone.
 int CopyTable(CAccountSetDb& target, CAccountSetStore& source, const BuiltRecord& built,
               const RefusedRowNotice& onRefused, RowNotice notice) {
   std::unique_ptr<CMsgHeader> record = built.make();
   const RecordLayout& layout = built.layout();
-  std::unique_ptr<CRowCursor> rows = source.OpenManyRows(WholeTable(built));
+  std::unique_ptr<CRowCursor> rows = source.OpenManyRowsInParts(WholeTable(built));
   int refused = 0;
   for (; !rows->IsEOF(); rows->MoveNext()) {
     rows->Load(*record, layout);

@@ -221,6 +221,20 @@ std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache,
   return read;
 }
 
+int CopyIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                        const WorkingCopyWork& take) {
+  int read = 0;
+  const CWorkingRows working(cache, layout, set.Store().KeyComparison());
+  CopySelection(
+      cache, set, layout, selection,
+      [&](std::unique_ptr<CMsgHeader> row, bool) {
+        take(*row);
+        ++read;
+      },
+      nullptr, SelectionSize::kMany);
+  return read;
+}
+
 int WalkIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
                         const WorkingCopyWork& work) {
   CPackedRecords read(layout);

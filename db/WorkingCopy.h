@@ -54,6 +54,14 @@ int WalkWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& 
 std::vector<std::unique_ptr<CMsgHeader>> ReadIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set,
                                                              const RecordLayout& layout, const CBoundSql& selection);
 
+// ReadIntoWorkingCopy with each row read handed to take as it is copied, in
+// the selection's order, none of them kept: a selection of many rows, read
+// a part at a time where the store reads such rows so. Meanwhile the set may
+// be read on a thread of the copy's own, so take must not use the set.
+// Returns the number of rows read.
+int CopyIntoWorkingCopy(CTableCache& cache, CAccountSetDb& set, const RecordLayout& layout, const CBoundSql& selection,
+                        const WorkingCopyWork& take);
+
 // ReadIntoWorkingCopy with each row read handed to work, in the selection's
 // order, once all are copied: the rows wait packed rather than as records.
 // Returns the number of rows read.

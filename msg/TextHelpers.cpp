@@ -265,3 +265,12 @@ std::string AddDaysApprox(std::string_view date, int days) {
                 static_cast<long long>(day));
   return buf;
 }
+
+std::string LooseForm(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::string form(text);
+  for (char& c : form) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return form;
+}

@@ -1,6 +1,9 @@
 #include "business/ledger/MonthEndStock.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "db/ReadAhead.h"
@@ -47,54 +50,128 @@ CCurrentStockMonthRec MonthRowKey(const std::string& month, const std::string& w
   return row;
 }
 
-// The month's row of a warehouse and item as stored, or its key with zeros.
+// The month's row of a warehouse and item as stored, or its key with zeros:
+// found where the find may meet a row (mayMeet).
 CCurrentStockMonthRec MonthRow(CAccountSetDb& set, const std::string& month, const std::string& whCode,
-                               const std::string& invCode) {
+                               const std::string& invCode, bool mayMeet) {
   CCurrentStockMonthRec row = MonthRowKey(month, whCode, invCode);
-  set.FindByKey(row);
+  if (mayMeet) set.FindByKey(row);
   return row;
 }
 
-// The rows that the closing stock finds: last month's row of each stock
-// row, and each item's properties when costs are specified.
-void ReadClosingStockAhead(CReadAhead& readAhead, const std::vector<CCurrentStockRec>& stocks,
-                           const CStockMonth& months, bool specifiedCost) {
+// What the command keeps of a stock row and of a group of movements: the
+// month row's key and the two figures that it takes. Records of the tables
+// take a kilobyte each, a selection of a million rows a gigabyte.
+struct CKeyedFigures {
+  std::string whCode;
+  std::string invCode;
+  double qty;
+  double money;  // a stock row's own unit cost; a group's quantity times unit cost
+};
+
+// The hash of the loose form of a month row's warehouse and item codes, in
+// which any two keys that a store may take for one agree (LooseForm).
+std::size_t LooseKeyHash(const std::string& whCode, const std::string& invCode) {
+  return std::hash<std::string>{}(LooseForm(whCode) + '\0' + LooseForm(invCode));
+}
+
+// Which month rows a find may meet: those stored before the command, of
+// last month and of this month (the hashes of their keys' loose forms), and
+// those that the command saved. A find by a key whose loose form none of
+// them has finds nothing on any store and is not asked.
+struct CMonthRowsMet {
+  std::string previousMonth;
+  std::string month;
+  std::unordered_set<std::size_t> storedBefore;  // of last month
+  std::unordered_set<std::size_t> stored;        // of this month
+  std::unordered_set<std::size_t> saved;         // of this month, by the command
+
+  // Whether last month may be this month for a store.
+  bool SameMonths() const { return LooseForm(previousMonth) == LooseForm(month); }
+  bool MayMeetPrevious(std::size_t key) const {
+    return storedBefore.contains(key) || (SameMonths() && saved.contains(key));
+  }
+  bool MayMeet(std::size_t key) const { return stored.contains(key) || saved.contains(key); }
+};
+
+// The rows of the selection, read a part at a time where the store reads
+// many rows so, each loaded into one record of Rec and kept as figures.
+template <class Rec>
+std::vector<CKeyedFigures> ReadFigures(CAccountSetDb& set, const CBoundSql& selection, double Rec::*qty,
+                                       double Rec::*money) {
+  std::vector<CKeyedFigures> kept;
+  Rec row;
+  std::unique_ptr<CRowCursor> cursor = set.Store().OpenManyRowsInParts(selection);
+  for (; !cursor->IsEOF(); cursor->MoveNext()) {
+    cursor->Load(row, Rec::Layout());
+    kept.push_back({row.WhCode, row.InvCode, row.*qty, row.*money});
+  }
+  return kept;
+}
+
+std::vector<CKeyedFigures> CompanyStock(CAccountSetDb& set) {
+  CBoundSql selection{"select * from CurrentStock where ", {}};
+  AppendTextEquals(selection, "CompCode", kStockCompany);
+  return ReadFigures(set, selection, &CCurrentStockRec::Qty, &CCurrentStockRec::RefCost);
+}
+
+// The hashes of the keys of the month's stored rows (LooseKeyHash).
+std::unordered_set<std::size_t> StoredMonthKeys(CAccountSetDb& set, const std::string& month) {
+  CBoundSql selection{"select WhCode, InvCode from CurrentStockMonth where ", {}};
+  AppendTextEquals(selection, "Month", month);
+  std::unordered_set<std::size_t> keys;
+  for (const CKeyedFigures& row :
+       ReadFigures(set, selection, &CCurrentStockMonthRec::EndQty, &CCurrentStockMonthRec::EndMoney)) {
+    keys.insert(LooseKeyHash(row.whCode, row.invCode));
+  }
+  return keys;
+}
+
+// The positions of the rows of one part of the command, in their order.
+struct CMonthPart {
+  std::vector<std::size_t> stocks;
+  std::vector<std::size_t> issues;
+  std::vector<std::size_t> receipts;
+  std::size_t Rows() const { return stocks.size() + issues.size() + receipts.size(); }
+};
+
+// The rows that the closing stock of a part finds: last month's row of each
+// stock row, and each item's properties when costs are specified.
+void ReadClosingStockAhead(CReadAhead& readAhead, const std::vector<CKeyedFigures>& stocks,
+                           const std::vector<std::size_t>& part, const CMonthRowsMet& met, bool specifiedCost,
+                           std::size_t prefixParts) {
   std::vector<CCurrentStockMonthRec> previous;
   std::vector<CInventoryPropRec> items;
-  for (const CCurrentStockRec& stock : stocks) {
-    previous.push_back(MonthRowKey(months.previousMonth, stock.WhCode, stock.InvCode));
+  for (std::size_t n : part) {
+    previous.push_back(MonthRowKey(met.previousMonth, stocks[n].whCode, stocks[n].invCode));
     if (!specifiedCost) continue;
     CInventoryPropRec& item = items.emplace_back();
-    item.InvCode = stock.InvCode;
+    item.InvCode = stocks[n].invCode;
     item.CompCode = kStockCompany;
   }
-  readAhead.Read(previous, 1);  // every row of last month
+  readAhead.Read(previous, prefixParts);
   readAhead.Read(items);
 }
 
-std::vector<CCurrentStockRec> CompanyStock(CAccountSetDb& set) {
-  CBoundSql selection{"select * from CurrentStock where ", {}};
-  AppendTextEquals(selection, "CompCode", kStockCompany);
-  return ReadStoredRows<CCurrentStockRec>(set, selection);
-}
-
-// Every CurrentStock row of the company starts its month row afresh: opening
+// Every CurrentStock row of the part starts its month row afresh: opening
 // from last month's closing, closing from the stock now, no movements yet.
-void WriteClosingStock(CAccountSetDb& set, CReadAhead& readAhead, const std::vector<CCurrentStockRec>& stocks,
-                       const CStockMonth& months) {
-  const bool specifiedCost = UsesSpecifiedCost(set);
-  ReadClosingStockAhead(readAhead, stocks, months, specifiedCost);
-  for (const CCurrentStockRec& stock : stocks) {
+void WriteClosingStock(CAccountSetDb& set, const std::vector<CKeyedFigures>& stocks,
+                       const std::vector<std::size_t>& part, CMonthRowsMet& met, bool specifiedCost) {
+  for (std::size_t n : part) {
+    const CKeyedFigures& stock = stocks[n];
+    const std::size_t key = LooseKeyHash(stock.whCode, stock.invCode);
     CCurrentStockMonthRec row;
-    row.Month = months.month;
-    row.WhCode = stock.WhCode;
-    row.InvCode = stock.InvCode;
-    row.EndQty = stock.Qty;
-    row.EndMoney = (specifiedCost ? ItemReferenceCost(set, stock.InvCode) : stock.RefCost) * stock.Qty;
-    const CCurrentStockMonthRec previous = MonthRow(set, months.previousMonth, stock.WhCode, stock.InvCode);
+    row.Month = met.month;
+    row.WhCode = stock.whCode;
+    row.InvCode = stock.invCode;
+    row.EndQty = stock.qty;
+    row.EndMoney = (specifiedCost ? ItemReferenceCost(set, stock.invCode) : stock.money) * stock.qty;
+    const CCurrentStockMonthRec previous =
+        MonthRow(set, met.previousMonth, stock.whCode, stock.invCode, met.MayMeetPrevious(key));
     row.InitialQty = previous.EndQty;
     row.InitialMoney = previous.EndMoney;
     set.Save(row);
+    met.saved.insert(key);
   }
 }
 
@@ -118,7 +195,8 @@ const CMovementTables kReceipts{"RecordIn", "RecordIns", "RICode", &CCurrentStoc
 // would form a group of nulls that moves nothing: it is left out, while
 // lines whose warehouse or item code is empty form a group like any other.
 template <class Line>
-std::vector<Line> MonthMovements(CAccountSetDb& set, const CMovementTables& tables, const CStockMonth& months) {
+std::vector<CKeyedFigures> MonthMovements(CAccountSetDb& set, const CMovementTables& tables,
+                                          const CStockMonth& months) {
   const std::string l = tables.lines;
   CBoundSql selection{"select " + l + ".WhCode as WhCode, " + l + ".InvCode as InvCode, Sum(" + l +
                           ".Qty) as Qty, Sum(" + l + ".Qty * " + l + ".UnitCost) as Price from " + tables.header +
@@ -127,26 +205,60 @@ std::vector<Line> MonthMovements(CAccountSetDb& set, const CMovementTables& tabl
                           ".EnterDate < ? and " + l + "." + tables.code + " is not null group by " + l + ".WhCode, " +
                           l + ".InvCode order by " + l + ".WhCode, " + l + ".InvCode",
                       {CDbValue::Text(MonthEnd(months.previousMonth)), CDbValue::Text(MonthEnd(months.month))}};
-  return ReadStoredRows<Line>(set, selection);
+  return ReadFigures(set, selection, &Line::Qty, &Line::Price);
 }
 
-// This month's rows that the movements find: every row of the month.
-template <class Line>
-void ReadMovedRowsAhead(CReadAhead& readAhead, const std::vector<Line>& groups, const CStockMonth& months) {
+// This month's rows that the movements of a part find: those stored, and
+// those that the part saves before (a find of a row saved meanwhile is
+// answered by what was read ahead, which follows the saves).
+void ReadMovedRowsAhead(CReadAhead& readAhead, const std::vector<CKeyedFigures>& groups,
+                        const std::vector<std::size_t>& part, const CMonthRowsMet& met, std::size_t prefixParts) {
   std::vector<CCurrentStockMonthRec> rows;
-  for (const Line& group : groups) rows.push_back(MonthRowKey(months.month, group.WhCode, group.InvCode));
-  readAhead.Read(rows, 1);
+  for (std::size_t n : part) rows.push_back(MonthRowKey(met.month, groups[n].whCode, groups[n].invCode));
+  readAhead.Read(rows, prefixParts);
 }
 
-template <class Line>
-void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const std::vector<Line>& groups,
-                    const CStockMonth& months) {
-  for (const Line& group : groups) {
-    CCurrentStockMonthRec row = MonthRow(set, months.month, group.WhCode, group.InvCode);
-    row.*tables.qty = group.Qty;
-    row.*tables.money = group.Price;
+void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const std::vector<CKeyedFigures>& groups,
+                    const std::vector<std::size_t>& part, CMonthRowsMet& met) {
+  for (std::size_t n : part) {
+    const std::size_t key = LooseKeyHash(groups[n].whCode, groups[n].invCode);
+    CCurrentStockMonthRec row = MonthRow(set, met.month, groups[n].whCode, groups[n].invCode, met.MayMeet(key));
+    row.*tables.qty = groups[n].qty;
+    row.*tables.money = groups[n].money;
     set.Save(row);
+    met.saved.insert(key);
   }
+}
+
+// The most month rows that one part of the command saves: the values of
+// its saves that wait, and the rows read ahead that follow them, stay
+// within some 67 megabytes together (a row's 17 values of 64 bytes each
+// twice), as much as a working copy's walk holds (db/WorkingCopy.cpp).
+constexpr std::size_t kMostPartRows = 4096 * 64 * 4 / 17 / 2;
+
+// The command's rows split into parts of some mostPartRows month rows (the
+// month rows that its keys name, told apart by their hashes): all the rows
+// that may meet one month row fall into one part, by LooseKeyHash, so that
+// each month row sees its saves in the order of the whole command (closing
+// stock, issues, receipts). Each part costs the server a pass over the
+// month's rows for its saves.
+std::vector<CMonthPart> SplitIntoParts(const std::vector<CKeyedFigures>& stocks,
+                                       const std::vector<CKeyedFigures>& issues,
+                                       const std::vector<CKeyedFigures>& receipts, std::size_t mostPartRows) {
+  std::unordered_set<std::size_t> monthRows;
+  for (const std::vector<CKeyedFigures>* rows : {&stocks, &issues, &receipts}) {
+    for (const CKeyedFigures& row : *rows) monthRows.insert(LooseKeyHash(row.whCode, row.invCode));
+  }
+  mostPartRows = std::max<std::size_t>(1, mostPartRows);
+  std::vector<CMonthPart> parts(std::max<std::size_t>(1, (monthRows.size() + mostPartRows - 1) / mostPartRows));
+  monthRows = {};
+  auto partOf = [&parts](const CKeyedFigures& row) -> CMonthPart& {
+    return parts[LooseKeyHash(row.whCode, row.invCode) % parts.size()];
+  };
+  for (std::size_t n = 0; n < stocks.size(); ++n) partOf(stocks[n]).stocks.push_back(n);
+  for (std::size_t n = 0; n < issues.size(); ++n) partOf(issues[n]).issues.push_back(n);
+  for (std::size_t n = 0; n < receipts.size(); ++n) partOf(receipts[n]).receipts.push_back(n);
+  return parts;
 }
 
 void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
@@ -164,22 +276,49 @@ void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
 // rows and of the items' costs leave them waiting. The rows that each step
 // finds are read ahead, a few selections instead of a find per row. Every
 // selection comes before the first save (the movements read no month row),
-// since a selection sends the saves that wait. The batch holds every month
-// row that the command saves, so that the three saves of a month row reach
-// the set as one however many rows there are: sent whenever the batch's
-// usual bound was reached, each row would be written once per save.
+// since a selection sends the saves that wait; the command keeps of them
+// just the keys and figures, and of the month rows stored before it just
+// which keys they have, so that a find that can meet no row is not asked
+// (a month's first run writes rows that none had). The month rows are then written a part at a
+// time (SplitIntoParts), each part's rows read ahead before its saves; the
+// batch holds every month row that a part saves, so that the three saves of
+// a month row reach the set as one: sent whenever the batch's usual bound
+// was reached, each row would be written once per save.
 void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months) {
+  WriteMonthEndStock(set, months, kMostPartRows);
+}
+
+void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months, std::size_t mostPartRows) {
+  const std::vector<CKeyedFigures> issues = MonthMovements<CRecordOutsRec>(set, kIssues, months);
+  const std::vector<CKeyedFigures> receipts = MonthMovements<CRecordInsRec>(set, kReceipts, months);
+  const std::vector<CKeyedFigures> stocks = CompanyStock(set);
+  const bool specifiedCost = UsesSpecifiedCost(set);
+  const std::vector<CMonthPart> parts = SplitIntoParts(stocks, issues, receipts, mostPartRows);
+  CMonthRowsMet met{months.previousMonth,
+                    months.month,
+                    StoredMonthKeys(set, months.previousMonth),
+                    StoredMonthKeys(set, months.month),
+                    {}};
+  // A month that holds no more rows than a part saves is read ahead whole,
+  // in one selection; a month of more by the part's keys. The rows that
+  // the earlier parts saved count: read whole again by every part, they
+  // made the reads grow with the square of the parts.
+  auto prefixPartsOf = [&met, mostPartRows](const std::unordered_set<std::size_t>& stored) -> std::size_t {
+    return stored.size() + met.saved.size() <= mostPartRows ? 1 : 0;
+  };
+  for (const CMonthPart& part : parts) {
+    CWriteBatch batch(set.Store());
+    CReadAhead readAhead(set.Store());
+    batch.HoldWaitingRows(CCurrentStockMonthRec::Layout(), part.Rows());
+    ReadMovedRowsAhead(readAhead, issues, part.issues, met, prefixPartsOf(met.stored));
+    ReadMovedRowsAhead(readAhead, receipts, part.receipts, met, prefixPartsOf(met.stored));
+    ReadClosingStockAhead(readAhead, stocks, part.stocks, met, specifiedCost, prefixPartsOf(met.storedBefore));
+    WriteClosingStock(set, stocks, part.stocks, met, specifiedCost);
+    WriteMovements(set, kIssues, issues, part.issues, met);
+    WriteMovements(set, kReceipts, receipts, part.receipts, met);
+    batch.End();
+  }
   CWriteBatch batch(set.Store());
-  CReadAhead readAhead(set.Store());
-  const std::vector<CRecordOutsRec> issues = MonthMovements<CRecordOutsRec>(set, kIssues, months);
-  const std::vector<CRecordInsRec> receipts = MonthMovements<CRecordInsRec>(set, kReceipts, months);
-  const std::vector<CCurrentStockRec> stocks = CompanyStock(set);
-  batch.HoldWaitingRows(CCurrentStockMonthRec::Layout(), stocks.size() + issues.size() + receipts.size());
-  ReadMovedRowsAhead(readAhead, issues, months);
-  ReadMovedRowsAhead(readAhead, receipts, months);
-  WriteClosingStock(set, readAhead, stocks, months);
-  WriteMovements(set, kIssues, issues, months);
-  WriteMovements(set, kReceipts, receipts, months);
   MarkMonthDone(set, months.month);
   batch.End();
 }

@@ -8,6 +8,7 @@
 // item's reference cost when the cost setting is the specified cost). Then
 // the month is marked done in GlobalConfig. Runs the same on a database file
 // and on a data source. Database errors reach the caller.
+#include <cstddef>
 #include <string>
 
 #include "db/AccountSetDb.h"
@@ -17,4 +18,8 @@ struct CStockMonth {
   std::string month;
 };
 
+// The month rows are written a part at a time, some mostPartRows month
+// rows a part (the default keeps what a part's saves hold waiting within
+// some 67 megabytes); the parts give the rows that one part would.
 void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months);
+void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months, std::size_t mostPartRows);

@@ -136,29 +136,16 @@ bool RenumberEntry(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entr
   return RenumberLines(set, cache, tables, oldCode, newCode);
 }
 
-// A text in the form in which any two texts that a store holds equal agree:
-// ASCII letters small, also a double-byte character's second byte (a file
-// compares letters without regard to case, a file of an earlier version
-// such bytes too), trailing blanks dropped (the match of an empty text takes
-// "" and " " alike). Texts of different forms differ on every store.
-std::string LooseForm(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  std::string form(text);
-  for (char& c : form) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return form;
-}
-
 // What the statement of one entry does to one row of a table: the rows
 // keyed by from get to as their key and the other values of the change.
-// values: from, to, then one value for each further column.
+// values: from, to, then one value for each further column, all texts,
+// kept as texts: a renumbering may hold a change of each of a million rows.
 struct KeyChange {
   std::size_t entry;
-  std::vector<CDbValue> values;
+  std::vector<std::string> values;
 
-  const std::string& From() const { return values[0].text; }
-  const std::string& To() const { return values[1].text; }
+  const std::string& From() const { return values[0]; }
+  const std::string& To() const { return values[1]; }
 };
 
 // How the changes of one table, in the order of the entries' statements,
@@ -262,7 +249,7 @@ CBoundSql ListedChange(const RecordLayout& layout, const std::vector<const Recor
   for (std::size_t v = 0; v <= columns.size(); ++v) {
     std::vector<const std::string*> texts;
     texts.reserve(changes.size());
-    for (const KeyChange* change : changes) texts.push_back(&change->values[v].text);
+    for (const KeyChange* change : changes) texts.push_back(&change->values[v]);
     update.values.push_back(CDbValue::Text(batch_sql::JoinTextList(texts)));
     lists += std::string(v == 0 ? "" : ", ") + batch_sql::kTextListMarker;
   }
@@ -272,9 +259,8 @@ CBoundSql ListedChange(const RecordLayout& layout, const std::vector<const Recor
 }
 
 bool FitsTextLists(const KeyChange& change) {
-  return std::all_of(change.values.begin(), change.values.end(), [](const CDbValue& value) {
-    return value.kind == CDbValue::Kind::Text && batch_sql::FitsTextList(value.text);
-  });
+  return std::all_of(change.values.begin(), change.values.end(),
+                     [](const std::string& value) { return batch_sql::FitsTextList(value); });
 }
 
 // The changes of one round: where the store splits lists, those whose texts
@@ -294,7 +280,7 @@ void SendRound(CAccountSetDb& set, const RecordLayout& layout, const std::vector
     const std::size_t count = std::min(perStatement, marked.size() - first);
     CBoundSql update{ChangeSql(layout, columns, count), {}};
     for (std::size_t r = first; r < first + count; ++r) {
-      update.values.insert(update.values.end(), marked[r]->values.begin(), marked[r]->values.end());
+      for (const std::string& value : marked[r]->values) update.values.push_back(CDbValue::Text(value));
     }
     set.Execute(update);
   }
@@ -318,14 +304,19 @@ void SendChanges(CAccountSetDb& set, const RecordLayout& layout, const std::vect
 // pass over the table however many texts it carries (a selection of a few
 // thousand markers costs a pass of its own as the table grows); the others
 // in as few selections as the markers allow. A row holds one text, so no
-// row comes twice.
+// row comes twice. Each row is handed to take in one record of Rec, which
+// takes the columns selected.
 template <class Rec>
-std::vector<Rec> RowsHoldingAny(CAccountSetDb& set, const std::string& selected, const std::string& column,
-                                const std::vector<std::string>& texts) {
+void ReadRowsHoldingAny(CAccountSetDb& set, const std::string& selected, const std::string& column,
+                        const std::vector<std::string>& texts, const std::function<void(const Rec&)>& take) {
   const std::string selection = "select " + selected + " from " + TableOf(Rec::Layout()) + " where " + column;
-  std::vector<Rec> rows;
+  Rec row;
   auto read = [&](const CBoundSql& statement) {
-    for (Rec& row : ReadStoredRows<Rec>(set, statement)) rows.push_back(std::move(row));
+    std::unique_ptr<CRowCursor> cursor = set.Store().OpenRows(statement);
+    for (; !cursor->IsEOF(); cursor->MoveNext()) {
+      cursor->Load(row, Rec::Layout());
+      take(row);
+    }
   };
   std::vector<const std::string*> marked;
   std::vector<const std::string*> listed;
@@ -340,27 +331,28 @@ std::vector<Rec> RowsHoldingAny(CAccountSetDb& set, const std::string& selected,
     for (std::size_t t = first; t < first + count; ++t) statement.values.push_back(CDbValue::Text(*marked[t]));
     read(statement);
   }
-  return rows;
 }
 
-// The lines of the entries before limit, by entry (their codes are distinct
-// in loose form); nullopt when a line selected carries none of the codes in
-// loose form.
+// The keys of the lines of the entries before limit, by entry (their codes
+// are distinct in loose form); nullopt when a line selected carries none of
+// the codes in loose form. Of a line only its key and code are read.
 template <class Entry, class Line>
-std::optional<std::vector<std::vector<Line>>> LinesByEntry(CAccountSetDb& set, const Renumbered<Entry, Line>& tables,
-                                                           const std::vector<Entry>& entries, std::size_t limit) {
+std::optional<std::vector<std::vector<std::string>>> LinesByEntry(CAccountSetDb& set,
+                                                                  const Renumbered<Entry, Line>& tables,
+                                                                  const std::vector<std::string>& entries,
+                                                                  std::size_t limit) {
   std::unordered_map<std::string, std::size_t> entryOfCode;
-  std::vector<std::string> codes;
-  for (std::size_t k = 0; k < limit; ++k) {
-    codes.push_back(entries[k].*tables.entryCode);
-    entryOfCode.emplace(LooseForm(codes.back()), k);
-  }
-  std::vector<std::vector<Line>> lines(limit);
-  for (Line& line : RowsHoldingAny<Line>(set, "*", tables.codeColumn, codes)) {
+  const std::vector<std::string> codes(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(limit));
+  for (std::size_t k = 0; k < limit; ++k) entryOfCode.emplace(LooseForm(codes[k]), k);
+  std::vector<std::vector<std::string>> lines(limit);
+  bool everyLineClaimed = true;
+  const std::string selected = gbk::UpperAscii(Line::Layout().Key().front()->column->name) + ", " + tables.codeColumn;
+  ReadRowsHoldingAny<Line>(set, selected, tables.codeColumn, codes, [&](const Line& line) {
     const auto entry = entryOfCode.find(LooseForm(line.*tables.lineCode));
-    if (entry == entryOfCode.end()) return std::nullopt;
-    lines[entry->second].push_back(std::move(line));
-  }
+    if (entry == entryOfCode.end()) everyLineClaimed = false;
+    else lines[entry->second].push_back(line.IDKey);
+  });
+  if (!everyLineClaimed) return std::nullopt;
   return lines;
 }
 
@@ -390,9 +382,9 @@ std::size_t EntriesBeforeHeldKey(CAccountSetDb& set, std::string Rec::*key, cons
   }
   const std::string column = gbk::UpperAscii(Rec::Layout().Key().front()->column->name);
   std::unordered_set<std::string> heldElsewhere;
-  for (const Rec& holder : RowsHoldingAny<Rec>(set, column, column, newKeys)) {
+  ReadRowsHoldingAny<Rec>(set, column, column, newKeys, [&](const Rec& holder) {
     if (!renamed.contains(holder.*key)) heldElsewhere.insert(LooseForm(holder.*key));
-  }
+  });
   for (std::size_t i = 0; i < newKeys.size(); ++i) {
     if (heldElsewhere.contains(LooseForm(newKeys[i]))) return changes[i].entry;
   }
@@ -402,20 +394,20 @@ std::size_t EntriesBeforeHeldKey(CAccountSetDb& set, std::string Rec::*key, cons
 // The changes of the lines' keys and codes, entry by entry, up to the first
 // entry of limit with a new key wider than its column, which limit becomes.
 template <class Entry, class Line>
-std::vector<KeyChange> LineKeyChanges(const Renumbered<Entry, Line>& tables, const std::vector<Entry>& entries,
+std::vector<KeyChange> LineKeyChanges(const Renumbered<Entry, Line>& tables, const std::vector<std::string>& entries,
                                       const std::vector<std::string>& newCodes,
-                                      const std::vector<std::vector<Line>>& lines, std::size_t& limit) {
+                                      const std::vector<std::vector<std::string>>& lines, std::size_t& limit) {
   std::vector<KeyChange> changes;
   for (std::size_t k = 0; k < limit; ++k) {
-    const std::string& oldCode = entries[k].*tables.entryCode;
-    for (const Line& line : lines[k]) {
-      const std::string newKey = NewLineKey(line.IDKey, oldCode, newCodes[k], tables.usualCodeLength);
+    const std::string& oldCode = entries[k];
+    for (const std::string& lineKey : lines[k]) {
+      const std::string newKey = NewLineKey(lineKey, oldCode, newCodes[k], tables.usualCodeLength);
       if (!FitsKey(Line::Layout(), newKey)) {
         limit = k;
         std::erase_if(changes, [k](const KeyChange& change) { return change.entry == k; });
         return changes;
       }
-      changes.push_back({k, {CDbValue::Text(line.IDKey), CDbValue::Text(newKey), CDbValue::Text(newCodes[k])}});
+      changes.push_back({k, {lineKey, newKey, newCodes[k]}});
     }
   }
   return changes;
@@ -427,15 +419,15 @@ std::vector<KeyChange> LineKeyChanges(const Renumbered<Entry, Line>& tables, con
 // so.
 template <class Entry, class Line>
 std::size_t RenumberInRounds(CAccountSetDb& set, const Renumbered<Entry, Line>& tables,
-                             const std::vector<Entry>& entries, const std::vector<std::string>& newCodes) {
+                             const std::vector<std::string>& entries, const std::vector<std::string>& newCodes) {
   std::vector<KeyChange> codeChanges;
   for (std::size_t k = 0; k < entries.size(); ++k) {
-    codeChanges.push_back({k, {CDbValue::Text(entries[k].*tables.entryCode), CDbValue::Text(newCodes[k])}});
+    codeChanges.push_back({k, {entries[k], newCodes[k]}});
   }
   const ChangeRounds codeRounds = PlanRounds(codeChanges, EntriesWithFittingCodes<Entry>(newCodes));
   std::size_t limit = codeRounds.firstOneByOne;
   if (limit == 0) return 0;
-  const std::optional<std::vector<std::vector<Line>>> lines = LinesByEntry(set, tables, entries, limit);
+  const std::optional<std::vector<std::vector<std::string>>> lines = LinesByEntry(set, tables, entries, limit);
   if (!lines) return 0;
   const std::vector<KeyChange> keyChanges = LineKeyChanges(tables, entries, newCodes, *lines, limit);
   const ChangeRounds keyRounds = PlanRounds(keyChanges, limit);
@@ -457,12 +449,12 @@ std::size_t RenumberInRounds(CAccountSetDb& set, const Renumbered<Entry, Line>& 
 // of many rows, the others one by one.
 template <class Entry, class Line>
 bool RenumberSorted(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
-                    const std::vector<Entry>& entries, const NewCodeOf& newCodeOf, const std::string& counterName) {
+                    const std::vector<std::string>& entries, const NewCodeOf& newCodeOf,
+                    const std::string& counterName) {
   std::vector<std::string> newCodes;
-  for (const Entry& entry : entries)
-    newCodes.push_back(newCodeOf(entry.*tables.entryCode, static_cast<int>(newCodes.size()) + 1));
+  for (const std::string& code : entries) newCodes.push_back(newCodeOf(code, static_cast<int>(newCodes.size()) + 1));
   for (std::size_t k = RenumberInRounds(set, tables, entries, newCodes); k < entries.size(); ++k) {
-    if (!RenumberEntry(set, cache, tables, entries[k].*tables.entryCode, newCodes[k])) return false;
+    if (!RenumberEntry(set, cache, tables, entries[k], newCodes[k])) return false;
   }
   CGenericConfigRec counter;
   counter.mainid = counterName;
@@ -471,14 +463,13 @@ bool RenumberSorted(CAccountSetDb& set, CTableCache& cache, const Renumbered<Ent
   return set.Save(counter) != 0;
 }
 
-// Sorts the entries by their codes and renumbers them, the lines' codes
-// indexed meanwhile where there are enough entries to pay for it.
+// Sorts the entries' codes and renumbers the entries, the lines' codes
+// indexed meanwhile where there are enough entries to pay for it. Of an
+// entry only its code is kept.
 template <class Entry, class Line>
 bool RenumberEntries(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
-                     std::vector<Entry> entries, const NewCodeOf& newCodeOf, const std::string& counterName) {
-  std::stable_sort(entries.begin(), entries.end(), [&tables](const Entry& a, const Entry& b) {
-    return SortsBefore(a.*tables.entryCode, b.*tables.entryCode);
-  });
+                     std::vector<std::string> entries, const NewCodeOf& newCodeOf, const std::string& counterName) {
+  std::stable_sort(entries.begin(), entries.end(), SortsBefore);
   const bool indexed = IndexLineCodes<Line>(set, tables.codeColumn, entries.size());
   const bool done = RenumberSorted(set, cache, tables, entries, newCodeOf, counterName);
   if (indexed) DropLineCodeIndex(set);
@@ -495,8 +486,8 @@ bool IsAscii(std::string_view text) {
 // folding case on a file, does not do, and which it cannot do for GBK
 // characters on a file, whose bytes SQLite's LIKE reads as UTF-8.
 template <class Entry, class Line>
-std::vector<Entry> EntriesDatedFrom(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
-                                    const std::string& datePrefix) {
+std::vector<std::string> EntriesDatedFrom(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
+                                          const std::string& datePrefix) {
   CBoundSql selection{"select * from " + TableOf(Entry::Layout()), {}};
   if (IsAscii(datePrefix)) {
     std::string pattern;
@@ -508,8 +499,11 @@ std::vector<Entry> EntriesDatedFrom(CAccountSetDb& set, CTableCache& cache, cons
     selection.values.push_back(CDbValue::Text(pattern + "%"));
   }
   selection.text += std::string(" order by ") + tables.codeColumn;
-  std::vector<Entry> entries = ReadIntoWorkingCopy<Entry>(cache, set, selection);
-  std::erase_if(entries, [&datePrefix](const Entry& entry) { return !entry.EnterDate.starts_with(datePrefix); });
+  std::vector<std::string> entries;
+  CopyIntoWorkingCopy(cache, set, Entry::Layout(), selection, [&](const CMsgHeader& row) {
+    const Entry& entry = static_cast<const Entry&>(row);
+    if (entry.EnterDate.starts_with(datePrefix)) entries.push_back(entry.*tables.entryCode);
+  });
   return entries;
 }
 
@@ -542,8 +536,11 @@ bool ReorderACVCode(CAccountSetDb& set, CTableCache& cache, const std::string& y
   AppendTextEquals(selection, "COMPCODE", compCode);
   selection.text += " order by ACVCODE";
   const NewCodeOf newCodeOf = [&](const std::string&, int n) { return year + period + SequenceNumber(n); };
-  return RenumberEntries(set, cache, kVouchers, ReadIntoWorkingCopy<CACVoucherRec>(cache, set, selection), newCodeOf,
-                         "ACVoucher" + year + period);
+  std::vector<std::string> entries;
+  CopyIntoWorkingCopy(cache, set, CACVoucherRec::Layout(), selection, [&entries](const CMsgHeader& row) {
+    entries.push_back(static_cast<const CACVoucherRec&>(row).ACVCode);
+  });
+  return RenumberEntries(set, cache, kVouchers, std::move(entries), newCodeOf, "ACVoucher" + year + period);
 }
 
 bool ReorderALKCode(CAccountSetDb& set, CTableCache& cache, const std::string& datePrefix) {

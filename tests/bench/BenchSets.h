@@ -10,6 +10,7 @@
 #include <sqlext.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -216,6 +217,20 @@ std::vector<std::unique_ptr<CMsgHeader>> MakeRows(int count, const Fill& fill) {
 inline void SeedRows(CAccountSetDb& set, const RecordLayout& layout,
                      const std::vector<std::unique_ptr<CMsgHeader>>& rows) {
   RawWrites(set, layout, rows, true, true);
+}
+
+// Stores count fresh rows of the record class (row n filled by fill(row, n))
+// as SeedRows does, a few thousand made at a time: a million records made at
+// once and freed leave the allocator's memory in pieces that the command's
+// own allocations then spread over, so that the process grows for nothing
+// of the command's.
+template <class Rec, class Fill>
+void SeedMadeRows(CAccountSetDb& set, int count, const Fill& fill) {
+  constexpr int kRowsAtATime = 10000;
+  for (int first = 0; first < count; first += kRowsAtATime) {
+    SeedRows(set, Rec::Layout(),
+             MakeRows<Rec>(std::min(kRowsAtATime, count - first), [&](Rec& row, int n) { fill(row, first + n); }));
+  }
 }
 
 // The raw baseline of a command that inserts the rows where they are stored

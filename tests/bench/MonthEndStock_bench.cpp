@@ -27,10 +27,10 @@ const CStockMonth kMarch{"2024-02", "2024-03"};
 
 std::string Item(int n) { return "A" + std::to_string(n); }
 
-// A stock voucher of March with one line per item.
+// A stock voucher of March with one line per item, stored.
 template <class Line>
-std::vector<std::unique_ptr<CMsgHeader>> VoucherLines(int rows, std::string Line::*code, const std::string& voucher) {
-  return bench_sets::MakeRows<Line>(rows, [&](Line& line, int n) {
+void SeedVoucherLines(CAccountSetDb& set, int rows, std::string Line::*code, const std::string& voucher) {
+  bench_sets::SeedMadeRows<Line>(set, rows, [&](Line& line, int n) {
     line.IDKey = voucher + "-" + std::to_string(n);
     line.*code = voucher;
     line.WhCode = "W1";
@@ -47,14 +47,13 @@ struct MonthEndBooks {
 
   MonthEndBooks(Layer layer, int rowCount, const std::string& name) : rows(rowCount) {
     if (!bench_sets::OpenFreshSet(set, layer, name)) return;
-    bench_sets::SeedRows(set, CCurrentStockRec::Layout(),
-                         bench_sets::MakeRows<CCurrentStockRec>(rows, [](CCurrentStockRec& stock, int n) {
-                           stock.CompCode = "001";
-                           stock.WhCode = "W1";
-                           stock.InvCode = Item(n);
-                           stock.Qty = 10 + n % 13;
-                           stock.RefCost = 2.5;
-                         }));
+    bench_sets::SeedMadeRows<CCurrentStockRec>(set, rows, [](CCurrentStockRec& stock, int n) {
+      stock.CompCode = "001";
+      stock.WhCode = "W1";
+      stock.InvCode = Item(n);
+      stock.Qty = 10 + n % 13;
+      stock.RefCost = 2.5;
+    });
     CRecordInRec receipt;
     receipt.RICode = "RI1";
     receipt.CompCode = "001";
@@ -65,8 +64,8 @@ struct MonthEndBooks {
     issue.CompCode = "001";
     issue.EnterDate = "2024-03-20";
     set.Save(issue);
-    bench_sets::SeedRows(set, CRecordInsRec::Layout(), VoucherLines(rows, &CRecordInsRec::RICode, "RI1"));
-    bench_sets::SeedRows(set, CRecordOutsRec::Layout(), VoucherLines(rows, &CRecordOutsRec::ROCode, "RO1"));
+    SeedVoucherLines(set, rows, &CRecordInsRec::RICode, "RI1");
+    SeedVoucherLines(set, rows, &CRecordOutsRec::ROCode, "RO1");
     open = true;
   }
 };
@@ -83,5 +82,6 @@ void BM_MonthEndStock(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MonthEndStock)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_MonthEndStock)->Apply(bench_runs::MillionRowSizes);
 
 }  // namespace

@@ -7,9 +7,12 @@
 // again as the command leaves them (UPDATE by key). The new code of an odd
 // entry n (from 1) is the old code of entry (n + 1) / 2, which must give it
 // up first, so the statements of many rows that change the codes go in
-// rounds, about as many as the binary digits of the number of entries.
+// rounds, about as many as the binary digits of the number of entries. Six
+// digits hold the odd numbers of 499,999 entries: a million rows are that
+// many entries with two lines each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -36,8 +39,11 @@ std::string GappedCode(const std::string& prefix, int n) {
   return prefix + number;
 }
 
-// The rows of one renumbered pair of tables: the entries and, for each, a line
-// keyed by its code and "-1".
+// The most entries whose gapped codes keep six digits.
+constexpr int kMostGappedEntries = 499999;
+
+// The rows of one renumbered pair of tables: the entries and, for each,
+// lines keyed by its code and "-1", "-2", ...
 template <class Entry, class Line>
 struct RenumberedRows {
   std::string Entry::*entryCode;
@@ -45,16 +51,16 @@ struct RenumberedRows {
   std::string codePrefix;
   void (*fillEntry)(Entry& entry);
 
-  std::vector<std::unique_ptr<CMsgHeader>> Entries(int count) const {
-    return bench_sets::MakeRows<Entry>(count, [this](Entry& entry, int n) {
+  void SeedEntries(CAccountSetDb& set, int count) const {
+    bench_sets::SeedMadeRows<Entry>(set, count, [this](Entry& entry, int n) {
       entry.*entryCode = GappedCode(codePrefix, n);
       fillEntry(entry);
     });
   }
-  std::vector<std::unique_ptr<CMsgHeader>> Lines(int count) const {
-    return bench_sets::MakeRows<Line>(count, [this](Line& line, int n) {
-      line.*lineCode = GappedCode(codePrefix, n);
-      line.IDKey = line.*lineCode + "-1";
+  void SeedLines(CAccountSetDb& set, int entries, int linesPerEntry) const {
+    bench_sets::SeedMadeRows<Line>(set, entries * linesPerEntry, [&](Line& line, int n) {
+      line.*lineCode = GappedCode(codePrefix, n / linesPerEntry);
+      line.IDKey = line.*lineCode + "-" + std::to_string(1 + n % linesPerEntry);
     });
   }
 };
@@ -77,9 +83,14 @@ struct RenumberingBooks {
   CChangeNotices cacheNotices;
   CTableCache cache{cacheNotices};
   int rows;
+  int entries;
+  int linesPerEntry;
   bool open = false;
 
-  RenumberingBooks(Layer layer, int rowCount, const std::string& name) : rows(rowCount) {
+  RenumberingBooks(Layer layer, int rowCount, const std::string& name)
+      : rows(rowCount),
+        entries(std::min(rowCount, kMostGappedEntries)),
+        linesPerEntry((rowCount + entries - 1) / entries) {
     cache.Open(bench_sets::FreshFile(name + "-template.mdb"));
     open = bench_sets::OpenFreshSet(set, layer, name);
   }
@@ -89,8 +100,8 @@ struct RenumberingBooks {
   void Seed(const RenumberedRows<Entry, Line>& tables) {
     set.Execute(std::string("delete * from ") + Entry::Layout().Table().name);
     set.Execute(std::string("delete * from ") + Line::Layout().Table().name);
-    bench_sets::SeedRows(set, Entry::Layout(), tables.Entries(rows));
-    bench_sets::SeedRows(set, Line::Layout(), tables.Lines(rows));
+    tables.SeedEntries(set, entries);
+    tables.SeedLines(set, entries, linesPerEntry);
   }
 
   template <class Entry, class Line>
@@ -110,7 +121,7 @@ void RunRenumbering(benchmark::State& state, const std::string& tag, const Renum
       state, [&] { books->Seed(tables); },
       [&] { InOneTransaction(books->set, [&] { renumbered = renumber(books->set, books->cache) && renumbered; }); });
   if (!renumbered) return state.SkipWithError("the renumbering failed");
-  bench_runs::ReportRows(state, books->rows, seconds, books->RawSeconds<Entry, Line>());
+  bench_runs::ReportRows(state, books->entries, seconds, books->RawSeconds<Entry, Line>());
 }
 
 void BM_VoucherRenumbering(benchmark::State& state) {
@@ -125,6 +136,8 @@ void BM_CashJournalRenumbering(benchmark::State& state) {
 }
 
 BENCHMARK(BM_VoucherRenumbering)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_VoucherRenumbering)->Apply(bench_runs::MillionRowSizes);
 BENCHMARK(BM_CashJournalRenumbering)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_CashJournalRenumbering)->Apply(bench_runs::MillionRowSizes);
 
 }  // namespace

@@ -47,14 +47,13 @@ struct BaseDataBooks {
   BaseDataBooks(Layer layer, int rowCount, const std::string& name) : rows(rowCount) {
     if (!bench_sets::OpenFreshSet(source, layer, name + "s") || !bench_sets::OpenFreshSet(target, layer, name + "t"))
       return;
-    bench_sets::SeedRows(source, CInventoryRec::Layout(),
-                         bench_sets::MakeRows<CInventoryRec>(rows, [](CInventoryRec& item, int n) {
-                           item.InvCode = "I" + std::to_string(n);
-                           item.CompCode = "001";
-                           item.InvName = "item " + std::to_string(n);
-                           item.InvCCode = "99";
-                           item.MUnit = "pc";
-                         }));
+    bench_sets::SeedMadeRows<CInventoryRec>(source, rows, [](CInventoryRec& item, int n) {
+      item.InvCode = "I" + std::to_string(n);
+      item.CompCode = "001";
+      item.InvName = "item " + std::to_string(n);
+      item.InvCCode = "99";
+      item.MUnit = "pc";
+    });
     open = true;
   }
 };
@@ -142,6 +141,7 @@ void BM_ImportFromFile(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BaseDataCopy)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_BaseDataCopy)->Apply(bench_runs::MillionRowSizes);
 BENCHMARK(BM_BackupToFile)->Apply(bench_runs::ManyRowSizes);
 BENCHMARK(BM_ImportFromFile)->Apply(bench_runs::ManyRowSizes);
 

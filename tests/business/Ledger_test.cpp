@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "business/ledger/BalanceMatrix.h"
+#include "business/ledger/MonthEndStock.h"
+#include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
 #include "platform/OdbcTestEnv.h"
@@ -614,6 +617,115 @@ TEST_P(LedgerMonthEnd, AnotherOpenSetKeepsAndAnnouncesItsRowsWhateverBecomesOfTh
   }
   EXPECT_TRUE(announced) << "the done mark of set 2 reaches its client";
   m_server->OnMainThread([&] { m_pOtherSet = nullptr; });
+}
+
+// The month rows written a part at a time are those of the command in one
+// part, whatever the parts: rows of the stock, of the issues and of the
+// receipts that meet one month row, also under a warehouse code of other
+// case (one row on a file, two on PostgreSQL), earlier month rows kept where
+// no selection meets them, and the columns that the movements keep.
+TEST_P(LedgerMonthEnd, MonthRowsWrittenInPartsAreThoseOfOnePart) {
+  auto item = [](int n) { return "I" + std::to_string(n); };
+  for (int n = 0; n < 30; ++n) Seed(Stock(item(n), n + 1, 2));
+  CRecordInRec receipt;
+  receipt.RICode = "RKA";
+  receipt.EnterDate = "2008-03-10";
+  Seed(receipt);
+  for (int n = 10; n < 40; ++n) {
+    CRecordInsRec line;
+    line.IDKey = "RKA-" + std::to_string(n);
+    line.RICode = "RKA";
+    line.WhCode = "W1";
+    line.InvCode = item(n);
+    line.Qty = n;
+    line.UnitCost = 3;
+    Seed(line);
+  }
+  CRecordOutRec issue;
+  issue.ROCode = "CKA";
+  issue.EnterDate = "2008-03-12";
+  Seed(issue);
+  std::vector<std::pair<std::string, int>> issued;
+  for (int n = 0; n < 20; ++n) issued.emplace_back("W1", n);
+  for (int n = 35; n < 45; ++n) issued.emplace_back("W1", n);
+  issued.emplace_back("w1", 5);
+  for (std::size_t k = 0; k < issued.size(); ++k) {
+    CRecordOutsRec line;
+    line.IDKey = "CKA-" + std::to_string(k);
+    line.ROCode = "CKA";
+    line.WhCode = issued[k].first;
+    line.InvCode = item(issued[k].second);
+    line.Qty = 1 + issued[k].second % 4;
+    line.UnitCost = 5;
+    Seed(line);
+  }
+  auto seedMonthRows = [&] {
+    m_server->OnMainThread([&] { m_db.Execute(std::string("delete * from CurrentStockMonth")); });
+    for (int n = 0; n < 30; n += 2) {
+      CCurrentStockMonthRec previous;
+      previous.Month = "2008-02";
+      previous.WhCode = "W1";
+      previous.InvCode = item(n);
+      previous.EndQty = n;
+      previous.EndMoney = 10 * n;
+      Seed(previous);
+    }
+    for (int n : {40, 50}) {  // earlier rows of this month: one that an issue meets, one that nothing meets
+      CCurrentStockMonthRec stale;
+      stale.Month = "2008-03";
+      stale.WhCode = "W1";
+      stale.InvCode = item(n);
+      stale.InQty = 9;
+      stale.OtherQty = 3;
+      stale.Maker = "old";
+      Seed(stale);
+    }
+  };
+  auto monthRows = [&] {
+    std::map<std::string, std::string> rows;
+    m_server->OnMainThread([&] {
+      std::unique_ptr<CRowCursor> cursor = m_db.Store().OpenRows({"select * from CurrentStockMonth", {}});
+      for (; !cursor->IsEOF(); cursor->MoveNext()) {
+        CCurrentStockMonthRec row;
+        cursor->Load(row, CCurrentStockMonthRec::Layout());
+        std::string figures;
+        for (double figure : {row.InitialQty, row.InitialMoney, row.InQty, row.InMoney, row.OutQty, row.OutMoney,
+                              row.EndQty, row.EndMoney, row.OtherQty, row.OtherMoney}) {
+          figures += FormatFixed(figure, 4) + " ";
+        }
+        rows[row.Month + "|" + row.WhCode + "|" + row.InvCode] = figures + std::string(TrimWhiteSpace(row.Maker));
+      }
+    });
+    return rows;
+  };
+  auto runInParts = [&](std::size_t mostPartRows, const CStockMonth& months = {"2008-02", "2008-03"}) {
+    seedMonthRows();
+    m_server->OnMainThread([&] { InOneTransaction(m_db, [&] { WriteMonthEndStock(m_db, months, mostPartRows); }); });
+    return monthRows();
+  };
+
+  const std::map<std::string, std::string> onePart = runInParts(1000000);
+  const bool caseFolds = GetParam() == Backend::SqliteFile;
+  EXPECT_EQ(onePart.size(), 15u + 46u + (caseFolds ? 0u : 1u));
+  EXPECT_EQ(onePart.at("2008-03|W1|I12"),
+            "12.0000 120.0000 12.0000 36.0000 1.0000 5.0000 13.0000 26.0000 0.0000 "
+            "0.0000 ");
+  EXPECT_EQ(onePart.at("2008-03|W1|I40"), "0.0000 0.0000 9.0000 0.0000 1.0000 5.0000 0.0000 0.0000 3.0000 0.0000 old")
+      << "the issue keeps the other columns of the row it finds";
+  EXPECT_EQ(onePart.at("2008-03|W1|I50").substr(0, 14), "0.0000 0.0000 ");
+  for (std::size_t mostPartRows : {1, 2, 7, 20}) {
+    SCOPED_TRACE(mostPartRows);
+    EXPECT_EQ(runInParts(mostPartRows), onePart);
+  }
+  // Last month named as this month: the closing stock opens from the rows
+  // as stored before the command, whatever part saved them.
+  const CStockMonth sameMonth{"2008-03", "2008-03"};
+  const std::map<std::string, std::string> sameMonthOnePart = runInParts(1000000, sameMonth);
+  EXPECT_EQ(sameMonthOnePart.at("2008-03|W1|I40").substr(0, 7), "0.0000 ");
+  for (std::size_t mostPartRows : {1, 7}) {
+    SCOPED_TRACE(mostPartRows);
+    EXPECT_EQ(runInParts(mostPartRows, sameMonth), sameMonthOnePart);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Ledger, testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),

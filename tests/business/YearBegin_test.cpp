@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "db/RequestTransaction.h"
 #include "records/account/CACBankKeepingRec.h"
 #include "records/account/CACBankKeepingsRec.h"
 #include "records/account/CACLocalKeepingRec.h"
@@ -303,6 +304,62 @@ TEST_P(LedgerCommands, ManyVouchersAreNumberedWithTheirLinesAsFewAre) {
     }
     EXPECT_EQ(Counter("ACVoucher200401"), "000040");
   }
+}
+
+// More journal entries than a data source's selection gives in its first
+// parts (and than a copy reads on its own thread), stored in the reverse
+// order of their codes and among entries of another month: each of the
+// month's entries gets its number once, in the order of the codes, with its
+// line, and none of the other month's is touched.
+TEST_P(LedgerCommands, JournalEntriesReadInPartsAreNumberedOnceEachInTheOrderOfTheirCodes) {
+  constexpr int kEntries = 1400;
+  auto code = [](const char* month, int n) {
+    char text[32];
+    std::snprintf(text, sizeof text, "XJRJ%s%06d", month, n);
+    return std::string(text);
+  };
+  m_server->OnMainThread([&] {
+    InOneTransaction(m_db, [&] {
+      for (int n = kEntries; n >= 1; --n) {
+        for (const char* month : {"0401", "0402"}) {
+          CACLocalKeepingRec entry;
+          entry.ALKCode = code(month, 2 * n + 1);
+          entry.EnterDate = std::string(month) == "0401" ? "2004-01-15" : "2004-02-15";
+          entry.CompCode = "001";
+          ASSERT_EQ(m_db.Save(entry), 1);
+          CACLocalKeepingsRec line;
+          line.IDKey = entry.ALKCode + "-1";
+          line.ALKCode = entry.ALKCode;
+          ASSERT_EQ(m_db.Save(line), 1);
+        }
+      }
+    });
+  });
+
+  ExpectDone({"ReorderALKCode", "2004-01"});
+
+  std::map<std::string, std::string> lineCodes;
+  m_server->OnMainThread([&] {
+    std::unique_ptr<CRowCursor> lines = m_db.Store().OpenRows({"select * from ACLocalKeepings", {}});
+    for (; !lines->IsEOF(); lines->MoveNext()) {
+      CACLocalKeepingsRec line;
+      lines->Load(line, CACLocalKeepingsRec::Layout());
+      ASSERT_TRUE(lineCodes.emplace(line.IDKey, line.ALKCode).second) << line.IDKey;
+    }
+  });
+  EXPECT_EQ(Rows("ACLocalKeeping"), 2 * kEntries);
+  ASSERT_EQ(lineCodes.size(), 2u * kEntries);
+  for (int n = 1; n <= kEntries; ++n) {
+    const std::string january = code("0401", n);
+    const std::string february = code("0402", 2 * n + 1);
+    EXPECT_EQ(lineCodes[january + "-1"], january);
+    EXPECT_EQ(lineCodes[february + "-1"], february);
+    CACLocalKeepingRec entry;
+    entry.ALKCode = january;
+    EXPECT_TRUE(Stored(entry)) << january;
+    if (HasFailure()) break;
+  }
+  EXPECT_EQ(Counter("XJRJ0401"), "001400");
 }
 
 // Codes and keys of every kind of byte among many vouchers: a code and a
