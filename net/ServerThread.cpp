@@ -23,6 +23,9 @@ namespace {
 constexpr int32_t kMaxPosts = 3;
 constexpr std::string_view kAnswerReturn = "AnswerReturn";
 
+// "AD"/"EDB": the client turns its flow-control window off for good.
+bool TurnsWindowOff(const CMsgPacket& packet) { return packet.msgtype == "AD" && packet.msgcode == "EDB"; }
+
 }  // namespace
 
 CServerThread::CServerThread(const CConnectionContext& context, int connectedSocket, std::string peerAddress)
@@ -66,16 +69,15 @@ void CServerThread::SetStatus(std::string status) {
   m_strStatus = std::move(status);
 }
 
-void CServerThread::SetMode(std::string mode) {
-  bool windowTurnedOff = false;
+void CServerThread::TurnWindowOff() {
   {
     CLockGuard guard(m_lock);
-    windowTurnedOff = mode == "N" && m_strMode != "N";
-    m_strMode = std::move(mode);
-    if (windowTurnedOff) m_bAnswerReturnDue = false;
+    m_strMode = "N";
+    // A "RequestReturn" already sent needs no answer now.
+    m_bAnswerReturnDue = false;
   }
   // Replies held for the window go out now, not only with the next reply.
-  if (windowTurnedOff) PostCommand(" ");
+  FlushReplies(false);
 }
 
 void CServerThread::Run() {
@@ -206,6 +208,13 @@ void CServerThread::QueueRequest(std::string_view text) {
   }
   CMsgPacket packet;
   packet.FromText(text);
+  // Taken here, as it is read, and never queued: the requests after a login
+  // wait for the end of its push, which may wait for the very window that
+  // this switch opens, and the requests held behind a full queue wait too.
+  if (TurnsWindowOff(packet)) {
+    TurnWindowOff();
+    return;
+  }
   {
     CLockGuard guard(m_lock);
     if (HoldRequest(text)) return;

@@ -25,7 +25,6 @@ class CRecordingOwner final : public CSocketOwner {
     for (const CEncodedReply& reply : replies) texts.push_back(*reply.text);
   }
   void QueueEncodedReply(const CEncodedReply& reply) override { texts.push_back(*reply.text); }
-  void SetMode(std::string) override {}
   void PostCommand(std::string_view) override {}
   bool TakesOthersMessages() override { return true; }
   void StreamBegun() override { texts.push_back("<begun>"); }
