@@ -503,7 +503,7 @@ void CServerThread::OnCommand() {
   FlushReplies(false);
   while (!commands.empty()) {
     if (CutToken(commands, ";") == "KK") {
-      EndConnection();
+      EndConnectionOnKick();
       return;
     }
   }
@@ -548,15 +548,35 @@ void CServerThread::FlushReplies(bool windowReturned) {
     requestsRunnableAgain = CountSentReplyBytes(taken, 0);
   }
   // The main thread skipped this connection's requests while its replies
-  // piled up: they may run again.
-  if (requestsRunnableAgain) m_context.threads.Scheduler().MarkReady(this);
+  // piled up: they may run again (not once the connection has left).
+  if (requestsRunnableAgain && !m_bEnded) m_context.threads.Scheduler().MarkReady(this);
 }
 
 void CServerThread::EndConnection() {
   if (m_bEnded) return;
+  LeaveList();
+  CloseAndLogOff();
+}
+
+void CServerThread::EndConnectionOnKick() {
+  if (m_bEnded) return;
+  LeaveList();
+  // A kick may come while the main thread's pass still holds messages for
+  // the connection (a pass's messages go out at its end: the answer and
+  // "END" of the login whose kick this is, say). The leaving waits for that
+  // end, so what the pass handed over goes out now, within the window, as
+  // the replies queued before the kick did.
+  FlushReplies(false);
+  CloseAndLogOff();
+}
+
+void CServerThread::LeaveList() {
   m_bEnded = true;
   SetStatus("D");
   m_context.threads.Remove(this);
+}
+
+void CServerThread::CloseAndLogOff() {
   // Leaving the list means the main thread no longer reaches the socket, so
   // it can be closed and the logout that the services left on it read
   // without a lock.

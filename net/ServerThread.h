@@ -148,6 +148,11 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // may run again, or while a stream runs, when its next part may be due.
   bool CountSentReplyBytes(std::size_t sent, std::size_t stillUnsent) REQUIRES(m_lock);
   void EndConnection();
+  // Ended by its command "KK": the replies handed to the connection until it
+  // has left the list go out before it closes.
+  void EndConnectionOnKick();
+  void LeaveList();
+  void CloseAndLogOff();
 
   const CConnectionContext m_context;
   CMutex m_lock;

@@ -615,6 +615,45 @@ TEST_P(LoginDispatchTest, ALoginWithoutAUserIdPushesNothing) {
   EXPECT_TRUE(client.WaitForClose());
 }
 
+// Two logins without a user id that reach the server in one pass, beside a
+// colleague's read: each is answered and ends with "END" before its
+// connection closes, whichever kick of the empty user id (its own or the
+// other's) ends it and however the threads run; many times over, so that a
+// kick that overtakes the answers shows.
+TEST_P(LoginDispatchTest, LoginsWithoutAUserIdAreAnsweredAndEndedBeforeTheirConnectionsClose) {
+  m_server->OnMainThread([this] { SeedUser(1, {"", "001", "D1", "一级", "正常"}); });
+  CNetClient colleague;
+  ASSERT_EQ(LoginAnswer(colleague, "u03.pw.1..001").substr(0, 1), "Y");
+  auto read = Request("R1", "05", Customer("C0", "001"));
+  for (int round = 0; round < 25; ++round) {
+    SCOPED_TRACE(round);
+    CNetClient first, second;
+    ASSERT_TRUE(first.Connect(m_server->Port()));
+    ASSERT_TRUE(second.Connect(m_server->Port()));
+    ASSERT_TRUE(m_server->ServeInOnePass(
+        [&] {
+          first.SendMessage(LoginRequest(".pw.1..001", kVersion));
+          second.SendMessage(LoginRequest(".pw.1..001", kVersion));
+          colleague.SendMessage(read);
+        },
+        3));
+    for (CNetClient* client : {&first, &second}) {
+      // The other's logon may reach it as a change message after its "END".
+      std::vector<std::string> seen;
+      while (std::optional<CMsgPacket> message = client->ReadMessage()) {
+        if (IsLoginReply(*message)) seen.push_back(AdminText(*message).substr(0, 2));
+      }
+      EXPECT_EQ(seen, (std::vector<std::string>{"Y:", "EN"}));
+      EXPECT_TRUE(client->WaitForClose());
+    }
+    std::optional<CMsgPacket> answer;
+    while ((answer = colleague.ReadMessage()) && answer->msgcode == "TS") {
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->msgcode, "R2");
+  }
+}
+
 // Two logins of two users that reach the server together, on one
 // connection, are answered each with its answer, its push and its "END" in
 // turn, and a read sent behind them is answered after the second "END".

@@ -113,6 +113,26 @@ TEST(PassOutbox, WhatALoginHoldsForItsCommitGoesOutWholeOrAsItsFailureAlone) {
   }
 }
 
+// An action of the pass (a kick, say) finds every message held before it
+// handed to its connection, and none held after it, in and outside a pass.
+TEST(PassOutbox, AnActionRunsAfterTheMessagesHeldBeforeItAreHandedOver) {
+  for (bool inPass : {true, false}) {
+    CRecordingOwner owner;
+    CServerSocket socket(&owner);
+    CPassOutbox outbox;
+    const CMsgPacket answer = Message("LN", "Y"), end = Message("LN", "END"), after = Message("R2", "Y");
+    std::vector<std::string> handedAtTheAction;
+    if (inPass) outbox.Open();
+    outbox.SendSetReply(socket, answer, 1, Message("LN", "N"));
+    outbox.Send(socket, end);
+    outbox.AfterCommit(1, [&] { handedAtTheAction = owner.texts; }, {});
+    outbox.Send(socket, after);
+    if (inPass) outbox.Close({});
+    EXPECT_EQ(handedAtTheAction, (std::vector<std::string>{Encoded(answer), Encoded(end)})) << inPass;
+    EXPECT_EQ(owner.texts, (std::vector<std::string>{Encoded(answer), Encoded(end), Encoded(after)})) << inPass;
+  }
+}
+
 TEST(PassOutbox, AStreamBeginsOnlyAfterItsSetsCommitAndItsPartsFollowThePassOrder) {
   CRecordingOwner failedOwner, owner;
   CServerSocket failedSocket(&failedOwner), socket(&owner);
