@@ -106,12 +106,12 @@ void CServerSocket::Kick() {
 }
 
 int CServerSocket::OnMessage(CMsgPacket& packet) {
+  // Of the "AD" messages only the login comes here: the connection thread
+  // takes "AD"/"EDB" as it reads it, and the other codes do nothing.
   if (packet.msgtype != "AD") {
     if (IsLoggedIn()) DispatchRequest(packet);
   } else if (packet.msgcode == "LN") {
     OnLogin(packet);
-  } else if (packet.msgcode == "EDB") {
-    m_pOwner->SetMode("N");
   }
   return 1;
 }

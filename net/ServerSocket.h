@@ -61,8 +61,6 @@ class CSocketOwner {
   virtual void SendEncodedReplies(std::span<const CEncodedReply> replies) = 0;
   // Main thread: a reply queued, never sent at once.
   virtual void QueueEncodedReply(const CEncodedReply& reply) = 0;
-  // "N": the client takes replies without a flow-control window.
-  virtual void SetMode(std::string mode) = 0;
   // Stores a command ("KK" ends the connection) and wakes the thread.
   virtual void PostCommand(std::string_view command) = 0;
   // Main thread: whether a message of another client's request may be queued.

@@ -23,6 +23,9 @@ namespace {
 constexpr int32_t kMaxPosts = 3;
 constexpr std::string_view kAnswerReturn = "AnswerReturn";
 
+// "AD"/"EDB": the client turns its flow-control window off for good.
+bool TurnsWindowOff(const CMsgPacket& packet) { return packet.msgtype == "AD" && packet.msgcode == "EDB"; }
+
 }  // namespace
 
 CServerThread::CServerThread(const CConnectionContext& context, int connectedSocket, std::string peerAddress)
@@ -66,16 +69,15 @@ void CServerThread::SetStatus(std::string status) {
   m_strStatus = std::move(status);
 }
 
-void CServerThread::SetMode(std::string mode) {
-  bool windowTurnedOff = false;
+void CServerThread::TurnWindowOff() {
   {
     CLockGuard guard(m_lock);
-    windowTurnedOff = mode == "N" && m_strMode != "N";
-    m_strMode = std::move(mode);
-    if (windowTurnedOff) m_bAnswerReturnDue = false;
+    m_strMode = "N";
+    // A "RequestReturn" already sent needs no answer now.
+    m_bAnswerReturnDue = false;
   }
   // Replies held for the window go out now, not only with the next reply.
-  if (windowTurnedOff) PostCommand(" ");
+  FlushReplies(false);
 }
 
 void CServerThread::Run() {
@@ -206,6 +208,13 @@ void CServerThread::QueueRequest(std::string_view text) {
   }
   CMsgPacket packet;
   packet.FromText(text);
+  // Taken here, as it is read, and never queued: the requests after a login
+  // wait for the end of its push, which may wait for the very window that
+  // this switch opens, and the requests held behind a full queue wait too.
+  if (TurnsWindowOff(packet)) {
+    TurnWindowOff();
+    return;
+  }
   {
     CLockGuard guard(m_lock);
     if (HoldRequest(text)) return;
@@ -494,7 +503,7 @@ void CServerThread::OnCommand() {
   FlushReplies(false);
   while (!commands.empty()) {
     if (CutToken(commands, ";") == "KK") {
-      EndConnection();
+      EndConnectionOnKick();
       return;
     }
   }
@@ -539,15 +548,35 @@ void CServerThread::FlushReplies(bool windowReturned) {
     requestsRunnableAgain = CountSentReplyBytes(taken, 0);
   }
   // The main thread skipped this connection's requests while its replies
-  // piled up: they may run again.
-  if (requestsRunnableAgain) m_context.threads.Scheduler().MarkReady(this);
+  // piled up: they may run again (not once the connection has left).
+  if (requestsRunnableAgain && !m_bEnded) m_context.threads.Scheduler().MarkReady(this);
 }
 
 void CServerThread::EndConnection() {
   if (m_bEnded) return;
+  LeaveList();
+  CloseAndLogOff();
+}
+
+void CServerThread::EndConnectionOnKick() {
+  if (m_bEnded) return;
+  LeaveList();
+  // A kick may come while the main thread's pass still holds messages for
+  // the connection (a pass's messages go out at its end: the answer and
+  // "END" of the login whose kick this is, say). The leaving waits for that
+  // end, so what the pass handed over goes out now, within the window, as
+  // the replies queued before the kick did.
+  FlushReplies(false);
+  CloseAndLogOff();
+}
+
+void CServerThread::LeaveList() {
   m_bEnded = true;
   SetStatus("D");
   m_context.threads.Remove(this);
+}
+
+void CServerThread::CloseAndLogOff() {
   // Leaving the list means the main thread no longer reaches the socket, so
   // it can be closed and the logout that the services left on it read
   // without a lock.

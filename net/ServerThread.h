@@ -37,7 +37,6 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
 
   std::string GetStatus() EXCLUDES(m_lock);
   void SetStatus(std::string status) EXCLUDES(m_lock);
-  void SetMode(std::string mode) override EXCLUDES(m_lock);
   CServerSocket& Socket() override { return m_socket; }
   const CConnectionContext& Context() const override { return m_context; }
   bool IsConnected() override { return GetStatus() == "W"; }
@@ -45,7 +44,7 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
 
   // Connection thread: a received message text, read into its packet here
   // so that the main thread does not ("AnswerReturn" releases held replies
-  // instead).
+  // instead, and "AD"/"EDB" turns the window off at once).
   void QueueRequest(std::string_view text) override EXCLUDES(m_lock);
   // Main thread, inside a pass: runs up to requestsPerPass queued requests.
   // True when more wait that may run.
@@ -123,6 +122,9 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // No whole frame has arrived by the deadline counted from the accept.
   bool FirstFrameOverdue() const;
   void OnCommand() EXCLUDES(m_lock);
+  // Connection thread, for good: every queued and later reply goes out at
+  // once and uncounted.
+  void TurnWindowOff() EXCLUDES(m_lock);
   // Sends the queued replies that the window allows, after the rest of a
   // frame that the main thread could not send whole; windowReturned: the
   // client's "AnswerReturn" has opened the window again.
@@ -146,6 +148,11 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // may run again, or while a stream runs, when its next part may be due.
   bool CountSentReplyBytes(std::size_t sent, std::size_t stillUnsent) REQUIRES(m_lock);
   void EndConnection();
+  // Ended by its command "KK": the replies handed to the connection until it
+  // has left the list go out before it closes.
+  void EndConnectionOnKick();
+  void LeaveList();
+  void CloseAndLogOff();
 
   const CConnectionContext m_context;
   CMutex m_lock;

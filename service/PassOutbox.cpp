@@ -76,7 +76,12 @@ void CPassOutbox::Deliver(const Held& message, bool setFailed) {
       if (setFailed) SendTo(*message.socket, message.message);
       return;
     case Kind::kAction:
-      if (const std::function<void()>& action = setFailed ? message.failed : message.committed) action();
+      if (const std::function<void()>& action = setFailed ? message.failed : message.committed) {
+        // What was held before the action goes to its connection first: the
+        // action may end that connection (the kick of a login).
+        SendBatch();
+        action();
+      }
       return;
     case Kind::kStreamBegin:
     case Kind::kStreamPart: DeliverStream(message, setFailed); return;

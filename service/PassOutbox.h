@@ -48,7 +48,9 @@ class CPassOutbox {
   void SendIfCommitFails(CServerSocket& socket, const CMsgPacket& message, int32_t set);
   // At the message's place among those of the pass: committed runs when the
   // set's commit succeeds (at once outside a pass), failed when it fails.
-  // Either may be empty.
+  // Either may be empty. Every message held before it has been handed to
+  // its connection by then, so that an action that ends a connection (a
+  // kick) does not overtake them.
   void AfterCommit(int32_t set, std::function<void()> committed, std::function<void()> failed);
   // The stream begins on the connection once the set's commit has succeeded
   // (a login's push, once its logon is stored); it is dropped when the

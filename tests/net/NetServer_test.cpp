@@ -150,16 +150,20 @@ struct PassTrace {
       for (CServerSocket* socket : served)
         namesAtEnd.push_back(TestLoginOf(*socket).name + (socket->Handle() >= 0 ? ":open" : ":closed"));
     }
-    if (answerAtEnd) {
+    if (answerAtEnd || queueAtEnd) {
       for (CServerSocket* socket : served) {
         CMsgPacket reply = Message("T", "R", "pass ended");
-        socket->QueueMessage(reply);
+        if (answerAtEnd) socket->QueueMessage(reply);
+        else socket->QueueEncoded(EncodeReply(reply));
       }
     }
     served.clear();
   }
 
   std::atomic<bool> answerAtEnd{false};
+  // As answerAtEnd, the answer only queued (never sent by the main thread),
+  // as a change message to many connections is.
+  std::atomic<bool> queueAtEnd{false};
   std::atomic<bool> holdAtEnd{false};
   CRequestGate endGate;
 
@@ -1354,6 +1358,29 @@ TEST_F(NetPassHookTest, AConnectionThatLeavesDuringAPassOutlivesPassEnded) {
   EXPECT_EQ(m_trace.NamesAtEnd(), (std::vector<std::string>{"l:open"}));
   ASSERT_TRUE(stayer.SendMessage(Message("T", "EC", "alive")));
   EXPECT_EQ(NextBody(stayer), "alive");
+}
+
+// A connection kicked while its pass still holds a message for it (a pass's
+// messages go out at its end) sends that message before it closes, also when
+// the message is only queued once its thread has left the list.
+TEST_F(NetPassHookTest, AKickedConnectionSendsWhatItsPassHandsItBeforeItCloses) {
+  StartServer();
+  CNetClient client;
+  Connect(client);
+  LogIn(client, "k");
+  m_trace.endGate.Reset();
+  m_trace.holdAtEnd = true;
+  m_trace.queueAtEnd = true;
+  ASSERT_TRUE(client.SendMessage(Message("T", "KICK")));
+  ASSERT_TRUE(m_trace.endGate.WaitUntilHolding());
+  // The kicked thread has taken it out of the list and waits for the pass.
+  ASSERT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 0; }));
+  m_trace.endGate.Release();
+  for (const char* body : {"a", "b", "pass ended"}) EXPECT_EQ(NextBody(client), body);
+  EXPECT_TRUE(client.WaitForClose());
+  ASSERT_TRUE(testnet::WaitUntil([this] { return m_logouts.Count() == 1; }));
+  m_trace.holdAtEnd = false;
+  m_trace.queueAtEnd = false;
 }
 
 // Every descriptor below the limit is in use: a client that connects now is

@@ -615,6 +615,45 @@ TEST_P(LoginDispatchTest, ALoginWithoutAUserIdPushesNothing) {
   EXPECT_TRUE(client.WaitForClose());
 }
 
+// Two logins without a user id that reach the server in one pass, beside a
+// colleague's read: each is answered and ends with "END" before its
+// connection closes, whichever kick of the empty user id (its own or the
+// other's) ends it and however the threads run; many times over, so that a
+// kick that overtakes the answers shows.
+TEST_P(LoginDispatchTest, LoginsWithoutAUserIdAreAnsweredAndEndedBeforeTheirConnectionsClose) {
+  m_server->OnMainThread([this] { SeedUser(1, {"", "001", "D1", "一级", "正常"}); });
+  CNetClient colleague;
+  ASSERT_EQ(LoginAnswer(colleague, "u03.pw.1..001").substr(0, 1), "Y");
+  auto read = Request("R1", "05", Customer("C0", "001"));
+  for (int round = 0; round < 25; ++round) {
+    SCOPED_TRACE(round);
+    CNetClient first, second;
+    ASSERT_TRUE(first.Connect(m_server->Port()));
+    ASSERT_TRUE(second.Connect(m_server->Port()));
+    ASSERT_TRUE(m_server->ServeInOnePass(
+        [&] {
+          first.SendMessage(LoginRequest(".pw.1..001", kVersion));
+          second.SendMessage(LoginRequest(".pw.1..001", kVersion));
+          colleague.SendMessage(read);
+        },
+        3));
+    for (CNetClient* client : {&first, &second}) {
+      // The other's logon may reach it as a change message after its "END".
+      std::vector<std::string> seen;
+      while (std::optional<CMsgPacket> message = client->ReadMessage()) {
+        if (IsLoginReply(*message)) seen.push_back(AdminText(*message).substr(0, 2));
+      }
+      EXPECT_EQ(seen, (std::vector<std::string>{"Y:", "EN"}));
+      EXPECT_TRUE(client->WaitForClose());
+    }
+    std::optional<CMsgPacket> answer;
+    while ((answer = colleague.ReadMessage()) && answer->msgcode == "TS") {
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->msgcode, "R2");
+  }
+}
+
 // Two logins of two users that reach the server together, on one
 // connection, are answered each with its answer, its push and its "END" in
 // turn, and a read sent behind them is answered after the second "END".
@@ -752,6 +791,76 @@ TEST_P(LoginDispatchTest, AClientThatSendsAheadUnderAWindowOfThreeGetsItsPushThe
   for (int i = 0; i < kReads; ++i) expected.push_back("R" + std::to_string(i));
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(accounts, 3000);
+}
+
+// A client that turns its window off ("AD"/"EDB") and never answers a
+// RequestReturn, under a window of three, gets the whole push of several
+// parts and "END", then the answers to the requests that it sent behind its
+// login: when it sends the switch in the login's write, when it sends it
+// once the push's first RequestReturn has come, and between two logins of
+// one write, which each push and end in turn.
+TEST_P(LoginDispatchTest, AClientThatTurnsItsWindowOffGetsItsWholePushWithoutAnsweringTheWindow) {
+  RestartWithPushHeldByTheWindow();
+  constexpr int kAccounts = 8000;  // about a megabyte of push, several parts
+  m_server->OnMainThread([this] {
+    m_sets.Connection(1).Execute(CBoundSql{
+        "INSERT INTO Account (AccountCode, CompCode, AccountName, updatetime) WITH RECURSIVE n(i) AS (SELECT 1 "
+        "UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(kAccounts) + ") SELECT 'A' || i, '001', 'account ' || i, '20260101-08:00:00' FROM n",
+        {}});
+  });
+  const CMsgPacket windowOff = testnet::Message("AD", "EDB");
+  const CMsgPacket first = LoginRequest("u03.pw.1..001", kVersion), second = LoginRequest("u02.pw.1..002", kVersion);
+  struct Case {
+    const char* name;
+    std::vector<CMsgPacket> write;  // in one write
+    bool switchAtTheFirstRequestReturn;
+    std::vector<std::string> expected;  // the login answers, "END"s and the read's answer
+  } cases[] = {
+      {"with the login", {first, windowOff}, false, {"Y", "END", "LAST"}},
+      {"at the first RequestReturn", {first}, true, {"Y", "END", "LAST"}},
+      {"between two logins", {first, windowOff, second}, false, {"Y", "END", "Y", "END", "LAST"}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CNetClient client;
+    ASSERT_TRUE(client.Connect(m_server->Port()));
+    auto read = Request("R1", "05", Customer("C0", "001"));
+    read.logtime = "LAST";
+    c.write.push_back(read);
+    std::string bytes;
+    for (const CMsgPacket& packet : c.write)
+      bytes += testnet::FrameBytes('X', testnet::EncodeBody('X', packet.ToText()));
+    ASSERT_TRUE(client.SendBytes(bytes));
+    std::vector<std::string> seen;
+    std::vector<long> accountsOfEachLogin;
+    while (std::optional<CMsgPacket> message = client.ReadMessage(false)) {
+      if (message->msgtype.empty() && message->msgcode.empty()) {  // a RequestReturn, never answered
+        if (c.switchAtTheFirstRequestReturn && client.m_nRequestReturns == 1) {
+          ASSERT_TRUE(client.SendMessage(windowOff));
+        }
+        continue;
+      }
+      if (message->msgtype == "88") {
+        ++accountsOfEachLogin.back();
+        continue;
+      }
+      if (IsLoginReply(*message)) {
+        const std::string answer = AdminText(*message);
+        seen.push_back(answer.substr(0, 1) == "Y" ? "Y" : answer);
+        if (seen.back() == "Y") accountsOfEachLogin.push_back(0);
+      } else if (message->msgcode != "TS") {
+        seen.push_back(message->logtime);
+      }
+      if (message->logtime == "LAST") break;
+    }
+    EXPECT_EQ(seen, c.expected);
+    ASSERT_FALSE(accountsOfEachLogin.empty());
+    EXPECT_EQ(accountsOfEachLogin.front(), kAccounts);
+    if (c.switchAtTheFirstRequestReturn) {
+      EXPECT_EQ(client.m_nRequestReturns, 1);
+    }
+  }
 }
 
 // A "Select" served in a pass whose commit fails on its set ends as a failed

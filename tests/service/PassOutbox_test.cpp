@@ -25,7 +25,6 @@ class CRecordingOwner final : public CSocketOwner {
     for (const CEncodedReply& reply : replies) texts.push_back(*reply.text);
   }
   void QueueEncodedReply(const CEncodedReply& reply) override { texts.push_back(*reply.text); }
-  void SetMode(std::string) override {}
   void PostCommand(std::string_view) override {}
   bool TakesOthersMessages() override { return true; }
   void StreamBegun() override { texts.push_back("<begun>"); }
@@ -111,6 +110,26 @@ TEST(PassOutbox, WhatALoginHoldsForItsCommitGoesOutWholeOrAsItsFailureAlone) {
     EXPECT_EQ(socket.Streaming(), !c.failed) << c.name;
     EXPECT_EQ(ran, std::vector<std::string>{c.failed ? "failed" : "committed"}) << c.name;
     EXPECT_EQ(otherOwner.texts, std::vector<std::string>{Encoded(plain)}) << c.name;
+  }
+}
+
+// An action of the pass (a kick, say) finds every message held before it
+// handed to its connection, and none held after it, in and outside a pass.
+TEST(PassOutbox, AnActionRunsAfterTheMessagesHeldBeforeItAreHandedOver) {
+  for (bool inPass : {true, false}) {
+    CRecordingOwner owner;
+    CServerSocket socket(&owner);
+    CPassOutbox outbox;
+    const CMsgPacket answer = Message("LN", "Y"), end = Message("LN", "END"), after = Message("R2", "Y");
+    std::vector<std::string> handedAtTheAction;
+    if (inPass) outbox.Open();
+    outbox.SendSetReply(socket, answer, 1, Message("LN", "N"));
+    outbox.Send(socket, end);
+    outbox.AfterCommit(1, [&] { handedAtTheAction = owner.texts; }, {});
+    outbox.Send(socket, after);
+    if (inPass) outbox.Close({});
+    EXPECT_EQ(handedAtTheAction, (std::vector<std::string>{Encoded(answer), Encoded(end)})) << inPass;
+    EXPECT_EQ(owner.texts, (std::vector<std::string>{Encoded(answer), Encoded(end), Encoded(after)})) << inPass;
   }
 }
 
