@@ -59,14 +59,14 @@ class CRowCursor {
 };
 
 // Where a walk over a table's rows a part at a time goes on
-// (CAccountSetStore::OpenRowPart): after the row at that position (the
-// values of the store's position columns), none before the first part; and
-// whether the walk has ended.
+// (CAccountSetStore::OpenRowPart): in which of the store's orders of the
+// table's rows, after the row at that position (the values of the order's
+// position columns) or after every row of that key (the values of all but
+// the last), none before the order's first part; and whether the walk has
+// ended.
 struct RowPartWalk {
+  std::size_t order = 0;
   std::vector<CDbValue> after;
-  // The rows with a position are walked; those whose position a statement
-  // left empty (NULL), which no comparison orders, are read in the last part.
-  bool unpositioned = false;
   bool ended = false;
 };
 
@@ -243,19 +243,24 @@ class CAccountSetStore {
     return OpenRows(selection);
   }
   // The next part of a walk over the whole rows of the layout's table that
-  // the condition selects (an empty text: every row), at most rows of them,
-  // read by a statement of its own, so that nothing of the walk stays open on
-  // the store between its parts and the store serves other work meanwhile.
-  // The rows come in the order of a position that a write of the row keeps
-  // (RowPositionOf), each part after the last row of the part before: so a
-  // row that is neither deleted nor given another position meanwhile comes
-  // exactly once, whatever is written beside the walk, in its state when its
-  // part read it. A row added meanwhile comes when its position lies ahead
-  // of the walk, and one deleted meanwhile when its part came before the
-  // delete. The statements' texts are fixed per table and condition, their
-  // values (the position, the rows) bound. The walk has ended once the
-  // cursor of a part has reached its end short of rows. A store that has no
-  // position for a row reads every row in the first part.
+  // the condition selects (an empty text: every row), read by a statement of
+  // its own, so that nothing of the walk stays open on the store between its
+  // parts and the store serves other work meanwhile. The rows come in the
+  // orders of the store (RowOrdersOf), one after the other, each by a
+  // position that a write of the row keeps, each part after the last row of
+  // the part before: so a row that is neither deleted nor given another key
+  // meanwhile comes exactly once, whatever is written beside the walk, in its
+  // state when its part read it. A part holds at most rows rows; where the
+  // position's last column only tells apart the rows of one key (which the
+  // table may hold more than once), it goes on past them to the end of its
+  // last row's key, up to twice as many (RowOrder). A row added meanwhile
+  // comes when its position lies ahead of the walk, and one deleted
+  // meanwhile when its part came before the delete. The statements' texts
+  // are fixed per table, condition and order, their values (the position,
+  // the rows) bound. The walk has ended once the cursor of the last order's
+  // part has reached its end short of the rows that its statement asked
+  // for. A store that has no order for a table reads every row in the first
+  // part.
   virtual std::unique_ptr<CRowCursor> OpenRowPart(const RecordLayout& layout, const CBoundSql& condition,
                                                   std::size_t rows, RowPartWalk& walk);
 
@@ -285,25 +290,36 @@ class CAccountSetStore {
 
  protected:
   // A column of the position of a row by which a walk in parts orders its
-  // table's rows and resumes after a row: the column as the statement names
-  // it, the placeholder that its value is bound at, and the kind of that
-  // value (read back as the column's text).
+  // table's rows and resumes after a row: the column (or an expression of
+  // the row's columns) as the statement names it, the placeholder that its
+  // value is bound at, and the kind of that value (read back as the
+  // column's text).
   struct RowPositionColumn {
     std::string name;
     const char* placeholder;
     ColumnType type;
-    bool mayBeNull;
   };
-  // The position of the table's rows; none where the store has none that a
-  // write keeps.
-  virtual std::vector<RowPositionColumn> RowPositionOf(const RecordLayout&) const { return {}; }
+  // An order of the table's rows that the condition rows selects (empty:
+  // every row) by their position; without a position they are read in one
+  // part. With lastTellsApart the last column of the position only orders
+  // the rows whose other columns, their key, are the same, and a write may
+  // change it: a part ends with the rows of its last key, and the next
+  // begins after that key; only a key that goes on past twice the rows
+  // asked for is split at its last row read, and the next part begins after
+  // that row's place within the key (where a row of the key that a write
+  // moved between the two parts may come twice or not at all).
+  struct RowOrder {
+    std::string rows;
+    std::vector<RowPositionColumn> position;
+    bool lastTellsApart = false;
+  };
+  // The orders of the table's rows, which together give each row once;
+  // none where the store has none whose position a write keeps.
+  virtual std::vector<RowOrder> RowOrdersOf(const RecordLayout&) const { return {}; }
   // An SQLite table's: its rowid, which an update keeps and in whose order a
   // plain selection reads its rows (the tables have no index that such a
   // selection would take).
-  static std::vector<RowPositionColumn> SqliteRowPosition();
-  // The table's primary key, which an update through the program never
-  // changes, walked through its unique index.
-  static std::vector<RowPositionColumn> KeyRowPosition(const RecordLayout& layout);
+  static std::vector<RowOrder> SqliteRowOrders();
 };
 
 // A state of a store (one of its Begin/End pairs, which nest) for the

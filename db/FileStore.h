@@ -38,7 +38,7 @@ class CFileStore final : public CAccountSetStore {
   const CFileKeyReads& KeyReads() const { return m_keyReads; }
 
  protected:
-  std::vector<RowPositionColumn> RowPositionOf(const RecordLayout&) const override { return SqliteRowPosition(); }
+  std::vector<RowOrder> RowOrdersOf(const RecordLayout&) const override { return SqliteRowOrders(); }
 
  private:
   CDaoDatabase m_database;

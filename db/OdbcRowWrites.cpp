@@ -517,12 +517,15 @@ bool DeletesWholeKey(const KeySelectValues& select) {
                       [](const CDbValue& value) { return value.kind == CDbValue::Kind::Double; });
 }
 
-// The table's columns (a row "c" each) and the columns of each of its
-// unique indexes over plain columns (a row named after the index each).
+// The table's kind (a row "k": "r" a table, "v" a view, ...), its columns
+// (a row "c" each, "n" for one that cannot hold NULL) and the columns of
+// each of its unique indexes over plain columns (a row named after the
+// index each).
 constexpr const char* kTableColumnsAndUniqueKeys =
-    "select 'c', upper(attname) from pg_attribute where attrelid = to_regclass(CAST(? AS text)) and attnum > 0 and "
-    "not attisdropped union all select cast(i.indexrelid as text), upper(a.attname) from pg_index i join "
-    "pg_attribute a on a.attrelid = i.indrelid and a.attnum = any(i.indkey) where i.indrelid = "
+    "select 'k', cast(relkind as text) from pg_class where oid = to_regclass(CAST(? AS text)) union all select case "
+    "when attnotnull then 'n' else 'c' end, upper(attname) from pg_attribute where attrelid = to_regclass(CAST(? AS "
+    "text)) and attnum > 0 and not attisdropped union all select cast(i.indexrelid as text), upper(a.attname) from "
+    "pg_index i join pg_attribute a on a.attrelid = i.indrelid and a.attnum = any(i.indkey) where i.indrelid = "
     "to_regclass(CAST(? AS text)) and i.indisunique and i.indimmediate and i.indisvalid and i.indpred is null and "
     "i.indexprs is null";
 
@@ -1001,23 +1004,34 @@ const COdbcRowWrites::TableFacts& COdbcRowWrites::FactsOf(const RecordLayout& la
   if (known != m_tableFacts.end()) return known->second;
   const CDbValue table = CDbValue::Text(layout.Table().name);
   COdbcPreparedRead read(&m_database, kTableColumnsAndUniqueKeys, COdbcPreparedRead::Kind::kReads);
-  std::set<std::string> tableColumns;
+  std::set<std::string> tableColumns, notNullColumns;
   std::map<std::string, std::set<std::string>> uniqueIndexes;
   std::vector<std::string> texts(2);
-  for (bool row = read.ReadFirstRow({table, table}); row; row = read.ReadNextRow()) {
+  TableFacts facts;
+  for (bool row = read.ReadFirstRow({table, table, table}); row; row = read.ReadNextRow()) {
     read.ReadRowTexts(texts);
-    (texts[0] == "c" ? tableColumns : uniqueIndexes[texts[0]]).insert(texts[1]);
+    if (texts[0] == "k") {
+      // Tables, their partitioned kind and materialized views store rows in places of their own.
+      facts.rowsHavePlaces = texts[1] == "r" || texts[1] == "p" || texts[1] == "m";
+      continue;
+    }
+    const bool column = texts[0] == "c" || texts[0] == "n";
+    (column ? tableColumns : uniqueIndexes[texts[0]]).insert(texts[1]);
+    if (texts[0] == "n") notNullColumns.insert(texts[1]);
   }
   read.EndRead();
   std::set<std::string> layoutColumns, keyColumns;
   for (const RecordColumn& c : layout.Columns()) layoutColumns.insert(gbk::UpperAscii(c.column->name));
-  for (const RecordColumn* c : layout.Key()) keyColumns.insert(gbk::UpperAscii(c->column->name));
-  const bool oneRowPerKey = std::any_of(uniqueIndexes.begin(), uniqueIndexes.end(), [&](const auto& index) {
+  for (const RecordColumn* c : layout.Key()) {
+    const std::string name = gbk::UpperAscii(c->column->name);
+    keyColumns.insert(name);
+    facts.keyPartNotNull.push_back(notNullColumns.count(name) > 0);
+  }
+  facts.oneRowPerKey = std::any_of(uniqueIndexes.begin(), uniqueIndexes.end(), [&](const auto& index) {
     return std::includes(keyColumns.begin(), keyColumns.end(), index.second.begin(), index.second.end());
   });
-  TableFacts facts;
   facts.savesWholeRows =
-      !tableColumns.empty() && oneRowPerKey &&
+      !tableColumns.empty() && facts.oneRowPerKey &&
       std::includes(layoutColumns.begin(), layoutColumns.end(), tableColumns.begin(), tableColumns.end());
   facts.uniqueIndexOverKey = std::any_of(uniqueIndexes.begin(), uniqueIndexes.end(),
                                          [&](const auto& index) { return index.second == keyColumns; });

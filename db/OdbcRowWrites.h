@@ -157,6 +157,24 @@ class COdbcRowWrites {
   // Something may have changed the stored rows: a statement, a transaction's end.
   void ForgetRowsAsRead();
 
+  // What the server's catalogue tells of a layout's table (PostgreSQL),
+  // asked once per connection and again after a change of the tables'
+  // definitions: whether a save leaves a row as a new row would (its
+  // columns are the layout's, one row at most per key); whether a unique
+  // index holds one row at most per key (over some of the key's columns) or
+  // is over exactly the key's columns; which of the key's columns cannot
+  // hold NULL (NOT NULL, or a primary key's), in the key's order; and
+  // whether its rows have places (ctid) of their own, as a table's have and
+  // a view's have not.
+  struct TableFacts {
+    bool savesWholeRows = false;
+    bool oneRowPerKey = false;
+    bool uniqueIndexOverKey = false;
+    std::vector<bool> keyPartNotNull;
+    bool rowsHavePlaces = false;
+  };
+  const TableFacts& FactsOf(const RecordLayout& layout) const;
+
  private:
   struct Entry;
   // The saves of one table that wait, all of one key shape and layout: each
@@ -205,12 +223,6 @@ class COdbcRowWrites {
   void SendDeletes(const std::vector<WaitingDelete>& deletes);
   bool DeleteMayMeet(const KeySelectValues& select) const;
   void DropDeleteReplacedBy(const KeySelectShape& shape, const std::string& key, const RecordLayout& layout);
-  // What the server's catalogue tells of a layout's table.
-  struct TableFacts {
-    bool savesWholeRows = false;
-    bool uniqueIndexOverKey = false;
-  };
-  const TableFacts& FactsOf(const RecordLayout& layout) const;
   bool SavesWholeRows(const RecordLayout& layout) const;
   bool SavesByMerge(const WaitingTable& waiting) const;
 

@@ -776,10 +776,45 @@ std::shared_ptr<COdbcPreparedRead> COdbcStore::KeptSelection(const std::string& 
   return kept.use_count() > 1 ? nullptr : kept;
 }
 
-std::vector<CAccountSetStore::RowPositionColumn> COdbcStore::RowPositionOf(const RecordLayout& layout) const {
-  if (m_database.IsSqlite()) return SqliteRowPosition();
-  if (m_database.IsPostgres()) return KeyRowPosition(layout);
-  return {};
+namespace {
+
+// A key part's value told from NULL, which sorts and compares as no value
+// of the part does: "n" for NULL, else "v" and the value's text.
+std::string TextToldFromNull(const std::string& column) { return "coalesce('v' || " + column + ", 'n')"; }
+
+}  // namespace
+
+std::vector<CAccountSetStore::RowOrder> COdbcStore::RowOrdersOf(const RecordLayout& layout) const {
+  if (m_database.IsSqlite()) return SqliteRowOrders();
+  if (!m_database.IsPostgres()) return {};
+  const COdbcRowWrites::TableFacts& facts = m_rowWrites.FactsOf(layout);
+  const RowPositionColumn place{"ctid", "cast(? as tid)", ColumnType::Text};
+  RowOrder withKey, withNullInKey;
+  std::string anyNull;
+  const std::vector<const RecordColumn*> key = layout.Key();
+  for (std::size_t part = 0; part < key.size(); ++part) {
+    const TableColumn& column = *key[part]->column;
+    withKey.position.push_back({column.name, "?", column.type});
+    if (facts.keyPartNotNull.at(part)) {
+      withNullInKey.position.push_back({column.name, "?", column.type});
+      continue;
+    }
+    withNullInKey.position.push_back({TextToldFromNull(column.name), "?", ColumnType::Text});
+    withKey.rows += (withKey.rows.empty() ? "" : " and ") + std::string(column.name) + " is not null";
+    anyNull += (anyNull.empty() ? "" : " or ") + std::string(column.name) + " is null";
+  }
+  if (!facts.oneRowPerKey && facts.rowsHavePlaces) {
+    withKey.position.push_back(place);
+    withKey.lastTellsApart = true;
+  }
+  if (anyNull.empty()) return {withKey};
+  withNullInKey.rows = "(" + anyNull + ")";
+  if (!facts.rowsHavePlaces) withNullInKey.position.clear();
+  else {
+    withNullInKey.position.push_back(place);
+    withNullInKey.lastTellsApart = true;
+  }
+  return {withKey, withNullInKey};
 }
 
 std::unique_ptr<CRowCursor> COdbcStore::OpenRows(const CBoundSql& statement) {

@@ -142,12 +142,18 @@ class COdbcStore final : public CAccountSetStore {
   const COdbcReadAhead& ReadAheadRows() const { return m_readAhead; }
 
  protected:
-  // On SQLite a row's rowid. On PostgreSQL its key: an update writes the
-  // row's new version wherever the table has room, often on a page that a
-  // walk by the rows' places has passed, and a table that is walked in the
-  // order of its places would be read and sorted whole for every part.
-  // None on any other source.
-  std::vector<RowPositionColumn> RowPositionOf(const RecordLayout& layout) const override;
+  // On SQLite a row's rowid. On PostgreSQL first the rows whose key has no
+  // NULL part, by their key where a unique index holds one row at most per
+  // key, else by their key and then their place (ctid); then, where a key
+  // column may hold NULL, the rows with a NULL key part, by their key parts
+  // each told from NULL and then their place. A row's place alone is no
+  // position: an update writes the row's new version wherever the table has
+  // room, often on a page that a walk by the places has passed; within a
+  // key it only tells apart rows that no write in between moved, as a part
+  // that ends with its key's rows needs. Rows without places of their own
+  // (a view's) by their key alone, those with a NULL key part in one
+  // selection. None on any other source.
+  std::vector<RowOrder> RowOrdersOf(const RecordLayout& layout) const override;
 
  private:
   // A find that the waiting saves or the rows read ahead answer; one that the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -12,59 +13,101 @@ namespace {
 
 bool IsText(const RecordColumn& c) { return c.column->type == ColumnType::Text; }
 
-// A part of a walk (CAccountSetStore::OpenRowPart), whose first columns are
-// the position of its row: each row moved past becomes the walk's last, and
-// a part that ends short of its rows ends the walk.
+// The walk goes on with the next of the orders, or has ended after the last.
+void EndOrderOfWalk(RowPartWalk& walk, std::size_t orders) {
+  if (walk.order + 1 < orders) {
+    ++walk.order;
+    walk.after.clear();
+  } else {
+    walk.ended = true;
+  }
+}
+
+// A part of a walk (CAccountSetStore::OpenRowPart) in one of the store's
+// orders, whose first columns are the position of its row: each row moved
+// past becomes the walk's last. Where the position's last column only tells
+// apart the rows of one key, the part ends once it has the rows asked for
+// and the next row has another key, the walk going on after that key; it
+// ends at the last row but one of its statement, whose last row only tells
+// whether the key goes on (then the walk goes on after the row, within the
+// key). A part whose statement gave fewer rows than it asked for, all of
+// them read, ends the order, and the walk goes on with the next one, if any.
 class CRowPartCursor final : public CRowCursor {
  public:
-  // thenUnpositioned: the walk's rows without a position come after the
-  // last part of those with one.
-  CRowPartCursor(std::unique_ptr<CRowCursor> rows, std::vector<ColumnType> position, std::size_t limit,
-                 bool thenUnpositioned, RowPartWalk& walk)
-      : m_rows(std::move(rows)),
-        m_position(std::move(position)),
-        m_nLimit(limit),
-        m_bThenUnpositioned(thenUnpositioned),
-        m_walk(walk) {
-    if (m_rows->IsEOF()) EndPositioned();
+  struct Shape {
+    std::vector<ColumnType> position;
+    bool lastTellsApart;
+    std::size_t asked;  // rows
+    std::size_t limit;  // of the statement
+    std::size_t orders;
+  };
+  CRowPartCursor(std::unique_ptr<CRowCursor> rows, Shape shape, RowPartWalk& walk)
+      : m_rows(std::move(rows)), m_shape(std::move(shape)), m_walk(walk) {
+    if (m_rows->IsEOF()) EndOrder();
   }
-  bool IsEOF() const override { return m_rows->IsEOF(); }
+  bool IsEOF() const override { return m_bPartEnded || m_rows->IsEOF(); }
   void MoveNext() override {
-    m_walk.after.clear();
-    for (std::size_t place = 0; place < m_position.size(); ++place) {
-      m_walk.after.push_back(PositionValue(m_position[place], m_rows->ColumnText(place)));
-    }
+    std::vector<CDbValue> position = m_next.empty() ? Position() : std::move(m_next);
+    m_next.clear();
     ++m_nMoved;
     m_rows->MoveNext();
-    if (m_rows->IsEOF() && m_nMoved < m_nLimit) EndPositioned();
+    if (m_rows->IsEOF()) {
+      m_walk.after = std::move(position);
+      if (m_nMoved < m_shape.limit) EndOrder();
+      return;
+    }
+    if (m_shape.lastTellsApart) {
+      m_next = Position();
+      if (!SameKey(position, m_next)) {
+        position.pop_back();
+        m_bPartEnded = m_nMoved >= m_shape.asked;
+      }
+      if (m_nMoved + 1 == m_shape.limit) m_bPartEnded = true;
+    }
+    m_walk.after = std::move(position);
   }
   void Load(CMsgHeader& record, const RecordLayout& layout) override { m_rows->Load(record, layout); }
   std::string ColumnText(std::size_t place) override { return m_rows->ColumnText(place); }
 
  private:
-  // The value as the store wrote it: a text exactly (a blank where an ODBC
-  // source stores an empty key part), a number as its text reads.
-  static CDbValue PositionValue(ColumnType type, std::string text) {
-    switch (type) {
-      case ColumnType::Long: return CDbValue::Long(static_cast<int32_t>(std::stol(text)));
-      case ColumnType::Double: return CDbValue::Double(std::strtod(text.c_str(), nullptr));
-      case ColumnType::Bool: return CDbValue::Bool(text != "0" && !text.empty());
-      case ColumnType::Text: break;
+  // The current row's position, as the store wrote it: a text exactly (a
+  // blank where an ODBC source stores an empty key part), a number as its
+  // text reads.
+  std::vector<CDbValue> Position() {
+    std::vector<CDbValue> position;
+    for (std::size_t place = 0; place < m_shape.position.size(); ++place) {
+      std::string text = m_rows->ColumnText(place);
+      switch (m_shape.position[place]) {
+        case ColumnType::Long: position.push_back(CDbValue::Long(static_cast<int32_t>(std::stol(text)))); break;
+        case ColumnType::Double: position.push_back(CDbValue::Double(std::strtod(text.c_str(), nullptr))); break;
+        case ColumnType::Bool: position.push_back(CDbValue::Bool(text != "0" && !text.empty())); break;
+        case ColumnType::Text: position.push_back(CDbValue::Text(std::move(text))); break;
+      }
     }
-    return CDbValue::Text(std::move(text));
+    return position;
   }
 
-  void EndPositioned() {
-    if (m_bThenUnpositioned) m_walk.unpositioned = true;
-    else m_walk.ended = true;
+  // Whether two positions have the same key: all columns but the last
+  // equal, a number as a number (-0 as 0).
+  static bool SameKey(const std::vector<CDbValue>& one, const std::vector<CDbValue>& other) {
+    for (std::size_t place = 0; place + 1 < one.size(); ++place) {
+      const CDbValue &a = one[place], &b = other[place];
+      const bool same = a.kind == CDbValue::Kind::Text     ? a.text == b.text
+                        : a.kind == CDbValue::Kind::Double ? a.real == b.real
+                                                           : a.whole == b.whole && a.flag == b.flag;
+      if (!same) return false;
+    }
+    return true;
   }
+
+  void EndOrder() { EndOrderOfWalk(m_walk, m_shape.orders); }
 
   std::unique_ptr<CRowCursor> m_rows;
-  std::vector<ColumnType> m_position;
-  std::size_t m_nLimit;
-  bool m_bThenUnpositioned;
-  std::size_t m_nMoved = 0;
+  Shape m_shape;
   RowPartWalk& m_walk;
+  std::vector<CDbValue> m_next;  // the current row's position, where it was read to compare keys
+  std::size_t m_nMoved = 0;
+  bool m_bPartEnded = false;
 };
 
 // The condition joined with more: "(condition) and more", or more alone.
@@ -85,61 +128,55 @@ std::string JoinedPosition(const Columns& position, Field field) {
 
 }  // namespace
 
-std::vector<CAccountSetStore::RowPositionColumn> CAccountSetStore::SqliteRowPosition() {
+std::vector<CAccountSetStore::RowOrder> CAccountSetStore::SqliteRowOrders() {
   // Bound as its text: a rowid may pass what a bound whole number holds.
-  return {{"rowid", "cast(? as integer)", ColumnType::Text, false}};
-}
-
-std::vector<CAccountSetStore::RowPositionColumn> CAccountSetStore::KeyRowPosition(const RecordLayout& layout) {
-  std::vector<RowPositionColumn> position;
-  for (const RecordColumn* column : layout.Key()) {
-    position.push_back({column->column->name, "?", column->column->type, true});
-  }
-  return position;
+  return {{"", {{"rowid", "cast(? as integer)", ColumnType::Text}}, false}};
 }
 
 std::unique_ptr<CRowCursor> CAccountSetStore::OpenRowPart(const RecordLayout& layout, const CBoundSql& condition,
                                                           std::size_t rows, RowPartWalk& walk) {
   const std::string table = layout.Table().name;
-  const std::vector<RowPositionColumn> position = RowPositionOf(layout);
-  if (position.empty()) {
+  std::vector<RowOrder> orders = RowOrdersOf(layout);
+  if (orders.empty()) orders.push_back({});
+  // A table whose indexes or columns changed since the walk's last part (a
+  // change of the tables' definitions has the store ask of them again) may
+  // have orders that its position no longer fits: it is left then.
+  if (walk.order >= orders.size() || walk.after.size() > orders[walk.order].position.size()) {
+    throw CDbError("the order of the rows of " + table + " changed during a walk over them");
+  }
+  const RowOrder& order = orders[walk.order];
+  if (order.position.empty()) {
     CBoundSql whole{"select * from " + table, condition.values};
-    if (!condition.text.empty()) whole.text += " where " + condition.text;
-    walk.ended = true;
+    const std::string where = order.rows.empty() ? condition.text : AndAlso(condition.text, order.rows);
+    if (!where.empty()) whole.text += " where " + where;
+    EndOrderOfWalk(walk, orders.size());
     return OpenRows(whole);
-  }
-  std::string anyNull, noneNull;
-  for (const RowPositionColumn& column : position) {
-    if (!column.mayBeNull) continue;
-    anyNull += (anyNull.empty() ? "" : " or ") + column.name + " is null";
-    noneNull += (noneNull.empty() ? "" : " and ") + column.name + " is not null";
-  }
-  if (walk.unpositioned) {
-    CBoundSql rest{"select * from " + table + " where " + AndAlso(condition.text, "(" + anyNull + ")"),
-                   condition.values};
-    walk.ended = true;
-    return OpenRows(rest);
   }
   CBoundSql part{"select ", condition.values};
   std::vector<ColumnType> types;
-  for (std::size_t place = 0; place < position.size(); ++place) {
-    part.text += position[place].name + " as tally_position" + std::to_string(place) + ", ";
-    types.push_back(position[place].type);
+  for (std::size_t place = 0; place < order.position.size(); ++place) {
+    part.text += order.position[place].name + " as tally_position" + std::to_string(place) + ", ";
+    types.push_back(order.position[place].type);
   }
   part.text += "* from " + table;
   std::string where = condition.text;
-  if (!noneNull.empty()) where = AndAlso(where, noneNull);
+  if (!order.rows.empty()) where = AndAlso(where, order.rows);
   if (!walk.after.empty()) {
-    const bool one = position.size() == 1;
+    const std::span<const RowPositionColumn> after(order.position.data(), walk.after.size());
+    const bool one = after.size() == 1;
     where =
-        AndAlso(where, (one ? "" : "(") + JoinedPosition(position, &RowPositionColumn::name) + (one ? " > " : ") > (") +
-                           JoinedPosition(position, &RowPositionColumn::placeholder) + (one ? "" : ")"));
+        AndAlso(where, (one ? "" : "(") + JoinedPosition(after, &RowPositionColumn::name) + (one ? " > " : ") > (") +
+                           JoinedPosition(after, &RowPositionColumn::placeholder) + (one ? "" : ")"));
     part.values.insert(part.values.end(), walk.after.begin(), walk.after.end());
   }
   if (!where.empty()) part.text += " where " + where;
-  part.text += " order by " + JoinedPosition(position, &RowPositionColumn::name) + " limit ?";
-  part.values.push_back(CDbValue::Long(static_cast<int32_t>(rows)));
-  return std::make_unique<CRowPartCursor>(OpenRows(part), std::move(types), rows, !anyNull.empty(), walk);
+  part.text += " order by " + JoinedPosition(order.position, &RowPositionColumn::name) + " limit ?";
+  // Where a key may go on past the rows asked for: up to twice as many, and
+  // one more that tells whether the key of the last goes on.
+  const std::size_t limit = order.lastTellsApart ? 2 * rows + 1 : rows;
+  part.values.push_back(CDbValue::Long(static_cast<int32_t>(limit)));
+  return std::make_unique<CRowPartCursor>(
+      OpenRows(part), CRowPartCursor::Shape{std::move(types), order.lastTellsApart, rows, limit, orders.size()}, walk);
 }
 
 std::vector<const RecordColumn*> KeyColumns(const RecordLayout& layout, RowKey key) {

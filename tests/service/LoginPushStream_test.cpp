@@ -16,6 +16,7 @@
 
 #include "net/ServerThread.h"
 #include "records/base/CInventoryRec.h"
+#include "records/base/CSaleTypeRec.h"
 #include "service/ClientState.h"
 #include "support/NetClient.h"
 #include "support/RulesServerFixture.h"
@@ -323,6 +324,44 @@ TEST_P(LoginPushStream, WhatComesWhileThePushRunsFollowsItsEnd) {
   EXPECT_EQ(names["I59999"], "改名二");
   EXPECT_EQ(names["NEW"], "新物品");
   EXPECT_EQ(names["I30000"], "物品" + std::to_string(30000 % 97));
+}
+
+// A set on a database that the server did not make: SaleType without its
+// indexes, 12,000 types of which the first 6,000 are stored twice (the
+// second rows after all the first), 18,000 rows changed in the month that
+// the client's synchronisation day begins, a part's end falling between
+// the two rows of some key. Every row comes once.
+TEST_P(LoginPushStream, EveryRowOfATableWithoutAUniqueKeyComesOnce) {
+  auto seed = [](int types, const std::string& name) {
+    return CBoundSql{
+        "INSERT INTO SaleType (SaleType, CompCode, SaleName, Deflt, updatetime) WITH RECURSIVE n(i) AS "
+        "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(types) + ") SELECT 'S' || i, '001', '" + name + "' || i, 0, '20260115-08:00:00' FROM n",
+        {}};
+  };
+  m_server->OnMainThread([&] {
+    m_db.Execute("drop index SaleType__PrimaryKey");
+    m_db.Execute("drop index SaleType__SecondKey1");
+    m_db.Execute(seed(12000, "first "));
+    m_db.Execute(seed(6000, "second "));
+  });
+  CNetClient client;
+  ASSERT_TRUE(client.Connect(m_server->Port()));
+  client.SendMessage(test_packets::LoginRequest("P01.pw.1.20260101.001"));
+  PushedTexts push = ReadPush(client);
+  ASSERT_TRUE(push.ended);
+  std::map<std::string, int> pushed;  // by name: how often the push sent the row
+  long rows = 0;
+  for (CMsgPacket& message : Packets(push.texts)) {
+    if (message.msgtype != "33" || message.msgcode != "TS") continue;
+    CSaleTypeRec type;
+    type.Unpack(message);
+    ++pushed[type.SaleName];
+    ++rows;
+  }
+  EXPECT_EQ(rows, 18000);
+  EXPECT_EQ(pushed.size(), 18000u);
+  EXPECT_EQ(std::count_if(pushed.begin(), pushed.end(), [](const auto& row) { return row.second != 1; }), 0);
 }
 
 // A client that leaves in the middle of its push ends it; the server goes on.
