@@ -4,12 +4,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "msg/Scrambler.h"
 #include "msg/TextHelpers.h"
+#include "net/ConnectionLog.h"
 #include "net/DesCipher.h"
 #include "net/ServerSettings.h"
 
@@ -172,9 +174,12 @@ int CGenSocket::SendRaw(int32_t length) {
 int CGenSocket::SendBytes(std::string_view bytes) {
   if (bytes.empty()) return 1;
   if (m_bSendFailed || m_hSocket < 0) return 0;
+  // With a deadline the send does not block in the call itself: the wait
+  // for room is the poll below, which the deadline bounds.
+  const int flags = MSG_NOSIGNAL | (m_nSendDeadlineMs != 0 ? MSG_DONTWAIT : 0);
   std::size_t sent = 0;
   while (sent < bytes.size()) {
-    ssize_t n = ::send(m_hSocket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    ssize_t n = ::send(m_hSocket, bytes.data() + sent, bytes.size() - sent, flags);
     if (n >= 0) {
       sent += static_cast<std::size_t>(n);
       continue;
@@ -182,13 +187,20 @@ int CGenSocket::SendBytes(std::string_view bytes) {
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
       pollfd writable{m_hSocket, POLLOUT, 0};
-      ::poll(&writable, 1, -1);
-      continue;
+      // Still full at a deadline: as a send error.
+      if (::poll(&writable, 1, SendWaitMs()) != 0) continue;
     }
     ResetSocket();
     return 0;
   }
   return 1;
+}
+
+void CGenSocket::LimitSendWaitsTo(int milliseconds) { m_nSendDeadlineMs = MonotonicMs() + milliseconds; }
+
+int CGenSocket::SendWaitMs() const {
+  if (m_nSendDeadlineMs == 0) return -1;
+  return static_cast<int>(std::max<int64_t>(0, m_nSendDeadlineMs - MonotonicMs()));
 }
 
 int CGenSocket::SendRequestReturn() {

@@ -107,6 +107,10 @@ class CGenSocket {
   int SendRaw(int32_t length);
   // Sends the bytes, waiting while the socket is full; as SendRaw.
   int SendBytes(std::string_view bytes);
+  // From now on a send waits for a full socket until the time given has
+  // passed, then fails as a send error does: the last sends of a connection
+  // that is closing, which nothing else can stop once it has left the list.
+  void LimitSendWaitsTo(int milliseconds);
   int SendRequestReturn();
   // Marks the socket closed after a send error and stops its traffic.
   void ResetSocket();
@@ -142,6 +146,8 @@ class CGenSocket {
   int32_t ReadSocket();
 
  private:
+  // How long a send may wait for a full socket now: -1 without a limit.
+  int SendWaitMs() const;
   void DropReceived();
   // Sends the first length bytes of the send buffer as far as the socket
   // takes them without waiting; the bytes not taken.
@@ -163,6 +169,9 @@ class CGenSocket {
   char m_chFrameType = 0;
   std::atomic<char> m_chState{'C'};
   std::atomic<bool> m_bSendFailed{false};
+  // When the sends stop waiting (MonotonicMs); 0: they wait as long as
+  // the socket is full.
+  std::atomic<int64_t> m_nSendDeadlineMs{0};
   int m_hSocket = -1;
   unsigned char m_frameKey[kFrameKeyLen] = {};
 };

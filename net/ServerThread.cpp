@@ -22,6 +22,8 @@ namespace {
 
 constexpr int32_t kMaxPosts = 3;
 constexpr std::string_view kAnswerReturn = "AnswerReturn";
+// How long a kicked connection's last sends may wait for its client to read.
+constexpr int kLastSendsMs = 3000;
 
 // "AD"/"EDB": the client turns its flow-control window off for good.
 bool TurnsWindowOff(const CMsgPacket& packet) { return packet.msgtype == "AD" && packet.msgcode == "EDB"; }
@@ -564,8 +566,17 @@ void CServerThread::EndConnectionOnKick() {
   // A kick may come while the main thread's pass still holds messages for
   // the connection (a pass's messages go out at its end: the answer and
   // "END" of the login whose kick this is, say). The leaving waits for that
-  // end, so what the pass handed over goes out now, within the window, as
-  // the replies queued before the kick did.
+  // end, so what the pass handed over goes out now. Nothing follows these
+  // messages, so no window holds them back for an "AnswerReturn" that the
+  // close would not wait for; and since nothing can stop this thread once it
+  // has left the list, a client that does not take them is given a few
+  // seconds, not more.
+  {
+    CLockGuard guard(m_lock);
+    m_strMode = "N";
+    m_bAnswerReturnDue = false;
+  }
+  m_socket.LimitSendWaitsTo(kLastSendsMs);
   FlushReplies(false);
   CloseAndLogOff();
 }

@@ -149,7 +149,8 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   bool CountSentReplyBytes(std::size_t sent, std::size_t stillUnsent) REQUIRES(m_lock);
   void EndConnection();
   // Ended by its command "KK": the replies handed to the connection until it
-  // has left the list go out before it closes.
+  // has left the list go out before it closes, past the window, for a few
+  // seconds at most.
   void EndConnectionOnKick();
   void LeaveList();
   void CloseAndLogOff();

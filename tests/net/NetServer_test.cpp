@@ -150,6 +150,14 @@ struct PassTrace {
       for (CServerSocket* socket : served)
         namesAtEnd.push_back(TestLoginOf(*socket).name + (socket->Handle() >= 0 ? ":open" : ":closed"));
     }
+    if (queueManyAtEnd) {
+      for (CServerSocket* socket : served) {
+        for (int i = 0; i < 1200; ++i) {
+          CMsgPacket reply = Message("T", "R", std::string(16000, 'm'));
+          socket->QueueEncoded(EncodeReply(reply));
+        }
+      }
+    }
     if (answerAtEnd || queueAtEnd) {
       for (CServerSocket* socket : served) {
         CMsgPacket reply = Message("T", "R", "pass ended");
@@ -165,6 +173,7 @@ struct PassTrace {
   // as a change message to many connections is.
   std::atomic<bool> queueAtEnd{false};
   std::atomic<bool> holdAtEnd{false};
+  std::atomic<bool> queueManyAtEnd{false};
   CRequestGate endGate;
 
  private:
@@ -1119,6 +1128,23 @@ class NetPassHookTest : public NetServerTest {
       m_logouts.seen.clear();
     }
   }
+  // A logged-in client asks for its own kick, and the pass that kicks it
+  // ends only once its connection thread has left the list: the messages
+  // that the pass queues at its end (by queueing, which the caller sets)
+  // reach a connection that has left.
+  void KickWhileItsPassHoldsMessages(CNetClient& client, std::atomic<bool>& queueing) {
+    StartServer();
+    Connect(client);
+    LogIn(client, "k");
+    m_trace.endGate.Reset();
+    m_trace.holdAtEnd = true;
+    queueing = true;
+    ASSERT_TRUE(client.SendMessage(Message("T", "KICK")));
+    ASSERT_TRUE(m_trace.endGate.WaitUntilHolding());
+    // The kicked thread has taken it out of the list and waits for the pass.
+    ASSERT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 0; }));
+    m_trace.endGate.Release();
+  }
   PassTrace m_trace;
 };
 
@@ -1364,23 +1390,35 @@ TEST_F(NetPassHookTest, AConnectionThatLeavesDuringAPassOutlivesPassEnded) {
 // messages go out at its end) sends that message before it closes, also when
 // the message is only queued once its thread has left the list.
 TEST_F(NetPassHookTest, AKickedConnectionSendsWhatItsPassHandsItBeforeItCloses) {
-  StartServer();
   CNetClient client;
-  Connect(client);
-  LogIn(client, "k");
-  m_trace.endGate.Reset();
-  m_trace.holdAtEnd = true;
-  m_trace.queueAtEnd = true;
-  ASSERT_TRUE(client.SendMessage(Message("T", "KICK")));
-  ASSERT_TRUE(m_trace.endGate.WaitUntilHolding());
-  // The kicked thread has taken it out of the list and waits for the pass.
-  ASSERT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 0; }));
-  m_trace.endGate.Release();
+  KickWhileItsPassHoldsMessages(client, m_trace.queueAtEnd);
   for (const char* body : {"a", "b", "pass ended"}) EXPECT_EQ(NextBody(client), body);
   EXPECT_TRUE(client.WaitForClose());
   ASSERT_TRUE(testnet::WaitUntil([this] { return m_logouts.Count() == 1; }));
   m_trace.holdAtEnd = false;
   m_trace.queueAtEnd = false;
+}
+
+// A kicked connection whose pass hands it more than its client takes (one
+// that has stopped reading) still closes, is logged off and lets the server
+// stop: its last sends wait a few seconds, not for good.
+TEST_F(NetPassHookTest, AKickedConnectionWhoseClientDoesNotReadIsClosedAndLoggedOffWithinSeconds) {
+  CNetClient client;
+  KickWhileItsPassHoldsMessages(client, m_trace.queueManyAtEnd);
+  // The client reads nothing: the kicked connection is to close and log off.
+  const bool loggedOff = testnet::WaitUntil([this] { return m_logouts.Count() == 1; });
+  EXPECT_TRUE(loggedOff) << "kicked connection still open after 10 s, its logoff not done";
+  m_trace.holdAtEnd = false;
+  m_trace.queueManyAtEnd = false;
+  std::atomic<bool> stopped{false};
+  std::thread stopper([&] {
+    m_server.reset();
+    stopped = true;
+  });
+  const bool stopEnded = testnet::WaitUntil([&] { return stopped.load(); });
+  EXPECT_TRUE(stopEnded) << "server stop still waiting after 10 s";
+  client.Abort();
+  stopper.join();
 }
 
 // Every descriptor below the limit is in use: a client that connects now is

@@ -615,6 +615,23 @@ TEST_P(LoginDispatchTest, ALoginWithoutAUserIdPushesNothing) {
   EXPECT_TRUE(client.WaitForClose());
 }
 
+// Two refused logins have used up all but one message of a window of three:
+// the answer and "END" of the login without a user id still come before its
+// own kick closes the connection, without an "AnswerReturn".
+TEST_P(LoginDispatchTest, ALoginWithoutAUserIdEndsWithEndEvenWhenItsWindowIsFull) {
+  RestartWithPushHeldByTheWindow();
+  m_server->OnMainThread([this] { SeedUser(1, {"", "001", "D1", "一级", "正常"}); });
+  CNetClient client;
+  ASSERT_EQ(LoginAnswer(client, "u03.wrong.1..001"), "N");
+  ASSERT_EQ(LoginAnswer(client, "u03.wrong.1..001"), "N");
+  client.SendMessage(LoginRequest(".pw.1..001", kVersion));
+  std::vector<std::string> seen;
+  while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+    if (IsLoginReply(*message)) seen.push_back(AdminText(*message).substr(0, 2));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Y:", "EN"})) << "RequestReturns seen: " << client.m_nRequestReturns;
+}
+
 // Two logins without a user id that reach the server in one pass, beside a
 // colleague's read: each is answered and ends with "END" before its
 // connection closes, whichever kick of the empty user id (its own or the
