@@ -1,0 +1,74 @@
+#pragma once
+// The lines of posted voucher types that are stored without their posting:
+// a write whose rexmit is "0" runs no rule, so the line that it stores where
+// none was stored has changed no balance. The books cannot tell such a line
+// from a posted one (an issue line's posting leaves no row keyed by the
+// line, and a receipt line's cost layers are purged once used up), so the
+// set keeps a mark per such line, a GenericConfig row, from that write until
+// the line is written with its rules or deleted. A line marked so is posted
+// by its next write with rules as a line written for the first time, with
+// nothing undone.
+//
+// A mark exists for exactly the stored lines that no posting has touched, so
+// every path of the server that renames, copies or deletes lines takes their
+// marks with them: the deletes of a voucher's lines (DeleteLinesUnderCode),
+// the renumberings (CMarksOfRenamedLines) and the copies of some tables into
+// another set (DropMarksOfMissingLines). Clients' own statements touch no
+// mark.
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "db/AccountSetDb.h"
+#include "records/Catalog.h"
+#include "records/system/CGenericConfigRec.h"
+
+// The key of the mark of the line keyed idKey in lineTable: its mainid is
+// "Unposted" + the table's code + ":" + the start of the key, its subid the
+// rest (empty for a key that fits the mainid), so that a mark's key is one
+// line's key alone on every kind of set; nothing for a key wider than a
+// line's key column, which no stored line has. On a data source, which
+// stores an empty key as one blank, the keys "" and " " are one line's.
+std::optional<CGenericConfigRec> UnpostedLineMark(CAccountSetDb& set, const TableEntry& lineTable,
+                                                  const std::string& idKey);
+
+// The line's key: its first column, IDKey in every posted line table.
+const std::string& LineKeyOf(const CMsgHeader& line, const RecordLayout& lineLayout);
+
+// Whether the set marks any line of lineTable as stored unposted (one
+// selection, so that a walk of many lines finds their marks only then).
+bool HoldsUnpostedLines(CAccountSetDb& set, const TableEntry& lineTable);
+bool IsStoredUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::string& idKey);
+void NoteStoredUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::string& idKey);
+void ForgetUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::string& idKey);
+
+// Deletes the lines of lineLayout's table whose code column (its second)
+// holds code (an empty code matches "" and " "), and their marks.
+void DeleteLinesUnderCode(CAccountSetDb& set, const RecordLayout& lineLayout, const std::string& code);
+
+// The marks of the lines of one table that a command renames: told each
+// rename in the order in which the renames take effect, it moves the old
+// key's mark to the new key, and drops a mark that it finds under a new key
+// whose line is still to come (no line holds that key until the rename).
+// Renames of a table without marks cost nothing; otherwise the finds go only
+// to the keys that may be marked.
+class CMarksOfRenamedLines {
+ public:
+  CMarksOfRenamedLines(CAccountSetDb& set, const TableEntry& lineTable);
+
+  void Renamed(const std::string& oldKey, const std::string& newKey);
+
+ private:
+  bool MayBeMarked(const std::string& key) const;
+
+  CAccountSetDb& m_set;
+  const TableEntry& m_table;
+  // The loose forms (msg/TextHelpers.h) of the keys of the marks stored and
+  // moved: a key that the set's comparison matches with a mark's has one of
+  // these.
+  std::unordered_set<std::string> m_mayBeMarked;
+};
+
+// Deletes the marks whose lines the set does not hold: after a copy of some
+// of another set's tables, which may bring marks without their lines.
+void DropMarksOfMissingLines(CAccountSetDb& set);
