@@ -1,10 +1,13 @@
 #include "db/UnpostedLines.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "db/ReadAhead.h"
 #include "msg/TextHelpers.h"
 #include "platform/Gbk.h"
 #include "records/BuiltRecords.h"
@@ -28,15 +31,17 @@ std::string_view WithoutLastCharacter(std::string_view text) {
   return text.empty() ? text : gbk::Leading(text, text.size() - 1);
 }
 
-// The marks whose mainid the pattern matches (a prefix ending in "%", plain
-// ASCII, with no other wildcard in it).
-std::vector<CGenericConfigRec> StoredMarks(CAccountSetDb& set, const std::string& pattern) {
-  std::vector<CGenericConfigRec> marks;
+// Hands the key of each mark whose mainid the pattern matches (a prefix
+// ending in "%", plain ASCII, with no other wildcard in it) to take, one
+// record loaded row after row; take must not use the set.
+void ForEachStoredMark(CAccountSetDb& set, const std::string& pattern,
+                       const std::function<void(const CGenericConfigRec& mark)>& take) {
   const CBoundSql selection{"select MAINID, SUBID from GenericConfig where MAINID like ?", {CDbValue::Text(pattern)}};
+  CGenericConfigRec mark;
   for (std::unique_ptr<CRowCursor> rows = set.Store().OpenRows(selection); !rows->IsEOF(); rows->MoveNext()) {
-    rows->Load(marks.emplace_back(), CGenericConfigRec::Layout());
+    rows->Load(mark, CGenericConfigRec::Layout());
+    take(mark);
   }
-  return marks;
 }
 
 // The key of the line that a find of the line's mark meets the mark under:
@@ -136,32 +141,65 @@ void DeleteLinesUnderCode(CAccountSetDb& set, const RecordLayout& lineLayout, co
 CMarksOfRenamedLines::CMarksOfRenamedLines(CAccountSetDb& set, const TableEntry& lineTable)
     : m_set(set), m_table(lineTable) {
   const std::string name = MarkNameOf(lineTable);
-  for (const CGenericConfigRec& mark : StoredMarks(set, name + "%")) {
-    m_mayBeMarked.insert(LooseForm(MarkedLineKey(mark, name.size())));
-  }
+  ForEachStoredMark(set, name + "%", [&](const CGenericConfigRec& mark) {
+    m_mayBeMarked.insert(LooseFormHash(MarkedLineKey(mark, name.size())));
+  });
 }
 
-bool CMarksOfRenamedLines::MayBeMarked(const std::string& key) const { return m_mayBeMarked.contains(LooseForm(key)); }
+std::size_t CMarksOfRenamedLines::LooseFormHash(const std::string& key) {
+  return std::hash<std::string>{}(LooseForm(key));
+}
+
+bool CMarksOfRenamedLines::MayBeMarked(const std::string& key) const {
+  return m_mayBeMarked.contains(LooseFormHash(key));
+}
 
 void CMarksOfRenamedLines::Renamed(const std::string& oldKey, const std::string& newKey) {
   if (m_mayBeMarked.empty() || oldKey == newKey) return;
   if (MayBeMarked(oldKey) && IsStoredUnposted(m_set, m_table, oldKey)) {
     ForgetUnposted(m_set, m_table, oldKey);
     NoteStoredUnposted(m_set, m_table, newKey);
-    m_mayBeMarked.insert(LooseForm(newKey));
+    m_mayBeMarked.insert(LooseFormHash(newKey));
   } else if (MayBeMarked(newKey)) {
     ForgetUnposted(m_set, m_table, newKey);  // no line holds the key before this rename
   }
 }
 
+void CMarksOfRenamedLines::RenamedTogether(const std::vector<LineRename>& renames) {
+  if (!AnyMarks()) return;
+  std::vector<LineRename> told;
+  for (const LineRename& rename : renames) {
+    if (MayBeMarked(*rename.from) || MayBeMarked(*rename.to)) told.push_back(rename);
+  }
+  constexpr std::size_t kRenamesAtATime = 8192;
+  for (std::size_t first = 0; first < told.size(); first += kRenamesAtATime) {
+    const std::size_t end = std::min(told.size(), first + kRenamesAtATime);
+    CReadAhead readAhead(m_set.Store());
+    std::vector<CGenericConfigRec> marks;
+    for (std::size_t r = first; r < end; ++r) {
+      for (const std::string* key : {told[r].from, told[r].to}) {
+        if (std::optional<CGenericConfigRec> mark = UnpostedLineMark(m_set, m_table, *key)) marks.push_back(*mark);
+      }
+    }
+    readAhead.Read(marks);
+    CWriteBatch batch(m_set.Store());
+    for (std::size_t r = first; r < end; ++r) Renamed(*told[r].from, *told[r].to);
+    batch.End();
+  }
+}
+
 void DropMarksOfMissingLines(CAccountSetDb& set) {
-  std::vector<const CGenericConfigRec*> missing;
-  const std::vector<CGenericConfigRec> marks = StoredMarks(set, std::string(kMarkName) + "%");
-  for (const CGenericConfigRec& mark : marks) {
+  std::vector<std::pair<std::string, std::string>> keys;  // mainid and subid
+  ForEachStoredMark(set, std::string(kMarkName) + "%",
+                    [&](const CGenericConfigRec& mark) { keys.emplace_back(mark.mainid, mark.subid); });
+  CGenericConfigRec mark;
+  for (auto& [mainid, subid] : keys) {
+    mark.mainid = std::move(mainid);
+    mark.subid = std::move(subid);
     const BuiltRecord* lines = MarkedTableOf(mark);
     if (lines == nullptr) continue;
-    const std::string key = MarkedLineKey(mark, MarkNameOf(lines->layout().Table()).size());
-    if (!LineStored(set, *lines, key)) missing.push_back(&mark);
+    if (!LineStored(set, *lines, MarkedLineKey(mark, MarkNameOf(lines->layout().Table()).size()))) {
+      set.DeleteByKey(mark);
+    }
   }
-  for (const CGenericConfigRec* mark : missing) set.DeleteByKey(*mark);
 }

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "db/AccountSetDb.h"
 #include "records/Catalog.h"
@@ -46,6 +47,12 @@ void ForgetUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::
 // holds code (an empty code matches "" and " "), and their marks.
 void DeleteLinesUnderCode(CAccountSetDb& set, const RecordLayout& lineLayout, const std::string& code);
 
+// A line's key before and after a rename.
+struct LineRename {
+  const std::string* from;
+  const std::string* to;
+};
+
 // The marks of the lines of one table that a command renames: told each
 // rename in the order in which the renames take effect, it moves the old
 // key's mark to the new key, and drops a mark that it finds under a new key
@@ -56,17 +63,25 @@ class CMarksOfRenamedLines {
  public:
   CMarksOfRenamedLines(CAccountSetDb& set, const TableEntry& lineTable);
 
+  // Whether the table holds any mark (when not, the renames need not be told).
+  bool AnyMarks() const { return !m_mayBeMarked.empty(); }
   void Renamed(const std::string& oldKey, const std::string& newKey);
+  // Many renames, in their order: the marks of their keys are read ahead and
+  // their saves and deletes go in write batches, a few thousand renames at a
+  // time.
+  void RenamedTogether(const std::vector<LineRename>& renames);
 
  private:
+  static std::size_t LooseFormHash(const std::string& key);
   bool MayBeMarked(const std::string& key) const;
 
   CAccountSetDb& m_set;
   const TableEntry& m_table;
-  // The loose forms (msg/TextHelpers.h) of the keys of the marks stored and
-  // moved: a key that the set's comparison matches with a mark's has one of
-  // these.
-  std::unordered_set<std::string> m_mayBeMarked;
+  // The hashes of the loose forms (msg/TextHelpers.h) of the keys of the
+  // marks stored and moved: a key that the set's comparison matches with a
+  // mark's has one of these (and a key of another form that shares a hash
+  // costs only a find).
+  std::unordered_set<std::size_t> m_mayBeMarked;
 };
 
 // Deletes the marks whose lines the set does not hold: after a copy of some

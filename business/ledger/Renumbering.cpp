@@ -443,9 +443,13 @@ std::size_t RenumberInRounds(CAccountSetDb& set, const Renumbered<Entry, Line>& 
   SendChanges(set, entryLayout, {&ColumnOf(entryLayout, tables.codeColumn)}, codeChanges, codeRounds, limit);
   SendChanges(set, lineLayout, {lineLayout.Key().front(), &ColumnOf(lineLayout, tables.codeColumn)}, keyChanges,
               keyRounds, limit);
-  // In the order of the statements one by one, whose effect the rounds have.
-  for (std::size_t i = 0; i < keyChanges.size() && keyChanges[i].entry < limit; ++i) {
-    marks.Renamed(keyChanges[i].From(), keyChanges[i].To());
+  if (marks.AnyMarks()) {
+    // In the order of the statements one by one, whose effect the rounds have.
+    std::vector<LineRename> renames;
+    for (std::size_t i = 0; i < keyChanges.size() && keyChanges[i].entry < limit; ++i) {
+      renames.push_back({&keyChanges[i].From(), &keyChanges[i].To()});
+    }
+    marks.RenamedTogether(renames);
   }
   return limit;
 }
