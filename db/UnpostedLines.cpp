@@ -31,9 +31,9 @@ std::string_view WithoutLastCharacter(std::string_view text) {
   return text.empty() ? text : gbk::Leading(text, text.size() - 1);
 }
 
-// Hands the key of each mark whose mainid the pattern matches (a prefix
-// ending in "%", plain ASCII, with no other wildcard in it) to take, one
-// record loaded row after row; take must not use the set.
+// Hands each mark whose mainid the pattern matches (a prefix ending in "%",
+// plain ASCII, with no other wildcard in it) to take, its mainid and subid
+// loaded into one record row after row; take must not use the set.
 void ForEachStoredMark(CAccountSetDb& set, const std::string& pattern,
                        const std::function<void(const CGenericConfigRec& mark)>& take) {
   const CBoundSql selection{"select MAINID, SUBID from GenericConfig where MAINID like ?", {CDbValue::Text(pattern)}};

@@ -26,10 +26,15 @@
 
 // The key of the mark of the line keyed idKey in lineTable: its mainid is
 // "Unposted" + the table's code + ":" + the start of the key, its subid the
-// rest (empty for a key that fits the mainid), so that a mark's key is one
-// line's key alone on every kind of set; nothing for a key wider than a
-// line's key column, which no stored line has. On a data source, which
-// stores an empty key as one blank, the keys "" and " " are one line's.
+// rest, empty for a key that fits the mainid (a find of an empty subid also
+// meets a stored blank, so the rest of a key is never one blank alone: the
+// key's last character before the blank joins it). So a mark's key is one
+// line's key alone on every kind of set; on a data source, which stores an
+// empty key as one blank, the keys "" and " " are one line's. Nothing for a
+// key wider than a line's key column, which no stored line has. Marks that
+// earlier versions stored keep their keys, but for that of a key whose rest
+// was one blank, which the key without the blank shared and which is now
+// that key's alone.
 std::optional<CGenericConfigRec> UnpostedLineMark(CAccountSetDb& set, const TableEntry& lineTable,
                                                   const std::string& idKey);
 
@@ -56,7 +61,7 @@ struct LineRename {
 // The marks of the lines of one table that a command renames: told each
 // rename in the order in which the renames take effect, it moves the old
 // key's mark to the new key, and drops a mark that it finds under a new key
-// whose line is still to come (no line holds that key until the rename).
+// of a line that had none (no line holds that key until the rename).
 // Renames of a table without marks cost nothing; otherwise the finds go only
 // to the keys that may be marked.
 class CMarksOfRenamedLines {
