@@ -100,7 +100,7 @@ const std::string& LineKeyOf(const CMsgHeader& line, const RecordLayout& lineLay
 
 bool HoldsUnpostedLines(CAccountSetDb& set, const TableEntry& lineTable) {
   // The mark name is plain ASCII, with no wildcard of a pattern in it.
-  const CBoundSql marks{"select MAINID from GenericConfig where MAINID like ?",
+  const CBoundSql marks{"select MAINID from GenericConfig where MAINID like ? limit 1",
                         {CDbValue::Text(MarkNameOf(lineTable) + "%")}};
   return !set.Store().OpenRows(marks)->IsEOF();
 }
