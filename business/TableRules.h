@@ -66,7 +66,7 @@ class CRuleContext {
 // the table's record class; a before-write rule may change it before it is
 // saved. stored is the row found under the record's primary key before the
 // request wrote anything, nullptr when there was none or when it is a line of
-// a posted line table stored unposted (business/UnpostedLines.h), whose
+// a posted line table stored unposted (db/UnpostedLines.h), whose
 // posting is not on record.
 struct CRuleCall {
   CMsgHeader& record;
@@ -136,7 +136,7 @@ class CTableRules {
   const LineRemover* FindLineRemover(const TableEntry& headerTable) const;
 
   // A table of posted lines: a line of it written again is undone before it
-  // is posted again, unless it is stored unposted (business/UnpostedLines.h),
+  // is posted again, unless it is stored unposted (db/UnpostedLines.h),
   // which its writes that run no rule mark.
   void AddPostedLines(const TableEntry& lineTable);
   bool PostsLines(const TableEntry& table) const;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "business/UnpostedLines.h"
+#include "db/UnpostedLines.h"
 #include "db/ReadAhead.h"
 #include "db/WorkingCopy.h"
 #include "platform/Gbk.h"
@@ -22,11 +22,11 @@ const std::string& VoucherCodeOf(const CMsgHeader& header, const RecordLayout& h
 
 namespace {
 
-void ReadUnpostedMarksAhead(CReadAhead& readAhead, const RecordLayout& lineLayout,
+void ReadUnpostedMarksAhead(CAccountSetDb& set, CReadAhead& readAhead, const RecordLayout& lineLayout,
                             const std::vector<std::unique_ptr<CMsgHeader>>& lines) {
   std::vector<CGenericConfigRec> marks;
   for (const std::unique_ptr<CMsgHeader>& line : lines) {
-    if (auto mark = UnpostedLineMark(lineLayout.Table(), LineKeyOf(*line, lineLayout))) marks.push_back(*mark);
+    if (auto mark = UnpostedLineMark(set, lineLayout.Table(), LineKeyOf(*line, lineLayout))) marks.push_back(*mark);
   }
   readAhead.Read(marks);
 }
@@ -41,7 +41,7 @@ void RemoveVoucherLines(CAccountSetDb& set, CTableCache& cache, const RecordLayo
       ReadRowsWhole(cache, set, lineLayout, ByVoucherCode("select *", table, codeColumn, code));
   const bool marksToTell = !lines.empty() && HoldsUnpostedLines(set, lineLayout.Table());
   CReadAhead readAhead(set.Store());
-  if (marksToTell) ReadUnpostedMarksAhead(readAhead, lineLayout, lines);
+  if (marksToTell) ReadUnpostedMarksAhead(set, readAhead, lineLayout, lines);
   if (beforeUndos) beforeUndos(lines);
   for (const std::unique_ptr<CMsgHeader>& line : lines) {
     const std::string& key = LineKeyOf(*line, lineLayout);

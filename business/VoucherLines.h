@@ -33,7 +33,7 @@ using LineUndo = std::function<void(const CMsgHeader& line)>;
 using LinesRead = std::function<void(const std::vector<std::unique_ptr<CMsgHeader>>& lines)>;
 
 // Undoes and deletes the lines of lineLayout's table stored under code; a
-// line stored unposted (business/UnpostedLines.h) is deleted without undo.
+// line stored unposted (db/UnpostedLines.h) is deleted without undo.
 void RemoveVoucherLines(CAccountSetDb& set, CTableCache& cache, const RecordLayout& lineLayout, const std::string& code,
                         const LineUndo& undo, const LinesRead& beforeUndos = {});
 

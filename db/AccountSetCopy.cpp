@@ -10,6 +10,7 @@
 #include "db/AccountSetDb.h"
 #include "db/RequestTransaction.h"
 #include "db/RowBlockQueue.h"
+#include "db/UnpostedLines.h"
 #include "msg/TextHelpers.h"
 #include "platform/DaoFileCopy.h"
 #include "records/BuiltRecords.h"
@@ -238,7 +239,9 @@ int DeleteAllTables(CAccountSetDb& accountSet) {
 
 int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                   const RefusedRowNotice& onRefused) {
-  return CopyListedTables(target, source, BuiltRecordsBut(exclusions), onRefused);
+  const int refused = CopyListedTables(target, source, BuiltRecordsBut(exclusions), onRefused);
+  if (!exclusions.empty()) DropMarksOfMissingLines(target);
+  return refused;
 }
 
 int CopyAllTablesAlongside(CAccountSetDb& target, CAccountSetDb& source, const RefusedRowNotice& onRefused,
@@ -265,7 +268,9 @@ int CopyAllTablesAlongside(CAccountSetDb& target, CAccountSetDb& source, const R
 
 int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                    const RefusedRowNotice& onRefused) {
-  return CopyNamedTables(target, source, kBaseTables, exclusions, onRefused);
+  const int refused = CopyNamedTables(target, source, kBaseTables, exclusions, onRefused);
+  DropMarksOfMissingLines(target);
+  return refused;
 }
 
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,

@@ -27,8 +27,9 @@ int DeleteAllTables(CAccountSetDb& accountSet);
 // more slowly, so a target is best emptied first). A table named between commas in exclusions (",T,", exact and
 // case-sensitive) is skipped, and so is a table that one statement over all
 // of them finds empty. A database error raises CDbError and stops the copy
-// there. Returns the number of rows the target refused (each told to
-// onRefused).
+// there. A copy that skips tables keeps in the target no mark of a line
+// stored unposted (db/UnpostedLines.h) whose line the target lacks. Returns
+// the number of rows the target refused (each told to onRefused).
 int CopyAllTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                   const RefusedRowNotice& onRefused = {});
 
@@ -45,7 +46,8 @@ int CopyAllTablesAlongside(CAccountSetDb& target, CAccountSetDb& source, const R
 
 // The same for the 57 base-data tables (partners, items, organisation,
 // codes, settings, users, periods, fixed-asset codes), in their fixed order,
-// also skipping those that the source holds no rows of.
+// also skipping those that the source holds no rows of; the settings
+// (GenericConfig) come without the marks of lines that the target lacks.
 int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::string& exclusions,
                    const RefusedRowNotice& onRefused = {});
 

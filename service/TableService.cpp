@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "business/BookNumbers.h"
-#include "business/UnpostedLines.h"
+#include "db/UnpostedLines.h"
 #include "db/ReadAhead.h"
 #include "db/RequestTransaction.h"
 
@@ -79,7 +79,7 @@ class CTableRuleRun {
     m_stored = DecodeRecord(table, call.request);
     const bool write = change == Change::kWrite;
     if (write && m_call.rules->PostsLines(m_entry)) {
-      m_unpostedMark = UnpostedLineMark(m_entry, LineKeyOf(*m_stored, table.layout()));
+      m_unpostedMark = UnpostedLineMark(call.accountSet, m_entry, LineKeyOf(*m_stored, table.layout()));
     }
     const FindsWithStored* withStored = write ? m_call.rules->FindsWithStoredOf(m_entry) : nullptr;
     if ((withStored == nullptr && !m_unpostedMark) || !call.accountSet.Store().ReadsFindsTogether()) {

@@ -50,7 +50,7 @@ struct CTableChangeCall {
   const CRequestTransaction& transaction;
   // The rules that the request's rexmit "0" skips (nullptr when they run):
   // a line of a posted line table that such a write stores without a posting
-  // on record is marked as stored unposted (business/UnpostedLines.h).
+  // on record is marked as stored unposted (db/UnpostedLines.h).
   const CTableRules* skippedRules = nullptr;
 };
 

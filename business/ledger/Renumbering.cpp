@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "db/PostgresValues.h"
+#include "db/UnpostedLines.h"
 #include "db/WorkingCopy.h"
 #include "records/RecordPattern.h"
 #include "msg/TextHelpers.h"
@@ -85,7 +86,7 @@ CBoundSql LinesOf(const Renumbered<Entry, Line>& tables, const std::string& code
 
 template <class Entry, class Line>
 bool RenumberLines(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
-                   const std::string& oldCode, const std::string& newCode) {
+                   const std::string& oldCode, const std::string& newCode, CMarksOfRenamedLines& marks) {
   const std::string table = TableOf(Line::Layout());
   for (const Line& line : ReadIntoWorkingCopy<Line>(cache, set, LinesOf(tables, oldCode))) {
     const std::string newKey = NewLineKey(line.IDKey, oldCode, newCode, tables.usualCodeLength);
@@ -94,6 +95,7 @@ bool RenumberLines(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entr
                      {CDbValue::Text(newKey), CDbValue::Text(newCode)}};
     AppendTextEquals(update, "IDKEY", line.IDKey);
     set.Execute(update);
+    marks.Renamed(line.IDKey, newKey);
   }
   return true;
 }
@@ -127,13 +129,13 @@ void DropLineCodeIndex(CAccountSetDb& set) {
 // line key would be wider than its column.
 template <class Entry, class Line>
 bool RenumberEntry(CAccountSetDb& set, CTableCache& cache, const Renumbered<Entry, Line>& tables,
-                   const std::string& oldCode, const std::string& newCode) {
+                   const std::string& oldCode, const std::string& newCode, CMarksOfRenamedLines& marks) {
   if (!FitsKey(Entry::Layout(), newCode)) return false;
   CBoundSql update{"update " + TableOf(Entry::Layout()) + " set " + tables.codeColumn + " = ? where ",
                    {CDbValue::Text(newCode)}};
   AppendTextEquals(update, tables.codeColumn, oldCode);
   set.Execute(update);
-  return RenumberLines(set, cache, tables, oldCode, newCode);
+  return RenumberLines(set, cache, tables, oldCode, newCode, marks);
 }
 
 // What the statement of one entry does to one row of a table: the rows
@@ -419,7 +421,8 @@ std::vector<KeyChange> LineKeyChanges(const Renumbered<Entry, Line>& tables, con
 // so.
 template <class Entry, class Line>
 std::size_t RenumberInRounds(CAccountSetDb& set, const Renumbered<Entry, Line>& tables,
-                             const std::vector<std::string>& entries, const std::vector<std::string>& newCodes) {
+                             const std::vector<std::string>& entries, const std::vector<std::string>& newCodes,
+                             CMarksOfRenamedLines& marks) {
   std::vector<KeyChange> codeChanges;
   for (std::size_t k = 0; k < entries.size(); ++k) {
     codeChanges.push_back({k, {entries[k], newCodes[k]}});
@@ -440,6 +443,14 @@ std::size_t RenumberInRounds(CAccountSetDb& set, const Renumbered<Entry, Line>& 
   SendChanges(set, entryLayout, {&ColumnOf(entryLayout, tables.codeColumn)}, codeChanges, codeRounds, limit);
   SendChanges(set, lineLayout, {lineLayout.Key().front(), &ColumnOf(lineLayout, tables.codeColumn)}, keyChanges,
               keyRounds, limit);
+  if (marks.AnyMarks()) {
+    // In the order of the statements one by one, whose effect the rounds have.
+    std::vector<LineRename> renames;
+    for (std::size_t i = 0; i < keyChanges.size() && keyChanges[i].entry < limit; ++i) {
+      renames.push_back({&keyChanges[i].From(), &keyChanges[i].To()});
+    }
+    marks.RenamedTogether(renames);
+  }
   return limit;
 }
 
@@ -453,8 +464,9 @@ bool RenumberSorted(CAccountSetDb& set, CTableCache& cache, const Renumbered<Ent
                     const std::string& counterName) {
   std::vector<std::string> newCodes;
   for (const std::string& code : entries) newCodes.push_back(newCodeOf(code, static_cast<int>(newCodes.size()) + 1));
-  for (std::size_t k = RenumberInRounds(set, tables, entries, newCodes); k < entries.size(); ++k) {
-    if (!RenumberEntry(set, cache, tables, entries[k], newCodes[k])) return false;
+  CMarksOfRenamedLines marks(set, Line::Layout().Table());
+  for (std::size_t k = RenumberInRounds(set, tables, entries, newCodes, marks); k < entries.size(); ++k) {
+    if (!RenumberEntry(set, cache, tables, entries[k], newCodes[k], marks)) return false;
   }
   CGenericConfigRec counter;
   counter.mainid = counterName;

@@ -12,11 +12,13 @@
 // The lines of each voucher or entry follow it: their code column takes the
 // new code, and their IDKey, which begins with the old code, begins with the
 // new one instead (a key that does not begin with it keeps what follows the
-// code's usual length, 12 bytes for vouchers and 14 for entries). Then the
-// period's (month's) counter in GenericConfig ("ACVoucher" + year + period;
-// "XJRJ" or "YHRJ" + the prefix's bytes 3-4 and 6-7; subid "id") holds the
-// number of rows renumbered, "%06d", so that the next number given continues
-// after the last one.
+// code's usual length, 12 bytes for vouchers and 14 for entries), and the
+// mark of a line stored unposted (db/UnpostedLines.h) moves to its new key
+// in the same transaction. Then the period's (month's) counter in
+// GenericConfig ("ACVoucher" + year + period; "XJRJ" or "YHRJ" + the
+// prefix's bytes 3-4 and 6-7; subid "id") holds the number of rows
+// renumbered, "%06d", so that the next number given continues after the last
+// one.
 //
 // The rows are read whole into the working copy of their table
 // (db/WorkingCopy.h) first, on every kind of set. No temporary codes are used:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "business/VoucherLines.h"
+#include "db/UnpostedLines.h"
 #include "records/BuiltRecords.h"
 #include "records/manufacture/CProductStructureRec.h"
 #include "records/purchase/CPurBillRec.h"
@@ -45,6 +46,13 @@ CBoundSql DeleteLinesStatement(const TableEntry& lines, const RecordLayout& head
   return ByVoucherCode("delete", lines.name, header.Columns().front().column->name, VoucherCodeOf(record, header));
 }
 
+// The lines of a posted voucher that are deleted without undo go with their
+// marks of lines stored unposted.
+void DropPostedLines(CAccountSetDb& set, const TableEntry& lines, const RecordLayout& header,
+                     const CMsgHeader& record) {
+  DeleteLinesUnderCode(set, BuiltRecordOf(lines).layout(), VoucherCodeOf(record, header));
+}
+
 bool SkipsLineRemoval(std::string_view headerCode, const CMsgHeader& sent) {
   if (headerCode == "312") return static_cast<const CSalePostRec&>(sent).RetFlag != 0;
   return false;
@@ -75,7 +83,7 @@ void RemovePostedLines(const CTableRules& rules, CTableCache& cache, const Recor
     record_ops::TextOf(*codeOnly, header.Columns().front()) = VoucherCodeOf(call.record, header);
     (*remover)(set, cache, *codeOnly);
   } else {
-    set.Execute(DeleteLinesStatement(lines, header, call.record));
+    DropPostedLines(set, lines, header, call.record);
   }
 }
 
@@ -87,7 +95,7 @@ void InstallPostedVoucherRewrites(CTableRules& rules, CTableCache& cache) {
       CAccountSetDb& set = call.context.AccountSet();
       if (SkipsLineRemoval(code, call.record)) return RuleOutcome::kAllow;
       if (IsUnpostedBill(code, call.record)) {
-        set.Execute(DeleteLinesStatement(lines, header, call.record));
+        DropPostedLines(set, lines, header, call.record);
         return RuleOutcome::kAllow;
       }
       RemovePostedLines(rules, cache, header, lines, call);

@@ -2,6 +2,7 @@
 
 #include "business/VoucherLines.h"
 #include "business/stock/StockPosting.h"
+#include "db/UnpostedLines.h"
 #include "records/stock/CRecordInsRec.h"
 #include "records/stock/CRecordOutsRec.h"
 
@@ -29,10 +30,10 @@ void RemoveIssueLines(CRuleBooks& books, const CRecordOutRec& header) {
 }
 
 void DropReceiptLinesNeverPosted(CRuleBooks& books, const std::string& code) {
-  books.set.Execute(ByVoucherCode("delete", "RecordIns", "RICode", code));
+  DeleteLinesUnderCode(books.set, CRecordInsRec::Layout(), code);
   books.set.Execute(ByVoucherCode("delete", "RecordList", "RICode", code));
 }
 
 void DropIssueLinesNeverPosted(CRuleBooks& books, const std::string& code) {
-  books.set.Execute(ByVoucherCode("delete", "RecordOuts", "ROCode", code));
+  DeleteLinesUnderCode(books.set, CRecordOutsRec::Layout(), code);
 }

@@ -16,7 +16,7 @@ void RemoveReceiptLines(CRuleBooks& books, const CRecordInRec& header);
 void RemoveIssueLines(CRuleBooks& books, const CRecordOutRec& header);
 
 // The lines stored under a code whose header is not stored were written
-// before it and posted nothing: they are deleted without an undo (a
-// receipt's open receipt lines with them).
+// before it and posted nothing: they are deleted without an undo, with their
+// marks of lines stored unposted (a receipt's open receipt lines with them).
 void DropReceiptLinesNeverPosted(CRuleBooks& books, const std::string& code);
 void DropIssueLinesNeverPosted(CRuleBooks& books, const std::string& code);

@@ -9,7 +9,9 @@
 // up first, so the statements of many rows that change the codes go in
 // rounds, about as many as the binary digits of the number of entries. Six
 // digits hold the odd numbers of 499,999 entries: a million rows are that
-// many entries with two lines each.
+// many entries with two lines each. The cash journal is also renumbered with
+// every line marked as stored unposted (db/UnpostedLines.h), each mark moving
+// with its line; its raw baseline writes the marks again as well.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "business/ledger/Renumbering.h"
 #include "db/ChangeNotice.h"
 #include "db/RequestTransaction.h"
+#include "db/UnpostedLines.h"
 #include "db/TableCache.h"
 #include "records/account/CACLocalKeepingRec.h"
 #include "records/account/CACLocalKeepingsRec.h"
@@ -60,8 +63,18 @@ struct RenumberedRows {
   void SeedLines(CAccountSetDb& set, int entries, int linesPerEntry) const {
     bench_sets::SeedMadeRows<Line>(set, entries * linesPerEntry, [&](Line& line, int n) {
       line.*lineCode = GappedCode(codePrefix, n / linesPerEntry);
-      line.IDKey = line.*lineCode + "-" + std::to_string(1 + n % linesPerEntry);
+      line.IDKey = LineKey(n, linesPerEntry);
     });
+  }
+  // The marks of every line as stored unposted.
+  void SeedMarks(CAccountSetDb& set, int entries, int linesPerEntry) const {
+    bench_sets::SeedMadeRows<CGenericConfigRec>(set, entries * linesPerEntry, [&](CGenericConfigRec& mark, int n) {
+      mark = UnpostedLineMark(set, Line::Layout().Table(), LineKey(n, linesPerEntry)).value();
+    });
+  }
+  // Line n's key: its entry's code and "-1", "-2", ...
+  std::string LineKey(int n, int linesPerEntry) const {
+    return GappedCode(codePrefix, n / linesPerEntry) + "-" + std::to_string(1 + n % linesPerEntry);
   }
 };
 
@@ -95,33 +108,38 @@ struct RenumberingBooks {
     open = bench_sets::OpenFreshSet(set, layer, name);
   }
 
-  // The entries and lines stored afresh under their gapped codes.
+  // The entries and lines stored afresh under their gapped codes, each line
+  // marked where marked.
   template <class Entry, class Line>
-  void Seed(const RenumberedRows<Entry, Line>& tables) {
+  void Seed(const RenumberedRows<Entry, Line>& tables, bool marked) {
     set.Execute(std::string("delete * from ") + Entry::Layout().Table().name);
     set.Execute(std::string("delete * from ") + Line::Layout().Table().name);
+    set.Execute("delete * from GenericConfig where MAINID like 'Unposted%'");
     tables.SeedEntries(set, entries);
     tables.SeedLines(set, entries, linesPerEntry);
+    if (marked) tables.SeedMarks(set, entries, linesPerEntry);
   }
 
   template <class Entry, class Line>
-  double RawSeconds() {
+  double RawSeconds(bool marked) {
+    const RecordLayout& marks = CGenericConfigRec::Layout();
     return bench_sets::RawWriteSeconds(set, Entry::Layout(), bench_sets::StoredTable(set, Entry::Layout()), false) +
-           bench_sets::RawWriteSeconds(set, Line::Layout(), bench_sets::StoredTable(set, Line::Layout()), false);
+           bench_sets::RawWriteSeconds(set, Line::Layout(), bench_sets::StoredTable(set, Line::Layout()), false) +
+           (marked ? bench_sets::RawWriteSeconds(set, marks, bench_sets::StoredTable(set, marks), false) : 0);
   }
 };
 
 template <class Entry, class Line, class Command>
 void RunRenumbering(benchmark::State& state, const std::string& tag, const RenumberedRows<Entry, Line>& tables,
-                    const Command& renumber) {
+                    const Command& renumber, bool marked = false) {
   RenumberingBooks* books = bench_runs::KeptBooks<RenumberingBooks>(state, tag);
   if (books == nullptr) return bench_runs::SkipWithoutPostgres(state);
   bool renumbered = true;
   const double seconds = bench_runs::TimeCommand(
-      state, [&] { books->Seed(tables); },
+      state, [&] { books->Seed(tables, marked); },
       [&] { InOneTransaction(books->set, [&] { renumbered = renumber(books->set, books->cache) && renumbered; }); });
   if (!renumbered) return state.SkipWithError("the renumbering failed");
-  bench_runs::ReportRows(state, books->entries, seconds, books->RawSeconds<Entry, Line>());
+  bench_runs::ReportRows(state, books->entries, seconds, books->RawSeconds<Entry, Line>(marked));
 }
 
 void BM_VoucherRenumbering(benchmark::State& state) {
@@ -135,9 +153,16 @@ void BM_CashJournalRenumbering(benchmark::State& state) {
                  [](CAccountSetDb& set, CTableCache& cache) { return ReorderALKCode(set, cache, "2024-03"); });
 }
 
+void BM_CashJournalRenumberingOfMarkedLines(benchmark::State& state) {
+  RunRenumbering(
+      state, "renm", kCashJournal,
+      [](CAccountSetDb& set, CTableCache& cache) { return ReorderALKCode(set, cache, "2024-03"); }, true);
+}
+
 BENCHMARK(BM_VoucherRenumbering)->Apply(bench_runs::ManyRowSizes);
 BENCHMARK(BM_VoucherRenumbering)->Apply(bench_runs::MillionRowSizes);
 BENCHMARK(BM_CashJournalRenumbering)->Apply(bench_runs::ManyRowSizes);
 BENCHMARK(BM_CashJournalRenumbering)->Apply(bench_runs::MillionRowSizes);
+BENCHMARK(BM_CashJournalRenumberingOfMarkedLines)->Apply(bench_runs::ManyRowSizes);
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "business/UnpostedLines.h"
+#include "db/UnpostedLines.h"
 #include "support/RulesServerFixture.h"
 #include "records/base/CWarehouseRec.h"
 #include "records/sales/CSaleDispatchsRec.h"
@@ -134,7 +134,7 @@ class StockPosting : public testnet::RulesServerFixture {
   }
 
   bool UnpostedMarkStored(const RecordLayout& lineLayout, const std::string& key) {
-    std::optional<CGenericConfigRec> mark = UnpostedLineMark(lineLayout.Table(), key);
+    std::optional<CGenericConfigRec> mark = UnpostedLineMark(m_db, lineLayout.Table(), key);
     EXPECT_TRUE(mark.has_value()) << "a key that fits its column can be marked";
     return mark && Stored(*mark).has_value();
   }
