@@ -300,6 +300,7 @@ void COdbcKeyReads::Forget() {
   m_cache.Clear();
   m_together.clear();
   m_togetherPositions.clear();
+  m_learntPositions.clear();
 }
 
 // Runs the key select of that kind; on its first row, work(entry) before the
@@ -343,11 +344,24 @@ bool COdbcKeyReads::Find(CMsgHeader& record, const RecordLayout& layout, RowKey 
   });
 }
 
+// The find's own statement, opened for its result's columns alone (a
+// prepared find tells them only with a row); the record stays as it is.
+const std::vector<int>* COdbcKeyReads::LearnLoadedPositions(const CMsgHeader& record, const RecordLayout& layout,
+                                                            RowKey key) {
+  const KeySelectShape shape = KeySelectValuesOf(record, layout, key).shape;
+  if (const std::vector<int>* known = LoadedPositions(shape)) return known;
+  CRecordset result(&m_database);
+  result.Open(BuildKeySelect(record, layout, key, true));
+  return &(m_learntPositions[shape] = record_io::OdbcLayoutPositions(layout, result));
+}
+
 const std::vector<int>* COdbcKeyReads::LoadedPositions(const KeySelectShape& shape) {
   const Entry* entry = m_cache.Find(shape);
   if (entry != nullptr && entry->mappedColumns >= 0 && entry->read.BelongsTo(m_database)) return &entry->positions;
   auto together = m_togetherPositions.find(shape);
-  return together == m_togetherPositions.end() ? nullptr : &together->second;
+  if (together != m_togetherPositions.end()) return &together->second;
+  auto learnt = m_learntPositions.find(shape);
+  return learnt == m_learntPositions.end() ? nullptr : &learnt->second;
 }
 
 // The row of finds read together: per find a column "tally_found<n>" (the

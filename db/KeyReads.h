@@ -117,8 +117,12 @@ class COdbcKeyReads {
                     const TogetherRowRead& rowRead = {});
   // The layout columns' positions in the rows that the kept find of the
   // shape last loaded (-1: not loaded), alone or with others; nullptr when
-  // none was loaded.
+  // none was loaded nor learnt (LearnLoadedPositions).
   const std::vector<int>* LoadedPositions(const KeySelectShape& shape);
+  // The LoadedPositions of the find of the record's key, learnt where
+  // unknown by running the find for its result's columns alone, whether it
+  // finds a row or not; the record unchanged.
+  const std::vector<int>* LearnLoadedPositions(const CMsgHeader& record, const RecordLayout& layout, RowKey key);
   void Forget();
   std::size_t KeptStatements() const { return m_cache.Size() + m_together.size(); }
 
@@ -136,4 +140,6 @@ class COdbcKeyReads {
   std::unordered_map<std::string, std::unique_ptr<TogetherEntry>> m_together;
   // The positions that finds read together found for their shapes.
   std::unordered_map<KeySelectShape, std::vector<int>, KeySelectShapeHash> m_togetherPositions;
+  // The positions that LearnLoadedPositions learnt for their shapes.
+  std::unordered_map<KeySelectShape, std::vector<int>, KeySelectShapeHash> m_learntPositions;
 };

@@ -683,14 +683,20 @@ const COdbcRowWrites::WaitingTable* COdbcRowWrites::WaitingFor(const TableEntry&
 // key's texts, numbers and doubles select only rows that hold the very same
 // key values, so any row that the find may load holds the waiting row's
 // values, read back as PostgresReadBackText gives them.
+const std::vector<CDbValue>* COdbcRowWrites::WaitingRowOf(const RecordLayout& layout,
+                                                          const KeySelectValues& select) const {
+  if (select.shape.key != RowKey::Primary || select.shape.emptyTextParts != 0) return nullptr;
+  const WaitingTable* waiting = WaitingFor(*select.shape.table);
+  if (waiting == nullptr || !(waiting->shape == select.shape) || waiting->layout != &layout) return nullptr;
+  auto found = waiting->rowOfKey.find(KeyBytes(select.values));
+  return found == waiting->rowOfKey.end() ? nullptr : &waiting->rows[found->second];
+}
+
 bool COdbcRowWrites::FindWaiting(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select,
                                  const std::vector<int>& positions) const {
-  if (select.shape.key != RowKey::Primary || select.shape.emptyTextParts != 0) return false;
-  const WaitingTable* waiting = WaitingFor(*select.shape.table);
-  if (waiting == nullptr || !(waiting->shape == select.shape) || waiting->layout != &layout) return false;
-  auto found = waiting->rowOfKey.find(KeyBytes(select.values));
-  if (found == waiting->rowOfKey.end()) return false;
-  const std::vector<CDbValue>& row = waiting->rows[found->second];
+  const std::vector<CDbValue>* waitingRow = WaitingRowOf(layout, select);
+  if (waitingRow == nullptr) return false;
+  const std::vector<CDbValue>& row = *waitingRow;
   const std::vector<RecordColumn>& columns = layout.Columns();
   if (positions.size() != columns.size() || row.size() != columns.size()) return false;
   std::vector<std::string> texts(columns.size());

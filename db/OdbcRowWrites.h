@@ -124,6 +124,11 @@ class COdbcRowWrites {
   // when the find must go to the server.
   bool FindWaiting(CMsgHeader& record, const RecordLayout& layout, const KeySelectValues& select,
                    const std::vector<int>& positions) const;
+  // Whether FindWaiting may answer the find, given its columns: a save of
+  // its very key waits.
+  bool WaitsForKey(const RecordLayout& layout, const KeySelectValues& select) const {
+    return WaitingRowOf(layout, select) != nullptr;
+  }
   // Whether a waiting save or delete may touch a row that the find selects:
   // the find is not by the primary key, or of another key shape than the
   // waiting rows of its table (an empty text part matches '' and ' ', which a
@@ -203,6 +208,8 @@ class COdbcRowWrites {
     const RecordLayout* layout = nullptr;
     std::unordered_map<std::string, std::string> rowOfKey;
   };
+  // The values of the waiting save of the find's key, where FindWaiting may answer from it.
+  const std::vector<CDbValue>* WaitingRowOf(const RecordLayout& layout, const KeySelectValues& select) const;
   Entry& Prepared(const KeySelectValues& select, const CMsgHeader& record, const RecordLayout& layout);
   void Wait(const KeySelectValues& select, std::string key, const CMsgHeader& record, const RecordLayout& layout);
   WaitingTable* WaitingFor(const TableEntry& table);

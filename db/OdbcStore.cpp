@@ -535,7 +535,7 @@ bool COdbcStore::AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout
   if (!m_rowWrites.HasWaiting() && !m_readAhead.Active()) return false;
   const KeySelectValues select = KeySelectValuesOf(record, layout, key);
   if (m_rowWrites.HasWaiting()) {
-    const std::vector<int>* positions = m_keyReads.LoadedPositions(select.shape);
+    const std::vector<int>* positions = WaitingFindColumns(record, layout, key, select);
     if (positions != nullptr && m_rowWrites.FindWaiting(record, layout, select, *positions)) return found = true;
   }
   const COdbcReadAhead::Answer answer = m_readAhead.Find(record, layout, select);
@@ -545,6 +545,18 @@ bool COdbcStore::AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout
   }
   if (m_rowWrites.WaitingMayMeet(select)) SendWaiting();
   return false;
+}
+
+// The columns that a find of the select's shape loads, which an answer
+// from a waiting save takes: known once a find of that shape ran. Where none
+// ran yet and a save of the find's very key waits, the find's statement runs
+// first to tell them, its row unused; else the find would send the waiting
+// saves, and each find of a row saved before it would go to the server.
+const std::vector<int>* COdbcStore::WaitingFindColumns(const CMsgHeader& record, const RecordLayout& layout, RowKey key,
+                                                       const KeySelectValues& select) {
+  const std::vector<int>* positions = m_keyReads.LoadedPositions(select.shape);
+  if (positions != nullptr || !m_rowWrites.WaitsForKey(layout, select)) return positions;
+  return m_keyReads.LearnLoadedPositions(record, layout, key);
 }
 
 namespace {

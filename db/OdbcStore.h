@@ -159,6 +159,8 @@ class COdbcStore final : public CAccountSetStore {
   // A find that the waiting saves or the rows read ahead answer; one that the
   // waiting saves may meet sends them first.
   bool AnsweredInMemory(CMsgHeader& record, const RecordLayout& layout, RowKey key, bool& found);
+  const std::vector<int>* WaitingFindColumns(const CMsgHeader& record, const RecordLayout& layout, RowKey key,
+                                             const KeySelectValues& select);
   bool KnownToDeleteNothing(const KeySelectValues& select);
   bool DeleteWaits(const CBoundSql& keyDelete, const CMsgHeader& record, const RecordLayout& layout);
   // Sends the saves that wait, first those of ended requests (BeginPassTrans).

@@ -120,15 +120,41 @@ std::string KeyCondition(const RecordLayout& layout, const KeySelectValues& key,
   return condition;
 }
 
+// Whether a key's bound values can go in lists of texts (KeysAsLists):
+// texts alone, none holding the lists' separator (an empty part is no
+// bound value but part of the key's shape).
+bool FitsTextLists(const KeySelectValues& key) {
+  return std::all_of(key.values.begin(), key.values.end(), [](const CDbValue& value) {
+    return value.kind == CDbValue::Kind::Text && batch_sql::FitsTextList(value.text);
+  });
+}
+
+// The keys' bound values as one list per part (the texts joined), which the
+// server splits into the keys' rows: "unnest(string_to_array(?, chr(1)),
+// ...)", the lists appended to values.
+std::string KeysAsLists(const std::vector<const KeySelectValues*>& keys, std::size_t parts,
+                        std::vector<CDbValue>& values) {
+  std::string lists;
+  std::vector<const std::string*> texts(keys.size());
+  for (std::size_t part = 0; part < parts; ++part) {
+    for (std::size_t k = 0; k < keys.size(); ++k) texts[k] = &keys[k]->values[part].text;
+    values.push_back(CDbValue::Text(batch_sql::JoinTextList(texts)));
+    lists += std::string(part == 0 ? "" : ", ") + batch_sql::kTextListMarker;
+  }
+  return "unnest(" + lists + ")";
+}
+
 // The rows of several keys of one shape: the table joined to the list of
 // the keys' values, each part compared as the find compares it (an empty
-// text part matches '' and ' '). A key alone, or a shape without values,
-// takes the find's own condition. (A condition per key joined by "or" would
-// cost the server far more to plan than to run.)
-CBoundSql SelectionOf(const RecordLayout& layout, const std::vector<const KeySelectValues*>& keys) {
+// text part matches '' and ' '). The list is a VALUES list of markers, or
+// with asLists one list of texts per part (KeysAsLists), of any number of
+// keys. A key alone in markers, or a shape without values, takes the find's
+// own condition. (A condition per key joined by "or" would cost the server
+// far more to plan than to run.)
+CBoundSql SelectionOf(const RecordLayout& layout, const std::vector<const KeySelectValues*>& keys, bool asLists) {
   const std::string table = layout.Table().name;
   CBoundSql selection{"select " + table + ".* from " + table, {}};
-  if (keys.size() == 1 || keys.front()->values.empty()) {
+  if ((keys.size() == 1 && !asLists) || keys.front()->values.empty()) {
     selection.text += " where " + KeyCondition(layout, *keys.front(), selection.values);
     return selection;
   }
@@ -148,6 +174,11 @@ CBoundSql SelectionOf(const RecordLayout& layout, const std::vector<const KeySel
       on += column + " = tally_keys." + name;
     }
     part <<= 1;
+  }
+  if (asLists) {
+    selection.text +=
+        " join " + KeysAsLists(keys, bound.size(), selection.values) + " as tally_keys (" + names + ") on " + on;
+    return selection;
   }
   selection.text +=
       " join (values " + batch_sql::MarkerRows(bound, keys.size()) + ") as tally_keys (" + names + ") on " + on;
@@ -182,8 +213,7 @@ void COdbcReadAhead::End() {
 }
 
 // Keys already known or covered by the prefix read and repeated keys are
-// read once; the keys of each shape go in selections of at most
-// batch_sql::kMostMarkersPerStatement values.
+// read once; the keys of each shape go in few selections (ReadShape).
 void COdbcReadAhead::Read(CDatabase& database, const RecordLayout& layout, const std::vector<const CMsgHeader*>& keys,
                           std::size_t prefixParts) {
   if (!Active() || layout.Key().empty() || keys.empty()) return;
@@ -210,35 +240,51 @@ void COdbcReadAhead::Read(CDatabase& database, const RecordLayout& layout, const
     wanted[select.shape.emptyTextParts].push_back(std::move(select));
   }
   for (auto& [shape, selects] : wanted) {
-    const std::size_t perSelection = std::max<std::size_t>(
-        1, batch_sql::kMostMarkersPerStatement / std::max<std::size_t>(1, selects.front().values.size()));
-    for (std::size_t first = 0; first < selects.size(); first += perSelection) {
-      std::vector<const KeySelectValues*> part;
-      for (std::size_t k = first; k < std::min(selects.size(), first + perSelection); ++k) part.push_back(&selects[k]);
-      bool read = false;
-      try {
-        read = ReadSelection(database, table, shape, part);
-      } catch (...) {
-        m_tables.erase(&layout.Table());
-        throw;
-      }
-      if (!read) {
-        m_tables.erase(&layout.Table());
-        return;
-      }
-    }
+    if (!ReadShape(database, table, shape, selects)) return;
   }
+}
+
+// The keys of one shape in selections of at most
+// batch_sql::kMostMarkersPerStatement values; where they need more than
+// one, those whose values go in lists of texts (FitsTextLists) go in one
+// selection instead, whatever their number: each selection costs the
+// client the markers' binding and the server a join to the table. False
+// (the table read ahead no more) when a selection learnt nothing.
+bool COdbcReadAhead::ReadShape(CDatabase& database, Table& table, uint32_t shape,
+                               const std::vector<KeySelectValues>& selects) {
+  const std::size_t perSelection = std::max<std::size_t>(
+      1, batch_sql::kMostMarkersPerStatement / std::max<std::size_t>(1, selects.front().values.size()));
+  std::vector<const KeySelectValues*> listed, marked;
+  for (const KeySelectValues& select : selects) {
+    (selects.size() > perSelection && FitsTextLists(select) ? listed : marked).push_back(&select);
+  }
+  auto read = [&](const std::vector<const KeySelectValues*>& keys, bool asLists) {
+    try {
+      if (ReadSelection(database, table, shape, keys, asLists)) return true;
+    } catch (...) {
+      m_tables.erase(&table.layout->Table());
+      throw;
+    }
+    m_tables.erase(&table.layout->Table());
+    return false;
+  };
+  if (!listed.empty() && !read(listed, true)) return false;
+  for (std::size_t first = 0; first < marked.size(); first += perSelection) {
+    const auto end = marked.begin() + static_cast<std::ptrdiff_t>(std::min(marked.size(), first + perSelection));
+    if (!read({marked.begin() + static_cast<std::ptrdiff_t>(first), end}, false)) return false;
+  }
+  return true;
 }
 
 // One selection: every key first known to have no row, then each row read
 // given to the key that claims it. False (nothing learnt) when a row is
 // claimed by none or the key columns are not all read.
 bool COdbcReadAhead::ReadSelection(CDatabase& database, Table& table, uint32_t shape,
-                                   const std::vector<const KeySelectValues*>& keys) {
+                                   const std::vector<const KeySelectValues*>& keys, bool asLists) {
   const RecordLayout& layout = *table.layout;
   KnownKeys learnt;
   for (const KeySelectValues* key : keys) learnt.emplace(*BoundKeyBytes(key->values), Known{Known::State::kNoRow, {}});
-  const CBoundSql selection = SelectionOf(layout, keys);
+  const CBoundSql selection = SelectionOf(layout, keys, asLists);
   CRecordset rows(&database);
   rows.Open(selection);
   TakeColumns(table, rows);

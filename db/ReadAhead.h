@@ -6,7 +6,10 @@
 //
 // On PostgreSQL (COdbcReadAhead) a selection of keys of one shape joins the
 // table to the list of the keys' values, comparing each part as the find's
-// condition does, at most batch_sql::kMostMarkersPerStatement values a statement. Each row read is attributed to the
+// condition does: at most batch_sql::kMostMarkersPerStatement values a
+// statement as markers, or, for more keys than that, as many as there are in
+// one statement that binds one list of texts per key part (keys of texts
+// alone). Each row read is attributed to the
 // key that selects it by comparing its key columns with the key's bound values by bytes (texts), as whole numbers or as
 // doubles, which is how the server compares them; an empty text part is matched by "" and " ". What a key then holds:
 //   - one row: a find of that key loads it, as the find's select loads its
@@ -145,8 +148,9 @@ class COdbcReadAhead {
   // table is not read ahead (any more).
   KnownKeys* Touched(const KeySelectValues& select, const CMsgHeader* saved);
   void TouchOtherShape(const Table& table, Known& other, const KeySelectValues& select, const CMsgHeader* saved);
-  bool ReadSelection(CDatabase& database, Table& table, uint32_t shape,
-                     const std::vector<const KeySelectValues*>& keys);
+  bool ReadShape(CDatabase& database, Table& table, uint32_t shape, const std::vector<KeySelectValues>& selects);
+  bool ReadSelection(CDatabase& database, Table& table, uint32_t shape, const std::vector<const KeySelectValues*>& keys,
+                     bool asLists);
   bool ReadPrefix(CDatabase& database, Table& table, const std::vector<const CMsgHeader*>& keys, std::size_t parts);
   bool ComparesByBytes(CDatabase& database, Table& table);
   void TakeColumns(Table& table, CRecordset& rows);

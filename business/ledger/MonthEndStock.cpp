@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -59,21 +60,23 @@ CCurrentStockMonthRec MonthRow(CAccountSetDb& set, const std::string& month, con
   return row;
 }
 
-// What the command keeps of a stock row and of a group of movements: the
-// month row's key and the two figures that it takes. Records of the tables
-// take a kilobyte each, a selection of a million rows a gigabyte.
-struct CKeyedFigures {
-  std::string whCode;
-  std::string invCode;
-  double qty;
-  double money;  // a stock row's own unit cost; a group's quantity times unit cost
-};
-
 // The hash of the loose form of a month row's warehouse and item codes, in
 // which any two keys that a store may take for one agree (LooseForm).
 std::size_t LooseKeyHash(const std::string& whCode, const std::string& invCode) {
   return std::hash<std::string>{}(LooseForm(whCode) + '\0' + LooseForm(invCode));
 }
+
+// What the command keeps of a stock row and of a group of movements: the
+// month row's key, the hash of its loose form (LooseKeyHash) and the two
+// figures that it takes. Records of the tables take a kilobyte each, a
+// selection of a million rows a gigabyte.
+struct CKeyedFigures {
+  std::string whCode;
+  std::string invCode;
+  std::size_t looseKey;
+  double qty;
+  double money;  // a stock row's own unit cost; a group's quantity times unit cost
+};
 
 // Which month rows a find may meet: those stored before the command, of
 // last month and of this month (the hashes of their keys' loose forms), and
@@ -104,7 +107,7 @@ std::vector<CKeyedFigures> ReadFigures(CAccountSetDb& set, const CBoundSql& sele
   std::unique_ptr<CRowCursor> cursor = set.Store().OpenManyRowsInParts(selection);
   for (; !cursor->IsEOF(); cursor->MoveNext()) {
     cursor->Load(row, Rec::Layout());
-    kept.push_back({row.WhCode, row.InvCode, row.*qty, row.*money});
+    kept.push_back({row.WhCode, row.InvCode, LooseKeyHash(row.WhCode, row.InvCode), row.*qty, row.*money});
   }
   return kept;
 }
@@ -122,7 +125,7 @@ std::unordered_set<std::size_t> StoredMonthKeys(CAccountSetDb& set, const std::s
   std::unordered_set<std::size_t> keys;
   for (const CKeyedFigures& row :
        ReadFigures(set, selection, &CCurrentStockMonthRec::EndQty, &CCurrentStockMonthRec::EndMoney)) {
-    keys.insert(LooseKeyHash(row.whCode, row.invCode));
+    keys.insert(row.looseKey);
   }
   return keys;
 }
@@ -135,21 +138,52 @@ struct CMonthPart {
   std::size_t Rows() const { return stocks.size() + issues.size() + receipts.size(); }
 };
 
+// The read-ahead of a part: its scope opens with the first rows that it
+// reads, so that a part that reads none leaves its saves and finds as they
+// are without one.
+class CPartReadAhead {
+ public:
+  explicit CPartReadAhead(CAccountSetStore& store) : m_store(store) {}
+
+  template <class Rec>
+  void Read(const std::vector<Rec>& keys) {
+    if (keys.empty()) return;
+    if (!m_scope) m_scope.emplace(m_store);
+    m_scope->Read(keys);
+  }
+
+ private:
+  CAccountSetStore& m_store;
+  std::optional<CReadAhead> m_scope;
+};
+
+// Whether a part reads ahead the month row of the key: where its find may
+// meet a row stored when the part begins (mayMeetStored), and where the key
+// has an empty part, which selects '' and ' ' alike, so that a find of the
+// row that the part saved is answered by the read-ahead, which follows the
+// saves. Any other find is of a row that the part saved before it: the
+// waiting save of that very key answers it (db/OdbcRowWrites.h), the server
+// a find by another form of the key.
+bool ReadsAhead(const CCurrentStockMonthRec& key, bool mayMeetStored) {
+  return mayMeetStored || key.Month.empty() || key.WhCode.empty() || key.InvCode.empty();
+}
+
 // The rows that the closing stock of a part finds: last month's row of each
-// stock row, and each item's properties when costs are specified.
-void ReadClosingStockAhead(CReadAhead& readAhead, const std::vector<CKeyedFigures>& stocks,
-                           const std::vector<std::size_t>& part, const CMonthRowsMet& met, bool specifiedCost,
-                           std::size_t prefixParts) {
+// stock row (ReadsAhead), and each item's properties when costs are
+// specified.
+void ReadClosingStockAhead(CPartReadAhead& readAhead, const std::vector<CKeyedFigures>& stocks,
+                           const std::vector<std::size_t>& part, const CMonthRowsMet& met, bool specifiedCost) {
   std::vector<CCurrentStockMonthRec> previous;
   std::vector<CInventoryPropRec> items;
   for (std::size_t n : part) {
-    previous.push_back(MonthRowKey(met.previousMonth, stocks[n].whCode, stocks[n].invCode));
+    CCurrentStockMonthRec key = MonthRowKey(met.previousMonth, stocks[n].whCode, stocks[n].invCode);
+    if (ReadsAhead(key, met.MayMeetPrevious(stocks[n].looseKey))) previous.push_back(std::move(key));
     if (!specifiedCost) continue;
     CInventoryPropRec& item = items.emplace_back();
     item.InvCode = stocks[n].invCode;
     item.CompCode = kStockCompany;
   }
-  readAhead.Read(previous, prefixParts);
+  readAhead.Read(previous);
   readAhead.Read(items);
 }
 
@@ -159,7 +193,7 @@ void WriteClosingStock(CAccountSetDb& set, const std::vector<CKeyedFigures>& sto
                        const std::vector<std::size_t>& part, CMonthRowsMet& met, bool specifiedCost) {
   for (std::size_t n : part) {
     const CKeyedFigures& stock = stocks[n];
-    const std::size_t key = LooseKeyHash(stock.whCode, stock.invCode);
+    const std::size_t key = stock.looseKey;
     CCurrentStockMonthRec row;
     row.Month = met.month;
     row.WhCode = stock.whCode;
@@ -208,20 +242,24 @@ std::vector<CKeyedFigures> MonthMovements(CAccountSetDb& set, const CMovementTab
   return ReadFigures(set, selection, &Line::Qty, &Line::Price);
 }
 
-// This month's rows that the movements of a part find: those stored, and
-// those that the part saves before (a find of a row saved meanwhile is
-// answered by what was read ahead, which follows the saves).
-void ReadMovedRowsAhead(CReadAhead& readAhead, const std::vector<CKeyedFigures>& groups,
-                        const std::vector<std::size_t>& part, const CMonthRowsMet& met, std::size_t prefixParts) {
+// This month's rows that the movements of a part find (ReadsAhead): those
+// stored, and those of an empty part that the part saves before (a find of
+// a row saved meanwhile is answered by what was read ahead, which follows
+// the saves).
+void ReadMovedRowsAhead(CPartReadAhead& readAhead, const std::vector<CKeyedFigures>& groups,
+                        const std::vector<std::size_t>& part, const CMonthRowsMet& met) {
   std::vector<CCurrentStockMonthRec> rows;
-  for (std::size_t n : part) rows.push_back(MonthRowKey(met.month, groups[n].whCode, groups[n].invCode));
-  readAhead.Read(rows, prefixParts);
+  for (std::size_t n : part) {
+    CCurrentStockMonthRec key = MonthRowKey(met.month, groups[n].whCode, groups[n].invCode);
+    if (ReadsAhead(key, met.MayMeet(groups[n].looseKey))) rows.push_back(std::move(key));
+  }
+  readAhead.Read(rows);
 }
 
 void WriteMovements(CAccountSetDb& set, const CMovementTables& tables, const std::vector<CKeyedFigures>& groups,
                     const std::vector<std::size_t>& part, CMonthRowsMet& met) {
   for (std::size_t n : part) {
-    const std::size_t key = LooseKeyHash(groups[n].whCode, groups[n].invCode);
+    const std::size_t key = groups[n].looseKey;
     CCurrentStockMonthRec row = MonthRow(set, met.month, groups[n].whCode, groups[n].invCode, met.MayMeet(key));
     row.*tables.qty = groups[n].qty;
     row.*tables.money = groups[n].money;
@@ -247,14 +285,12 @@ std::vector<CMonthPart> SplitIntoParts(const std::vector<CKeyedFigures>& stocks,
                                        const std::vector<CKeyedFigures>& receipts, std::size_t mostPartRows) {
   std::unordered_set<std::size_t> monthRows;
   for (const std::vector<CKeyedFigures>* rows : {&stocks, &issues, &receipts}) {
-    for (const CKeyedFigures& row : *rows) monthRows.insert(LooseKeyHash(row.whCode, row.invCode));
+    for (const CKeyedFigures& row : *rows) monthRows.insert(row.looseKey);
   }
   mostPartRows = std::max<std::size_t>(1, mostPartRows);
   std::vector<CMonthPart> parts(std::max<std::size_t>(1, (monthRows.size() + mostPartRows - 1) / mostPartRows));
   monthRows = {};
-  auto partOf = [&parts](const CKeyedFigures& row) -> CMonthPart& {
-    return parts[LooseKeyHash(row.whCode, row.invCode) % parts.size()];
-  };
+  auto partOf = [&parts](const CKeyedFigures& row) -> CMonthPart& { return parts[row.looseKey % parts.size()]; };
   for (std::size_t n = 0; n < stocks.size(); ++n) partOf(stocks[n]).stocks.push_back(n);
   for (std::size_t n = 0; n < issues.size(); ++n) partOf(issues[n]).issues.push_back(n);
   for (std::size_t n = 0; n < receipts.size(); ++n) partOf(receipts[n]).receipts.push_back(n);
@@ -279,11 +315,14 @@ void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
 // since a selection sends the saves that wait; the command keeps of them
 // just the keys and figures, and of the month rows stored before it just
 // which keys they have, so that a find that can meet no row is not asked
-// (a month's first run writes rows that none had). The month rows are then written a part at a
-// time (SplitIntoParts), each part's rows read ahead before its saves; the
-// batch holds every month row that a part saves, so that the three saves of
-// a month row reach the set as one: sent whenever the batch's usual bound
-// was reached, each row would be written once per save.
+// (a month's first run writes rows that none had). The month rows are then
+// written a part at a time (SplitIntoParts); before its saves a part reads
+// ahead the rows that its finds may meet stored (ReadsAhead), while the
+// finds of the rows that it saved itself are answered by the waiting saves:
+// a month's first run reads no month row. The batch holds every month row
+// that a part saves, so that the three saves of a month row reach the set
+// as one: sent whenever the batch's usual bound was reached, each row would
+// be written once per save.
 void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months) {
   WriteMonthEndStock(set, months, kMostPartRows);
 }
@@ -299,20 +338,13 @@ void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months, std::size
                     StoredMonthKeys(set, months.previousMonth),
                     StoredMonthKeys(set, months.month),
                     {}};
-  // A month that holds no more rows than a part saves is read ahead whole,
-  // in one selection; a month of more by the part's keys. The rows that
-  // the earlier parts saved count: read whole again by every part, they
-  // made the reads grow with the square of the parts.
-  auto prefixPartsOf = [&met, mostPartRows](const std::unordered_set<std::size_t>& stored) -> std::size_t {
-    return stored.size() + met.saved.size() <= mostPartRows ? 1 : 0;
-  };
   for (const CMonthPart& part : parts) {
     CWriteBatch batch(set.Store());
-    CReadAhead readAhead(set.Store());
+    CPartReadAhead readAhead(set.Store());
     batch.HoldWaitingRows(CCurrentStockMonthRec::Layout(), part.Rows());
-    ReadMovedRowsAhead(readAhead, issues, part.issues, met, prefixPartsOf(met.stored));
-    ReadMovedRowsAhead(readAhead, receipts, part.receipts, met, prefixPartsOf(met.stored));
-    ReadClosingStockAhead(readAhead, stocks, part.stocks, met, specifiedCost, prefixPartsOf(met.storedBefore));
+    ReadMovedRowsAhead(readAhead, issues, part.issues, met);
+    ReadMovedRowsAhead(readAhead, receipts, part.receipts, met);
+    ReadClosingStockAhead(readAhead, stocks, part.stocks, met, specifiedCost);
     WriteClosingStock(set, stocks, part.stocks, met, specifiedCost);
     WriteMovements(set, kIssues, issues, part.issues, met);
     WriteMovements(set, kReceipts, receipts, part.receipts, met);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -480,6 +481,37 @@ class LedgerMonthEnd : public Ledger {
     setting.content = content;
     Seed(setting);
   }
+
+  // Every stored month row by its key ("month|warehouse|item"): its ten
+  // figures and its maker.
+  std::map<std::string, std::string> StoredMonthRows() {
+    std::map<std::string, std::string> rows;
+    m_server->OnMainThread([&] {
+      std::unique_ptr<CRowCursor> cursor = m_db.Store().OpenRows({"select * from CurrentStockMonth", {}});
+      for (; !cursor->IsEOF(); cursor->MoveNext()) {
+        CCurrentStockMonthRec row;
+        cursor->Load(row, CCurrentStockMonthRec::Layout());
+        std::string figures;
+        for (double figure : {row.InitialQty, row.InitialMoney, row.InQty, row.InMoney, row.OutQty, row.OutMoney,
+                              row.EndQty, row.EndMoney, row.OtherQty, row.OtherMoney}) {
+          figures += FormatFixed(figure, 4) + " ";
+        }
+        rows[row.Month + "|" + row.WhCode + "|" + row.InvCode] = figures + std::string(TrimWhiteSpace(row.Maker));
+      }
+    });
+    return rows;
+  }
+
+  // Saves the rows straight into the set in one transaction.
+  void SeedAll(const std::function<void()>& saves) {
+    m_server->OnMainThread([&] {
+      InOneTransaction(m_db, [&] {
+        CWriteBatch batch(m_db.Store());
+        saves();
+        batch.End();
+      });
+    });
+  }
 };
 
 TEST_P(LedgerMonthEnd, WritesOpeningMovementsAndClosingPerWarehouseAndItem) {
@@ -681,23 +713,7 @@ TEST_P(LedgerMonthEnd, MonthRowsWrittenInPartsAreThoseOfOnePart) {
       Seed(stale);
     }
   };
-  auto monthRows = [&] {
-    std::map<std::string, std::string> rows;
-    m_server->OnMainThread([&] {
-      std::unique_ptr<CRowCursor> cursor = m_db.Store().OpenRows({"select * from CurrentStockMonth", {}});
-      for (; !cursor->IsEOF(); cursor->MoveNext()) {
-        CCurrentStockMonthRec row;
-        cursor->Load(row, CCurrentStockMonthRec::Layout());
-        std::string figures;
-        for (double figure : {row.InitialQty, row.InitialMoney, row.InQty, row.InMoney, row.OutQty, row.OutMoney,
-                              row.EndQty, row.EndMoney, row.OtherQty, row.OtherMoney}) {
-          figures += FormatFixed(figure, 4) + " ";
-        }
-        rows[row.Month + "|" + row.WhCode + "|" + row.InvCode] = figures + std::string(TrimWhiteSpace(row.Maker));
-      }
-    });
-    return rows;
-  };
+  auto monthRows = [&] { return StoredMonthRows(); };
   auto runInParts = [&](std::size_t mostPartRows, const CStockMonth& months = {"2008-02", "2008-03"}) {
     seedMonthRows();
     m_server->OnMainThread([&] { InOneTransaction(m_db, [&] { WriteMonthEndStock(m_db, months, mostPartRows); }); });
@@ -725,6 +741,118 @@ TEST_P(LedgerMonthEnd, MonthRowsWrittenInPartsAreThoseOfOnePart) {
   for (std::size_t mostPartRows : {1, 7}) {
     SCOPED_TRACE(mostPartRows);
     EXPECT_EQ(runInParts(mostPartRows, sameMonth), sameMonthOnePart);
+  }
+}
+
+// Runs over a month's stored rows, many items in one part (their rows read
+// ahead by lists of their codes) or in parts of a few (by markers), give the
+// rows that a run in one part gives, as first runs in parts do: codes that
+// differ from others only by case or a trailing blank (one month row or two,
+// as the backend compares them), empty codes, items with a row of last month
+// and without. Between the runs an item leaves the stock (its row keeps its
+// closing figures) and receipts come in.
+TEST_P(LedgerMonthEnd, RunsOverStoredMonthRowsInPartsGiveTheRowsOfOnePart) {
+  constexpr int kItems = 1500;  // more keys than one selection of markers reads
+  const std::string item9 = "I9";
+  auto line = [](auto& row, const std::string& key, const std::string& warehouse, const std::string& item, double qty,
+                 double cost) {
+    row.IDKey = key;
+    row.WhCode = warehouse;
+    row.InvCode = item;
+    row.Qty = qty;
+    row.UnitCost = cost;
+  };
+  std::vector<std::pair<std::string, std::string>> codes;  // warehouse and item
+  for (int n = 0; n < kItems; ++n) codes.emplace_back("W1", "I" + std::to_string(n));
+  const std::vector<std::pair<std::string, std::string>> variants = {
+      {"w1", "I5"}, {"W1", "I6 "}, {"", "I7"}, {"W1", ""}};
+  codes.insert(codes.end(), variants.begin(), variants.end());
+  SeedAll([&] {
+    CRecordInRec receipt;
+    receipt.RICode = "RKB";
+    receipt.EnterDate = "2008-03-10";
+    m_db.Save(receipt);
+    CRecordOutRec issue;
+    issue.ROCode = "CKB";
+    issue.EnterDate = "2008-03-12";
+    m_db.Save(issue);
+    for (std::size_t n = 0; n < codes.size(); ++n) {
+      const auto& [warehouse, item] = codes[n];
+      CCurrentStockRec stock = Stock(item, static_cast<double>(n % 9 + 1), 2);
+      stock.WhCode = warehouse;
+      m_db.Save(stock);
+      CRecordInsRec in;
+      line(in, "RKB-" + std::to_string(n), warehouse, item, static_cast<double>(n % 4 + 1), 3);
+      in.RICode = "RKB";
+      m_db.Save(in);
+      if (n % 3 == 0 || n >= kItems) {
+        CRecordOutsRec out;
+        line(out, "CKB-" + std::to_string(n), warehouse, item, static_cast<double>(n % 5 + 1), 4);
+        out.ROCode = "CKB";
+        m_db.Save(out);
+      }
+      if (n % 2 == 0) {
+        CCurrentStockMonthRec previous;
+        previous.Month = "2008-02";
+        previous.WhCode = warehouse;
+        previous.InvCode = item;
+        previous.EndQty = static_cast<double>(n);
+        previous.EndMoney = static_cast<double>(2 * n);
+        m_db.Save(previous);
+      }
+    }
+  });
+  const CStockMonth march{"2008-02", "2008-03"};
+  auto run = [&](std::size_t mostPartRows) {
+    m_server->OnMainThread([&] { InOneTransaction(m_db, [&] { WriteMonthEndStock(m_db, march, mostPartRows); }); });
+  };
+  auto firstRun = [&](std::size_t mostPartRows) {
+    m_server->OnMainThread([&] {
+      m_db.Execute(CBoundSql{"delete from CurrentStockMonth where Month = ?", {CDbValue::Text(march.month)}});
+    });
+    run(mostPartRows);
+    return StoredMonthRows();
+  };
+  // Item I9 leaves the stock and a receipt of I9 and I12 comes in; undone after the run.
+  CRecordInsRec late[2];
+  line(late[0], "RKC-9", "W1", item9, 5, 3);
+  line(late[1], "RKC-12", "W1", "I12", 5, 3);
+  auto secondRun = [&](std::size_t mostPartRows) {
+    firstRun(1000000);
+    SeedAll([&] {
+      m_db.DeleteByKey(Stock(item9, 0, 0));
+      for (CRecordInsRec row : late) {
+        row.RICode = "RKB";
+        m_db.Save(row);
+      }
+    });
+    run(mostPartRows);
+    const std::map<std::string, std::string> rows = StoredMonthRows();
+    SeedAll([&] {
+      CCurrentStockRec stock = Stock(item9, 1, 2);  // as seeded
+      m_db.Save(stock);
+      for (const CRecordInsRec& row : late) m_db.DeleteByKey(row);
+    });
+    return rows;
+  };
+
+  const std::map<std::string, std::string> onePart = firstRun(1000000);
+  const bool caseFolds = GetParam() == Backend::SqliteFile;
+  EXPECT_EQ(onePart.count("2008-03|w1|I5"), caseFolds ? 0u : 1u);
+  EXPECT_EQ(onePart.at("2008-03|W1|I12"), "12.0000 24.0000 1.0000 3.0000 3.0000 12.0000 4.0000 8.0000 0.0000 0.0000 ");
+  EXPECT_EQ(onePart.at("2008-03|W1|I9"), "0.0000 0.0000 2.0000 6.0000 5.0000 20.0000 1.0000 2.0000 0.0000 0.0000 ");
+  for (std::size_t mostPartRows : {400, 7}) {
+    SCOPED_TRACE(mostPartRows);
+    EXPECT_EQ(firstRun(mostPartRows), onePart);
+  }
+  const std::map<std::string, std::string> again = secondRun(1000000);
+  EXPECT_EQ(again.size(), onePart.size());
+  EXPECT_EQ(again.at("2008-03|W1|I12").substr(0, 30), "12.0000 24.0000 6.0000 18.0000") << "the late receipt counts";
+  EXPECT_EQ(again.at("2008-03|W1|I9"), "0.0000 0.0000 7.0000 21.0000 5.0000 20.0000 1.0000 2.0000 0.0000 0.0000 ")
+      << "an item no longer in stock keeps the closing figures of its stored row";
+  for (std::size_t mostPartRows : {400, 7}) {
+    SCOPED_TRACE(mostPartRows);
+    EXPECT_EQ(secondRun(mostPartRows), again);
   }
 }
 

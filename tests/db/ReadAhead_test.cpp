@@ -111,6 +111,7 @@ class ReadAhead : public AccountSetFixture {
         std::vector<CCurrentStockRec> keys = StockKeys();
         if (!m_bEmptyPartsAhead) std::erase_if(keys, [](const CCurrentStockRec& key) { return key.InvCode.empty(); });
         std::vector<CSortByRec> sorts = SortKeys();
+        AddFillerKeys(keys);
         if (m_bFoundTogether) {
           FindTogether(keys, sorts);
         } else {
@@ -168,6 +169,17 @@ class ReadAhead : public AccountSetFixture {
 
   bool m_bEmptyPartsAhead = true;  // whether the keys with an empty part are read ahead too
   bool m_bFoundTogether = false;   // whether the keys are found in one statement instead of read ahead
+  int m_nFillerKeys = 0;           // keys of no row read ahead beside the script's, of each shape
+
+  // Keys that no find asks, of the script's two shapes (an item code or
+  // none), and one whose warehouse code holds a byte 1.
+  void AddFillerKeys(std::vector<CCurrentStockRec>& keys) const {
+    for (int n = 0; n < m_nFillerKeys; ++n) {
+      keys.push_back(Stock("FILL" + std::to_string(n), "F"));
+      keys.push_back(Stock("FILL" + std::to_string(n), ""));
+    }
+    if (m_nFillerKeys > 0) keys.push_back(Stock("FILL\x01", "F"));
+  }
 
   // Every key found in one statement (on PostgreSQL), with one of them
   // twice, as a store's finds of several rows.
@@ -192,6 +204,17 @@ class ReadAhead : public AccountSetFixture {
 // have made it select two.
 TEST_P(ReadAhead, FindsAnsweredFromRowsReadAheadAreTheStoresOwnAnswers) {
   StoreRows();
+  ExpectTheStoresAnswers(51);
+}
+
+// More keys of a shape than one selection of markers holds (2,048 of two
+// values, 1,365 of three) are read in one selection of lists of their
+// texts, a key whose text holds the lists' separator by markers beside it:
+// the finds get the store's own answers all the same, keys that differ by
+// case or a trailing blank and keys of an empty part alike.
+TEST_P(ReadAhead, KeysPastOneSelectionOfMarkersGiveTheStoresOwnAnswers) {
+  StoreRows();
+  m_nFillerKeys = 2100;
   ExpectTheStoresAnswers(51);
 }
 

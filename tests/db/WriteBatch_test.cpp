@@ -447,6 +447,50 @@ TEST_P(WriteBatch, AFindOfAWaitingSaveLoadsWhatTheStoredRowLoads) {
   }
 }
 
+// Before any find of its table has run on the connection, a find of a row
+// whose save waits is answered by that save as well, a stored row of the
+// key or none: the store asks the server for the find's columns alone, and
+// the saves wait on (sent, the rows saved before the find would be written
+// twice and each found by a round trip). A find of another key of no row
+// finds none.
+TEST_P(WriteBatch, AFindOfAWaitingSaveOnAFreshConnectionLeavesTheSavesWaiting) {
+  auto stock = [](const std::string& invCode, double qty) {
+    CCurrentStockRec row;
+    row.CompCode = "001";
+    row.WhCode = "W";
+    row.InvCode = invCode;
+    row.Qty = qty;
+    return row;
+  };
+  auto findsAsSaved = [&](const std::vector<CCurrentStockRec>& saves) {
+    for (const CCurrentStockRec& saved : saves) {
+      CCurrentStockRec found = stock(saved.InvCode, 0);
+      ASSERT_EQ(m_db.FindByKey(found), 1) << saved.InvCode;
+      EXPECT_EQ(found.Qty, saved.Qty) << saved.InvCode;
+    }
+  };
+  auto waitingValues = [&] {
+    return m_bPostgres ? static_cast<COdbcStore&>(m_db.Store()).RowWrites().WaitingValues() : 0;
+  };
+  CCurrentStockRec stored = stock("A", 1);
+  ASSERT_EQ(m_db.Save(stored), 1);
+  m_db.BeginTrans();
+  CWriteBatch batch(m_db.Store());
+  const std::vector<CCurrentStockRec> saves = {stock("A", 2), stock("B", 3)};  // over the stored row, and a new one
+  for (CCurrentStockRec saved : saves) m_db.Save(saved);
+  const std::size_t waiting = waitingValues();
+  findsAsSaved(saves);
+  CCurrentStockRec missing = stock("C", 0);
+  EXPECT_EQ(m_db.FindByKey(missing), 0);
+  if (m_bPostgres) {
+    EXPECT_GT(waiting, 0u);
+    EXPECT_EQ(waitingValues(), waiting) << "the finds sent no save";
+  }
+  batch.End();
+  m_db.CommitTrans();
+  findsAsSaved(saves);
+}
+
 // Rows that a cursor read whole, saved again in a batch with some values
 // changed (or none): a find of each while its save waits, and the stored row
 // after the batch, load what the same save one at a time leaves.
