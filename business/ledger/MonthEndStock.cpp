@@ -158,14 +158,15 @@ class CPartReadAhead {
 };
 
 // Whether a part reads ahead the month row of the key: where its find may
-// meet a row stored when the part begins (mayMeetStored), and where the key
-// has an empty part, which selects '' and ' ' alike, so that a find of the
-// row that the part saved is answered by the read-ahead, which follows the
-// saves. Any other find is of a row that the part saved before it: the
-// waiting save of that very key answers it (db/OdbcRowWrites.h), the server
-// a find by another form of the key.
-bool ReadsAhead(const CCurrentStockMonthRec& key, bool mayMeetStored) {
-  return mayMeetStored || key.Month.empty() || key.WhCode.empty() || key.InvCode.empty();
+// meet a row stored when the part begins (mayMeetStored), and where it may
+// meet a row that the part saves (mayMeetPartsSaves) by a key with an empty
+// part, which selects '' and ' ' alike: such a find is answered by the
+// read-ahead, which follows the saves. Any other find is of a row that the
+// part saved before it: the waiting save of that very key answers it
+// (db/OdbcRowWrites.h), the server a find by another form of the key.
+bool ReadsAhead(const CCurrentStockMonthRec& key, bool mayMeetStored, bool mayMeetPartsSaves) {
+  const bool emptyPart = key.Month.empty() || key.WhCode.empty() || key.InvCode.empty();
+  return mayMeetStored || (mayMeetPartsSaves && emptyPart);
 }
 
 // The rows that the closing stock of a part finds: last month's row of each
@@ -175,9 +176,10 @@ void ReadClosingStockAhead(CPartReadAhead& readAhead, const std::vector<CKeyedFi
                            const std::vector<std::size_t>& part, const CMonthRowsMet& met, bool specifiedCost) {
   std::vector<CCurrentStockMonthRec> previous;
   std::vector<CInventoryPropRec> items;
+  const bool sameMonths = met.SameMonths();  // only then does a find of last month's row meet the part's saves
   for (std::size_t n : part) {
     CCurrentStockMonthRec key = MonthRowKey(met.previousMonth, stocks[n].whCode, stocks[n].invCode);
-    if (ReadsAhead(key, met.MayMeetPrevious(stocks[n].looseKey))) previous.push_back(std::move(key));
+    if (ReadsAhead(key, met.MayMeetPrevious(stocks[n].looseKey), sameMonths)) previous.push_back(std::move(key));
     if (!specifiedCost) continue;
     CInventoryPropRec& item = items.emplace_back();
     item.InvCode = stocks[n].invCode;
@@ -251,7 +253,7 @@ void ReadMovedRowsAhead(CPartReadAhead& readAhead, const std::vector<CKeyedFigur
   std::vector<CCurrentStockMonthRec> rows;
   for (std::size_t n : part) {
     CCurrentStockMonthRec key = MonthRowKey(met.month, groups[n].whCode, groups[n].invCode);
-    if (ReadsAhead(key, met.MayMeet(groups[n].looseKey))) rows.push_back(std::move(key));
+    if (ReadsAhead(key, met.MayMeet(groups[n].looseKey), true)) rows.push_back(std::move(key));
   }
   readAhead.Read(rows);
 }
