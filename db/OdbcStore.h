@@ -90,6 +90,7 @@ class COdbcStore final : public CAccountSetStore {
   void HoldWaitingRows(const RecordLayout& layout, std::size_t rows) override {
     m_rowWrites.HoldWaitingValues(rows * layout.Columns().size());
   }
+  void SendWaitingSaves() override { SendWaiting(); }
   void BeginRowsAsRead() override { m_rowWrites.BeginRowsAsRead(); }
   void EndRowsAsRead() override { m_rowWrites.EndRowsAsRead(); }
   void BeginSurvivedFailures() override {
