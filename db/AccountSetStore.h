@@ -90,6 +90,11 @@ class CAccountSetStore {
   // case of ASCII letters, a data source's as it compares them. A copy of
   // the set's rows elsewhere (db/WorkingCopy.h) compares its keys so.
   virtual TextComparison KeyComparison() const = 0;
+  // Whether a find by a key without an empty text part selects only rows
+  // whose key texts hold its very bytes, so that keys of other bytes (of
+  // another case, or with a trailing blank) never select one row; false
+  // where the store cannot tell.
+  virtual bool KeysMatchOnlyTheirBytes() const { return false; }
 
   // A statement of the Jet dialect, rewritten for the store.
   virtual void Execute(std::string_view jetSql) = 0;

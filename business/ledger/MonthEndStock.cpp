@@ -112,7 +112,7 @@ std::size_t CodesHash(const CKeyedFigures& key) {
 struct CMonthRowsMet {
   std::string previousMonth;
   std::string month;
-  bool keysByBytes;                                              // the store compares the keys' texts byte for byte
+  bool keysMatchOnlyTheirBytes;  // a key selects only rows of its very bytes (KeysMatchOnlyTheirBytes)
   std::unordered_map<std::size_t, CLastMonthRows> storedBefore;  // of last month
   std::unordered_set<std::size_t> stored;                        // of this month
   std::unordered_map<std::size_t, CSavedForm> saved;             // of this month, by the command
@@ -127,15 +127,15 @@ struct CMonthRowsMet {
   }
   // Whether the find of this month's row of the key may meet a row: one
   // stored before the command under its loose form, or one that the command
-  // saved; where the store compares keys byte for byte and no empty code
-  // takes part, only one that the command saved under the key's very codes
-  // (an issue line that names its item with a trailing blank meets no row of
-  // the item without it).
+  // saved; where the store's keys select only rows of their very bytes and
+  // no empty code takes part, only one that the command saved under the
+  // key's very codes (an issue line that names its item with a trailing
+  // blank meets no row of the item without it).
   bool MayMeet(const CKeyedFigures& key) const {
     if (stored.contains(key.looseKey)) return true;
     const auto form = saved.find(key.looseKey);
     if (form == saved.end()) return false;
-    if (!keysByBytes || form->second.otherForms || HasEmptyCode(key)) return true;
+    if (!keysMatchOnlyTheirBytes || form->second.otherForms || HasEmptyCode(key)) return true;
     return form->second.codes == CodesHash(key);
   }
   void Saved(const CKeyedFigures& key) {
@@ -248,8 +248,8 @@ class CPartReadAhead {
 // read-ahead, which follows the saves. Any other find is of a row that the
 // part saved before it: the waiting save of that very key answers it
 // (db/OdbcRowWrites.h); a find by another form of the key is not asked where
-// the store compares keys byte for byte (CMonthRowsMet::MayMeet), else the
-// server answers it.
+// the store's keys select only rows of their very bytes
+// (CMonthRowsMet::MayMeet), else the store answers it.
 bool ReadsAhead(const CCurrentStockMonthRec& key, bool mayMeetStored, bool mayMeetPartsSaves) {
   const bool emptyPart = key.Month.empty() || key.WhCode.empty() || key.InvCode.empty();
   return mayMeetStored || (mayMeetPartsSaves && emptyPart);
@@ -434,7 +434,7 @@ void WriteMonthEndStock(CAccountSetDb& set, const CStockMonth& months, std::size
   const std::vector<CMonthPart> parts = SplitIntoParts(stocks, issues, receipts, mostPartRows);
   CMonthRowsMet met{months.previousMonth,
                     months.month,
-                    set.Store().KeyComparison() == TextComparison::kByBytes,
+                    set.Store().KeysMatchOnlyTheirBytes(),
                     LastMonthRows(set, months.previousMonth),
                     StoredMonthKeys(set, months.month),
                     {}};

@@ -928,7 +928,7 @@ TEST_P(LedgerMonthEnd, MonthRowsThroughTheRequestsBatchInPartsAreThoseOfOnePart)
   };
   SeedAll([&] {
     SaveMarchVouchers("RK1", "CK1");
-    std::vector<std::pair<std::string, std::string>> issued = {{"W1", "I5 "}, {"", "I8"}, {"W1", ""}};
+    std::vector<std::pair<std::string, std::string>> issued = {{"W1", "I5 "}, {"", "I8"}, {"W1", ""}, {"w1", "I2"}};
     std::vector<std::pair<std::string, std::string>> received = {{"W1", ""}};
     for (int n = 0; n < 30; ++n) {
       CCurrentStockRec stock = Stock(item(n), n + 1, 2);
@@ -984,6 +984,12 @@ TEST_P(LedgerMonthEnd, MonthRowsThroughTheRequestsBatchInPartsAreThoseOfOnePart)
       return row.substr(0, row.find(' ', row.find(' ') + 1));
     };
     EXPECT_EQ(opening("2008-03|W1|I2"), lastMonth ? "2.0000 20.0000" : "0.0000 0.0000");
+    const std::optional<CCurrentStockMonthRec> i2 = MonthRow("I2", months.month);
+    ASSERT_TRUE(i2.has_value());
+    EXPECT_EQ(i2->OutQty, caseFolds ? 4 : 0)
+        << "an issue under a warehouse code of another case meets the row on a file";
+    EXPECT_EQ(i2->EndQty, 3);
+    EXPECT_EQ(onePart.count("2008-03|w1|I2"), caseFolds ? 0u : 1u);
     const char* fromW1 = caseFolds ? "99.0000 990.0000" : "4.0000 40.0000";  // the file holds w1's figures
     EXPECT_EQ(opening("2008-03|W1|I4"), lastMonth ? fromW1 : "0.0000 0.0000")
         << "a find selects last month's row of the warehouse code as the store compares it";

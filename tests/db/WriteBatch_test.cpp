@@ -116,6 +116,27 @@ TEST_P(WriteBatch, HeldRowsWaitUntilTheBatchEndsAndTheHoldEndsWithIt) {
   EXPECT_EQ(StoredQty("K11999"), 12002);
 }
 
+// Rows of one table held waiting past what one statement of lists carries
+// (32,768 rows) go as several, in their order, inserted and then updated,
+// and end as saves one at a time leave them.
+TEST_P(WriteBatch, HeldRowsPastOneStatementEndAsSavesOneAtATime) {
+  if (!m_bPostgres) GTEST_SKIP() << "only PostgreSQL sends waiting saves as lists";
+  constexpr int kRows = 33000;
+  m_db.BeginTrans();
+  for (int pass = 1; pass <= 2; ++pass) {
+    CWriteBatch batch(m_db.Store());
+    batch.HoldWaitingRows(CRecordInsRec::Layout(), kRows);
+    for (int n = 0; n < kRows; ++n) {
+      CRecordInsRec line = Line("K" + std::to_string(n), n * pass);
+      ASSERT_EQ(m_db.Save(line), 1);
+    }
+    batch.End();
+  }
+  m_db.CommitTrans();
+  EXPECT_EQ(CountRows("RecordIns"), kRows);
+  for (int n : {0, 32767, 32768, kRows - 1}) EXPECT_EQ(StoredQty("K" + std::to_string(n)), 2 * n) << n;
+}
+
 // A batch inside another sends nothing at its end, so that a command that
 // saves a part at a time inside a request's batch leaves each part's saves
 // waiting into the next, unless the next part sends them first
