@@ -149,7 +149,7 @@ class CAccountSetStore {
   virtual bool SplitsTextLists() const { return false; }
   // Whether a selection may end in "limit n": SQLite and PostgreSQL take it,
   // another data source may refuse the statement.
-  virtual bool TakesLimit() const { return true; }
+  virtual bool TakesLimit() const { return false; }
   // Inserts the record's row, or updates every other column of the row that
   // has its primary key.
   virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;
