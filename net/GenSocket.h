@@ -110,6 +110,8 @@ class CGenSocket {
   // From now on a send waits for a full socket until the time given has
   // passed, then fails as a send error does: the last sends of a connection
   // that is closing, which nothing else can stop once it has left the list.
+  // Any thread may set it; a send already waiting is woken and waits no
+  // longer than that either.
   void LimitSendWaitsTo(int milliseconds);
   int SendRequestReturn();
   // Marks the socket closed after a send error and stops its traffic.
@@ -148,6 +150,9 @@ class CGenSocket {
  private:
   // How long a send may wait for a full socket now: -1 without a limit.
   int SendWaitMs() const;
+  // Waits until the socket takes bytes again; false when the limit on send
+  // waits has passed first, or the poll failed.
+  bool WaitForRoom();
   void DropReceived();
   // Sends the first length bytes of the send buffer as far as the socket
   // takes them without waiting; the bytes not taken.
@@ -172,6 +177,8 @@ class CGenSocket {
   // When the sends stop waiting (MonotonicMs); 0: they wait as long as
   // the socket is full.
   std::atomic<int64_t> m_nSendDeadlineMs{0};
+  // eventfd: wakes a send that waits for room when a limit is set.
+  int m_hSendWake = -1;
   int m_hSocket = -1;
   unsigned char m_frameKey[kFrameKeyLen] = {};
 };
