@@ -191,8 +191,13 @@ int CGenSocket::SendBytes(std::string_view bytes) {
       continue;
     }
     if (errno == EINTR) continue;
-    // Still full at a deadline: as a send error.
-    if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitForRoom()) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      if (WaitForRoom()) continue;
+      // Still full at the deadline: the client does not take what it was
+      // sent, so the close drops it with a reset instead of keeping the
+      // connection half-closed behind the unsent bytes.
+      DropUnsentAtClose();
+    }
     ResetSocket();
     return 0;
   }
@@ -227,6 +232,11 @@ int CGenSocket::SendRequestReturn() {
   if (!IsOpen()) return 0;
   std::memcpy(m_sendBuf.get(), kRequestReturnFrame.data(), kRequestReturnFrame.size());
   return SendRaw(static_cast<int32_t>(kRequestReturnFrame.size()));
+}
+
+void CGenSocket::DropUnsentAtClose() {
+  const linger reset{1, 0};
+  ::setsockopt(m_hSocket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
 }
 
 void CGenSocket::ResetSocket() {

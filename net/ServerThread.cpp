@@ -48,6 +48,9 @@ CServerThread::~CServerThread() {
 
 std::string CServerThread::Start() {
   if (m_hWake < 0) return std::string("no event descriptor: ") + std::strerror(m_nWakeError);
+  // Without it a kick could not end a send that waits for a client that
+  // stopped reading.
+  if (!m_socket.SendWaitsCanBeLimited()) return "no event descriptor for the sends";
   try {
     std::thread([this] {
       Run();

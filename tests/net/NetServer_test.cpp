@@ -1459,6 +1459,14 @@ TEST_F(NetServerTest, AKickedConnectionThatWaitsInASendForAClientThatStoppedRead
   for (const Case& c : cases) KickUser(m_server->Threads(), c.user, 1);
   const bool loggedOff = testnet::WaitUntil([&] { return m_logouts.Count() == std::size(cases); });
   EXPECT_TRUE(loggedOff) << m_logouts.Count() << " of the kicked connections closed and logged off after 10 s";
+  // Those that waited in a send are reset, not left half-closed behind the
+  // bytes that they did not take (the last sends of the other may all fit
+  // the socket, its close then follows them).
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].windowOffBeforeLogin || cases[i].windowOffAfterLogin) {
+      EXPECT_TRUE(stalled[i].WaitForClose()) << cases[i].user;
+    }
+  }
   CNetClient other;
   Connect(other);
   LogIn(other, "other");

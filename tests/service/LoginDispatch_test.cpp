@@ -945,7 +945,14 @@ TEST_P(LoginDispatchTest, ALaterLoginEndsWithinSecondsAConnectionWhoseClientStop
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(testnet::WaitUntil([&] { return loggedOff(c.userid); }))
-        << c.userid << ": the ended connection is not closed and logged off 10 s after the later login";
+        << c.userid << ": the ended connection is still open, its user not marked off";
+  }
+  // Those whose thread waited in a send are reset, not left half-closed
+  // behind the bytes that they did not take.
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].windowOffBeforeLogin || cases[i].windowOffAfterLogin) {
+      EXPECT_TRUE(stalled[i].WaitForClose()) << cases[i].userid;
+    }
   }
 }
 
