@@ -152,6 +152,9 @@ class CAccountSetStore {
   // of texts: a selection or an update of many rows by their keys then costs
   // one pass over the table instead of one per few thousand markers.
   virtual bool SplitsTextLists() const { return false; }
+  // Whether a selection may end in "limit n": SQLite and PostgreSQL take it,
+  // another data source may refuse the statement.
+  virtual bool TakesLimit() const { return false; }
   // Inserts the record's row, or updates every other column of the row that
   // has its primary key.
   virtual void WriteRow(const CMsgHeader& record, const RecordLayout& layout) = 0;

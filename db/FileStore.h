@@ -39,6 +39,7 @@ class CFileStore final : public CAccountSetStore {
 
  protected:
   std::vector<RowOrder> RowOrdersOf(const RecordLayout&) const override { return SqliteRowOrders(); }
+  bool TakesLimit() const override { return true; }
 
  private:
   CDaoDatabase m_database;

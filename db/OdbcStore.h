@@ -127,6 +127,7 @@ class COdbcStore final : public CAccountSetStore {
                                                   const CBoundSql& selection) override;
   bool ReadsFindsTogether() const override { return m_database.IsPostgres(); }
   bool SplitsTextLists() const override { return m_database.IsPostgres(); }
+  bool TakesLimit() const override { return m_database.IsPostgres() || m_database.IsSqlite(); }
   // On PostgreSQL a cursor of the server's hands the rows over a part at a
   // time, in a savepoint of the query's own or in a transaction of its own; a
   // statement that the server takes for no cursor's runs as it stands.

@@ -98,11 +98,17 @@ const std::string& LineKeyOf(const CMsgHeader& line, const RecordLayout& lineLay
   return record_ops::TextOf(line, lineLayout.Columns().front());
 }
 
-bool HoldsUnpostedLines(CAccountSetDb& set, const TableEntry& lineTable) {
+CBoundSql FirstUnpostedMarkSelection(const TableEntry& lineTable, bool takesLimit) {
   // The mark name is plain ASCII, with no wildcard of a pattern in it.
-  const CBoundSql marks{"select MAINID from GenericConfig where MAINID like ? limit 1",
-                        {CDbValue::Text(MarkNameOf(lineTable) + "%")}};
-  return !set.Store().OpenRows(marks)->IsEOF();
+  CBoundSql marks{"select MAINID from GenericConfig where MAINID like ?",
+                  {CDbValue::Text(MarkNameOf(lineTable) + "%")}};
+  if (takesLimit) marks.text += " limit 1";
+  return marks;
+}
+
+bool HoldsUnpostedLines(CAccountSetDb& set, const TableEntry& lineTable) {
+  CAccountSetStore& store = set.Store();
+  return !store.OpenRows(FirstUnpostedMarkSelection(lineTable, store.TakesLimit()))->IsEOF();
 }
 
 bool IsStoredUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::string& idKey) {

@@ -44,6 +44,9 @@ const std::string& LineKeyOf(const CMsgHeader& line, const RecordLayout& lineLay
 // Whether the set marks any line of lineTable as stored unposted (one
 // selection, so that a walk of many lines finds their marks only then).
 bool HoldsUnpostedLines(CAccountSetDb& set, const TableEntry& lineTable);
+// Its selection, of which only the first row is read: it asks for that row
+// alone where the store takes "limit" (takesLimit).
+CBoundSql FirstUnpostedMarkSelection(const TableEntry& lineTable, bool takesLimit);
 bool IsStoredUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::string& idKey);
 void NoteStoredUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::string& idKey);
 void ForgetUnposted(CAccountSetDb& set, const TableEntry& lineTable, const std::string& idKey);

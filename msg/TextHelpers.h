@@ -23,14 +23,15 @@ std::string_view CutToken(std::string_view& source, std::string_view delimiters)
 // Substrings that never fail: a start at or past the end gives "", a count
 // past the end gives the rest; a negative start counts as 0, a negative count
 // gives "".
+std::string SafeMidFrom(std::string_view text, int start);
+std::string SafeMid(std::string_view text, int start, int count);
+
 // A text in the form in which any two texts that a store holds equal agree:
 // ASCII letters small, also a double-byte character's second byte (a file
 // compares letters without regard to case, a file of an earlier version
 // such bytes too), trailing blanks dropped (the match of an empty text takes
 // "" and " " alike). Texts of different forms differ on every store.
 std::string LooseForm(std::string_view text);
-std::string SafeMidFrom(std::string_view text, int start);
-std::string SafeMid(std::string_view text, int start, int count);
 
 // Lenient numbers: outer white space, every "," and every blank are removed,
 // then the longest leading decimal number is read; anything else reads as 0.

@@ -1,6 +1,7 @@
 #include "net/GenSocket.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -44,9 +45,15 @@ std::string EncipherText(std::string_view text, const unsigned char key[kFrameKe
 
 CGenSocket::CGenSocket() : m_sendBuf(NewFrameBuffer()), m_accBuf(NewFrameBuffer()), m_bodyBuf(NewFrameBuffer()) {
   SetFrameKey(kDefaultFrameKey);
+  // Without it a send that waits is not woken by a later limit: it waits
+  // as it did before the limit, for room or for the end of the connection.
+  m_hSendWake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 }
 
-CGenSocket::~CGenSocket() { Close(); }
+CGenSocket::~CGenSocket() {
+  Close();
+  if (m_hSendWake >= 0) ::close(m_hSendWake);
+}
 
 void CGenSocket::Attach(int fd) {
   Close();
@@ -174,21 +181,22 @@ int CGenSocket::SendRaw(int32_t length) {
 int CGenSocket::SendBytes(std::string_view bytes) {
   if (bytes.empty()) return 1;
   if (m_bSendFailed || m_hSocket < 0) return 0;
-  // With a deadline the send does not block in the call itself: the wait
-  // for room is the poll below, which the deadline bounds.
-  const int flags = MSG_NOSIGNAL | (m_nSendDeadlineMs != 0 ? MSG_DONTWAIT : 0);
+  // The send never blocks in the call itself: the wait for room is a poll,
+  // which a limit set meanwhile wakes and bounds.
   std::size_t sent = 0;
   while (sent < bytes.size()) {
-    ssize_t n = ::send(m_hSocket, bytes.data() + sent, bytes.size() - sent, flags);
+    ssize_t n = ::send(m_hSocket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n >= 0) {
       sent += static_cast<std::size_t>(n);
       continue;
     }
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      pollfd writable{m_hSocket, POLLOUT, 0};
-      // Still full at a deadline: as a send error.
-      if (::poll(&writable, 1, SendWaitMs()) != 0) continue;
+      if (WaitForRoom()) continue;
+      // Still full at the deadline: the client does not take what it was
+      // sent, so the close drops it with a reset instead of keeping the
+      // connection half-closed behind the unsent bytes.
+      DropUnsentAtClose();
     }
     ResetSocket();
     return 0;
@@ -196,7 +204,24 @@ int CGenSocket::SendBytes(std::string_view bytes) {
   return 1;
 }
 
-void CGenSocket::LimitSendWaitsTo(int milliseconds) { m_nSendDeadlineMs = MonotonicMs() + milliseconds; }
+bool CGenSocket::WaitForRoom() {
+  for (;;) {
+    pollfd events[2] = {{m_hSocket, POLLOUT, 0}, {m_hSendWake, POLLIN, 0}};
+    const int seen = ::poll(events, m_hSendWake >= 0 ? 2 : 1, SendWaitMs());
+    if (seen < 0 && errno == EINTR) continue;
+    if (seen <= 0) return false;
+    // Room, or an error that the next send reports.
+    if (events[0].revents != 0) return true;
+    // A limit was set: the wait goes on, bounded by it now.
+    eventfd_t count = 0;
+    eventfd_read(m_hSendWake, &count);
+  }
+}
+
+void CGenSocket::LimitSendWaitsTo(int milliseconds) {
+  m_nSendDeadlineMs = MonotonicMs() + milliseconds;
+  if (m_hSendWake >= 0) eventfd_write(m_hSendWake, 1);
+}
 
 int CGenSocket::SendWaitMs() const {
   if (m_nSendDeadlineMs == 0) return -1;
@@ -207,6 +232,11 @@ int CGenSocket::SendRequestReturn() {
   if (!IsOpen()) return 0;
   std::memcpy(m_sendBuf.get(), kRequestReturnFrame.data(), kRequestReturnFrame.size());
   return SendRaw(static_cast<int32_t>(kRequestReturnFrame.size()));
+}
+
+void CGenSocket::DropUnsentAtClose() {
+  const linger reset{1, 0};
+  ::setsockopt(m_hSocket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
 }
 
 void CGenSocket::ResetSocket() {

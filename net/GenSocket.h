@@ -108,9 +108,15 @@ class CGenSocket {
   // Sends the bytes, waiting while the socket is full; as SendRaw.
   int SendBytes(std::string_view bytes);
   // From now on a send waits for a full socket until the time given has
-  // passed, then fails as a send error does: the last sends of a connection
-  // that is closing, which nothing else can stop once it has left the list.
+  // passed, then fails as a send error does, and the close that follows
+  // resets the connection: the sends of a connection that is ending, which
+  // its client may never take. Any thread may set it (the kick does, while
+  // the connection's thread may be waiting in a send); a send already
+  // waiting is woken and waits no longer than that either.
   void LimitSendWaitsTo(int milliseconds);
+  // Whether a limit set while a send waits wakes it (false when the socket
+  // got no descriptor for that).
+  bool SendWaitsCanBeLimited() const { return m_hSendWake >= 0; }
   int SendRequestReturn();
   // Marks the socket closed after a send error and stops its traffic.
   void ResetSocket();
@@ -148,6 +154,11 @@ class CGenSocket {
  private:
   // How long a send may wait for a full socket now: -1 without a limit.
   int SendWaitMs() const;
+  // Waits until the socket takes bytes again; false when the limit on send
+  // waits has passed first, or the poll failed.
+  bool WaitForRoom();
+  // The close will reset the connection and drop the bytes still unsent.
+  void DropUnsentAtClose();
   void DropReceived();
   // Sends the first length bytes of the send buffer as far as the socket
   // takes them without waiting; the bytes not taken.
@@ -172,6 +183,10 @@ class CGenSocket {
   // When the sends stop waiting (MonotonicMs); 0: they wait as long as
   // the socket is full.
   std::atomic<int64_t> m_nSendDeadlineMs{0};
+  // eventfd: wakes a send that waits for room when a limit is set. The sends
+  // that wait run on one thread at a time (under the server socket's send
+  // lock), so one waiter reads it.
+  int m_hSendWake = -1;
   int m_hSocket = -1;
   unsigned char m_frameKey[kFrameKeyLen] = {};
 };

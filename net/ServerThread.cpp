@@ -48,6 +48,9 @@ CServerThread::~CServerThread() {
 
 std::string CServerThread::Start() {
   if (m_hWake < 0) return std::string("no event descriptor: ") + std::strerror(m_nWakeError);
+  // Without it a kick could not end a send that waits for a client that
+  // stopped reading.
+  if (!m_socket.SendWaitsCanBeLimited()) return "no event descriptor for the sends";
   try {
     std::thread([this] {
       Run();
@@ -485,6 +488,10 @@ bool CServerThread::CountSentReplyBytes(std::size_t sent, std::size_t stillUnsen
 }
 
 void CServerThread::PostCommand(std::string_view command) {
+  // The thread may be waiting inside a send for a client that has stopped
+  // reading, and would take the kick only once that send returns: from the
+  // kick on, that send and those that follow wait a few seconds at most.
+  if (command == "KK") m_socket.LimitSendWaitsTo(kLastSendsMs);
   int32_t posted;
   {
     CLockGuard guard(m_lock);

@@ -58,7 +58,8 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // their order and the flow-control window either way.
   void SendEncodedReplies(std::span<const CEncodedReply> replies) override;
   // Stores a command ("KK") and wakes the thread; a text of one character
-  // or less only wakes it.
+  // or less only wakes it. From a "KK" on, the thread's sends wait a few
+  // seconds at most for its client, also one that waits already.
   void PostCommand(std::string_view command) override EXCLUDES(m_lock);
   // A waker thread: sends the queued replies in one write when the socket,
   // the window and the send lock let it at once; else, or for the rest of a

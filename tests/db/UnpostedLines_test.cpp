@@ -205,6 +205,27 @@ TEST_P(UnpostedLines, ACopyKeepsAMarkOnlyWithItsLine) {
   file.Close();
 }
 
+// Whether a table holds marks is asked with "limit 1" of the stores that
+// take it (a file, and the data sources known as SQLite or PostgreSQL), and
+// without it of another data source: both selections answer alike here.
+TEST_P(UnpostedLines, WhetherATableHoldsMarksIsAskedInSqlThatTheStoreTakes) {
+  EXPECT_TRUE(m_db.Store().TakesLimit());
+  EXPECT_EQ(FirstUnpostedMarkSelection(CashLines(), true).text,
+            "select MAINID from GenericConfig where MAINID like ? limit 1");
+  EXPECT_EQ(FirstUnpostedMarkSelection(CashLines(), false).text,
+            "select MAINID from GenericConfig where MAINID like ?");
+  ClearLinesAndMarks();
+  for (const char* key : {"XJRJ0405000001-1", "XJRJ0405000001-2"}) NoteStoredUnposted(m_db, CashLines(), key);
+  EXPECT_TRUE(HoldsUnpostedLines(m_db, CashLines()));
+  EXPECT_FALSE(HoldsUnpostedLines(m_db, CRecordInsRec::Layout().Table()));
+  for (bool takesLimit : {true, false}) {
+    SCOPED_TRACE(takesLimit ? "with limit" : "without limit");
+    EXPECT_FALSE(m_db.Store().OpenRows(FirstUnpostedMarkSelection(CashLines(), takesLimit))->IsEOF());
+    EXPECT_TRUE(
+        m_db.Store().OpenRows(FirstUnpostedMarkSelection(CRecordInsRec::Layout().Table(), takesLimit))->IsEOF());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, UnpostedLines,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);

@@ -1421,6 +1421,59 @@ TEST_F(NetPassHookTest, AKickedConnectionWhoseClientDoesNotReadIsClosedAndLogged
   stopper.join();
 }
 
+// A kicked connection whose client has stopped reading while its thread
+// waits inside a send (its window off, before or after its login) is closed
+// and logged off within seconds of the kick, as one whose window holds its
+// replies back is; the other clients are served meanwhile.
+TEST_F(NetServerTest, AKickedConnectionThatWaitsInASendForAClientThatStoppedReadingClosesWithinSeconds) {
+  StartServer(3);
+  struct Case {
+    const char* user;
+    bool windowOffBeforeLogin, windowOffAfterLogin;
+  } cases[] = {{"before", true, false}, {"after", false, true}, {"window", false, false}};
+  const CMsgPacket windowOff = Message("AD", "EDB");
+  std::vector<CNetClient> stalled(std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].user);
+    CNetClient& client = stalled[i];
+    Connect(client);
+    int small = 4096;
+    ::setsockopt(client.Handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    if (cases[i].windowOffBeforeLogin) {
+      ASSERT_TRUE(client.SendMessage(windowOff));
+    }
+    LogIn(client, cases[i].user);
+    if (cases[i].windowOffAfterLogin) {
+      ASSERT_TRUE(client.SendMessage(windowOff));
+    }
+    // Far more than the sockets hold: the replies pile up unsent.
+    std::string requests;
+    for (int n = 0; n < 400; ++n) requests += FrameBytes('S', Message("T", "FAT").ToText());
+    ASSERT_TRUE(client.SendBytes(requests));
+  }
+  ASSERT_TRUE(testnet::WaitUntil([this] {
+    std::vector<Backlog> backlogs = Backlogs(*m_server);
+    return backlogs.size() == 3 &&
+           std::all_of(backlogs.begin(), backlogs.end(), [](const Backlog& b) { return b.replyBytes >= (1u << 20); });
+  }));
+  for (const Case& c : cases) KickUser(m_server->Threads(), c.user, 1);
+  const bool loggedOff = testnet::WaitUntil([&] { return m_logouts.Count() == std::size(cases); });
+  EXPECT_TRUE(loggedOff) << m_logouts.Count() << " of the kicked connections closed and logged off after 10 s";
+  // Those that waited in a send are reset, not left half-closed behind the
+  // bytes that they did not take (the last sends of the other may all fit
+  // the socket, its close then follows them).
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].windowOffBeforeLogin || cases[i].windowOffAfterLogin) {
+      EXPECT_TRUE(stalled[i].WaitForClose()) << cases[i].user;
+    }
+  }
+  CNetClient other;
+  Connect(other);
+  LogIn(other, "other");
+  ASSERT_TRUE(other.SendMessage(Message("T", "EC", "served")));
+  EXPECT_EQ(NextBody(other), "served");
+}
+
 // Every descriptor below the limit is in use: a client that connects now is
 // closed at once (the engine gives up its reserve descriptor to take it) and
 // the refusal is reported; with descriptors free again clients are served.

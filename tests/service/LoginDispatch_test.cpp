@@ -4,6 +4,7 @@
 // server with its account sets on a database file and on ODBC sources.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -364,8 +365,10 @@ TEST_P(LoginDispatchTest, TheLoginLineNamesTheClientsOwnAddress) {
     gone.SendMessage(LoginRequest("u01.pw.1..009"));
     gone.Abort();
   }
+  // Of another user: a login of theirs that is served after this one would
+  // end its connection, maybe before its "END".
   CNetClient last;
-  ASSERT_EQ(lastAnswer(last, "u01.pw.1..009"), "END");
+  ASSERT_EQ(lastAnswer(last, "u03.pw.1..001"), "END");
   std::vector<std::string> log = LoginLog();
   ASSERT_GE(log.size(), 3u);
   EXPECT_TRUE(log[0].ends_with("u03  1   1.05  登录  -- 127.0.0.2")) << log[0];
@@ -876,6 +879,79 @@ TEST_P(LoginDispatchTest, AClientThatTurnsItsWindowOffGetsItsWholePushWithoutAns
     EXPECT_EQ(accountsOfEachLogin.front(), kAccounts);
     if (c.switchAtTheFirstRequestReturn) {
       EXPECT_EQ(client.m_nRequestReturns, 1);
+    }
+  }
+}
+
+// A later login of a user ends, within seconds, the connection of that
+// user whose client has stopped reading in the middle of its push: with its
+// window off (sent before its login or after it) its thread waits inside a
+// send, with the window on its replies wait for an "AnswerReturn". The
+// later logins get their whole pushes meanwhile.
+TEST_P(LoginDispatchTest, ALaterLoginEndsWithinSecondsAConnectionWhoseClientStoppedReadingDuringItsPush) {
+  m_server.reset();
+  m_options.messageBlock = 3;
+  m_server.emplace(m_options);
+  constexpr int kAccounts = 60000;  // a push of several megabytes, more than the sockets hold
+  m_server->OnMainThread([this] {
+    for (const char* userid : {"u04", "u05"}) SeedUser(1, {userid, "001", "D1", "二级", "正常"});
+    m_sets.Connection(1).Execute(CBoundSql{
+        "INSERT INTO Account (AccountCode, CompCode, AccountName, updatetime) WITH RECURSIVE n(i) AS (SELECT 1 "
+        "UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(kAccounts) + ") SELECT 'A' || i, '001', 'account ' || i, '20260101-08:00:00' FROM n",
+        {}});
+  });
+  const CMsgPacket windowOff = testnet::Message("AD", "EDB");
+  struct Case {
+    std::string userid;
+    bool windowOffBeforeLogin, windowOffAfterLogin;
+  } cases[] = {{"u03", true, false}, {"u04", false, true}, {"u05", false, false}};
+  std::vector<CNetClient> stalled(std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.userid);
+    CNetClient& client = stalled[i];
+    ASSERT_TRUE(client.Connect(m_server->Port()));
+    int small = 4096;
+    ::setsockopt(client.Handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    if (c.windowOffBeforeLogin) {
+      ASSERT_TRUE(client.SendMessage(windowOff));
+    }
+    ASSERT_TRUE(client.SendMessage(LoginRequest(c.userid + ".pw.1..001", kVersion)));
+    std::optional<CMsgPacket> answer = client.ReadMessage(false);
+    ASSERT_TRUE(answer && IsLoginReply(*answer));
+    ASSERT_EQ(AdminText(*answer).substr(0, 1), "Y");
+    if (c.windowOffAfterLogin) {
+      ASSERT_TRUE(client.SendMessage(windowOff));
+    }
+    // The client reads nothing more: its push piles up unsent.
+    ASSERT_TRUE(testnet::WaitUntil([&] { return UnsentTo(c.userid) >= (512u << 10); }));
+  }
+  // Open until the end: their own logoffs would be logged as the others' are.
+  std::vector<CNetClient> later(std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.userid);
+    const std::vector<CMsgPacket> seen = Login(later[i], c.userid + ".pw.1..001");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(AdminText(seen.back()), "END");
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const CMsgPacket& m) { return m.msgtype == "88"; }),
+              kAccounts);
+  }
+  auto loggedOff = [this](const std::string& userid) {
+    std::lock_guard guard(m_logLock);
+    return std::any_of(m_logFile.begin(), m_logFile.end(),
+                       [&](const std::string& entry) { return entry.find(userid + "    离线") != std::string::npos; });
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(testnet::WaitUntil([&] { return loggedOff(c.userid); }))
+        << c.userid << ": the ended connection is still open, its user not marked off";
+  }
+  // Those whose thread waited in a send are reset, not left half-closed
+  // behind the bytes that they did not take.
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].windowOffBeforeLogin || cases[i].windowOffAfterLogin) {
+      EXPECT_TRUE(stalled[i].WaitForClose()) << cases[i].userid;
     }
   }
 }
