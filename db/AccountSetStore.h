@@ -200,12 +200,12 @@ class CAccountSetStore {
   // once (a save of a row that waits replaces it) then sends each row once,
   // instead of once per save whenever the bound is reached.
   virtual void HoldWaitingRows(const RecordLayout&, std::size_t) {}
-  // Inside a write batch, nested or not: sends the saves that wait now, as
-  // the outermost batch's end would. A command that saves its rows a part at
-  // a time inside a request's batch, whose end sends nothing, sends each
-  // part's saves before the next part, so that the next part's saves wait
-  // alone (its finds then meet them, not rows sent in its middle) within the
-  // bound that it holds.
+  // Inside a write batch, nested or not: sends the saves that wait now,
+  // whatever the batch's end would do with them. A command that saves its
+  // rows a part at a time inside a request's batch, whose end sends nothing,
+  // sends each part's saves before the next part, so that the next part's
+  // saves wait alone (its finds then meet them, not rows sent in its middle)
+  // within the bound that it holds.
   virtual void SendWaitingSaves() {}
 
   // Between BeginRowsAsRead and EndRowsAsRead (they nest) a store may keep

@@ -779,8 +779,8 @@ COdbcPreparedWrite& COdbcRowWrites::ChangedSave(Entry& entry, const WaitingTable
 // The most rows of a statement that saves whole rows from lists: many, for
 // the server joins the statement's UPDATE to the table by hashing all of the
 // table's rows, and a copy into a table of many rows paid that pass for
-// every few thousand rows it saved; the month rows of a part of the
-// month-end stock (some 31,000) go as one.
+// every few thousand rows it saved; the month rows of one key shape that a
+// part of the month-end stock saves (up to some 31,000) go as one.
 constexpr std::size_t kMostRowsPerListSave = 32768;
 
 // Rows saved whole go in their order, a statement per kMostRowsPerListSave
@@ -811,12 +811,12 @@ void COdbcRowWrites::SendWholeAsLists(Entry& entry, const WaitingTable& waiting,
   if (entry.listSave == nullptr) {
     entry.listSave = std::make_unique<CReplannedWrite>(m_database, ListSaveSql(*waiting.layout, waiting.shape));
   }
+  std::vector<std::size_t> every(waiting.layout->Columns().size());
+  std::iota(every.begin(), every.end(), 0);
   for (std::size_t first = 0; first < rows.size(); first += kMostRowsPerListSave) {
     const std::size_t count = std::min(kMostRowsPerListSave, rows.size() - first);
     const std::vector<std::vector<CDbValue>*> part(rows.begin() + first, rows.begin() + first + count);
     ++m_writeGeneration;
-    std::vector<std::size_t> every(waiting.layout->Columns().size());
-    std::iota(every.begin(), every.end(), 0);
     entry.listSave->Statement().Execute(ColumnLists(*waiting.layout, every, part));
   }
 }

@@ -67,6 +67,13 @@ std::size_t LooseKeyHash(const std::string& whCode, const std::string& invCode) 
   return std::hash<std::string>{}(LooseForm(whCode) + '\0' + LooseForm(invCode));
 }
 
+// Whether a month row's key has an empty part: its find then selects ''
+// and ' ' alike (a save stores the empty text as ' '), and a row stored with
+// NULL reads as empty.
+bool HasEmptyPart(const std::string& month, const std::string& whCode, const std::string& invCode) {
+  return month.empty() || whCode.empty() || invCode.empty();
+}
+
 // What the command keeps of a stock row and of a group of movements: the
 // month row's key, the hash of its loose form (LooseKeyHash) and the two
 // figures that it takes. Records of the tables take a kilobyte each, a
@@ -122,9 +129,7 @@ struct CMonthRowsMet {
   bool MayMeetPrevious(std::size_t key) const {
     return storedBefore.contains(key) || (SameMonths() && saved.contains(key));
   }
-  bool HasEmptyCode(const CKeyedFigures& key) const {
-    return month.empty() || key.whCode.empty() || key.invCode.empty();
-  }
+  bool EmptyPartThisMonth(const CKeyedFigures& key) const { return HasEmptyPart(month, key.whCode, key.invCode); }
   // Whether the find of this month's row of the key may meet a row: one
   // stored before the command under its loose form, or one that the command
   // saved; where the store's keys select only rows of their very bytes and
@@ -135,12 +140,12 @@ struct CMonthRowsMet {
     if (stored.contains(key.looseKey)) return true;
     const auto form = saved.find(key.looseKey);
     if (form == saved.end()) return false;
-    if (!keysMatchOnlyTheirBytes || form->second.otherForms || HasEmptyCode(key)) return true;
+    if (!keysMatchOnlyTheirBytes || form->second.otherForms || EmptyPartThisMonth(key)) return true;
     return form->second.codes == CodesHash(key);
   }
   void Saved(const CKeyedFigures& key) {
     const std::size_t codes = CodesHash(key);
-    const auto [form, added] = saved.try_emplace(key.looseKey, CSavedForm{codes, HasEmptyCode(key)});
+    const auto [form, added] = saved.try_emplace(key.looseKey, CSavedForm{codes, EmptyPartThisMonth(key)});
     if (!added && form->second.codes != codes) form->second.otherForms = true;
   }
   // Last month's row that the find by the stock row's key loads, where the
@@ -151,7 +156,7 @@ struct CMonthRowsMet {
   // another loose form; and no save of the command may have changed it
   // (last month is not this month). Else nullptr: the find tells.
   const CLastMonthRows* KnownPrevious(const CKeyedFigures& stock) const {
-    if (SameMonths() || stock.whCode.empty() || stock.invCode.empty()) return nullptr;
+    if (SameMonths() || HasEmptyPart(previousMonth, stock.whCode, stock.invCode)) return nullptr;
     const auto found = storedBefore.find(stock.looseKey);
     if (found == storedBefore.end() || found->second.codes != JoinedCodes(stock.whCode, stock.invCode)) return nullptr;
     return &found->second;
@@ -251,8 +256,7 @@ class CPartReadAhead {
 // the store's keys select only rows of their very bytes
 // (CMonthRowsMet::MayMeet), else the store answers it.
 bool ReadsAhead(const CCurrentStockMonthRec& key, bool mayMeetStored, bool mayMeetPartsSaves) {
-  const bool emptyPart = key.Month.empty() || key.WhCode.empty() || key.InvCode.empty();
-  return mayMeetStored || (mayMeetPartsSaves && emptyPart);
+  return mayMeetStored || (mayMeetPartsSaves && HasEmptyPart(key.Month, key.WhCode, key.InvCode));
 }
 
 // The rows that the closing stock of a part finds: last month's row of each

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "business/ledger/BalanceMatrix.h"
 #include "business/ledger/MonthEndStock.h"
@@ -545,6 +546,15 @@ class LedgerMonthEnd : public Ledger {
     return sent;
   }
 
+  // The finds that rows read ahead answered so far; 0 but on a data source.
+  std::size_t FindsAnsweredAhead() {
+    std::size_t answered = 0;
+    m_server->OnMainThread([&] {
+      if (auto* source = dynamic_cast<COdbcStore*>(&m_db.Store())) answered = source->ReadAheadRows().Answered();
+    });
+    return answered;
+  }
+
   // The headers of a receipt of 2008-03-10 and an issue of 2008-03-12,
   // saved straight into the set (inside SeedAll).
   void SaveMarchVouchers(const std::string& receiptCode, const std::string& issueCode) {
@@ -1010,6 +1020,78 @@ TEST_P(LedgerMonthEnd, MonthRowsThroughTheRequestsBatchInPartsAreThoseOfOnePart)
   }
 }
 
+// A month row that an issue and a receipt reach under two forms of its key
+// holds the figures of both, through the request's batch and in one part:
+// the receipt's find meets the row that the issue's save left waiting,
+// whether the two name the item with the same trailing blank (beside the
+// stock's row of the item without it), or one leaves the item code empty
+// and the other NULL (a find by the empty code selects '' and ' ', which a
+// data source stores for it).
+TEST_P(LedgerMonthEnd, AReceiptMeetsTheMonthRowThatAnIssueOfAnotherFormOfItsKeySaved) {
+  struct Case {
+    const char* name;
+    const char* warehouse;
+    std::optional<std::string> issuedItem, receivedItem;  // nullopt: stored NULL
+    std::string rowItem;                                  // the item code of the month row that both reach
+  };
+  const Case cases[] = {
+      {"the same trailing blank", "W1", "I5 ", "I5 ", "I5 "},
+      {"empty, then NULL", "W2", "", std::nullopt, ""},
+      {"NULL, then empty", "W3", std::nullopt, "", ""},
+  };
+  auto saveLine = [&](auto line, const Case& c, const std::string& item, double qty, double cost) {
+    line.IDKey = std::string("L-") + c.warehouse;
+    line.WhCode = c.warehouse;
+    line.InvCode = item;
+    line.Qty = qty;
+    line.UnitCost = cost;
+    m_db.Save(line);
+  };
+  SeedAll([&] {
+    SaveMarchVouchers("RK1", "CK1");
+    CCurrentStockRec stock = Stock("I5", 4, 2);
+    m_db.Save(stock);
+    CRecordOutsRec out;
+    out.ROCode = "CK1";
+    CRecordInsRec in;
+    in.RICode = "RK1";
+    for (const Case& c : cases) {  // an empty code saved as a client's write saves it
+      if (c.issuedItem) saveLine(out, c, *c.issuedItem, 2, 5);
+      if (c.receivedItem) saveLine(in, c, *c.receivedItem, 3, 7);
+    }
+  });
+  for (const Case& c : cases) {
+    const char* table = !c.issuedItem     ? "RecordOuts (IDKey, ROCode"
+                        : !c.receivedItem ? "RecordIns (IDKey, RICode"
+                                          : nullptr;
+    if (table == nullptr) continue;
+    const std::string voucher = !c.issuedItem ? "CK1" : "RK1";
+    const double qty = !c.issuedItem ? 2 : 3, cost = !c.issuedItem ? 5 : 7;
+    ExecuteStatement(
+        {std::string("insert into ") + table + ", WhCode, InvCode, Qty, UnitCost) values (?, ?, ?, NULL, ?, ?)",
+         {CDbValue::Text(std::string("L-") + c.warehouse), CDbValue::Text(voucher), CDbValue::Text(c.warehouse),
+          CDbValue::Double(qty), CDbValue::Double(cost)}});
+  }
+  const CStockMonth months{"2008-02", "2008-03"};
+  for (std::size_t mostPartRows : {1000000, 1}) {
+    for (bool asItsCommand : {true, false}) {
+      SCOPED_TRACE(testing::Message() << mostPartRows << (asItsCommand ? " as its command" : " alone"));
+      DropMonthRows(months.month);
+      asItsCommand ? RunAsItsCommand(months, mostPartRows) : RunInOneTransaction(months, mostPartRows);
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<CCurrentStockMonthRec> row = MonthRow(c.rowItem, months.month, c.warehouse);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->OutQty, 2);
+        EXPECT_EQ(row->OutMoney, 10);
+        EXPECT_EQ(row->InQty, 3);
+        EXPECT_EQ(row->InMoney, 21);
+      }
+      EXPECT_EQ(MonthRow("I5", months.month)->EndQty, 4) << "the stock's row of the item without the blank";
+    }
+  }
+}
+
 // Through the request's batch a month-end in parts finds the month rows
 // that its parts saved, over lines that name their item with a trailing
 // blank or carry no warehouse or item code (a blank, as a client writes it),
@@ -1050,6 +1132,7 @@ TEST_P(LedgerMonthEnd, AMonthEndThroughTheRequestsBatchAsksTheServerNoFindPerRow
       m_db.Save(in);
     }
   });
+  std::vector<std::size_t> answeredAhead;
   for (const CStockMonth& months : {CStockMonth{"2008-01", "2008-03"}, CStockMonth{"2008-02", "2008-03"}}) {
     SCOPED_TRACE(months.previousMonth);
     DropMonthRows(months.month);
@@ -1057,10 +1140,14 @@ TEST_P(LedgerMonthEnd, AMonthEndThroughTheRequestsBatchAsksTheServerNoFindPerRow
     const std::map<std::string, std::string> onePart = StoredMonthRows();
     DropMonthRows(months.month);
     const std::size_t before = FindsSent();
+    const std::size_t answeredBefore = FindsAnsweredAhead();
     RunAsItsCommand(months, 2000);
     EXPECT_LE(FindsSent() - before, 3u) << "the cost setting, and a find that tells the columns of a month row";
+    answeredAhead.push_back(FindsAnsweredAhead() - answeredBefore);
     EXPECT_EQ(StoredMonthRows(), onePart);
   }
+  EXPECT_EQ(answeredAhead[1], answeredAhead[0])
+      << "last month's rows, read before the first save, answer the closing stock without a find";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Ledger, testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
