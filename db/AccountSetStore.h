@@ -90,6 +90,11 @@ class CAccountSetStore {
   // case of ASCII letters, a data source's as it compares them. A copy of
   // the set's rows elsewhere (db/WorkingCopy.h) compares its keys so.
   virtual TextComparison KeyComparison() const = 0;
+  // Whether a find by a key without an empty text part selects only rows
+  // whose key texts hold its very bytes, so that keys of other bytes (of
+  // another case, or with a trailing blank) never select one row; false
+  // where the store cannot tell.
+  virtual bool KeysMatchOnlyTheirBytes() const { return false; }
 
   // A statement of the Jet dialect, rewritten for the store.
   virtual void Execute(std::string_view jetSql) = 0;
@@ -195,6 +200,13 @@ class CAccountSetStore {
   // once (a save of a row that waits replaces it) then sends each row once,
   // instead of once per save whenever the bound is reached.
   virtual void HoldWaitingRows(const RecordLayout&, std::size_t) {}
+  // Inside a write batch, nested or not: sends the saves that wait now,
+  // whatever the batch's end would do with them. A command that saves its
+  // rows a part at a time inside a request's batch, whose end sends nothing,
+  // sends each part's saves before the next part, so that the next part's
+  // saves wait alone (its finds then meet them, not rows sent in its middle)
+  // within the bound that it holds.
+  virtual void SendWaitingSaves() {}
 
   // Between BeginRowsAsRead and EndRowsAsRead (they nest) a store may keep
   // the rows that its cursors of OpenRows load, as they were read, so that
@@ -361,6 +373,7 @@ class CWriteBatch {
     m_store.EndWriteBatch();
   }
   void HoldWaitingRows(const RecordLayout& layout, std::size_t rows) { m_store.HoldWaitingRows(layout, rows); }
+  void SendWaitingSaves() { m_store.SendWaitingSaves(); }
 
  private:
   CAccountSetStore& m_store;

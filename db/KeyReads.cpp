@@ -317,6 +317,7 @@ bool COdbcKeyReads::Read(const CMsgHeader& record, const RecordLayout& layout, R
     const std::string sql = BuildKeySelect(record, layout, key, true).text;
     entry = &m_cache.Keep(select.shape, std::make_unique<Entry>(m_database, sql));
   }
+  ++m_findsSent;
   try {
     if (!entry->read.ReadFirstRow(select.values)) return false;
     work(*entry);
@@ -351,6 +352,7 @@ const std::vector<int>* COdbcKeyReads::LearnLoadedPositions(const CMsgHeader& re
   const KeySelectShape shape = KeySelectValuesOf(record, layout, key).shape;
   if (const std::vector<int>* known = LoadedPositions(shape)) return known;
   CRecordset result(&m_database);
+  ++m_findsSent;
   result.Open(BuildKeySelect(record, layout, key, true));
   return &(m_learntPositions[shape] = record_io::OdbcLayoutPositions(layout, result));
 }
@@ -483,6 +485,7 @@ void COdbcKeyReads::FindTogether(std::span<RowFind> finds, const std::vector<std
                                  const TogetherRowRead& rowRead) {
   const TogetherStatement statement = BuildTogether(finds, reads);
   TogetherEntry& entry = PreparedTogether(statement.sql, statement.signature);
+  ++m_findsSent;
   try {
     if (!entry.read.ReadFirstRow(statement.sql.values)) throw CDbError("the finds read together gave no row");
     if (entry.read.ColumnCount() != entry.mappedColumns) entry.Map(finds, reads);

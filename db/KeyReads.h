@@ -125,6 +125,9 @@ class COdbcKeyReads {
   const std::vector<int>* LearnLoadedPositions(const CMsgHeader& record, const RecordLayout& layout, RowKey key);
   void Forget();
   std::size_t KeptStatements() const { return m_cache.Size() + m_together.size(); }
+  // The statements of finds sent to the server since the store opened (the
+  // finds read together as one), for tests of which finds need the server.
+  std::size_t FindsSent() const { return m_findsSent; }
 
  private:
   struct Entry;
@@ -138,6 +141,7 @@ class COdbcKeyReads {
   std::vector<std::string> m_rowTexts;
   // The statements of finds read together, by their shapes in order.
   std::unordered_map<std::string, std::unique_ptr<TogetherEntry>> m_together;
+  std::size_t m_findsSent = 0;
   // The positions that finds read together found for their shapes.
   std::unordered_map<KeySelectShape, std::vector<int>, KeySelectShapeHash> m_togetherPositions;
   // The positions that LearnLoadedPositions learnt for their shapes.

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -299,17 +300,31 @@ void AppendToList(std::string& list, const CDbValue& value, bool first) {
   }
 }
 
-// The bound list of column i of rows (each every column, in the INSERT's
-// order), which the server splits into the rows.
-CDbValue ColumnList(const TableColumn& column, const std::vector<std::vector<CDbValue>*>& rows, std::size_t i) {
-  std::string list = column.type == ColumnType::Text ? "" : "{";
-  for (std::size_t r = 0; r < rows.size(); ++r) AppendToList(list, (*rows[r])[i], r == 0);
-  if (column.type != ColumnType::Text) list += "}";
-  return CDbValue::Text(std::move(list));
+// The bound lists of the layout's columns at indexes of rows (each every
+// column, in the INSERT's order), which the server splits into the rows;
+// built in one walk over the rows: a walk per column would go over all the
+// rows, each a block of its own in memory, once for every column.
+std::vector<CDbValue> ColumnLists(const RecordLayout& layout, const std::vector<std::size_t>& indexes,
+                                  const std::vector<std::vector<CDbValue>*>& rows) {
+  std::vector<std::string> lists(indexes.size());
+  auto isText = [&](std::size_t k) { return layout.Columns()[indexes[k]].column->type == ColumnType::Text; };
+  for (std::size_t k = 0; k < indexes.size(); ++k) {
+    if (!isText(k)) lists[k] = "{";
+  }
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t k = 0; k < indexes.size(); ++k) AppendToList(lists[k], (*rows[r])[indexes[k]], r == 0);
+  }
+  std::vector<CDbValue> bound;
+  bound.reserve(lists.size());
+  for (std::size_t k = 0; k < lists.size(); ++k) {
+    if (!isText(k)) lists[k] += "}";
+    bound.push_back(CDbValue::Text(std::move(lists[k])));
+  }
+  return bound;
 }
 
 // The save of many whole rows of one key shape from one list per column
-// (ColumnList), of any number of rows: the rows numbered in their order,
+// (ColumnLists), of any number of rows: the rows numbered in their order,
 // then SaveFromNumberedRows, as the statement of a list of markers per row
 // (BatchSaveSqlParts).
 std::string ListSaveSql(const RecordLayout& layout, const KeySelectShape& shape) {
@@ -764,8 +779,9 @@ COdbcPreparedWrite& COdbcRowWrites::ChangedSave(Entry& entry, const WaitingTable
 // The most rows of a statement that saves whole rows from lists: many, for
 // the server joins the statement's UPDATE to the table by hashing all of the
 // table's rows, and a copy into a table of many rows paid that pass for
-// every few thousand rows it saved.
-constexpr std::size_t kMostRowsPerListSave = 16384;
+// every few thousand rows it saved; the month rows of one key shape that a
+// part of the month-end stock saves (up to some 31,000) go as one.
+constexpr std::size_t kMostRowsPerListSave = 32768;
 
 // Rows saved whole go in their order, a statement per kMostRowsPerListSave
 // rows from a list per column (a bound value per column rather than per
@@ -795,15 +811,13 @@ void COdbcRowWrites::SendWholeAsLists(Entry& entry, const WaitingTable& waiting,
   if (entry.listSave == nullptr) {
     entry.listSave = std::make_unique<CReplannedWrite>(m_database, ListSaveSql(*waiting.layout, waiting.shape));
   }
+  std::vector<std::size_t> every(waiting.layout->Columns().size());
+  std::iota(every.begin(), every.end(), 0);
   for (std::size_t first = 0; first < rows.size(); first += kMostRowsPerListSave) {
     const std::size_t count = std::min(kMostRowsPerListSave, rows.size() - first);
     const std::vector<std::vector<CDbValue>*> part(rows.begin() + first, rows.begin() + first + count);
     ++m_writeGeneration;
-    std::vector<CDbValue> lists;
-    for (std::size_t i = 0; i < waiting.layout->Columns().size(); ++i) {
-      lists.push_back(ColumnList(*waiting.layout->Columns()[i].column, part, i));
-    }
-    entry.listSave->Statement().Execute(lists);
+    entry.listSave->Statement().Execute(ColumnLists(*waiting.layout, every, part));
   }
 }
 
@@ -820,9 +834,8 @@ void COdbcRowWrites::SendChanged(Entry& entry, WaitingTable& waiting, const std:
   }
   std::vector<std::vector<CDbValue>*> keptRows;
   for (std::size_t r : kept) keptRows.push_back(&waiting.rows[r]);
-  std::vector<CDbValue> lists;
-  for (std::size_t i : ChangedSaveColumns(*waiting.layout, changed))
-    lists.push_back(ColumnList(*columns[i].column, keptRows, i));
+  const std::vector<CDbValue> lists =
+      ColumnLists(*waiting.layout, ChangedSaveColumns(*waiting.layout, changed), keptRows);
   ++m_writeGeneration;
   if (ChangedSave(entry, waiting, changed).Execute(lists) == static_cast<long>(kept.size())) return;
   SendWhole(entry, waiting, keptRows);

@@ -27,7 +27,7 @@
 // save's key selects exactly the row found, is answered from the waiting
 // save itself (FindWaiting). A rollback drops them (DropWaiting). A save that
 // fails in a batch raises its error when the batch is sent. A statement of
-// whole rows carries up to 16,384 of them, bound as one list per column (rows
+// whole rows carries up to 32,768 of them, bound as one list per column (rows
 // with a text that holds the lists' separator, byte 1, go with a marker per
 // value, a few hundred a statement): the server joins its UPDATE to the table
 // by hashing all of the table's rows, so a walk that sent every few thousand

@@ -53,6 +53,13 @@ class COdbcStore final : public CAccountSetStore {
   // As the source answered at the connect whether 'a' = 'A': byte for byte
   // where it did not say so (PostgreSQL, SQLite), or could not answer.
   TextComparison KeyComparison() const override { return m_keyComparison; }
+  // On PostgreSQL comparing texts byte for byte, as its waiting saves take
+  // it (a waiting save of another key of the same shape touches only the
+  // rows of its own key, db/OdbcRowWrites.h); elsewhere a source may also
+  // hold 'a' and 'a ' equal.
+  bool KeysMatchOnlyTheirBytes() const override {
+    return m_database.IsPostgres() && m_keyComparison == TextComparison::kByBytes;
+  }
   void Execute(std::string_view jetSql) override;
   void Execute(const CBoundSql& statement) override;
   void ExecuteClient(std::string_view jetSql) override;
@@ -90,6 +97,7 @@ class COdbcStore final : public CAccountSetStore {
   void HoldWaitingRows(const RecordLayout& layout, std::size_t rows) override {
     m_rowWrites.HoldWaitingValues(rows * layout.Columns().size());
   }
+  void SendWaitingSaves() override { SendWaiting(); }
   void BeginRowsAsRead() override { m_rowWrites.BeginRowsAsRead(); }
   void EndRowsAsRead() override { m_rowWrites.EndRowsAsRead(); }
   void BeginSurvivedFailures() override {

@@ -9,10 +9,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "business/ledger/BalanceMatrix.h"
 #include "business/ledger/MonthEndStock.h"
+#include "db/OdbcStore.h"
 #include "db/RequestTransaction.h"
+#include "db/WritePass.h"
 #include "msg/TextHelpers.h"
 #include "platform/Dao.h"
 #include "platform/OdbcTestEnv.h"
@@ -502,6 +505,69 @@ class LedgerMonthEnd : public Ledger {
     return rows;
   }
 
+  // The month-end as its command runs it: inside the request's savepoint in
+  // the pass's transaction and inside the request's write batch, whose end
+  // sends what its parts leave waiting; in parts of mostPartRows month rows.
+  void RunAsItsCommand(const CStockMonth& months, std::size_t mostPartRows) {
+    m_server->OnMainThread([&] {
+      CWritePass& pass = m_server->Services().WritePass();
+      pass.Begin();
+      {
+        CRequestTransaction request(m_db);
+        CWriteBatch batch(m_db.Store());
+        WriteMonthEndStock(m_db, months, mostPartRows);
+        batch.End();
+        request.Commit();
+      }
+      pass.End();
+    });
+  }
+
+  void RunInOneTransaction(const CStockMonth& months, std::size_t mostPartRows) {
+    m_server->OnMainThread([&] { InOneTransaction(m_db, [&] { WriteMonthEndStock(m_db, months, mostPartRows); }); });
+  }
+
+  void DropMonthRows(const std::string& month) {
+    m_server->OnMainThread([&] {
+      m_db.Execute(CBoundSql{"delete from CurrentStockMonth where Month = ?", {CDbValue::Text(month)}});
+    });
+  }
+
+  void ExecuteStatement(const CBoundSql& statement) {
+    m_server->OnMainThread([&] { m_db.Execute(statement); });
+  }
+
+  // The finds that the set sent to its server so far; 0 but on a data source.
+  std::size_t FindsSent() {
+    std::size_t sent = 0;
+    m_server->OnMainThread([&] {
+      if (auto* source = dynamic_cast<COdbcStore*>(&m_db.Store())) sent = source->KeyReads().FindsSent();
+    });
+    return sent;
+  }
+
+  // The finds that rows read ahead answered so far; 0 but on a data source.
+  std::size_t FindsAnsweredAhead() {
+    std::size_t answered = 0;
+    m_server->OnMainThread([&] {
+      if (auto* source = dynamic_cast<COdbcStore*>(&m_db.Store())) answered = source->ReadAheadRows().Answered();
+    });
+    return answered;
+  }
+
+  // The headers of a receipt of 2008-03-10 and an issue of 2008-03-12,
+  // saved straight into the set (inside SeedAll).
+  void SaveMarchVouchers(const std::string& receiptCode, const std::string& issueCode) {
+    CRecordInRec receipt;
+    receipt.RICode = receiptCode;
+    receipt.EnterDate = "2008-03-10";
+    m_db.Save(receipt);
+    CRecordOutRec issue;
+    issue.ROCode = issueCode;
+    issue.EnterDate = "2008-03-12";
+    m_db.Save(issue);
+  }
+
   // Saves the rows straight into the set in one transaction.
   void SeedAll(const std::function<void()>& saves) {
     m_server->OnMainThread([&] {
@@ -768,14 +834,7 @@ TEST_P(LedgerMonthEnd, RunsOverStoredMonthRowsInPartsGiveTheRowsOfOnePart) {
       {"w1", "I5"}, {"W1", "I6 "}, {"", "I7"}, {"W1", ""}};
   codes.insert(codes.end(), variants.begin(), variants.end());
   SeedAll([&] {
-    CRecordInRec receipt;
-    receipt.RICode = "RKB";
-    receipt.EnterDate = "2008-03-10";
-    m_db.Save(receipt);
-    CRecordOutRec issue;
-    issue.ROCode = "CKB";
-    issue.EnterDate = "2008-03-12";
-    m_db.Save(issue);
+    SaveMarchVouchers("RKB", "CKB");
     for (std::size_t n = 0; n < codes.size(); ++n) {
       const auto& [warehouse, item] = codes[n];
       CCurrentStockRec stock = Stock(item, static_cast<double>(n % 9 + 1), 2);
@@ -854,6 +913,241 @@ TEST_P(LedgerMonthEnd, RunsOverStoredMonthRowsInPartsGiveTheRowsOfOnePart) {
     SCOPED_TRACE(mostPartRows);
     EXPECT_EQ(secondRun(mostPartRows), again);
   }
+}
+
+// The month-end as its command runs it, inside the request's batch, gives
+// in parts the rows that one part in a transaction of its own gives, for a
+// set's first month-end and with last month's rows, over the codes that
+// lines carry: an issue line that names its item with a trailing blank (a
+// month row of its own), lines without warehouse or item code, codes stored
+// as NULL; and last month's rows that the closing stock's finds select as
+// the store compares keys: a row under a warehouse code of another case
+// beside the item's (one row on a file, two on a data source), a row only
+// under the item code with a trailing blank, a row with a NULL code, which a
+// find by the empty code does not select.
+TEST_P(LedgerMonthEnd, MonthRowsThroughTheRequestsBatchInPartsAreThoseOfOnePart) {
+  auto item = [](int n) { return "I" + std::to_string(n); };
+  auto lastMonthRow = [](const std::string& warehouse, const std::string& item, double qty, double money) {
+    CCurrentStockMonthRec row;
+    row.Month = "2008-02";
+    row.WhCode = warehouse;
+    row.InvCode = item;
+    row.EndQty = qty;
+    row.EndMoney = money;
+    return row;
+  };
+  SeedAll([&] {
+    SaveMarchVouchers("RK1", "CK1");
+    std::vector<std::pair<std::string, std::string>> issued = {{"W1", "I5 "}, {"", "I8"}, {"W1", ""}, {"w1", "I2"}};
+    std::vector<std::pair<std::string, std::string>> received = {{"W1", ""}};
+    for (int n = 0; n < 30; ++n) {
+      CCurrentStockRec stock = Stock(item(n), n + 1, 2);
+      m_db.Save(stock);
+      if (n % 2 == 0) {
+        CCurrentStockMonthRec previous = lastMonthRow("W1", item(n), n, 10 * n);
+        m_db.Save(previous);
+      }
+      if (n % 3 == 0) issued.emplace_back("W1", item(n));
+      if (n % 2 == 1) received.emplace_back("W1", item(n));
+    }
+    for (CCurrentStockMonthRec row : {lastMonthRow("w1", "I4", 99, 990), lastMonthRow("W1", "I7 ", 77, 770)}) {
+      m_db.Save(row);
+    }
+    auto saveLine = [&](auto line, const std::string& key, const auto& codes, double qty, double cost) {
+      line.IDKey = key;
+      std::tie(line.WhCode, line.InvCode) = codes;
+      line.Qty = qty;
+      line.UnitCost = cost;
+      m_db.Save(line);
+    };
+    CRecordOutsRec out;
+    out.ROCode = "CK1";
+    for (std::size_t k = 0; k < issued.size(); ++k) {
+      saveLine(out, "CK1-" + std::to_string(k), issued[k], 1 + static_cast<double>(k % 4), 5);
+    }
+    CRecordInsRec in;
+    in.RICode = "RK1";
+    for (std::size_t k = 0; k < received.size(); ++k) {
+      saveLine(in, "RK1-" + std::to_string(k), received[k], static_cast<double>(k + 1), 3);
+    }
+  });
+  ExecuteStatement(
+      {"insert into RecordOuts (IDKey, ROCode, WhCode, InvCode, Qty, UnitCost) values ('CK1-N', 'CK1', "
+       "NULL, NULL, 6, 5)",
+       {}});
+  ExecuteStatement(
+      {"insert into CurrentStock (CompCode, WhCode, InvCode, Qty, RefCost) values ('001', NULL, 'I40', 3, 2)", {}});
+  ExecuteStatement(
+      {"insert into CurrentStockMonth (Month, WhCode, InvCode, EndQty, EndMoney) values ('2008-02', "
+       "NULL, 'I40', 40, 400)",
+       {}});
+
+  const bool caseFolds = GetParam() == Backend::SqliteFile;
+  for (const CStockMonth& months : {CStockMonth{"2008-01", "2008-03"}, CStockMonth{"2008-02", "2008-03"}}) {
+    SCOPED_TRACE(months.previousMonth);
+    const bool lastMonth = months.previousMonth == "2008-02";
+    DropMonthRows(months.month);
+    RunInOneTransaction(months, 1000000);
+    const std::map<std::string, std::string> onePart = StoredMonthRows();
+    auto opening = [&](const std::string& key) {  // the first two figures
+      const std::string& row = onePart.at(key);
+      return row.substr(0, row.find(' ', row.find(' ') + 1));
+    };
+    EXPECT_EQ(opening("2008-03|W1|I2"), lastMonth ? "2.0000 20.0000" : "0.0000 0.0000");
+    const std::optional<CCurrentStockMonthRec> i2 = MonthRow("I2", months.month);
+    ASSERT_TRUE(i2.has_value());
+    EXPECT_EQ(i2->OutQty, caseFolds ? 4 : 0)
+        << "an issue under a warehouse code of another case meets the row on a file";
+    EXPECT_EQ(i2->EndQty, 3);
+    EXPECT_EQ(onePart.count("2008-03|w1|I2"), caseFolds ? 0u : 1u);
+    const char* fromW1 = caseFolds ? "99.0000 990.0000" : "4.0000 40.0000";  // the file holds w1's figures
+    EXPECT_EQ(opening("2008-03|W1|I4"), lastMonth ? fromW1 : "0.0000 0.0000")
+        << "a find selects last month's row of the warehouse code as the store compares it";
+    EXPECT_EQ(onePart.at("2008-03|W1|I7"), "0.0000 0.0000 5.0000 15.0000 0.0000 0.0000 8.0000 16.0000 0.0000 0.0000 ")
+        << "last month's row of the item with a trailing blank is another item's";
+    EXPECT_EQ(onePart.at("2008-03|W1|I5 "), "0.0000 0.0000 0.0000 0.0000 1.0000 5.0000 0.0000 0.0000 0.0000 0.0000 ");
+    EXPECT_EQ(onePart.at("2008-03|W1|I5"), "0.0000 0.0000 4.0000 12.0000 0.0000 0.0000 6.0000 12.0000 0.0000 0.0000 ");
+    const std::optional<CCurrentStockMonthRec> noWarehouse = MonthRow("I40", months.month, "");
+    ASSERT_TRUE(noWarehouse.has_value());
+    EXPECT_EQ(noWarehouse->InitialQty, 0) << "a find by an empty code selects no row stored with NULL";
+    EXPECT_EQ(noWarehouse->EndQty, 3);
+    for (std::size_t mostPartRows : {1000000, 400, 7, 1}) {
+      SCOPED_TRACE(mostPartRows);
+      DropMonthRows(months.month);
+      RunAsItsCommand(months, mostPartRows);
+      EXPECT_EQ(StoredMonthRows(), onePart);
+    }
+  }
+}
+
+// A month row that an issue and a receipt reach under two forms of its key
+// holds the figures of both, through the request's batch and in one part:
+// the receipt's find meets the row that the issue's save left waiting,
+// whether the two name the item with the same trailing blank (beside the
+// stock's row of the item without it), or one leaves the item code empty
+// and the other NULL (a find by the empty code selects '' and ' ', which a
+// data source stores for it).
+TEST_P(LedgerMonthEnd, AReceiptMeetsTheMonthRowThatAnIssueOfAnotherFormOfItsKeySaved) {
+  struct Case {
+    const char* name;
+    const char* warehouse;
+    std::optional<std::string> issuedItem, receivedItem;  // nullopt: stored NULL
+    std::string rowItem;                                  // the item code of the month row that both reach
+  };
+  const Case cases[] = {
+      {"the same trailing blank", "W1", "I5 ", "I5 ", "I5 "},
+      {"empty, then NULL", "W2", "", std::nullopt, ""},
+      {"NULL, then empty", "W3", std::nullopt, "", ""},
+  };
+  auto saveLine = [&](auto line, const Case& c, const std::string& item, double qty, double cost) {
+    line.IDKey = std::string("L-") + c.warehouse;
+    line.WhCode = c.warehouse;
+    line.InvCode = item;
+    line.Qty = qty;
+    line.UnitCost = cost;
+    m_db.Save(line);
+  };
+  SeedAll([&] {
+    SaveMarchVouchers("RK1", "CK1");
+    CCurrentStockRec stock = Stock("I5", 4, 2);
+    m_db.Save(stock);
+    CRecordOutsRec out;
+    out.ROCode = "CK1";
+    CRecordInsRec in;
+    in.RICode = "RK1";
+    for (const Case& c : cases) {  // an empty code saved as a client's write saves it
+      if (c.issuedItem) saveLine(out, c, *c.issuedItem, 2, 5);
+      if (c.receivedItem) saveLine(in, c, *c.receivedItem, 3, 7);
+    }
+  });
+  for (const Case& c : cases) {
+    const char* table = !c.issuedItem     ? "RecordOuts (IDKey, ROCode"
+                        : !c.receivedItem ? "RecordIns (IDKey, RICode"
+                                          : nullptr;
+    if (table == nullptr) continue;
+    const std::string voucher = !c.issuedItem ? "CK1" : "RK1";
+    const double qty = !c.issuedItem ? 2 : 3, cost = !c.issuedItem ? 5 : 7;
+    ExecuteStatement(
+        {std::string("insert into ") + table + ", WhCode, InvCode, Qty, UnitCost) values (?, ?, ?, NULL, ?, ?)",
+         {CDbValue::Text(std::string("L-") + c.warehouse), CDbValue::Text(voucher), CDbValue::Text(c.warehouse),
+          CDbValue::Double(qty), CDbValue::Double(cost)}});
+  }
+  const CStockMonth months{"2008-02", "2008-03"};
+  for (std::size_t mostPartRows : {1000000, 1}) {
+    for (bool asItsCommand : {true, false}) {
+      SCOPED_TRACE(testing::Message() << mostPartRows << (asItsCommand ? " as its command" : " alone"));
+      DropMonthRows(months.month);
+      asItsCommand ? RunAsItsCommand(months, mostPartRows) : RunInOneTransaction(months, mostPartRows);
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<CCurrentStockMonthRec> row = MonthRow(c.rowItem, months.month, c.warehouse);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->OutQty, 2);
+        EXPECT_EQ(row->OutMoney, 10);
+        EXPECT_EQ(row->InQty, 3);
+        EXPECT_EQ(row->InMoney, 21);
+      }
+      EXPECT_EQ(MonthRow("I5", months.month)->EndQty, 4) << "the stock's row of the item without the blank";
+    }
+  }
+}
+
+// Through the request's batch a month-end in parts finds the month rows
+// that its parts saved, over lines that name their item with a trailing
+// blank or carry no warehouse or item code (a blank, as a client writes it),
+// and last month's rows, without asking the server a find per row: each
+// part sends what the part before left waiting, before its own saves (left
+// waiting, the saves of the parts before would pass what may wait in the
+// middle of a later part, and go out there).
+TEST_P(LedgerMonthEnd, AMonthEndThroughTheRequestsBatchAsksTheServerNoFindPerRow) {
+  if (!m_bPostgres) GTEST_SKIP() << "only a data source's finds cost a round trip";
+  constexpr int kItems = 16000;  // more month rows than 262,144 values waiting hold
+  auto item = [](int n) { return "I" + std::to_string(n); };
+  SeedAll([&] {
+    SaveMarchVouchers("RK1", "CK1");
+    for (int n = 0; n < kItems; ++n) {
+      CCurrentStockRec stock = Stock(item(n), n % 9 + 1, 2);
+      m_db.Save(stock);
+      CCurrentStockMonthRec previous;
+      previous.Month = "2008-02";
+      previous.WhCode = "W1";
+      previous.InvCode = item(n);
+      previous.EndQty = n % 7;
+      m_db.Save(previous);
+      CRecordOutsRec out;
+      out.IDKey = "CK1-" + std::to_string(n);
+      out.ROCode = "CK1";
+      out.WhCode = n % 10 == 2 ? "" : "W1";
+      out.InvCode = n % 10 == 1 ? item(n) + " " : n % 10 == 3 ? "" : item(n);
+      out.Qty = 1;
+      out.UnitCost = 4;
+      m_db.Save(out);
+      CRecordInsRec in;
+      in.IDKey = "RK1-" + std::to_string(n);
+      in.RICode = "RK1";
+      in.WhCode = "W1";
+      in.InvCode = n % 10 == 4 ? "" : item(n);
+      in.Qty = 2;
+      in.UnitCost = 3;
+      m_db.Save(in);
+    }
+  });
+  std::vector<std::size_t> answeredAhead;
+  for (const CStockMonth& months : {CStockMonth{"2008-01", "2008-03"}, CStockMonth{"2008-02", "2008-03"}}) {
+    SCOPED_TRACE(months.previousMonth);
+    DropMonthRows(months.month);
+    RunInOneTransaction(months, 1000000);
+    const std::map<std::string, std::string> onePart = StoredMonthRows();
+    DropMonthRows(months.month);
+    const std::size_t before = FindsSent();
+    const std::size_t answeredBefore = FindsAnsweredAhead();
+    RunAsItsCommand(months, 2000);
+    EXPECT_LE(FindsSent() - before, 3u) << "the cost setting, and a find that tells the columns of a month row";
+    answeredAhead.push_back(FindsAnsweredAhead() - answeredBefore);
+    EXPECT_EQ(StoredMonthRows(), onePart);
+  }
+  EXPECT_EQ(answeredAhead[1], answeredAhead[0])
+      << "last month's rows, read before the first save, answer the closing stock without a find";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Ledger, testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),

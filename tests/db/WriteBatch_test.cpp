@@ -116,6 +116,71 @@ TEST_P(WriteBatch, HeldRowsWaitUntilTheBatchEndsAndTheHoldEndsWithIt) {
   EXPECT_EQ(StoredQty("K11999"), 12002);
 }
 
+// Rows of one table held waiting past what one statement of lists carries
+// (32,768 rows) go as several, in their order, inserted and then updated,
+// and end as saves one at a time leave them.
+TEST_P(WriteBatch, HeldRowsPastOneStatementEndAsSavesOneAtATime) {
+  if (!m_bPostgres) GTEST_SKIP() << "only PostgreSQL sends waiting saves as lists";
+  constexpr int kRows = 33000;
+  m_db.BeginTrans();
+  for (int pass = 1; pass <= 2; ++pass) {
+    CWriteBatch batch(m_db.Store());
+    batch.HoldWaitingRows(CRecordInsRec::Layout(), kRows);
+    for (int n = 0; n < kRows; ++n) {
+      CRecordInsRec line = Line("K" + std::to_string(n), n * pass);
+      ASSERT_EQ(m_db.Save(line), 1);
+    }
+    batch.End();
+  }
+  m_db.CommitTrans();
+  EXPECT_EQ(CountRows("RecordIns"), kRows);
+  for (int n : {0, 32767, 32768, kRows - 1}) EXPECT_EQ(StoredQty("K" + std::to_string(n)), 2 * n) << n;
+}
+
+// A batch inside another sends nothing at its end, so that a command that
+// saves a part at a time inside a request's batch leaves each part's saves
+// waiting into the next, unless the next part sends them first
+// (SendWaitingSaves): then its own saves wait alone, a find of a row sent
+// meets it as stored, and the rows end as saves one at a time leave them.
+TEST_P(WriteBatch, APartInsideARequestsBatchSendsWhatThePartBeforeLeftWaiting) {
+  const std::size_t rowValues = CRecordInsRec::Layout().Columns().size();
+  auto waitingValues = [&] {
+    return m_bPostgres ? static_cast<COdbcStore&>(m_db.Store()).RowWrites().WaitingValues() : 0;
+  };
+  m_db.BeginTrans();
+  CWriteBatch request(m_db.Store());
+  {
+    CWriteBatch part(m_db.Store());
+    for (int n = 0; n < 100; ++n) {
+      CRecordInsRec line = Line("P1-" + std::to_string(n), n);
+      ASSERT_EQ(m_db.Save(line), 1);
+    }
+    part.End();
+  }
+  EXPECT_EQ(waitingValues(), m_bPostgres ? 100 * rowValues : 0) << "the end of a batch inside another sends nothing";
+  {
+    CWriteBatch part(m_db.Store());
+    part.SendWaitingSaves();
+    EXPECT_EQ(waitingValues(), 0u);
+    EXPECT_EQ(StoredQty("P1-7"), 7) << "a row sent is found as stored";
+    CRecordInsRec again = Line("P1-7", 70);
+    m_db.Save(again);
+    for (int n = 0; n < 50; ++n) {
+      CRecordInsRec line = Line("P2-" + std::to_string(n), n);
+      ASSERT_EQ(m_db.Save(line), 1);
+    }
+    EXPECT_EQ(waitingValues(), m_bPostgres ? 51 * rowValues : 0) << "only the part's own saves wait";
+    EXPECT_EQ(StoredQty("P1-7"), 70) << "a find meets the waiting save of its row";
+    part.End();
+  }
+  request.End();
+  m_db.CommitTrans();
+  EXPECT_EQ(CountRows("RecordIns"), 150);
+  EXPECT_EQ(StoredQty("P1-7"), 70);
+  EXPECT_EQ(StoredQty("P1-99"), 99);
+  EXPECT_EQ(StoredQty("P2-49"), 49);
+}
+
 // Saves of rows that hold long texts are sent before their texts pass what
 // the values that may wait would take, however few values those rows are:
 // a batch holds a bounded amount whatever its rows hold. The rows end as
