@@ -1020,14 +1020,14 @@ TEST_P(LedgerMonthEnd, MonthRowsThroughTheRequestsBatchInPartsAreThoseOfOnePart)
   }
 }
 
-// A month row that an issue and a receipt reach under two forms of its key
-// holds the figures of both, through the request's batch and in one part:
-// the receipt's find meets the row that the issue's save left waiting,
-// whether the two name the item with the same trailing blank (beside the
-// stock's row of the item without it), or one leaves the item code empty
-// and the other NULL (a find by the empty code selects '' and ' ', which a
-// data source stores for it).
-TEST_P(LedgerMonthEnd, AReceiptMeetsTheMonthRowThatAnIssueOfAnotherFormOfItsKeySaved) {
+// A month row that an issue and a receipt both reach holds the figures of
+// both where its key has taken another form before, through the request's
+// batch or alone, in one part or many: the receipt's find meets the row that
+// the issue's save left waiting, whether the two name the item with the same
+// trailing blank after the stock's row of the item without it, or one leaves
+// the item code empty and the other NULL (a find by the empty code selects
+// '' and ' ', which a data source stores for it).
+TEST_P(LedgerMonthEnd, AReceiptMeetsTheMonthRowThatItsIssueSavedWhateverFormsTheKeyTook) {
   struct Case {
     const char* name;
     const char* warehouse;
@@ -1087,7 +1087,9 @@ TEST_P(LedgerMonthEnd, AReceiptMeetsTheMonthRowThatAnIssueOfAnotherFormOfItsKeyS
         EXPECT_EQ(row->InQty, 3);
         EXPECT_EQ(row->InMoney, 21);
       }
-      EXPECT_EQ(MonthRow("I5", months.month)->EndQty, 4) << "the stock's row of the item without the blank";
+      const std::optional<CCurrentStockMonthRec> stock = MonthRow("I5", months.month);
+      ASSERT_TRUE(stock.has_value());
+      EXPECT_EQ(stock->EndQty, 4) << "the stock's row of the item without the blank";
     }
   }
 }
