@@ -49,15 +49,17 @@ bool IsMissing(const std::string& path) {
 
 // Opens a database file, creating it with the whole schema when it does not
 // exist (or is empty); tables that an older file lacks are added before the
-// open marks its users logged off.
-void OpenDatabaseFile(CAccountSetDb& connection, const std::string& path) {
+// open marks its users logged off. Returns the number of tables created.
+int OpenDatabaseFile(CAccountSetDb& connection, const std::string& path) {
   MakeParentFolder(path);
+  int created = 0;
   {
     CDaoDatabase database;
     database.Create(path);
-    CreateMissingTables(database, RecordSchemas());
+    created = CreateMissingTables(database, RecordSchemas());
   }
   connection.OpenDao(path);
+  return created;
 }
 
 // A descriptor of a set file, for its lock; a missing file is made here,
@@ -75,14 +77,31 @@ int OpenSetFileDescriptor(const std::string& path, bool& created) {
   return fd;
 }
 
-void OpenDataSource(CAccountSetDb& connection, const std::string& source, const std::string& user,
-                    const std::string& password) {
+// Returns the number of tables created, as OpenDatabaseFile does.
+int OpenDataSource(CAccountSetDb& connection, const std::string& source, const std::string& user,
+                   const std::string& password) {
+  int created = 0;
   {
     CDatabase database;
     database.Open(source, user, password);
-    CreateMissingTables(database, RecordSchemas());
+    created = CreateMissingTables(database, RecordSchemas());
   }
   connection.OpenOdbc(source, user, password);
+  return created;
+}
+
+// What start-up did with a set that opened, for the log view: which set, its
+// file or data source, and whether its tables were found or created.
+std::string SetOpenedLine(int32_t set, const std::string& source, bool fileCreated, int tablesCreated) {
+  const std::string prefix = "套账" + FormatInt(set) + ": ";
+  const int all = static_cast<int>(RecordSchemas().size());
+  const std::string total = FormatInt(all);
+  if (fileCreated) return prefix + "created " + source + " and its " + total + " tables";
+  std::string tables = tablesCreated == 0     ? "its " + total + " tables found"
+                       : tablesCreated == all ? "its " + total + " tables created"
+                                              : FormatInt(all - tablesCreated) + " of its " + total +
+                                                    " tables found, " + FormatInt(tablesCreated) + " created";
+  return prefix + "opened " + source + ", " + tables;
 }
 
 }  // namespace
@@ -248,7 +267,9 @@ void CServerApp::OpenOneAccountSet(int32_t set) {
   std::string n = FormatInt(set);
   try {
     if (m_config.Get("ODBCFlag" + n) == "Y") {
-      OpenDataSource(connection, m_config.Get("DataServer" + n), m_config.Get("UID" + n), m_config.Get("PWD" + n));
+      const std::string source = m_config.Get("DataServer" + n);
+      int created = OpenDataSource(connection, source, m_config.Get("UID" + n), m_config.Get("PWD" + n));
+      m_mainLoop.LogView().AppendLine(SetOpenedLine(set, "the data source " + source, false, created));
     } else {
       std::string path = gbk::SlashSeparators(m_config.Get("DataServer" + n));
       if (path.empty()) throw CDbError("no database file is named by DataServer" + n);
@@ -273,14 +294,15 @@ void CServerApp::OpenSetFile(int32_t set, const std::string& path) {
     throw CDbError(path + ": " +
                    (errno == EWOULDBLOCK ? "in use by another server, or by another set of this one" : SystemReason()));
   }
+  int tablesCreated = 0;
   try {
-    OpenDatabaseFile(m_accountSets.Connection(set), path);
+    tablesCreated = OpenDatabaseFile(m_accountSets.Connection(set), path);
   } catch (...) {
     m_accountSets.Connection(set).Close();
     ::flock(descriptor, LOCK_UN);
     throw;
   }
-  if (created) Print("套账" + FormatInt(set) + ": created the database file " + path + "\n");
+  m_mainLoop.LogView().AppendLine(SetOpenedLine(set, "the database file " + path, created, tablesCreated));
 }
 
 bool CServerApp::MarkUserOffline(const std::string& userId, int32_t set) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/Dao.h"
+#include "platform/OdbcTestEnv.h"
 #include "records/BuiltRecords.h"
 #include "platform/Schema.h"
 #include "records/system/CAdminRec.h"
@@ -133,7 +134,8 @@ TEST(ServerStartup, ShowsTheTitleWithThePortAndWritesTheDefaultBackupRows) {
   ASSERT_TRUE(server.WaitFor(" (" + std::to_string(port) + ") ==")) << server.Output();
   // The files that did not exist are made with the whole schema, and named.
   EXPECT_TRUE(server.WaitFor("created the template database " + dir + "/Data/SampleData.mdb")) << server.Output();
-  EXPECT_TRUE(server.WaitFor("套账1: created the database file " + dir + "/Data/data1.mdb")) << server.Output();
+  EXPECT_TRUE(server.WaitFor("套账1: created the database file " + dir + "/Data/data1.mdb and its 234 tables"))
+      << server.Output();
   std::string set1 = dir + "/Data/data1.mdb";
   ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(set1, "select * from GlobalConfig") == 11; }));
   EXPECT_TRUE(std::filesystem::exists(dir + "/Data/SampleData.mdb"));
@@ -144,6 +146,53 @@ TEST(ServerStartup, ShowsTheTitleWithThePortAndWritesTheDefaultBackupRows) {
       CountRows(set1, "select * from GlobalConfig where mainid = 'auto10' and subid = 'backup10' and content = '" +
                           dir + "/flowfile/data10'"),
       1);
+}
+
+// Each set that opens says so in the log view, and with it on the console:
+// which set, its file or data source, and whether its tables were found or
+// created. Set 2 is a file of an earlier version that holds one table; set 3
+// a data source on PostgreSQL where a server runs.
+TEST(ServerStartup, EachSetThatOpensSaysWhichSourceAndWhetherItsTablesWereFoundOrCreated) {
+  std::string dir = MakeProgramDir("opened");
+  std::filesystem::create_directories(dir + "/Data");
+  {
+    CDaoDatabase older;
+    older.Create(dir + "/Data/data2.mdb");
+    CreateMissingTables(older, {RecordSchemas().front()});
+  }
+  const std::string file1 = dir + "/Data/data1.mdb", file2 = dir + "/Data/data2.mdb";
+  std::string config = "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\n";
+  const OdbcTestEnv::Login source = OdbcTestEnv::Get().FreshSource(true);
+  if (!source.dsn.empty()) {
+    config = "DataCount 3\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\nODBCFlag3 Y\nDataServer3 " +
+             source.dsn + "\nUID3 " + source.user + "\nPWD3 " + source.password + "\n";
+  }
+  WriteFile(dir + "/Tallyhost.cfg", config);
+  const std::vector<std::string> firstStart = {
+      "套账1: created the database file " + file1 + " and its 234 tables",
+      "套账2: opened the database file " + file2 + ", 1 of its 234 tables found, 233 created",
+      "套账3: opened the data source " + source.dsn + ", its 234 tables created"};
+  const std::vector<std::string> laterStart = {"套账1: opened the database file " + file1 + ", its 234 tables found",
+                                               "套账2: opened the database file " + file2 + ", its 234 tables found",
+                                               "套账3: opened the data source " + source.dsn + ", its 234 tables found"};
+  const std::size_t sets = source.dsn.empty() ? 2 : 3;
+  for (const std::vector<std::string>* lines : {&firstStart, &laterStart}) {
+    CServerProcess server(dir, PortArgs(FreePort(), false), true);
+    ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
+    for (std::size_t set = 0; set < sets; ++set) {
+      EXPECT_NE(server.Output().find((*lines)[set]), std::string::npos) << (*lines)[set] << "\n" << server.Output();
+    }
+    server.Type("log");
+    for (std::size_t set = sets; set-- > 0;) {
+      EXPECT_TRUE(server.WaitFor((*lines)[set])) << "newest first, in the log view";
+    }
+    if (!source.password.empty()) {
+      EXPECT_EQ(server.Output().find(source.password), std::string::npos) << "never the password";
+    }
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.WaitExit(), 0);
+  }
+  OdbcTestEnv::Get().DropPostgresDatabase();
 }
 
 TEST(ServerStartup, KeepsTheBackupSettingsOfASetThatHasABackupHour) {
