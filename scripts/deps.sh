@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
 packages=(g++ clang cmake make libsqlite3-dev unixodbc-dev libgtest-dev libbenchmark-dev
-          libsqliteodbc postgresql odbc-postgresql clang-format)
+          libsqliteodbc postgresql odbc-postgresql unixodbc clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

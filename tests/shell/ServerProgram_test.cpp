@@ -172,9 +172,10 @@ TEST(ServerStartup, EachSetThatOpensSaysWhichSourceAndWhetherItsTablesWereFoundO
       "套账1: created the database file " + file1 + " and its 234 tables",
       "套账2: opened the database file " + file2 + ", 1 of its 234 tables found, 233 created",
       "套账3: opened the data source " + source.dsn + ", its 234 tables created"};
-  const std::vector<std::string> laterStart = {"套账1: opened the database file " + file1 + ", its 234 tables found",
-                                               "套账2: opened the database file " + file2 + ", its 234 tables found",
-                                               "套账3: opened the data source " + source.dsn + ", its 234 tables found"};
+  const std::vector<std::string> laterStart = {
+      "套账1: opened the database file " + file1 + ", its 234 tables found",
+      "套账2: opened the database file " + file2 + ", its 234 tables found",
+      "套账3: opened the data source " + source.dsn + ", its 234 tables found"};
   const std::size_t sets = source.dsn.empty() ? 2 : 3;
   for (const std::vector<std::string>* lines : {&firstStart, &laterStart}) {
     CServerProcess server(dir, PortArgs(FreePort(), false), true);
