@@ -36,10 +36,10 @@ class CFileStore final : public CAccountSetStore {
   CDaoDatabase& Database() { return m_database; }
   // The finds' and saves' statements kept prepared, for tests of when they are dropped.
   const CFileKeyReads& KeyReads() const { return m_keyReads; }
+  bool TakesLimit() const override { return true; }
 
  protected:
   std::vector<RowOrder> RowOrdersOf(const RecordLayout&) const override { return SqliteRowOrders(); }
-  bool TakesLimit() const override { return true; }
 
  private:
   CDaoDatabase m_database;

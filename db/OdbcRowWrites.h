@@ -34,7 +34,7 @@
 // rows paid a pass over the whole table each time, and its time grew with
 // the square of the rows. Up to 262,144 values wait before they are sent; a
 // command that knows how many rows it saves may hold them all until it ends,
-// and a working copy's walk holds up to eight times as many. Such a
+// and a working copy's walk holds up to four times as many. Such a
 // statement is prepared anew every few executions, so that the server never
 // keeps a plan made for a table before the command grew it.
 //
