@@ -1,6 +1,8 @@
 #pragma once
-// The log view: the administrator's window text of logins and logouts,
-// newest line first, at most 3000 bytes. The main loop keeps the program's
+// The log view: the administrator's window text, newest line first, at most
+// 3000 bytes: logins and logouts, and what the server tells its
+// administrator beside them (the account sets that start-up opened, a set's
+// lost connection, a request that failed). The main loop keeps the program's
 // one; main thread only.
 #include <cstddef>
 #include <functional>

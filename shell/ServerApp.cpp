@@ -91,7 +91,9 @@ int OpenDataSource(CAccountSetDb& connection, const std::string& source, const s
 }
 
 // What start-up did with a set that opened, for the log view: which set, its
-// file or data source, and whether its tables were found or created.
+// file or data source, and whether its tables were found or created. The
+// source's name comes from Tallyhost.cfg, whose values may hold control
+// bytes: the caller cleans the line.
 std::string SetOpenedLine(int32_t set, const std::string& source, bool fileCreated, int tablesCreated) {
   const std::string prefix = "套账" + FormatInt(set) + ": ";
   const int all = static_cast<int>(RecordSchemas().size());
@@ -269,7 +271,7 @@ void CServerApp::OpenOneAccountSet(int32_t set) {
     if (m_config.Get("ODBCFlag" + n) == "Y") {
       const std::string source = m_config.Get("DataServer" + n);
       int created = OpenDataSource(connection, source, m_config.Get("UID" + n), m_config.Get("PWD" + n));
-      m_mainLoop.LogView().AppendLine(SetOpenedLine(set, "the data source " + source, false, created));
+      m_mainLoop.LogView().AppendLine(CleanLogText(SetOpenedLine(set, "the data source " + source, false, created)));
     } else {
       std::string path = gbk::SlashSeparators(m_config.Get("DataServer" + n));
       if (path.empty()) throw CDbError("no database file is named by DataServer" + n);
@@ -302,7 +304,8 @@ void CServerApp::OpenSetFile(int32_t set, const std::string& path) {
     ::flock(descriptor, LOCK_UN);
     throw;
   }
-  m_mainLoop.LogView().AppendLine(SetOpenedLine(set, "the database file " + path, created, tablesCreated));
+  m_mainLoop.LogView().AppendLine(
+      CleanLogText(SetOpenedLine(set, "the database file " + path, created, tablesCreated)));
 }
 
 bool CServerApp::MarkUserOffline(const std::string& userId, int32_t set) {

@@ -8,8 +8,10 @@
 // scripts/run.sh starts it, says that it created the set's tables, takes the
 // wizard at its console and serves the administrator's login.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,7 +97,9 @@ class CScopedSetting {
 class PostgresSetUpSteps : public testing::Test {
  protected:
   void SetUp() override {
-    if (Setting("TALLY_PG_PORT").empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
+    if (Setting("TALLY_PG_PORT").empty())
+      GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
+    m_started = std::filesystem::file_time_type::clock::now();
     m_dir = testshell::MakeProgramDir("postgres-setup");
     std::filesystem::create_directories(m_dir + "/etc");
     m_odbcSystem = std::make_unique<CScopedSetting>("ODBCSYSINI", m_dir + "/etc");
@@ -104,16 +108,30 @@ class PostgresSetUpSteps : public testing::Test {
   }
   void TearDown() override {
     m_server.reset();
-    if (!m_dir.empty()) RunShell(DropRoleAndDatabase());
+    if (m_dir.empty()) return;
+    RunShell(DropRoleAndDatabase());
+    RemoveDriverLogs();
+  }
+
+  // Debian's entry of the driver, which the steps register, has it log each
+  // connection into /tmp ("psqlodbc_<program>_<user><pid>.log"): those of
+  // the steps' isql and of the server go with the test.
+  void RemoveDriverLogs() const {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/tmp", error)) {
+      const std::string name = entry.path().filename().string();
+      const bool ours = name.starts_with("psqlodbc_isql_") || name.starts_with("psqlodbc_tallyhost_");
+      if (ours && entry.last_write_time(error) >= m_started) std::filesystem::remove(entry.path(), error);
+    }
   }
 
   // The values of step 1, and the test server's superuser in place of
   // Debian's postgres user: the superuser's commands of the steps run as
   // "runuser -u postgres -- COMMAND ...".
   std::string Preamble() const {
-    return "set -euo pipefail\ncd " + ShellWord(m_dir) + "\npg_host=127.0.0.1 pg_port=" +
-           ShellWord(Setting("TALLY_PG_PORT")) + " role=" + m_role + " database=" + m_role + " dsn=" + kDsn +
-           "\npassword=" + ShellWord(kPassword) +
+    return "set -euo pipefail\ncd " + ShellWord(m_dir) +
+           "\npg_host=127.0.0.1 pg_port=" + ShellWord(Setting("TALLY_PG_PORT")) + " role=" + m_role +
+           " database=" + m_role + " dsn=" + kDsn + "\npassword=" + ShellWord(kPassword) +
            "\nrunuser() { while [ \"$1\" != -- ]; do shift; done; shift; PGHOST=127.0.0.1 PGUSER=" +
            ShellWord(Setting("TALLY_PG_USER")) + " PGPASSWORD=" + ShellWord(Setting("TALLY_PG_PASSWORD")) +
            " PGDATABASE=postgres \"$@\"; }\n";
@@ -127,7 +145,7 @@ class PostgresSetUpSteps : public testing::Test {
   int RunShell(const std::string& script) {
     const std::string file = m_dir + "/steps.sh", log = m_dir + "/steps.log";
     std::ofstream(file) << Preamble() << script;
-    const int status = std::system(("bash " + file + " >" + log + " 2>&1").c_str());
+    const int status = std::system(("bash " + file + " </dev/null >" + log + " 2>&1").c_str());
     m_output = ReadFile(log);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -153,10 +171,11 @@ class PostgresSetUpSteps : public testing::Test {
   }
 
   static constexpr const char* kDsn = "TallyReadme";
-  // Quotes, braces, ";" and "=": each place that carries the password must keep it whole.
-  static constexpr const char* kPassword = "it's;{a}=\"pw\"";
+  // Quotes, braces, ";", "=", a backslash and "$": each place that carries the password must keep it whole.
+  static constexpr const char* kPassword = "it's;{a}=\"pw\"\\$x";
   static constexpr const char* kAdminPassword = "s3cret";
   const std::string m_role = "readme_" + std::to_string(getpid());
+  std::filesystem::file_time_type m_started;
   std::string m_dir;
   std::string m_output;
   int m_port = 0;
@@ -175,8 +194,8 @@ TEST_F(PostgresSetUpSteps, MakeASetThatOpensTakesTheWizardAndServesALogin) {
   EXPECT_EQ(m_output.find("it's;"), std::string::npos) << "the password is never shown\n" << m_output;
 
   m_port = testshell::FreePort();
-  m_server = std::make_unique<CServerProcess>(m_dir + "/run", std::vector<std::string>{"--port", std::to_string(m_port)},
-                                              true);
+  m_server = std::make_unique<CServerProcess>(m_dir + "/run",
+                                              std::vector<std::string>{"--port", std::to_string(m_port)}, true);
   ASSERT_TRUE(m_server->WaitFor(std::string("套账1: opened the data source ") + kDsn + ", its 234 tables created"))
       << m_server->Output();
   ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
