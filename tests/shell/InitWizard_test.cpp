@@ -5,15 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 
 #include "db/SeedRows.h"
 #include "records/Catalog.h"
 #include "records/system/CAdminRec.h"
 #include "shell/ConsoleSetFixture.h"
 #include "shell/TemplateRows.h"
-#include "support/NetClient.h"
-#include "support/TestPackets.h"
+#include "support/LoginRows.h"
 
 namespace {
 
@@ -66,16 +64,7 @@ class InitWizard : public testshell::ConsoleSetTest {
   }
 
   // The reply that ends a login: "END", "N" or "M".
-  std::string LogIn(const std::string& text) {
-    testnet::CNetClient client;
-    if (!client.Connect(m_port)) return "no connection";
-    client.SendMessage(test_packets::LoginRequest(text));
-    while (std::optional<CMsgPacket> message = client.ReadMessage()) {
-      std::string reply = test_packets::AdminText(*message);
-      if (message->msgtype == "AD" && (reply == "END" || reply == "N" || reply == "M")) return reply;
-    }
-    return "no answer";
-  }
+  std::string LogIn(const std::string& text) { return testnet::LoginOutcome(m_port, text); }
 };
 
 TEST_P(InitWizard, ANewSetGetsItsRowsAndItsAdministratorLogsIn) {

@@ -21,9 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "support/NetClient.h"
+#include "support/LoginRows.h"
 #include "support/ServerProcess.h"
-#include "support/TestPackets.h"
 
 namespace {
 
@@ -159,16 +158,7 @@ class PostgresSetUpSteps : public testing::Test {
   }
 
   // The reply that ends a login: "END", "N" or "M".
-  std::string LogIn(const std::string& text) {
-    testnet::CNetClient client;
-    if (!client.Connect(m_port)) return "no connection";
-    client.SendMessage(test_packets::LoginRequest(text));
-    while (std::optional<CMsgPacket> message = client.ReadMessage()) {
-      std::string reply = test_packets::AdminText(*message);
-      if (message->msgtype == "AD" && (reply == "END" || reply == "N" || reply == "M")) return reply;
-    }
-    return "no answer";
-  }
+  std::string LogIn(const std::string& text) { return testnet::LoginOutcome(m_port, text); }
 
   static constexpr const char* kDsn = "TallyReadme";
   // Quotes, braces, ";", "=", a backslash and "$": each place that carries the password must keep it whole.

@@ -1,7 +1,8 @@
 #pragma once
 // The rows that a login to an account set needs (an initialised set and the
 // user "u03" of company "001", password "pw", of the department given), and that login over a client
-// connection, for tests and benchmarks that write as a logged-in client.
+// connection, for tests and benchmarks that write as a logged-in client; and
+// the outcome of a login on a connection of its own.
 #include <optional>
 #include <string>
 
@@ -49,6 +50,19 @@ inline bool LogInAsSeeded(CNetClient& client, const std::string& loginText = "u0
     if (answer == "N" || answer == "M") return false;
   }
   return false;
+}
+
+// The reply that ends a login over a new connection to the port: "END", "N"
+// or "M"; "no connection" or "no answer" where none comes.
+inline std::string LoginOutcome(int port, const std::string& loginText) {
+  CNetClient client;
+  if (!client.Connect(port)) return "no connection";
+  client.SendMessage(test_packets::LoginRequest(loginText));
+  while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+    const std::string reply = test_packets::AdminText(*message);
+    if (message->msgtype == "AD" && (reply == "END" || reply == "N" || reply == "M")) return reply;
+  }
+  return "no answer";
 }
 
 }  // namespace testnet
