@@ -164,11 +164,10 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
     CClientLogin& client = LoginOf(socket);
     UndoLoginIfNotCommitted(socket, ParseInt(login.accountSet));
     TakeLoginData(client, *accepted, login);
-    // Before the name is set, so that a first login does not end its own
-    // connection. An unnamed connection carries the empty user id as its
-    // name: that kick ends this connection too, once its answer and "END"
-    // are queued (below).
-    if (!HasNoUserId(client)) m_host.kickUser(client.userId, client.set);
+    // The user's other connections to the set; never this one, which is
+    // answered and goes on serving whatever name an earlier login gave it.
+    // A login without a user id kicks at its commit instead (below).
+    if (!HasNoUserId(client)) m_host.kickUser(client.userId, client.set, &socket);
     if (client.name.find_first_not_of(' ') == std::string::npos) client.name = client.userId;
   }
   socket.SetState('O');
@@ -193,7 +192,11 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
       CPassOutbox::CHeldForCommit held(m_outbox, socket, set);
       m_outbox.Send(socket, LoginReplyPacket(socket, kLoginEnd));
     }
-    m_outbox.AfterCommit(set, [this, set, userId = LoginOf(socket).userId] { m_host.kickUser(userId, set); }, {});
+    // An unnamed connection carries the empty user id as its name: this kick
+    // ends this connection too, once its answer and "END" are out, unless a
+    // login with a user id named it first.
+    m_outbox.AfterCommit(set, [this, set, userId = LoginOf(socket).userId] { m_host.kickUser(userId, set, nullptr); },
+                         {});
     return 1;
   }
   m_outbox.BeginStream(socket, set,

@@ -29,8 +29,9 @@ struct CServiceHost {
   std::function<CAccountSetDb*(int32_t set)> accountSet;
   // Calls visit for every connected client, oldest first.
   std::function<void(const std::function<void(CServerSocket&)>& visit)> forEachClient;
-  // Ends every connection that carries that name in that account set.
-  std::function<void(const std::string& userId, int32_t set)> kickUser;
+  // Ends every connection but keep (none when null) that carries that name
+  // in that account set.
+  std::function<void(const std::string& userId, int32_t set, const CServerSocket* keep)> kickUser;
   // A line into the log view and, stamped, into the log file.
   std::function<void(std::string_view line)> writeLogLine;
 };

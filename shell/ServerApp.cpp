@@ -114,10 +114,10 @@ CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetD
   host.forEachClient = [&engine](const std::function<void(CServerSocket&)>& visit) {
     engine.Threads().ForEachConnected(visit);
   };
-  host.kickUser = [&engine](const std::string& userId, int32_t set) {
+  host.kickUser = [&engine](const std::string& userId, int32_t set, const CServerSocket* keep) {
     engine.Threads().ForEachConnected([&](CServerSocket& socket) {
       const CClientLogin& login = LoginOf(std::as_const(socket));
-      if (login.name == userId && login.set == set) socket.Kick();
+      if (&socket != keep && login.name == userId && login.set == set) socket.Kick();
     });
   };
   host.writeLogLine = [&engine](std::string_view line) { engine.MainLoop().WriteLogLine(line); };
@@ -279,7 +279,8 @@ void CServerApp::OpenOneAccountSet(int32_t set) {
     }
   } catch (const std::exception& error) {
     connection.Close();
-    Print("套账" + n + "打开失败: " + error.what() + "\n");
+    // The reason may quote DataServerN, whose value may hold control bytes.
+    Print("套账" + n + "打开失败: " + CleanLogText(error.what()) + "\n");
   }
 }
 

@@ -478,6 +478,44 @@ TEST_P(LoginDispatchTest, SecondLoginOfAUserEndsTheFirstInTheSameSetOnly) {
   EXPECT_TRUE(second.WaitForClose());
 }
 
+// A login again on the connection that it arrives on is answered as a first
+// one, and the connection goes on serving with its user logged on. It keeps
+// the name of its first login: a later login of that user elsewhere ends it.
+TEST_P(LoginDispatchTest, ALoginAgainOnItsOwnConnectionIsServedAsAFirstOne) {
+  CNetClient client, elsewhere;
+  ASSERT_EQ(AdminText(Login(client, "u02.pw.1..002").back()), "END");
+  std::vector<CMsgPacket> again = Login(client, "u02.pw.1..002");
+  // The first logon's change message may come ahead of the answer.
+  again.erase(again.begin(), std::find_if(again.begin(), again.end(), IsLoginReply));
+  ASSERT_GE(again.size(), 2u);
+  EXPECT_EQ(AdminText(again.front()), Answer("u02", "002", "D2"));
+  EXPECT_EQ(Codes(again, "TS"), (std::vector<std::string>{"12J", "UR", "UR", "UR", "UR"}));
+  EXPECT_EQ(AdminText(again.back()), "END");
+  testnet::MessagesBeforeMark(client);  // answered: the connection is open
+  EXPECT_EQ(StoredUser("u02", "002")->active, "Y");
+  EXPECT_EQ(LoginLog().size(), 2u);
+  ASSERT_EQ(LoginAnswer(elsewhere, "u02.pw.1..002").substr(0, 1), "Y");
+  EXPECT_TRUE(client.WaitForClose());
+}
+
+// A later login ends the connections that carry its user id as their name
+// (the user id of their first accepted login) in its set, whichever user they
+// are logged in as now: a connection that logged in as u02 into set 2, then
+// as u03 into set 1, is left by a login of u03 and ended by a login of u02
+// into set 1, here one made again on the connection of u02 that it came on.
+TEST_P(LoginDispatchTest, ALaterLoginEndsTheConnectionsThatItsUserNamedInItsSet) {
+  CNetClient client, renamed, ofU03;
+  ASSERT_EQ(LoginAnswer(client, "u02.pw.1..002").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(renamed, "u02.pw.2..002").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(renamed, "u03.pw.1..001").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(ofU03, "u03.pw.1..001").substr(0, 1), "Y");
+  testnet::MessagesBeforeMark(renamed);  // not ended by the login of u03
+  ASSERT_EQ(AdminText(Login(client, "u02.pw.1..002").back()), "END");
+  EXPECT_TRUE(renamed.WaitForClose());
+  testnet::MessagesBeforeMark(client);
+  testnet::MessagesBeforeMark(ofU03);
+}
+
 TEST_P(LoginDispatchTest, ADatabaseErrorAnswersTheFailureAndTheServerGoesOn) {
   m_server->OnMainThread([this] {
     m_sets.Connection(2).Execute("drop table UserInfo");
@@ -672,6 +710,30 @@ TEST_P(LoginDispatchTest, LoginsWithoutAUserIdAreAnsweredAndEndedBeforeTheirConn
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->msgcode, "R2");
   }
+}
+
+// A login without a user id ends only connections that no login with a
+// user id has named: one named before it, or behind it in the same pass
+// (its kick runs at the pass's commit), stays open.
+TEST_P(LoginDispatchTest, ALoginWithoutAUserIdLeavesAConnectionThatALoginWithOneNamed) {
+  m_server->OnMainThread([this] { SeedUser(1, {"", "001", "D1", "一级", "正常"}); });
+  CNetClient before, behind;
+  ASSERT_EQ(LoginAnswer(before, "u03.pw.1..001").substr(0, 1), "Y");
+  ASSERT_EQ(AdminText(Login(before, ".pw.1..001").back()), "END");
+  testnet::MessagesBeforeMark(before);
+  ASSERT_TRUE(behind.Connect(m_server->Port()));
+  ASSERT_TRUE(m_server->ServeInOnePass(
+      [&] {
+        behind.SendMessage(LoginRequest(".pw.1..001", kVersion));
+        behind.SendMessage(LoginRequest("u02.pw.1..002", kVersion));
+      },
+      2));
+  for (int login = 0; login < 2; ++login) {
+    const std::vector<CMsgPacket> seen = LoginMessages(behind);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(AdminText(seen.back()), "END") << login;
+  }
+  testnet::MessagesBeforeMark(behind);
 }
 
 // Two logins of two users that reach the server together, on one

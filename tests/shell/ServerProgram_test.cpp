@@ -196,6 +196,25 @@ TEST(ServerStartup, EachSetThatOpensSaysWhichSourceAndWhetherItsTablesWereFoundO
   OdbcTestEnv::Get().DropPostgresDatabase();
 }
 
+// A set's file or data source comes from Tallyhost.cfg, whose values may
+// hold control bytes: the lines of the set that opened and of the set that
+// could not be opened reach the console with blanks in their place.
+TEST(ServerStartup, TheLinesOfEachSetCarryNoControlByteOfTheSettings) {
+  std::string dir = MakeProgramDir("controlbytes");
+  const std::string raw = "Bad\x01\x1b[31m", clean = "Bad  [31m";
+  WriteFile(dir + "/Tallyhost.cfg",
+            "DataCount 2\nDataServer1 Data/" + raw + "File.mdb\nODBCFlag2 Y\nDataServer2 " + raw + "Dsn\n");
+  CServerProcess server(dir, PortArgs(FreePort(), false), true);
+  ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
+  EXPECT_NE(server.Output().find("套账1: created the database file " + dir + "/Data/" + clean + "File.mdb"),
+            std::string::npos)
+      << server.Output();
+  EXPECT_NE(server.Output().find("套账2打开失败: "), std::string::npos) << server.Output();
+  for (const char* control : {"\x01", "\x1b[31m"}) {
+    EXPECT_EQ(server.Output().find(control), std::string::npos) << server.Output();
+  }
+}
+
 TEST(ServerStartup, KeepsTheBackupSettingsOfASetThatHasABackupHour) {
   std::string dir = MakeProgramDir("keptbackup");
   WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
