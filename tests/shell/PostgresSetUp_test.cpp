@@ -1,17 +1,22 @@
-// The README's steps that make set 1 a PostgreSQL database, run as they stand
-// against the test server: every shell block of its section "Set 1 on
-// PostgreSQL" but the first, whose values (host, port, role, database, data
-// source, password) the test gives itself, with PostgreSQL's superuser
-// reached through the test server's own login in place of Debian's postgres
-// user, and unixODBC's files in a directory of the test's (ODBCSYSINI). The
-// server then starts in the program directory that the steps wrote, as
-// scripts/run.sh starts it, says that it created the set's tables, takes the
-// wizard at its console and serves the administrator's login.
+// The README's steps that make set 1 a PostgreSQL database, taken from its
+// section "Set 1 on PostgreSQL" and run as they stand against the test
+// server's cluster: every block but the one that starts Debian's cluster,
+// each sequence in one bash shell, the password typed on the standard input
+// of the values' block and the test's own host, port and names set after it,
+// as a user edits them. Run by root where the user postgres exists, "runuser
+// -u postgres" reaches the cluster over its socket as the steps have it;
+// elsewhere a shell function that takes only those arguments stands in for
+// it. The start runs scripts/run.sh from a directory that stands for the
+// checkout, whose package and build steps do nothing and whose build/tallyhost
+// is the tests' server; the set opens, takes the wizard at the console and
+// serves a login. The password change and the undo run after the steps.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,10 +32,23 @@
 namespace {
 
 using testshell::CServerProcess;
+namespace fs = std::filesystem;
 
 constexpr char kSection[] = "## Set 1 on PostgreSQL";
-// The section's shell blocks: the values, then steps 2 to 6.
-constexpr std::size_t kSectionBlocks = 6;
+// The section's shell blocks, in order.
+enum Block : std::size_t {
+  kStartCluster,  // Debian's cluster: the test's own runs already
+  kValues,
+  kRoleAndDatabase,
+  kDriver,
+  kDataSource,
+  kTryDataSource,
+  kSettings,
+  kStart,
+  kChangePassword,
+  kUndo,
+  kSectionBlocks
+};
 
 std::string Setting(const char* name) {
   const char* value = std::getenv(name);
@@ -76,6 +94,12 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// The exit code of a shell command line.
+int RunCommand(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // An environment variable set for the test's life, then given back its value.
 class CScopedSetting {
  public:
@@ -98,55 +122,132 @@ class PostgresSetUpSteps : public testing::Test {
   void SetUp() override {
     if (Setting("TALLY_PG_PORT").empty())
       GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
-    m_started = std::filesystem::file_time_type::clock::now();
+    m_blocks = SectionShellBlocks();
+    ASSERT_EQ(m_blocks.size(), kSectionBlocks) << "the section \"" << kSection << "\" of the README changed its steps";
+    m_started = fs::file_time_type::clock::now();
     m_dir = testshell::MakeProgramDir("postgres-setup");
-    std::filesystem::create_directories(m_dir + "/etc");
+    // Private, as root's home is: a psql run as postgres from here would warn.
+    fs::permissions(m_dir, fs::perms::owner_all);
+    fs::create_directories(m_dir + "/etc");
     m_odbcSystem = std::make_unique<CScopedSetting>("ODBCSYSINI", m_dir + "/etc");
-    m_odbcUser = std::make_unique<CScopedSetting>("ODBCINI", m_dir + "/etc/user-odbc.ini");
-    RunShell(DropRoleAndDatabase());
+    m_socketDir = SuperuserQuery("SHOW unix_socket_directories", "127.0.0.1");
+    m_socketDir = m_socketDir.substr(0, m_socketDir.find(','));
+    ASSERT_TRUE(m_socketDir.starts_with('/')) << "the cluster's socket directory: " << m_socketDir;
+    m_realRunuser = geteuid() == 0 && getpwnam("postgres") != nullptr;
+    if (m_realRunuser) {
+      // Debian's clusters have the superuser postgres, whom peer login lets in
+      // over the socket; the test's cluster lets any local user in.
+      SuperuserQuery(
+          "DO $$BEGIN CREATE ROLE postgres SUPERUSER LOGIN; "
+          "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END$$");
+    }
+    MakeCheckout();
+    DropRoleAndDatabase();
   }
   void TearDown() override {
     m_server.reset();
     if (m_dir.empty()) return;
-    RunShell(DropRoleAndDatabase());
-    RemoveDriverLogs();
+    DropRoleAndDatabase();
+    for (const fs::path& log : DriverLogs()) fs::remove(log);
   }
 
-  // Debian's entry of the driver, which the steps register, has it log each
-  // connection into /tmp ("psqlodbc_<program>_<user><pid>.log"): those of
-  // the steps' isql and of the server go with the test.
-  void RemoveDriverLogs() const {
+  // The checkout that scripts/run.sh sees from the test's directory: the
+  // script itself, package and build steps that do nothing (the tests run
+  // after the build) and the tests' server as its build.
+  void MakeCheckout() {
+    const fs::path source = fs::path(TALLY_README).parent_path();
+    fs::create_directories(m_dir + "/scripts");
+    fs::create_directories(m_dir + "/build");
+    fs::create_directories(m_dir + "/bin");
+    fs::create_symlink(source / "scripts/run.sh", m_dir + "/scripts/run.sh");
+    fs::create_symlink(testshell::ServerBinary(), m_dir + "/build/tallyhost");
+    testshell::WriteFile(m_dir + "/scripts/deps.sh", "exit 0\n");
+    testshell::WriteFile(m_dir + "/bin/cmake", "#!/bin/sh\nexit 0\n");
+    fs::permissions(m_dir + "/bin/cmake", fs::perms::owner_all);
+    m_path = std::make_unique<CScopedSetting>("PATH", m_dir + "/bin:" + Setting("PATH"));
+  }
+
+  // A statement run as the cluster's superuser (over its socket unless a
+  // host is given); what it prints, without the last line end.
+  std::string SuperuserQuery(const std::string& sql, const std::string& host = {}) const {
+    const std::string command = "PGHOST=" + ShellWord(host.empty() ? m_socketDir : host) +
+                                " PGPASSWORD=" + ShellWord(Setting("TALLY_PG_PASSWORD")) +
+                                " psql -X -q -t -A -v ON_ERROR_STOP=1 -d postgres -p " +
+                                ShellWord(Setting("TALLY_PG_PORT")) + " -U " + ShellWord(Setting("TALLY_PG_USER")) +
+                                " -c " + ShellWord(sql) + " 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+      pclose(pipe);
+    }
+    if (output.ends_with('\n')) output.pop_back();
+    return output;
+  }
+  void DropRoleAndDatabase() const {
+    SuperuserQuery("DROP DATABASE IF EXISTS " + m_role + " WITH (FORCE)");
+    SuperuserQuery("DROP ROLE IF EXISTS " + m_role);
+  }
+
+  // Debian's entry of the driver has it log each connection into /tmp
+  // ("psqlodbc_<program>_<user><pid>.log"), until the steps turn that off:
+  // the logs of the steps' isql and of the server written since the start.
+  std::vector<fs::path> DriverLogs() const {
+    std::vector<fs::path> logs;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/tmp", error)) {
+    for (const auto& entry : fs::directory_iterator("/tmp", error)) {
       const std::string name = entry.path().filename().string();
       const bool ours = name.starts_with("psqlodbc_isql_") || name.starts_with("psqlodbc_tallyhost_");
-      if (ours && entry.last_write_time(error) >= m_started) std::filesystem::remove(entry.path(), error);
+      if (ours && entry.last_write_time(error) >= m_started) logs.push_back(entry.path());
     }
+    return logs;
   }
 
-  // The values of step 1, and the test server's superuser in place of
-  // Debian's postgres user: the superuser's commands of the steps run as
-  // "runuser -u postgres -- COMMAND ...".
-  std::string Preamble() const {
-    return "set -euo pipefail\ncd " + ShellWord(m_dir) +
-           "\npg_host=127.0.0.1 pg_port=" + ShellWord(Setting("TALLY_PG_PORT")) + " role=" + m_role +
-           " database=" + m_role + " dsn=" + kDsn + "\npassword=" + ShellWord(kPassword) +
-           "\nrunuser() { while [ \"$1\" != -- ]; do shift; done; shift; PGHOST=127.0.0.1 PGUSER=" +
-           ShellWord(Setting("TALLY_PG_USER")) + " PGPASSWORD=" + ShellWord(Setting("TALLY_PG_PASSWORD")) +
-           " PGDATABASE=postgres \"$@\"; }\n";
-  }
-  std::string DropRoleAndDatabase() const {
-    return "runuser -u postgres -- psql -p \"$pg_port\" -q -c \"DROP DATABASE IF EXISTS $database WITH (FORCE)\" "
-           "-c \"DROP ROLE IF EXISTS $role\"\n";
-  }
-
-  // Runs the script after the preamble; its exit code, its output in m_output.
-  int RunShell(const std::string& script) {
-    const std::string file = m_dir + "/steps.sh", log = m_dir + "/steps.log";
-    std::ofstream(file) << Preamble() << script;
-    const int status = std::system(("bash " + file + " </dev/null >" + log + " 2>&1").c_str());
+  // The blocks run in one bash shell from the test's directory: the values'
+  // block, which reads the password from the input, the test's own values
+  // after it, then the blocks given. Its exit code; the script in m_script,
+  // its output in m_output.
+  int RunSteps(const std::vector<Block>& steps, const std::string& input) {
+    std::string script =
+        "set -euo pipefail\numask 022\ncd " + ShellWord(m_dir) + "\nexport PGHOST=" + ShellWord(m_socketDir) + "\n";
+    if (!m_realRunuser) {
+      script +=
+          "runuser() {\n  if [ $# -lt 3 ] || [ \"$1 $2 $3\" != '-u postgres --' ]; then\n"
+          "    echo \"runuser: $*: only -u postgres -- is known here\" >&2; return 1\n  fi\n"
+          "  shift 3; PGUSER=" +
+          ShellWord(Setting("TALLY_PG_USER")) + " PGDATABASE=postgres \"$@\"\n}\n";
+    }
+    script += m_blocks[kValues] + "pg_host=127.0.0.1 pg_port=" + ShellWord(Setting("TALLY_PG_PORT")) +
+              " role=" + m_role + " database=" + m_role + " dsn=" + kDsn + "\n";
+    for (Block step : steps) script += m_blocks[step];
+    const std::string file = m_dir + "/steps.sh", typed = m_dir + "/typed", log = m_dir + "/steps.log";
+    testshell::WriteFile(file, script);
+    testshell::WriteFile(typed, input);
+    const int code = RunCommand("bash " + file + " <" + typed + " >" + log + " 2>&1");
+    m_script = script;
     m_output = ReadFile(log);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return code;
+  }
+
+  // The database's owner and encoding, as "owner encoding".
+  std::string OwnerAndEncoding() const {
+    return SuperuserQuery(
+        "SELECT pg_get_userbyid(datdba) || ' ' || pg_encoding_to_char(encoding) FROM pg_database "
+        "WHERE datname = '" +
+        m_role + "'");
+  }
+  bool DataSourceKnown() const {
+    return RunCommand(std::string("odbcinst -q -s -n ") + kDsn + " >/dev/null 2>&1") == 0;
+  }
+
+  // The start block with a free port added, on a terminal, from the test's
+  // stand-in for the checkout.
+  void StartServer() {
+    m_port = testshell::FreePort();
+    std::string command = m_blocks[kStart];
+    while (command.ends_with('\n')) command.pop_back();
+    m_server = std::make_unique<CServerProcess>(
+        m_dir, std::vector<std::string>{"-c", command + " --port " + std::to_string(m_port)}, true, false, "/bin/bash");
   }
 
   void Type(const std::vector<std::string>& lines) {
@@ -163,29 +264,31 @@ class PostgresSetUpSteps : public testing::Test {
   static constexpr const char* kDsn = "TallyReadme";
   // Quotes, braces, ";", "=", a backslash and "$": each place that carries the password must keep it whole.
   static constexpr const char* kPassword = "it's;{a}=\"pw\"\\$x";
+  static constexpr const char* kNewPassword = "new'{pw}\\\";$y";
   static constexpr const char* kAdminPassword = "s3cret";
   const std::string m_role = "readme_" + std::to_string(getpid());
-  std::filesystem::file_time_type m_started;
-  std::string m_dir;
-  std::string m_output;
+  std::vector<std::string> m_blocks;
+  fs::file_time_type m_started;
+  std::string m_dir, m_socketDir, m_script, m_output;
+  bool m_realRunuser = false;
   int m_port = 0;
-  std::unique_ptr<CScopedSetting> m_odbcSystem, m_odbcUser;
+  std::unique_ptr<CScopedSetting> m_odbcSystem, m_path;
   std::unique_ptr<CServerProcess> m_server;
 };
 
 TEST_F(PostgresSetUpSteps, MakeASetThatOpensTakesTheWizardAndServesALogin) {
-  std::vector<std::string> blocks = SectionShellBlocks();
-  ASSERT_EQ(blocks.size(), kSectionBlocks) << "the section \"" << kSection << "\" of the README changed its steps";
-  std::string steps;
-  for (std::size_t i = 1; i < blocks.size(); ++i) steps += blocks[i];
-  ASSERT_EQ(RunShell(steps), 0) << steps << "\n" << m_output;
-  // Step 5's try of the data source alone.
+  ASSERT_EQ(
+      RunSteps({kRoleAndDatabase, kDriver, kDataSource, kTryDataSource, kSettings}, std::string(kPassword) + "\n"), 0)
+      << m_script << m_output;
+  // What the steps promise: the data source tried alone, the database as
+  // step 3 makes it, the settings readable by their owner alone.
   EXPECT_NE(m_output.find("| " + m_role), std::string::npos) << m_output;
+  EXPECT_EQ(OwnerAndEncoding(), m_role + " SQL_ASCII");
+  EXPECT_EQ(fs::status(m_dir + "/run/Tallyhost.cfg").permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(m_output.find("it's;"), std::string::npos) << "the password is never shown\n" << m_output;
+  EXPECT_EQ(m_output.find("could not change directory"), std::string::npos) << m_output;
 
-  m_port = testshell::FreePort();
-  m_server = std::make_unique<CServerProcess>(m_dir + "/run",
-                                              std::vector<std::string>{"--port", std::to_string(m_port)}, true);
+  StartServer();
   ASSERT_TRUE(m_server->WaitFor(std::string("套账1: opened the data source ") + kDsn + ", its 234 tables created"))
       << m_server->Output();
   ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
@@ -205,6 +308,29 @@ TEST_F(PostgresSetUpSteps, MakeASetThatOpensTakesTheWizardAndServesALogin) {
   EXPECT_EQ(LogIn("ADMIN.s3cret.1..001"), "END");
   EXPECT_EQ(LogIn("admin.s3cret.1..001"), "N") << "a data source compares the id as stored, in capitals";
   EXPECT_EQ(m_server->Output().find("it's;"), std::string::npos) << "the set's password is never shown";
+  EXPECT_EQ(DriverLogs(), std::vector<fs::path>{}) << "the driver's entry logs connections";
+}
+
+// The role's new password, tried and written into the settings by the steps
+// as the README has them, then the steps undone.
+TEST_F(PostgresSetUpSteps, ChangeThePasswordAndUndoTheSteps) {
+  ASSERT_EQ(RunSteps({kRoleAndDatabase, kDriver, kDataSource, kSettings}, std::string(kPassword) + "\n"), 0)
+      << m_script << m_output;
+
+  ASSERT_EQ(RunSteps({kChangePassword, kTryDataSource, kSettings}, std::string(kPassword) + "\n" + kNewPassword + "\n"),
+            0)
+      << m_script << m_output;
+  EXPECT_NE(m_output.find("| " + m_role), std::string::npos) << "the new password lets the role in\n" << m_output;
+  EXPECT_NE(ReadFile(m_dir + "/run/Tallyhost.cfg").find(std::string("\nPWD1 ") + kNewPassword + "\n"),
+            std::string::npos);
+  EXPECT_EQ(m_output.find("new'{"), std::string::npos) << "the password is never shown\n" << m_output;
+
+  ASSERT_TRUE(DataSourceKnown());
+  ASSERT_EQ(RunSteps({kUndo}, std::string(kNewPassword) + "\n"), 0) << m_script << m_output;
+  EXPECT_FALSE(DataSourceKnown());
+  EXPECT_EQ(SuperuserQuery("SELECT count(*) FROM pg_database WHERE datname = '" + m_role + "'"), "0");
+  EXPECT_EQ(SuperuserQuery("SELECT count(*) FROM pg_roles WHERE rolname = '" + m_role + "'"), "0");
+  EXPECT_FALSE(fs::exists(m_dir + "/run/Tallyhost.cfg")) << "the next scripts/run.sh writes the file set's";
 }
 
 }  // namespace

@@ -44,13 +44,13 @@ void DropFilePermissionOverride() {
 }
 
 [[noreturn]] void ExecServer(const std::string& programDir, const std::vector<std::string>& args,
-                             bool obeyFilePermissions) {
+                             bool obeyFilePermissions, const std::string& program) {
   if (obeyFilePermissions) DropFilePermissionOverride();
   if (chdir(programDir.c_str()) != 0) _exit(127);
   setenv("LANG", "C.UTF-8", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
   std::vector<char*> argv;
-  std::string binary = TALLYHOST_BINARY;
+  std::string binary = program.empty() ? ServerBinary() : program;
   argv.push_back(binary.data());
   std::vector<std::string> copies = args;
   for (std::string& arg : copies) argv.push_back(arg.data());
@@ -61,14 +61,17 @@ void DropFilePermissionOverride() {
 
 }  // namespace
 
+std::string ServerBinary() { return TALLYHOST_BINARY; }
+
 CServerProcess::CServerProcess(const std::string& programDir, const std::vector<std::string>& args, bool terminal,
-                               bool obeyFilePermissions) {
+                               bool obeyFilePermissions, const std::string& program) {
   if (terminal) {
+    m_bOwnGroup = true;  // forkpty's child starts a session
     winsize size{};
     size.ws_row = 50;
     size.ws_col = 200;
     m_pid = forkpty(&m_fd, nullptr, nullptr, &size);
-    if (m_pid == 0) ExecServer(programDir, args, obeyFilePermissions);
+    if (m_pid == 0) ExecServer(programDir, args, obeyFilePermissions, program);
     return;
   }
   int toChild[2], fromChild[2];
@@ -80,7 +83,7 @@ CServerProcess::CServerProcess(const std::string& programDir, const std::vector<
     dup2(fromChild[1], STDERR_FILENO);
     close(toChild[1]);
     close(fromChild[0]);
-    ExecServer(programDir, args, obeyFilePermissions);
+    ExecServer(programDir, args, obeyFilePermissions, program);
   }
   close(toChild[0]);
   close(fromChild[1]);
@@ -90,7 +93,9 @@ CServerProcess::CServerProcess(const std::string& programDir, const std::vector<
 
 CServerProcess::~CServerProcess() {
   if (Running()) {
-    kill(m_pid, SIGKILL);
+    // The group, with what the program started; the child alone while it has
+    // not yet made its session.
+    if (!m_bOwnGroup || kill(-m_pid, SIGKILL) != 0) kill(m_pid, SIGKILL);
     waitpid(m_pid, nullptr, 0);
   }
   if (m_fd >= 0) close(m_fd);

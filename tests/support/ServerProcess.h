@@ -19,9 +19,11 @@ class CServerProcess {
  public:
   // With obeyFilePermissions a server started by root gives up root's power
   // to read, write and search any file, so that a folder's mode holds for it
-  // as for any other user.
+  // as for any other user. A program other than the server (a script that
+  // starts it) runs in its place where one is named; on a terminal it leads a
+  // process group of its own, ended as a whole with it.
   CServerProcess(const std::string& programDir, const std::vector<std::string>& args, bool terminal,
-                 bool obeyFilePermissions = false);
+                 bool obeyFilePermissions = false, const std::string& program = {});
   ~CServerProcess();
 
   // Waits until the output holds the text (GBK) after what earlier waits
@@ -45,7 +47,11 @@ class CServerProcess {
   std::size_t m_nConsumed = 0;
   int m_nExitCode = -1;
   bool m_bExited = false;
+  bool m_bOwnGroup = false;
 };
+
+// The server program that the tests were built with.
+std::string ServerBinary();
 
 // A TCP port that is free on this machine now.
 int FreePort();
