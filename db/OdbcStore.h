@@ -130,7 +130,9 @@ class COdbcStore final : public CAccountSetStore {
   bool TakesLimit() const override { return m_database.IsPostgres() || m_database.IsSqlite(); }
   // On PostgreSQL a cursor of the server's hands the rows over a part at a
   // time, in a savepoint of the query's own or in a transaction of its own; a
-  // statement that the server takes for no cursor's runs as it stands.
+  // reader that stops early (at the row cap) ends the cursor after the part
+  // that it read last, so the server sends no more. A statement that the
+  // server takes for no cursor's runs as it stands.
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
   // Connects again at once after a loss, then after a failed try not before
   // the back-off allows, never inside a transaction. The request that met

@@ -1,7 +1,8 @@
 #pragma once
 // Lines about connections that the server closes on its own (refused at
-// accept, nothing received in time). A flood of connections must not flood the
-// console, so at most one line a second goes out; the lines held back are
+// accept, nothing received in time, ended for leaving too much unread:
+// CServerThread::TakesOthersMessages). A flood of connections must not flood
+// the console, so at most one line a second goes out; the lines held back are
 // counted in the next one.
 #include <cstdint>
 #include <mutex>

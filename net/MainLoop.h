@@ -81,7 +81,9 @@ class CMainLoop {
   void OnUserOffline(std::string_view text);
   // Main thread: a line of the log into the log view and, stamped, into the log file.
   void WriteLogLine(std::string_view line);
-  // Main thread: the log view of the program's logins and logouts.
+  // Main thread: the log view: the lines of WriteLogLine (logins, logouts,
+  // failed requests and pushes, a data source's lost connection) and those
+  // that start-up adds (the sets that opened).
   CLogView& LogView() { return m_logView; }
 
   void SetOfflineRecorder(OfflineRecorder recorder) { m_markOffline = std::move(recorder); }

@@ -21,7 +21,10 @@ class CMainLoop;
 class CServerEngine {
  public:
   // Feeds the main loop the requests of its connections; made before the
-  // loop runs, and ended after it.
+  // loop runs. The program exits with the engine still serving, its
+  // connections ending with the process; the destructor runs Stop, which
+  // ends the connections of an engine that goes away before the process
+  // does (the tests').
   explicit CServerEngine(CMainLoop& mainLoop, CServerSettings settings = {});
   ~CServerEngine();
   CServerEngine(const CServerEngine&) = delete;

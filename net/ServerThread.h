@@ -4,9 +4,10 @@
 // thread and sends the replies that the main thread queues for it, under
 // flow control. The pass scheduler tells the main thread which connections
 // have requests to run. A reply goes straight to the socket from the main
-// thread when nothing else waits for that connection and the socket takes it
-// at once; otherwise it is queued, and the thread (or a reply waker at the
-// end of the pass) sends it.
+// thread when the scheduler lets it (not in a pass over four connections or
+// more: CPassScheduler::RepliesGoStraightOut), nothing else waits for that
+// connection and the socket takes it at once; otherwise it is queued, and
+// the thread (or a reply waker at the end of the pass) sends it.
 #include <poll.h>
 
 #include <atomic>
@@ -52,10 +53,11 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // Main thread: queues an encoded reply for the thread to send, behind
   // what waits; never sent at once.
   void QueueEncodedReply(const CEncodedReply& reply) override EXCLUDES(m_lock);
-  // Main thread: encoded replies in order, all in one write when the socket
-  // and the window take them all at once, else each sent at once when
-  // nothing waits before it and the socket takes it, or queued. Replies keep
-  // their order and the flow-control window either way.
+  // Main thread: encoded replies in order; where replies go straight out
+  // (above), all in one write when the socket and the window take them all
+  // at once, else each sent at once when nothing waits before it and the
+  // socket takes it; otherwise queued. Replies keep their order and the
+  // flow-control window either way.
   void SendEncodedReplies(std::span<const CEncodedReply> replies) override;
   // Stores a command ("KK") and wakes the thread; a text of one character
   // or less only wakes it. From a "KK" on, the thread's sends wait a few

@@ -25,9 +25,11 @@ struct CClientLogin {
   std::string syncDay;
   std::string lastLogon;
   int32_t set = 0;
-  // The user id of the first accepted login on the connection: a later login
-  // of that user in that set ends the connection, and its end logs that
-  // user off.
+  // The connection's name: set while it is blank, by each accepted login, so
+  // that a login without a user id leaves it blank and the next login names
+  // it; from then on it is the user id of the first accepted login that
+  // carried one. A login of that user into the connection's current set on
+  // another connection ends this one, and its end logs that user off.
   std::string name;
 };
 

@@ -3,15 +3,19 @@
 // login names a user, a password, an account set, the client's last
 // synchronisation day and a company in the text of an Admin record, and its
 // version in testreqid. Accepted credentials record the logon in the user's
-// row, end the user's other connections to that set and give the connection
-// its login data; a login answered "Y" is logged, pushes the base data and
-// ends with "END". Refusals are answered "N", or "M" while the set is not
-// initialised. The logon is committed with the pass's writes on the set
-// (db/WritePass.h): should that commit fail, the login is answered "N" as one
-// that meets a database error, its push and "END" are dropped, no line is
-// logged and the connection keeps the login it had, so that it may log in
-// again. Main thread. Both are operations of the request service
-// (service/RequestService.h).
+// row, end the user's other connections to that set (matched by their name
+// and current set, service/ClientState.h) where the login carries a user id,
+// and give the connection its login data; a login answered "Y" is logged,
+// pushes the base data and ends with "END". A login without a user id
+// pushes nothing: "END" follows its answer, and at its pass's commit it ends
+// the set's connections that no login with a user id has named, its own
+// among them unless one has named it. Refusals are answered "N", or "M"
+// while the set is not initialised. The logon is committed with the pass's
+// writes on the set (db/WritePass.h): should that commit fail, the login is
+// answered "N" as one that meets a database error, its push and "END" are
+// dropped, no line is logged and the connection keeps the login it had, so
+// that it may log in again. Main thread. Both are operations of the request
+// service (service/RequestService.h).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -656,6 +656,41 @@ TEST_P(LoginDispatchTest, ALoginWithoutAUserIdPushesNothing) {
   EXPECT_TRUE(client.WaitForClose());
 }
 
+// The kick of a login without a user id, run at its pass's commit, ends only
+// the connections that no login with a user id has named: its own stays
+// open and serves when such a login named it before, or after it in the
+// same pass.
+TEST_P(LoginDispatchTest, ALoginWithoutAUserIdKeepsAConnectionThatALoginWithOneNamed) {
+  m_server->OnMainThread([this] { SeedUser(1, {"", "001", "D1", "一级", "正常"}); });
+  auto read = Request("R1", "05", Customer("C0", "001"));
+  read.logtime = "LAST";
+  const char* const kUnnamed = ".pw.1..001";
+  const char* const kNamed = "u03.pw.1..001";
+  for (const bool namedBefore : {true, false}) {
+    SCOPED_TRACE(namedBefore ? "named in an earlier pass" : "named later in the same pass");
+    CNetClient client;
+    ASSERT_TRUE(client.Connect(m_server->Port()));
+    if (namedBefore) {
+      ASSERT_EQ(AdminText(Login(client, kNamed).back()), "END");
+      ASSERT_EQ(AdminText(Login(client, kUnnamed).back()), "END");
+      ASSERT_TRUE(client.SendMessage(read));
+    } else {
+      ASSERT_TRUE(m_server->ServeInOnePass(
+          [&] {
+            client.SendMessage(LoginRequest(kUnnamed, kVersion));
+            client.SendMessage(LoginRequest(kNamed, kVersion));
+            client.SendMessage(read);
+          },
+          3));
+    }
+    std::optional<CMsgPacket> answer;
+    while ((answer = client.ReadMessage()) && answer->logtime != "LAST") {
+    }
+    ASSERT_TRUE(answer) << "the connection was closed";
+    EXPECT_EQ(answer->msgcode, "R2");
+  }
+}
+
 // Two refused logins have used up all but one message of a window of three:
 // the answer and "END" of the login without a user id still come before its
 // own kick closes the connection, without an "AnswerReturn".

@@ -10,7 +10,7 @@ namespace test_packets {
 
 inline constexpr const char* kClientVersion = "1.05";
 
-// "AD"/"LN" with the login text ("user,password,set,...") and the client's version.
+// "AD"/"LN" with the login text ("user.password.set.syncday.company") and the client's version.
 inline CMsgPacket LoginRequest(const std::string& text, const std::string& version = kClientVersion) {
   CAdminRec login;
   login.msgtype = "AD";
