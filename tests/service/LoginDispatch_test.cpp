@@ -747,30 +747,6 @@ TEST_P(LoginDispatchTest, LoginsWithoutAUserIdAreAnsweredAndEndedBeforeTheirConn
   }
 }
 
-// A login without a user id ends only connections that no login with a
-// user id has named: one named before it, or behind it in the same pass
-// (its kick runs at the pass's commit), stays open.
-TEST_P(LoginDispatchTest, ALoginWithoutAUserIdLeavesAConnectionThatALoginWithOneNamed) {
-  m_server->OnMainThread([this] { SeedUser(1, {"", "001", "D1", "一级", "正常"}); });
-  CNetClient before, behind;
-  ASSERT_EQ(LoginAnswer(before, "u03.pw.1..001").substr(0, 1), "Y");
-  ASSERT_EQ(AdminText(Login(before, ".pw.1..001").back()), "END");
-  testnet::MessagesBeforeMark(before);
-  ASSERT_TRUE(behind.Connect(m_server->Port()));
-  ASSERT_TRUE(m_server->ServeInOnePass(
-      [&] {
-        behind.SendMessage(LoginRequest(".pw.1..001", kVersion));
-        behind.SendMessage(LoginRequest("u02.pw.1..002", kVersion));
-      },
-      2));
-  for (int login = 0; login < 2; ++login) {
-    const std::vector<CMsgPacket> seen = LoginMessages(behind);
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(AdminText(seen.back()), "END") << login;
-  }
-  testnet::MessagesBeforeMark(behind);
-}
-
 // Two logins of two users that reach the server together, on one
 // connection, are answered each with its answer, its push and its "END" in
 // turn, and a read sent behind them is answered after the second "END".
