@@ -21,10 +21,10 @@ class CMainLoop;
 class CServerEngine {
  public:
   // Feeds the main loop the requests of its connections; made before the
-  // loop runs. The program exits with the engine still serving, its
-  // connections ending with the process; the destructor runs Stop, which
-  // ends the connections of an engine that goes away before the process
-  // does (the tests').
+  // loop runs. The program exits (std::_Exit) with the engine still running,
+  // its threads and connections ending with the process; the destructor
+  // runs Stop, which ends the connections of an engine that goes away before
+  // the process does (the tests').
   explicit CServerEngine(CMainLoop& mainLoop, CServerSettings settings = {});
   ~CServerEngine();
   CServerEngine(const CServerEngine&) = delete;

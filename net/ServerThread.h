@@ -5,7 +5,8 @@
 // flow control. The pass scheduler tells the main thread which connections
 // have requests to run. A reply goes straight to the socket from the main
 // thread when the scheduler lets it (not in a pass over four connections or
-// more: CPassScheduler::RepliesGoStraightOut), nothing else waits for that
+// more, but at the end of one whose replies waited for its commit:
+// CPassScheduler::RepliesGoStraightOut), nothing else waits for that
 // connection and the socket takes it at once; otherwise it is queued, and
 // the thread (or a reply waker at the end of the pass) sends it.
 #include <poll.h>

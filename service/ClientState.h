@@ -28,7 +28,8 @@ struct CClientLogin {
   // The connection's name: set while it is blank, by each accepted login, so
   // that a login without a user id leaves it blank and the next login names
   // it; from then on it is the user id of the first accepted login that
-  // carried one. A login of that user into the connection's current set on
+  // carried one (a login whose commit fails gives the name back, with the
+  // rest of the login). A login of that user into the connection's current set on
   // another connection ends this one, and its end logs that user off.
   std::string name;
 };

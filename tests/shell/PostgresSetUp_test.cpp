@@ -206,7 +206,8 @@ class PostgresSetUpSteps : public testing::Test {
   // The blocks run in one bash shell from the test's directory: the values'
   // block, which reads the password from the input, the test's own values
   // after it, then the blocks given. Its exit code; the script in m_script,
-  // its output in m_output.
+  // its output in m_output, which holds no warning of a psql run as postgres
+  // from a directory that it may not enter.
   int RunSteps(const std::vector<Block>& steps, const std::string& input) {
     std::string script =
         "set -euo pipefail\numask 022\ncd " + ShellWord(m_dir) + "\nexport PGHOST=" + ShellWord(m_socketDir) + "\n";
@@ -226,6 +227,7 @@ class PostgresSetUpSteps : public testing::Test {
     const int code = RunCommand("bash " + file + " <" + typed + " >" + log + " 2>&1");
     m_script = script;
     m_output = ReadFile(log);
+    EXPECT_EQ(m_output.find("could not change directory"), std::string::npos) << m_output;
     return code;
   }
 
@@ -286,7 +288,6 @@ TEST_F(PostgresSetUpSteps, MakeASetThatOpensTakesTheWizardAndServesALogin) {
   EXPECT_EQ(OwnerAndEncoding(), m_role + " SQL_ASCII");
   EXPECT_EQ(fs::status(m_dir + "/run/Tallyhost.cfg").permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(m_output.find("it's;"), std::string::npos) << "the password is never shown\n" << m_output;
-  EXPECT_EQ(m_output.find("could not change directory"), std::string::npos) << m_output;
 
   StartServer();
   ASSERT_TRUE(m_server->WaitFor(std::string("套账1: opened the data source ") + kDsn + ", its 234 tables created"))
