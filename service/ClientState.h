@@ -29,8 +29,8 @@ struct CClientLogin {
   // that a login without a user id leaves it blank and the next login names
   // it; from then on it is the user id of the first accepted login that
   // carried one (a login whose commit fails gives the name back, with the
-  // rest of the login). A login of that user into the connection's current set on
-  // another connection ends this one, and its end logs that user off.
+  // rest of the login). A login of that user into the connection's current
+  // set on another connection ends this one, and its end logs that user off.
   std::string name;
 };
 

@@ -68,14 +68,6 @@ void TakeLoginData(CClientLogin& client, const AcceptedLogin& accepted, const Lo
   client.lastLogon = accepted.previousLogon;
 }
 
-// The login data of before, under the name that the connection carries now
-// (a refused login names an unnamed connection, as an answered one does).
-void GoOnServingAs(CClientLogin& client, const CClientLogin& before) {
-  std::string name = std::move(client.name);
-  client = before;
-  client.name = std::move(name);
-}
-
 // "M" for a named set that is open but not initialised, before every other
 // answer; then the success answer of the user whose login was accepted, or
 // "N". A database error answers "N".
@@ -168,13 +160,8 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   record.Unpack(request);
   const LoginText login = ParseLoginText(record);
   std::optional<AcceptedLogin> accepted = AcceptCredentials(m_host.accountSet(ParseInt(login.accountSet)), login);
-  // What a logged-in connection serves as, which a login refused for its
-  // client's version must not change: the client that is answered "N" goes
-  // on writing into the set that it logged in to.
-  std::optional<CClientLogin> servedBefore;
   if (accepted) {
     CClientLogin& client = LoginOf(socket);
-    if (socket.IsLoggedIn()) servedBefore = client;
     UndoLoginIfNotCommitted(socket, ParseInt(login.accountSet));
     TakeLoginData(client, *accepted, login);
     // The user's other connections to the set; never this one, which is
@@ -188,7 +175,6 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   const std::string answer = LoginAnswer(m_host.accountSet(ParseInt(login.accountSet)),
                                          refused ? nullptr : &accepted->user, m_settings.webFlag);
   if (refused) {
-    if (servedBefore) GoOnServingAs(LoginOf(socket), *servedBefore);
     SendLoginReply(m_outbox, socket, answer);
     return 0;
   }

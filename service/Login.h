@@ -10,8 +10,7 @@
 // pushes nothing: "END" follows its answer, and at its pass's commit it ends
 // the set's connections that no login with a user id has named, its own
 // among them unless one has named it. Refusals are answered "N", or "M"
-// while the set is not initialised; a logged-in connection whose login is
-// refused for its client's version goes on as the login that it had. The logon is committed with the pass's
+// while the set is not initialised. The logon is committed with the pass's
 // writes on the set (db/WritePass.h): should that commit fail, the login is
 // answered "N" as one that meets a database error, its push and "END" are
 // dropped, no line is logged and the connection keeps the login it had, so

@@ -516,34 +516,6 @@ TEST_P(LoginDispatchTest, ALaterLoginEndsTheConnectionsThatItsUserNamedInItsSet)
   testnet::MessagesBeforeMark(ofU03);
 }
 
-// A logged-in connection whose later login is refused for its client's
-// version goes on as it was logged in: its reads reach the set of its
-// answered login, whichever user and set the refused login named.
-TEST_P(LoginDispatchTest, ALoginRefusedForItsVersionLeavesTheConnectionAsItWasLoggedIn) {
-  m_server->OnMainThread([this] {
-    CCustomerRec inSet1 = Customer("C1", "002"), inSet2 = Customer("C2", "002");
-    m_sets.Connection(1).Save(inSet1);
-    m_sets.Connection(2).Save(inSet2);
-  });
-  for (const char* refused : {"u02.pw.2..002", "u03.pw.2..001"}) {
-    SCOPED_TRACE(refused);
-    CNetClient client;
-    ASSERT_EQ(LoginAnswer(client, "u02.pw.1..002").substr(0, 1), "Y");
-    ASSERT_EQ(LoginAnswer(client, refused, "1.02"), "N");
-    auto found = [&client](const char* code) {
-      CMsgPacket read = Request("R1", "05", Customer(code, "002"));
-      read.logtime = "LAST";
-      client.SendMessage(read);
-      std::optional<CMsgPacket> reply;
-      while ((reply = client.ReadMessage()) && reply->logtime != "LAST") {
-      }
-      return reply ? reply->dest : std::string("closed");
-    };
-    EXPECT_EQ(found("C1"), "Y");
-    EXPECT_EQ(found("C2"), "N");
-  }
-}
-
 TEST_P(LoginDispatchTest, ADatabaseErrorAnswersTheFailureAndTheServerGoesOn) {
   m_server->OnMainThread([this] {
     m_sets.Connection(2).Execute("drop table UserInfo");
