@@ -417,7 +417,8 @@ void MarkMonthDone(CAccountSetDb& set, const std::string& month) {
 // no row is not asked (a month's first run writes rows that none had). The
 // month rows are then written a part at a time (SplitIntoParts); a part
 // first sends the saves that the part before left waiting (inside a
-// request's batch, whose end sends nothing, they would wait on and go out
+// request's batch a part's own batch is nested and its end sends nothing:
+// they would wait on and go out
 // in the middle of this part once past what may wait, and each later find
 // of a row saved before would go to the server), then reads ahead the rows
 // that its finds may meet stored (ReadsAhead), while the finds of the rows

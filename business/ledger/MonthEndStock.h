@@ -18,9 +18,10 @@
 // key's loose form, LooseForm) is not asked, on any store; where a key
 // selects only rows of its very bytes (PostgreSQL comparing texts byte for
 // byte, KeysMatchOnlyTheirBytes), neither is one whose loose form no row
-// stored before the command has, where the command saved only another form
-// of the key and none of its codes is empty (an issue line that names its
-// item with a trailing blank meets no row of the item without it). Last
+// stored before the command has, where the command saved one other form of
+// the key only and neither that form nor the key has an empty code (an issue
+// line that names its item with a trailing blank meets no row of the item
+// without it). Last
 // month's closing figures come from last month's rows read before the
 // first save, without a find, where last month is not this month and the
 // only row of the key's loose form holds the key's very codes, none empty.
@@ -32,8 +33,13 @@
 // last month's rows of its stock that the rows read before do not tell
 // (and, where last month is this month, those of every key with an empty
 // code); and the items' properties where costs are specified. The finds of
-// the rows that the part saved itself are answered by its waiting saves
-// (db/OdbcRowWrites.h). Inside a request's batch, whose end sends nothing,
+// the part's own saved rows by keys without an empty code are answered by
+// its waiting saves (db/OdbcRowWrites.h) while those wait under one key
+// shape: a save of a month row of another shape (a key with an empty code)
+// first sends what waits, and a later find of a row saved before it that was
+// not read ahead goes to the server; a find by a key with an empty code is
+// answered by the read-ahead. Where the command runs inside a request's
+// write batch, a part's own batch is nested and its end sends nothing, so
 // each part first sends what the part before left waiting.
 #include <cstddef>
 #include <string>

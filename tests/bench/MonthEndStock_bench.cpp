@@ -9,8 +9,9 @@
 // a Report2 write "DoCurrentStockMonth" to a server with the business rules,
 // so that the command runs inside the request's savepoint and write batch in
 // the pass's transaction, over the codes that users' lines carry: some issue
-// lines name their item with a trailing blank, some lines carry no item code
-// and some issue lines no warehouse. Once as a set's first month-end (no
+// lines name their item with a trailing blank, some lines carry a blank item
+// code and some issue lines a blank warehouse (as a data source stores an
+// empty code). Once as a set's first month-end (no
 // month rows stored), once with a row of last month per item.
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,9 @@
 // Every figure is measured for S seconds (default 2) in each of N runs
 // (default 3); the account set is a fresh file in a temporary folder. With
 // --only, the server runs only that figure's load (trip, readers, writer,
-// writers, elsewhere or receiving), beside all the baselines: a run to watch
-// under a profiler.
+// writers, elsewhere or receiving; with elsewhere or receiving also the lone
+// writer's, against which their ratios are set), beside all the baselines: a
+// run to watch under a profiler.
 #include <unistd.h>
 
 #include <algorithm>
@@ -180,7 +181,7 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: tally_load [--runs N] [--seconds S]\n");
+    std::fprintf(stderr, "usage: tally_load [--runs N] [--seconds S] [--only FIGURE]\n");
     return 2;
   }
   try {
