@@ -11,8 +11,8 @@
 // the pass's transaction, over the codes that users' lines carry: some issue
 // lines name their item with a trailing blank, some lines carry a blank item
 // code and some issue lines a blank warehouse (as a data source stores an
-// empty code). Once as a set's first month-end (no
-// month rows stored), once with a row of last month per item.
+// empty code). Once as a set's first month-end (no month rows stored), once
+// with a row of last month per item.
 #include <benchmark/benchmark.h>
 
 #include <set>
