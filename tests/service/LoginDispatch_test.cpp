@@ -456,8 +456,7 @@ TEST_P(LoginDispatchTest, RefusedLogins) {
     ASSERT_EQ(seen.size(), 1u) << c.text << " " << c.version;  // no push, no "END"
     EXPECT_EQ(AdminText(seen[0]), c.answer) << c.text << " " << c.version;
     // Requests of a connection that has not logged in are dropped without a
-    // reply. (Another user logs in: the accepted credentials of u03 with an
-    // old version gave the connection its name, which a login of u03 would kick.)
+    // reply: the next answer is that of the login sent behind them.
     client.SendMessage(Request("R1", "05", Customer("C1", "001")));
     EXPECT_EQ(LoginAnswer(client, "u02.pw.1..002"), Answer("u02", "002", "D2"));
   }
@@ -514,6 +513,34 @@ TEST_P(LoginDispatchTest, ALaterLoginEndsTheConnectionsThatItsUserNamedInItsSet)
   EXPECT_TRUE(renamed.WaitForClose());
   testnet::MessagesBeforeMark(client);
   testnet::MessagesBeforeMark(ofU03);
+}
+
+// A logged-in connection whose later login has accepted credentials but a
+// client's version that is refused ("N") still takes that login's data, as
+// the old program did: it then works as that user in that set.
+TEST_P(LoginDispatchTest, ALoginRefusedForItsVersionStillGivesALoggedInConnectionItsData) {
+  m_server->OnMainThread([this] {
+    CCustomerRec inSet1 = Customer("C1", "002"), inSet2 = Customer("C2", "002");
+    m_sets.Connection(1).Save(inSet1);
+    m_sets.Connection(2).Save(inSet2);
+  });
+  for (const char* refused : {"u02.pw.2..002", "u03.pw.2..001"}) {
+    SCOPED_TRACE(refused);
+    CNetClient client;
+    ASSERT_EQ(LoginAnswer(client, "u02.pw.1..002").substr(0, 1), "Y");
+    ASSERT_EQ(LoginAnswer(client, refused, "1.02"), "N");
+    auto found = [&client](const char* code) {
+      CMsgPacket read = Request("R1", "05", Customer(code, "002"));
+      read.logtime = "LAST";
+      client.SendMessage(read);
+      std::optional<CMsgPacket> reply;
+      while ((reply = client.ReadMessage()) && reply->logtime != "LAST") {
+      }
+      return reply ? reply->dest : std::string("closed");
+    };
+    EXPECT_EQ(found("C1"), "N");
+    EXPECT_EQ(found("C2"), "Y");
+  }
 }
 
 TEST_P(LoginDispatchTest, ADatabaseErrorAnswersTheFailureAndTheServerGoesOn) {
