@@ -61,8 +61,14 @@ void CGenSocket::Attach(int fd) {
 }
 
 void CGenSocket::Close() {
+  CLockGuard guard(m_handleLock);
   if (m_hSocket >= 0) ::close(m_hSocket);
   m_hSocket = -1;
+}
+
+void CGenSocket::ShutDown() {
+  CLockGuard guard(m_handleLock);
+  if (m_hSocket >= 0) ::shutdown(m_hSocket, SHUT_RDWR);
 }
 
 void CGenSocket::SetFrameKey(std::string_view key) {

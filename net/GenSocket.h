@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "msg/MsgHeader.h"
+#include "platform/Locking.h"
 
 inline constexpr int32_t kFrameHeaderLen = 8;
 inline constexpr int32_t kMaxFrameBody = 20000;
@@ -47,8 +48,14 @@ class CGenSocket {
   // The connected socket that this object sends on and is read from; it
   // takes ownership and closes it on destruction.
   void Attach(int fd);
+  // The socket's thread's own: another thread reads it only under the close's locks.
   int Handle() const { return m_hSocket; }
+  // Closes the socket; sends and reads after it do nothing.
   void Close();
+  // Any thread: shuts the socket down, so that a send that waits for room
+  // fails and the peer is told of the end; nothing once it is closed, so
+  // that the descriptor shut is never one reused meanwhile.
+  void ShutDown();
   // The key of "E" frames: the first 8 bytes of the setting.
   void SetFrameKey(std::string_view key);
 
@@ -187,6 +194,8 @@ class CGenSocket {
   // that wait run on one thread at a time (under the server socket's send
   // lock), so one waiter reads it.
   int m_hSendWake = -1;
+  // Held while the socket is closed and while another thread shuts it down.
+  CMutex m_handleLock;
   int m_hSocket = -1;
   unsigned char m_frameKey[kFrameKeyLen] = {};
 };

@@ -32,8 +32,8 @@ class CScheduledConnection {
  public:
   virtual ~CScheduledConnection() = default;
 
-  // Runs the connection's thread; the object deletes itself when the
-  // connection ends. "" when it runs, else why not.
+  // Runs the connection's thread, which hands the object to the thread list
+  // when the connection ends. "" when it runs, else why not.
   virtual std::string Start() = 0;
   // Main thread, inside a pass: runs a few queued requests; true when more
   // wait that may run.

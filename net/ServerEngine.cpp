@@ -57,6 +57,8 @@ CServerEngine::CServerEngine(CMainLoop& mainLoop, CServerSettings settings)
                                                                                                         m_connectionLog,
                                                                                                         mainLoop} {
   m_mainLoop.SetRequestPass([this] {
+    // Between the main thread's events: nothing of it names a connection now.
+    m_threads.DeleteEnded();
     CPassScheduler& scheduler = m_threads.Scheduler();
     const bool more = scheduler.ProcessAllRequests(m_handlers);
     // The clients just answered after a commit send their next requests soon.

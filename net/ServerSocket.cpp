@@ -101,6 +101,11 @@ void CServerSocket::SendEncoded(const CEncodedReply& reply) { m_pOwner->SendEnco
 
 void CServerSocket::SendEncoded(std::span<const CEncodedReply> replies) { m_pOwner->SendEncodedReplies(replies); }
 
+void CServerSocket::CloseConnection() {
+  CLockGuard sending(m_sendLock);
+  Close();
+}
+
 void CServerSocket::Kick() {
   if (m_pOwner) m_pOwner->PostCommand("KK");
 }

@@ -137,6 +137,9 @@ class CServerSocket : public CGenSocket {
   CSocketOwner* Owner() const { return m_pOwner; }
   // Main thread: ends the connection (its thread closes it).
   void Kick();
+  // The connection's thread, once it has left the thread list: closes the
+  // socket after any send of another thread that holds the send lock.
+  void CloseConnection() EXCLUDES(m_sendLock);
   // Held for every write to the socket: the main thread sends replies
   // straight to it while the connection thread sends queued replies and
   // file transfer frames, and frames must never interleave.

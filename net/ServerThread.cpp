@@ -54,9 +54,9 @@ std::string CServerThread::Start() {
   try {
     std::thread([this] {
       Run();
-      CServerThreadList& threads = m_context.threads;
-      delete this;
-      threads.ThreadFinished();
+      // The main thread may still name the connection (a change message's
+      // audience, say): the list has it deleted where nothing does.
+      m_context.threads.Ended(this);
     }).detach();
   } catch (const std::system_error& error) {
     return std::string("no thread: ") + error.what();
@@ -287,7 +287,7 @@ bool CServerThread::TakesOthersMessages() {
                        std::to_string(unsent) + " bytes unread");
   // The connection thread may be waiting for the client to take a send: the
   // shut socket fails that send, and the thread takes the command.
-  ::shutdown(m_socket.Handle(), SHUT_RDWR);
+  m_socket.ShutDown();
   PostCommand("KK");
   return false;
 }
@@ -595,10 +595,11 @@ void CServerThread::LeaveList() {
 }
 
 void CServerThread::CloseAndLogOff() {
-  // Leaving the list means the main thread no longer reaches the socket, so
-  // it can be closed and the logout that the services left on it read
-  // without a lock.
-  m_socket.Close();
+  // Leaving the list means the main thread no longer serves the connection,
+  // so the logout that the services left on it can be read without a lock.
+  // Until its event ends the main thread may still send to it: the close
+  // waits for such a send, and those after it find the socket closed.
+  m_socket.CloseConnection();
   std::string user = m_socket.LoggedOffUser();
   user.erase(0, user.find_first_not_of(" \t\r\n"));
   m_context.mainLoop.PostUiText("22" + user);

@@ -33,8 +33,9 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   CServerThread(const CServerThread&) = delete;
   CServerThread& operator=(const CServerThread&) = delete;
 
-  // Runs the thread; the object deletes itself when the connection ends.
-  // "" when it runs, else why not (the caller then deletes the object).
+  // Runs the thread; when the connection ends the thread hands the object
+  // to the thread list, which deletes it (CServerThreadList::Ended). "" when
+  // it runs, else why not.
   std::string Start() override;
 
   std::string GetStatus() EXCLUDES(m_lock);

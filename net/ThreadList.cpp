@@ -1,9 +1,15 @@
 #include "net/ThreadList.h"
 
+#include "net/MainLoop.h"
 #include "net/ServerSettings.h"
+#include "net/ServerSocket.h"
 
 CServerThreadList::CServerThreadList(CMainLoop& mainLoop, const CServerSettings& settings)
-    : m_wakers(m_list, settings.wakerThreads), m_scheduler(m_list, m_wakers, mainLoop, settings) {}
+    : m_wakers(m_list, settings.wakerThreads),
+      m_scheduler(m_list, m_wakers, mainLoop, settings),
+      m_mainLoop(mainLoop) {}
+
+CServerThreadList::~CServerThreadList() { DeleteEnded(); }
 
 std::string CServerThreadList::Add(CScheduledConnection* connection) {
   {
@@ -17,9 +23,10 @@ std::string CServerThreadList::Add(CScheduledConnection* connection) {
   }
   std::string problem = connection->Start();
   if (problem.empty()) return problem;
+  // The main thread may have seen it listed meanwhile.
   Remove(connection);
-  delete connection;
-  ThreadFinished();
+  connection->Socket().CloseConnection();
+  Ended(connection);
   return problem;
 }
 
@@ -58,7 +65,31 @@ int32_t CServerThreadList::Count() {
   return static_cast<int32_t>(m_connections.size());
 }
 
-void CServerThreadList::ThreadFinished() {
+void CServerThreadList::Ended(CScheduledConnection* connection) {
+  {
+    CLockGuard guard(m_runningLock);
+    m_ended.push_back(connection);
+    if (--m_nRunning == 0) m_allEnded.SignalAll();
+  }
+  m_mainLoop.PostUiText(" ");
+}
+
+void CServerThreadList::DeleteEnded() {
+  std::vector<CScheduledConnection*> ended;
+  {
+    CLockGuard guard(m_runningLock);
+    if (m_ended.empty()) return;
+    ended.swap(m_ended);
+  }
+  for (CScheduledConnection* connection : ended) delete connection;
+}
+
+int32_t CServerThreadList::Running() {
   CLockGuard guard(m_runningLock);
-  if (--m_nRunning == 0) m_allEnded.SignalAll();
+  return m_nRunning;
+}
+
+std::size_t CServerThreadList::AwaitingDeletion() {
+  CLockGuard guard(m_runningLock);
+  return m_ended.size();
 }

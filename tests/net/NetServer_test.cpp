@@ -1102,6 +1102,48 @@ TEST_F(NetServerTest, ConnectionsThatLeaveWhileWakeUpsAreDueToThemAreNotTouched)
   EXPECT_EQ(NextBody(stayer), "still here");
 }
 
+// The main thread keeps the connections that it found listed until its
+// event ends (the audience of a change message, say). A connection that ends
+// meanwhile stays whole until then: a send, a queued message, the check of
+// its unread bytes, a kick and a shutdown of it do nothing, and reach no
+// connection that came after it; it is deleted once the event has ended.
+TEST_F(NetServerTest, AConnectionThatEndsWhileTheMainThreadHoldsItStaysWholeUntilItsEventEnds) {
+  StartServer();
+  CNetClient leaver, stayer, newcomer;
+  Connect(leaver);
+  LogIn(leaver, "leaver");
+  Connect(stayer);
+  LogIn(stayer, "stayer");
+  bool ended = false;
+  m_server->OnMainThread([&] {
+    std::vector<CServerSocket*> audience;
+    m_server->Threads().ForEachConnected([&](CServerSocket& socket) { audience.push_back(&socket); });
+    leaver.Close();
+    ended = testnet::WaitUntil([this] { return m_server->Threads().Running() == 1; });
+    // It may be given the descriptor that the leaver's socket had.
+    if (!newcomer.Connect(m_server->Port())) return;
+    CMsgPacket message = Message("T", "EC", "to all");
+    const CEncodedReply reply = EncodeReply(message);
+    for (CServerSocket* socket : audience) {
+      socket->SendEncoded(reply);
+      socket->QueueEncoded(reply);
+      socket->TakesOthersMessages();
+      if (TestLoginOf(*socket).name == "leaver") {
+        socket->Kick();
+        socket->ShutDown();
+      }
+    }
+  });
+  ASSERT_TRUE(ended);
+  EXPECT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().AwaitingDeletion() == 0; }));
+  EXPECT_EQ(NextBody(stayer), "to all");
+  EXPECT_EQ(NextBody(stayer), "to all");
+  LogIn(newcomer, "newcomer");
+  ASSERT_TRUE(newcomer.SendMessage(Message("T", "EC", "mine")));
+  EXPECT_EQ(NextBody(newcomer), "mine");
+  EXPECT_EQ(m_server->Threads().Count(), 2);
+}
+
 // What the pass hooks see: "B" for passBegun, "r" for each request run,
 // "E" for passEnded.
 class NetPassHookTest : public NetServerTest {
