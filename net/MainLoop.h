@@ -81,9 +81,11 @@ class CMainLoop {
   void OnUserOffline(std::string_view text);
   // Main thread: a line of the log into the log view and, stamped, into the log file.
   void WriteLogLine(std::string_view line);
-  // Main thread: the log view: the lines of WriteLogLine (logins, logouts,
-  // failed requests and pushes, a data source's lost connection) and those
-  // that start-up adds (the sets that opened).
+  // Main thread: the log view. The lines of WriteLogLine (logins, logouts,
+  // and logins, requests and pushes that failed on an error) reach it and
+  // the log file; those that start-up adds (the sets that opened) and a data
+  // source's connection notices (lost, each failed reconnect, back) reach
+  // the view alone.
   CLogView& LogView() { return m_logView; }
 
   void SetOfflineRecorder(OfflineRecorder recorder) { m_markOffline = std::move(recorder); }

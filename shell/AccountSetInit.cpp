@@ -35,6 +35,14 @@ std::string WidthRefusal(std::string_view text, const RecordLayout& layout, std:
   return std::string(field) + "长度不能超过" + FormatInt(width) + "字节";
 }
 
+// "" when the text holds no ".", else the refusal that names its field: the
+// login text cuts its parts at every ".", so such a user id or password could
+// never log in.
+std::string LoginPartRefusal(std::string_view text, std::string_view field) {
+  if (text.find('.') == std::string_view::npos) return "";
+  return std::string(field) + "不能含有\".\"";
+}
+
 std::string Trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
 
 std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + FormatInt(n); }
@@ -131,7 +139,8 @@ std::string CheckStep1(InitStep1Entries& entries) {
   for (std::string refusal :
        {CompanyNameRefusal(entries.companyName), WidthRefusal(entries.adminId, user, "userid", "管理员用户名"),
         WidthRefusal(entries.adminName, user, "username", "管理员姓名"),
-        WidthRefusal(entries.password, user, "userpassword", "管理员密码")}) {
+        WidthRefusal(entries.password, user, "userpassword", "管理员密码"),
+        LoginPartRefusal(entries.adminId, "管理员用户名"), LoginPartRefusal(entries.password, "管理员密码")}) {
     if (!refusal.empty()) return refusal;
   }
   return "";

@@ -33,6 +33,7 @@ struct InitStep1Entries {
 // OK does, it trims the user id, the password and the confirmation and turns
 // the user id's letters into capitals. Entries wider than their columns are
 // refused too: a set is never marked initialised without its administrator.
+// So is a user id or password that holds a ".", which no login could carry.
 std::string CheckStep1(InitStep1Entries& entries);
 
 // The refusal of a company name wider than its column, or "".

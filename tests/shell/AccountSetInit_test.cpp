@@ -46,6 +46,12 @@ TEST(InitStep1Check, RefusesAsTheDialogDoesAndNormalisesWhatPasses) {
       {Step1("", id15 + "u", "", "pw", "pw"), "管理员用户名长度不能超过15字节"},
       {Step1("", "a", name30 + "n", "pw", "pw"), "管理员姓名长度不能超过30字节"},
       {Step1("", "a", "", pw24 + "p", pw24 + "p"), "管理员密码长度不能超过24字节"},
+      // The login text cuts its parts at every ".": the user id and the
+      // password cannot hold one; the company and the full name, which no
+      // login carries, can.
+      {Step1("", "AD.MIN", "", "pw", "pw"), "管理员用户名不能含有\".\""},
+      {Step1("", "a", "", "p.w", "p.w"), "管理员密码不能含有\".\""},
+      {Step1("公司.", "a-b", "A.B", "p,w", "p,w"), "", "A-B", "p,w"},
       // Only ASCII letters become capitals: the second byte of a double-byte
       // character ("\x81" "a") stays as it is.
       {Step1("",

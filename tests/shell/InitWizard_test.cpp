@@ -123,6 +123,37 @@ TEST_P(InitWizard, RefusalsKeepTheDialogOpenAndNoLeavesTheSetUntouched) {
   EXPECT_EQ(FilledTables().count("UserInfo"), 0u);
 }
 
+// A user id or a password that holds a "." could never log in: step 1
+// refuses it, writing nothing, and goes on to its question with a pair
+// that holds none.
+TEST_P(InitWizard, AUserIdOrPasswordWithADotIsRefused) {
+  struct Case {
+    const char *adminId, *password, *shown;
+  } cases[] = {
+      {"AD.MIN", "s3cret", "管理员用户名不能含有\".\""},
+      {"admin", "p.w", "管理员密码不能含有\".\""},
+      {"AD-MIN", "p,w", "你确定要做套帐初始化？"},
+  };
+  m_server->Type("套账初始化");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.adminId);
+    Type({"套账1", "测试公司", c.adminId, "系统管理员"});
+    TypePassword("管理员密码：", c.password);
+    TypePassword("密码确认：", c.password);
+    m_server->Type("1");
+    ASSERT_TRUE(m_server->WaitFor(c.shown)) << m_server->Output();
+    EXPECT_EQ(Rows("select * from GlobalConfig"), 11);
+    EXPECT_EQ(Rows("select * from UserInfo"), 0);
+  }
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("-- 套账初始化第二步 --")) << m_server->Output();
+  Type({"", "", "", "", "", "", "", "", "", "", "", "2"});
+  m_server->Type("?");
+  ASSERT_TRUE(m_server->WaitFor("套账初始化  (32801)"));
+  EXPECT_EQ(Rows("select * from UserInfo where userid = 'AD-MIN' and userpassword = 'p,w'"), 1);
+  EXPECT_EQ(LogIn("AD-MIN.p,w.1..001"), "END");
+}
+
 TEST_P(InitWizard, CancellingStepTwoLeavesTheRowsOfStepOne) {
   AnswerStep1("套账1", "admin");
   ASSERT_TRUE(m_server->WaitFor("你确定要做套帐初始化？")) << m_server->Output();
