@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -121,6 +122,24 @@ class CScopedSetting {
   const char* m_name;
   std::optional<std::string> m_old;
 };
+
+// A read of the terminal that lines follow in its block would take them,
+// pasted without bracketed paste, for the password, and they would not run:
+// each such read is the last line of its block.
+TEST(PostgresSetUpSection, EachPasswordReadEndsItsBlock) {
+  int reads = 0;
+  for (const std::string& block : SectionShellBlocks()) {
+    std::istringstream lines(block);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("read -rsp") == std::string::npos) continue;
+      ++reads;
+      std::string rest((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(rest.find_first_not_of(" \n"), std::string::npos) << "lines after the read:\n" << block;
+      break;
+    }
+  }
+  EXPECT_EQ(reads, 2) << "step 2 and the password change read a password";
+}
 
 class PostgresSetUpSteps : public testing::Test {
  protected:
