@@ -9,7 +9,10 @@
 // it. The start runs scripts/run.sh from a directory that stands for the
 // checkout, whose package and build steps do nothing and whose build/tallyhost
 // is the tests' server; the set opens, takes the wizard at the console and
-// serves a login. The password change and the undo run after the steps.
+// serves a login. The password change runs on a settings file extended
+// beyond the steps' lines, and the undo after it. unixODBC's files and the
+// driver's logs are the test's own, so that neither the tester's data
+// sources nor another process's logs take part.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -45,7 +49,9 @@ enum Block : std::size_t {
   kTryDataSource,
   kSettings,
   kStart,
-  kChangePassword,
+  kReadNewPassword,
+  kAlterRolePassword,
+  kWriteNewPassword,
   kUndo,
   kSectionBlocks
 };
@@ -117,6 +123,24 @@ class CScopedSetting {
   std::optional<std::string> m_old;
 };
 
+// A read of the terminal that lines follow in its block would take them,
+// pasted without bracketed paste, for the password, and they would not run:
+// each such read is the last line of its block.
+TEST(PostgresSetUpSection, EachPasswordReadEndsItsBlock) {
+  int reads = 0;
+  for (const std::string& block : SectionShellBlocks()) {
+    std::istringstream lines(block);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("read -rsp") == std::string::npos) continue;
+      ++reads;
+      std::string rest((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(rest.find_first_not_of(" \n"), std::string::npos) << "lines after the read:\n" << block;
+      break;
+    }
+  }
+  EXPECT_EQ(reads, 2) << "step 2 and the password change read a password";
+}
+
 class PostgresSetUpSteps : public testing::Test {
  protected:
   void SetUp() override {
@@ -124,12 +148,16 @@ class PostgresSetUpSteps : public testing::Test {
       GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/test.sh starts a PostgreSQL server";
     m_blocks = SectionShellBlocks();
     ASSERT_EQ(m_blocks.size(), kSectionBlocks) << "the section \"" << kSection << "\" of the README changed its steps";
-    m_started = fs::file_time_type::clock::now();
     m_dir = testshell::MakeProgramDir("postgres-setup");
     // Private, as root's home is: a psql run as postgres from here would warn.
     fs::permissions(m_dir, fs::perms::owner_all);
     fs::create_directories(m_dir + "/etc");
+    fs::create_directories(DriverLogDir());
     m_odbcSystem = std::make_unique<CScopedSetting>("ODBCSYSINI", m_dir + "/etc");
+    // An empty file of the test's for the user's data sources: a
+    // "TallyReadme" of the tester's own ~/.odbc.ini would be found first.
+    testshell::WriteFile(m_dir + "/etc/user-odbc.ini", "");
+    m_odbcUser = std::make_unique<CScopedSetting>("ODBCINI", m_dir + "/etc/user-odbc.ini");
     m_socketDir = SuperuserQuery("SHOW unix_socket_directories", "127.0.0.1");
     m_socketDir = m_socketDir.substr(0, m_socketDir.find(','));
     ASSERT_TRUE(m_socketDir.starts_with('/')) << "the cluster's socket directory: " << m_socketDir;
@@ -148,7 +176,6 @@ class PostgresSetUpSteps : public testing::Test {
     m_server.reset();
     if (m_dir.empty()) return;
     DropRoleAndDatabase();
-    for (const fs::path& log : DriverLogs()) fs::remove(log);
   }
 
   // The checkout that scripts/run.sh sees from the test's directory: the
@@ -189,25 +216,32 @@ class PostgresSetUpSteps : public testing::Test {
     SuperuserQuery("DROP ROLE IF EXISTS " + m_role);
   }
 
-  // Debian's entry of the driver has it log each connection into /tmp
-  // ("psqlodbc_<program>_<user><pid>.log"), until the steps turn that off:
-  // the logs of the steps' isql and of the server written since the start.
+  // Debian's entry of the driver has it log each connection
+  // ("psqlodbc_<program>_<user><pid>.log"), until step 4 turns that off. The
+  // driver writes into the directory that its entry's "Logdir" names, /tmp
+  // without one: the test names a directory of its own, which only the
+  // test's processes write to.
+  std::string DriverLogDir() const { return m_dir + "/driver-logs"; }
   std::vector<fs::path> DriverLogs() const {
     std::vector<fs::path> logs;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator("/tmp", error)) {
-      const std::string name = entry.path().filename().string();
-      const bool ours = name.starts_with("psqlodbc_isql_") || name.starts_with("psqlodbc_tallyhost_");
-      if (ours && entry.last_write_time(error) >= m_started) logs.push_back(entry.path());
-    }
+    for (const auto& entry : fs::directory_iterator(DriverLogDir())) logs.push_back(entry.path());
     return logs;
+  }
+
+  // The driver's entry as Debian's package registers it in /etc/odbcinst.ini,
+  // which step 4 then finds rather than registering it from the template.
+  void RegisterDriverAsDebianDoes() const {
+    testshell::WriteFile(m_dir + "/etc/odbcinst.ini",
+                         "[PostgreSQL ANSI]\nDescription=PostgreSQL ODBC driver (ANSI version)\n"
+                         "Driver=psqlodbca.so\nSetup=libodbcpsqlS.so\nDebug=0\nCommLog=1\nUsageCount=1\n");
   }
 
   // The blocks run in one bash shell from the test's directory: the values'
   // block, which reads the password from the input, the test's own values
-  // after it, then the blocks given. Its exit code; the script in m_script,
-  // its output in m_output, which holds no warning of a psql run as postgres
-  // from a directory that it may not enter.
+  // after it, then the blocks given, step 4's followed by the test's log
+  // directory put into the driver's entry. Its exit code; the script in
+  // m_script, its output in m_output, which holds no warning of a psql run as
+  // postgres from a directory that it may not enter.
   int RunSteps(const std::vector<Block>& steps, const std::string& input) {
     std::string script =
         "set -euo pipefail\numask 022\ncd " + ShellWord(m_dir) + "\nexport PGHOST=" + ShellWord(m_socketDir) + "\n";
@@ -220,7 +254,13 @@ class PostgresSetUpSteps : public testing::Test {
     }
     script += m_blocks[kValues] + "pg_host=127.0.0.1 pg_port=" + ShellWord(Setting("TALLY_PG_PORT")) +
               " role=" + m_role + " database=" + m_role + " dsn=" + kDsn + "\n";
-    for (Block step : steps) script += m_blocks[step];
+    for (Block step : steps) {
+      script += m_blocks[step];
+      if (step == kDriver) {
+        script += "sed -i " + ShellWord("/^\\[PostgreSQL ANSI\\]/a Logdir = " + DriverLogDir()) +
+                  " \"$ODBCSYSINI/odbcinst.ini\"\n";
+      }
+    }
     const std::string file = m_dir + "/steps.sh", typed = m_dir + "/typed", log = m_dir + "/steps.log";
     testshell::WriteFile(file, script);
     testshell::WriteFile(typed, input);
@@ -266,19 +306,20 @@ class PostgresSetUpSteps : public testing::Test {
   static constexpr const char* kDsn = "TallyReadme";
   // Quotes, braces, ";", "=", a backslash and "$": each place that carries the password must keep it whole.
   static constexpr const char* kPassword = "it's;{a}=\"pw\"\\$x";
-  static constexpr const char* kNewPassword = "new'{pw}\\\";$y";
+  // What a replacement text or a format would take for its own: "\", "&", "/", "%".
+  static constexpr const char* kNewPassword = "new'{pw}\\1&/\"%s;$y";
   static constexpr const char* kAdminPassword = "s3cret";
   const std::string m_role = "readme_" + std::to_string(getpid());
   std::vector<std::string> m_blocks;
-  fs::file_time_type m_started;
   std::string m_dir, m_socketDir, m_script, m_output;
   bool m_realRunuser = false;
   int m_port = 0;
-  std::unique_ptr<CScopedSetting> m_odbcSystem, m_path;
+  std::unique_ptr<CScopedSetting> m_odbcSystem, m_odbcUser, m_path;
   std::unique_ptr<CServerProcess> m_server;
 };
 
 TEST_F(PostgresSetUpSteps, MakeASetThatOpensTakesTheWizardAndServesALogin) {
+  RegisterDriverAsDebianDoes();
   ASSERT_EQ(
       RunSteps({kRoleAndDatabase, kDriver, kDataSource, kTryDataSource, kSettings}, std::string(kPassword) + "\n"), 0)
       << m_script << m_output;
@@ -312,26 +353,78 @@ TEST_F(PostgresSetUpSteps, MakeASetThatOpensTakesTheWizardAndServesALogin) {
   EXPECT_EQ(DriverLogs(), std::vector<fs::path>{}) << "the driver's entry logs connections";
 }
 
-// The role's new password, tried and written into the settings by the steps
-// as the README has them, then the steps undone.
+// The settings file as an administrator extended it after step 7: a second
+// set on a file, the frames' key, the flow-control window, the web flag
+// turned on, comments (GBK, one naming PWD1), a tab for a blank and lines
+// whose keys begin as PWD1's does. Every byte of it but PWD1's value is
+// kept by the password change.
+std::string ExtendedSettings(std::string stepSeven) {
+  const auto replace = [&stepSeven](const std::string& line, const std::string& by) {
+    const std::size_t at = stepSeven.find(line);
+    EXPECT_NE(at, std::string::npos) << line << " in\n" << stepSeven;
+    if (at != std::string::npos) stepSeven.replace(at, line.size(), by);
+  };
+  replace("DataCount 1\n", "# 套账1在PostgreSQL上，套账2是文件\nDataCount 2\n");
+  replace("WebFlag N\n", "WebFlag Y\n");
+  return stepSeven +
+         "# PWD1 old: its password before the change\n"
+         "DataServer2 Data/data2.mdb\n"
+         "UID2 other\n"
+         "PWD2 a\\b\"c'd&e/f\n"
+         "PWD10 unused\n"
+         "PWD1x not set 1's\n"
+         "FrameKey A1b2C3d4\n"
+         "MessageBlock\t3\n";
+}
+
+// The role's new password, tried and written into an extended settings file
+// by the steps as the README has them, the set opened with it at the next
+// start, then the steps undone.
 TEST_F(PostgresSetUpSteps, ChangeThePasswordAndUndoTheSteps) {
   ASSERT_EQ(RunSteps({kRoleAndDatabase, kDriver, kDataSource, kSettings}, std::string(kPassword) + "\n"), 0)
       << m_script << m_output;
+  const std::string settings = m_dir + "/run/Tallyhost.cfg";
+  const std::string extended = ExtendedSettings(ReadFile(settings));
+  testshell::WriteFile(settings, extended);
+  // A mode other than step 7's, so that a change that made the file anew would show.
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(settings, mode);
 
-  ASSERT_EQ(RunSteps({kChangePassword, kTryDataSource, kSettings}, std::string(kPassword) + "\n" + kNewPassword + "\n"),
+  ASSERT_EQ(RunSteps({kReadNewPassword, kAlterRolePassword, kTryDataSource, kWriteNewPassword},
+                     std::string(kPassword) + "\n" + kNewPassword + "\n"),
             0)
       << m_script << m_output;
   EXPECT_NE(m_output.find("| " + m_role), std::string::npos) << "the new password lets the role in\n" << m_output;
-  EXPECT_NE(ReadFile(m_dir + "/run/Tallyhost.cfg").find(std::string("\nPWD1 ") + kNewPassword + "\n"),
-            std::string::npos);
+  std::string expected = extended;
+  const std::string oldLine = std::string("\nPWD1 ") + kPassword + "\n";
+  ASSERT_NE(expected.find(oldLine), std::string::npos) << expected;
+  expected.replace(expected.find(oldLine), oldLine.size(), std::string("\nPWD1 ") + kNewPassword + "\n");
+  EXPECT_EQ(ReadFile(settings), expected) << "PWD1's value alone changes";
+  EXPECT_EQ(fs::status(settings).permissions(), mode);
+  EXPECT_FALSE(fs::exists(settings + ".new"));
   EXPECT_EQ(m_output.find("new'{"), std::string::npos) << "the password is never shown\n" << m_output;
+
+  // The next start opens both sets, set 1 with the new password; neither is
+  // initialised yet, and a set that did not open would answer "N".
+  StartServer();
+  ASSERT_TRUE(m_server->WaitFor(std::string("套账1: opened the data source ") + kDsn + ", its 234 tables created"))
+      << m_server->Output();
+  ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
+  EXPECT_NE(m_server->Output().find("套账2: created the database file " + m_dir + "/run/Data/data2.mdb"),
+            std::string::npos)
+      << m_server->Output();
+  EXPECT_EQ(LogIn("ADMIN.s3cret.1..001"), "M");
+  EXPECT_EQ(LogIn("ADMIN.s3cret.2..001"), "M");
+  EXPECT_EQ(m_server->Output().find("new'{"), std::string::npos) << "the set's password is never shown";
+  m_server.reset();
+  EXPECT_EQ(DriverLogs(), std::vector<fs::path>{}) << "the driver's entry logs connections";
 
   ASSERT_TRUE(DataSourceKnown());
   ASSERT_EQ(RunSteps({kUndo}, std::string(kNewPassword) + "\n"), 0) << m_script << m_output;
   EXPECT_FALSE(DataSourceKnown());
   EXPECT_EQ(SuperuserQuery("SELECT count(*) FROM pg_database WHERE datname = '" + m_role + "'"), "0");
   EXPECT_EQ(SuperuserQuery("SELECT count(*) FROM pg_roles WHERE rolname = '" + m_role + "'"), "0");
-  EXPECT_FALSE(fs::exists(m_dir + "/run/Tallyhost.cfg")) << "the next scripts/run.sh writes the file set's";
+  EXPECT_FALSE(fs::exists(settings)) << "the next scripts/run.sh writes the file set's";
 }
 
 }  // namespace
