@@ -69,9 +69,11 @@ void CServerThreadList::Ended(CScheduledConnection* connection) {
   {
     CLockGuard guard(m_runningLock);
     m_ended.push_back(connection);
-    if (--m_nRunning == 0) m_allEnded.SignalAll();
   }
+  // Before the count goes down: once no thread runs, the main loop may go.
   m_mainLoop.PostUiText(" ");
+  CLockGuard guard(m_runningLock);
+  if (--m_nRunning == 0) m_allEnded.SignalAll();
 }
 
 void CServerThreadList::DeleteEnded() {
