@@ -30,7 +30,8 @@ struct CClientLogin {
   // it; from then on it is the user id of the first accepted login that
   // carried one (a login whose commit fails gives the name back, with the
   // rest of the login). A login of that user into the connection's current
-  // set on another connection ends this one, and its end logs that user off.
+  // set on another connection ends this one, and its end logs that user off
+  // where no other logged-in connection of that name is left in the set.
   std::string name;
 };
 

@@ -37,9 +37,10 @@ class CMainFrame {
   // A close request: asks as the menu's shut-down does.
   void OnClose();
 
-  // The logout of an ended connection: the user's row (company "001") gets
-  // active "N" and the exit time.
-  void RecordUserOffline(CAccountSetDb& accountSet, const std::string& userId);
+  // The logout of an ended connection that left no other connection serving
+  // its user in the set (EngineOfflineRecorder): the user's row (company
+  // "001") gets active "N" and the exit time.
+  static void RecordUserOffline(CAccountSetDb& accountSet, const std::string& userId);
 
  private:
   void BackUpForTheDay(int32_t set);

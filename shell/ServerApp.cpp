@@ -124,6 +124,33 @@ CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetD
   return host;
 }
 
+bool EngineServesUser(CServerEngine& engine, const std::string& userId, int32_t set) {
+  bool served = false;
+  engine.Threads().ForEachConnected([&](CServerSocket& socket) {
+    const CClientLogin& login = LoginOf(std::as_const(socket));
+    if (socket.IsLoggedIn() && login.name == userId && login.set == set) served = true;
+  });
+  return served;
+}
+
+CMainLoop::OfflineRecorder EngineOfflineRecorder(CServerEngine& engine,
+                                                 std::function<CAccountSetDb*(int32_t set)> accountSet,
+                                                 std::function<void(std::string_view text)> print) {
+  return [&engine, accountSet, print](const std::string& userId, int32_t set) {
+    CAccountSetDb* connection = accountSet(set);
+    if (!connection) return false;
+    // The ended connection has left the engine's list before its logout was
+    // posted: a connection found serving the user is another one.
+    if (EngineServesUser(engine, userId, set)) return true;
+    try {
+      CMainFrame::RecordUserOffline(*connection, userId);
+    } catch (const std::exception& error) {
+      print(std::string("离线记录失败: ") + error.what() + "\n");
+    }
+    return true;
+  };
+}
+
 CServerApp::CServerApp() {
   m_workSet.ShareChangeNotices(m_changeNotices);
   m_templateDb.ShareChangeNotices(m_changeNotices);
@@ -176,8 +203,9 @@ int CServerApp::StartServer() {
   InstallServices();
   m_mainLoop.SetTimer(kBackupTimer, kBackupTimerPeriod);
   m_mainLoop.SetTimerHandler([this](unsigned timerId) { m_mainFrame.OnTimer(timerId); });
-  m_mainLoop.SetOfflineRecorder(
-      [this](const std::string& userId, int32_t set) { return MarkUserOffline(userId, set); });
+  m_mainLoop.SetOfflineRecorder(EngineOfflineRecorder(
+      *m_pEngine, [this](int32_t set) { return m_accountSets.Open(set); },
+      [this](std::string_view text) { Print(text); }));
   m_mainLoop.SetLogFileWriter([this](std::string_view entry) { WriteLogFile(entry); });
   m_pEngine->StartAccepting();
   return 1;
@@ -307,17 +335,6 @@ void CServerApp::OpenSetFile(int32_t set, const std::string& path) {
   }
   m_mainLoop.LogView().AppendLine(
       CleanLogText(SetOpenedLine(set, "the database file " + path, created, tablesCreated)));
-}
-
-bool CServerApp::MarkUserOffline(const std::string& userId, int32_t set) {
-  CAccountSetDb* connection = m_accountSets.Open(set);
-  if (!connection) return false;
-  try {
-    m_mainFrame.RecordUserOffline(*connection, userId);
-  } catch (const std::exception& error) {
-    Print(std::string("离线记录失败: ") + error.what() + "\n");
-  }
-  return true;
 }
 
 void CServerApp::Run() {

@@ -27,6 +27,21 @@
 // The host of the engine's connections and main loop, with the account sets
 // that accountSet finds.
 CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet);
+// Whether a connection of the engine serves the user in the set: one logged
+// in that carries the user id as its name there (the name by which a later
+// login of the user ends it, and by which its own end logs the user off).
+// Main thread.
+bool EngineServesUser(CServerEngine& engine, const std::string& userId, int32_t set);
+// What the main loop does with the logout of an ended connection (its user
+// id and set), over the engine's connections and the account sets that
+// accountSet finds: false when the set is not open. Otherwise the user's row
+// is marked logged off (CMainFrame::RecordUserOffline) unless another
+// connection still serves the user in the set, as after a later login of the
+// user that ended this one: that row stays as the later login wrote it. A
+// save that fails is told through print; true either way.
+CMainLoop::OfflineRecorder EngineOfflineRecorder(CServerEngine& engine,
+                                                 std::function<CAccountSetDb*(int32_t set)> accountSet,
+                                                 std::function<void(std::string_view text)> print);
 
 struct StartOptions {
   int32_t port = 40018;
@@ -108,7 +123,6 @@ class CServerApp {
   void OpenSetFile(int32_t set, const std::string& path);
   // What is wrong with the "DataCount" setting, for the administrator.
   std::string DataCountProblem() const;
-  bool MarkUserOffline(const std::string& userId, int32_t set);
 
   // First made and last ended: the console, the engine and the main window post to it.
   CMainLoop m_mainLoop;

@@ -263,6 +263,48 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
     return logins;
   }
 
+  // The server again, marking the users of ended connections logged off in
+  // their sets as the server program does.
+  void RestartMarkingUsersOffline() {
+    m_server.reset();
+    m_options.marksUsersOffline = true;
+    m_server.emplace(m_options);
+  }
+
+  // The logouts of the user that the log file holds: each is written once
+  // its row has been dealt with.
+  std::size_t LogoutsOf(const std::string& userid) {
+    std::lock_guard guard(m_logLock);
+    return static_cast<std::size_t>(std::count_if(m_logFile.begin(), m_logFile.end(), [&](const std::string& entry) {
+      return entry.ends_with("   " + OfflineLogLine(userid));
+    }));
+  }
+
+  // The "active" marks of the user's rows in the change messages of UserInfo among the messages, in order.
+  static std::vector<std::string> ActiveMarksOf(const std::vector<CMsgPacket>& messages, const std::string& userid) {
+    std::vector<std::string> marks;
+    for (const CMsgPacket& message : messages) {
+      if (message.msgcode != "TS" || message.msgtype != "UR") continue;
+      CUserInfoRec row;
+      row.Unpack(message);
+      if (row.userid == userid) marks.push_back(row.active);
+    }
+    return marks;
+  }
+
+  // The addresses of the connections that serve the user in set 1: logged in
+  // and named after the user there.
+  std::vector<std::string> AddressesServing(const std::string& userid) {
+    std::vector<std::string> addresses;
+    m_server->OnMainThread([&] {
+      m_server->Threads().ForEachConnected([&](CServerSocket& socket) {
+        const CClientLogin& login = LoginOf(std::as_const(socket));
+        if (socket.IsLoggedIn() && login.name == userid && login.set == 1) addresses.push_back(socket.PeerAddress());
+      });
+    });
+    return addresses;
+  }
+
   // From now on a pass that stores a Customer named "doom" into set 1 fails
   // at its commit, and only there: the row breaks a check that the database
   // defers to the commit. Main thread.
@@ -513,6 +555,142 @@ TEST_P(LoginDispatchTest, ALaterLoginEndsTheConnectionsThatItsUserNamedInItsSet)
   EXPECT_TRUE(renamed.WaitForClose());
   testnet::MessagesBeforeMark(client);
   testnet::MessagesBeforeMark(ofU03);
+}
+
+// A later login of a user ends the user's other connection to the set, and
+// that connection's end comes after the login: the row stays as the login
+// wrote it ("Y") while the later connection serves the user, no change
+// message says otherwise, and the ended connection's logout is logged as
+// ever. The later connection's end marks the user logged off.
+TEST_P(LoginDispatchTest, AConnectionThatALaterLoginEndedLeavesItsUserLoggedOnForTheLaterOne) {
+  RestartMarkingUsersOffline();
+  CNetClient observer, first, later;
+  // A user of the first level, whom the rows of every company reach.
+  ASSERT_EQ(LoginAnswer(observer, "u01.pw.1..009").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(first, "u03.pw.1..001").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(later, "u03.pw.1..001").substr(0, 1), "Y");
+  EXPECT_TRUE(first.WaitForClose());
+  ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == 1; })) << "the ended connection's logout";
+  EXPECT_EQ(ActiveMarksOf(testnet::MessagesBeforeMark(observer), "u03"), (std::vector<std::string>{"Y", "Y"}))
+      << "the two logons, and no logout";
+  const std::vector<std::string> toLater = ActiveMarksOf(testnet::MessagesBeforeMark(later), "u03");
+  EXPECT_EQ(std::count(toLater.begin(), toLater.end(), "N"), 0);
+  std::optional<CUserInfoRec> user = StoredUser("u03", "001");
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->active, "Y");
+  const std::string exitBefore = user->exittime;
+
+  later.Close();
+  ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == 2; }));
+  user = StoredUser("u03", "001");
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->active, "N");
+  EXPECT_TRUE(std::regex_match(user->exittime, std::regex("\\d{8}-\\d\\d:\\d\\d:\\d\\d"))) << user->exittime;
+  EXPECT_NE(user->exittime, exitBefore);
+  EXPECT_EQ(ActiveMarksOf(testnet::MessagesBeforeMark(observer), "u03"), std::vector<std::string>{"N"});
+}
+
+// A connection that ends with no other connection of its user in its set
+// marks the user logged off there, whatever the user's connections to other
+// sets.
+TEST_P(LoginDispatchTest, AConnectionThatEndsAloneInItsSetMarksItsUserLoggedOff) {
+  RestartMarkingUsersOffline();
+  CNetClient observer, alone, otherSet;
+  ASSERT_EQ(LoginAnswer(observer, "u01.pw.1..009").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(otherSet, "u03.pw.2..001").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(alone, "u03.pw.1..001").substr(0, 1), "Y");
+  alone.Close();
+  ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == 1; }));
+  std::optional<CUserInfoRec> user = StoredUser("u03", "001");
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->active, "N");
+  EXPECT_TRUE(std::regex_match(user->exittime, std::regex("\\d{8}-\\d\\d:\\d\\d:\\d\\d"))) << user->exittime;
+  EXPECT_EQ(ActiveMarksOf(testnet::MessagesBeforeMark(observer), "u03"), (std::vector<std::string>{"Y", "N"}));
+  testnet::MessagesBeforeMark(otherSet);  // still served
+  m_server->OnMainThread([this] {
+    CUserInfoRec inSet2;
+    inSet2.userid = "u03";
+    inSet2.CompCode = "001";
+    ASSERT_TRUE(m_sets.Connection(2).FindUserInfoByKey(inSet2));
+    EXPECT_EQ(inSet2.active, "Y");
+  });
+}
+
+// A login that serves nobody still ends the user's other connection to the
+// set, as it always has: one refused for its client's version on a
+// connection not logged in, and one whose pass's commit fails (its logon
+// undone). That connection's end marks the user logged off.
+TEST_P(LoginDispatchTest, AConnectionThatALoginServingNobodyEndedMarksItsUserLoggedOff) {
+  RestartMarkingUsersOffline();
+  {
+    SCOPED_TRACE("a login refused for its version");
+    CNetClient first, refused;
+    ASSERT_EQ(LoginAnswer(first, "u03.pw.1..001").substr(0, 1), "Y");
+    ASSERT_EQ(LoginAnswer(refused, "u03.pw.1..001", "1.02"), "N");
+    EXPECT_TRUE(first.WaitForClose());
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == 1; }));
+    EXPECT_EQ(StoredUser("u03", "001")->active, "N");
+    refused.Close();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == 2; }));
+  }
+  SCOPED_TRACE("a login whose commit fails");
+  CNetClient writer, first, newcomer;
+  ASSERT_EQ(LoginAnswer(writer, "u02.pw.1..002").substr(0, 1), "Y");
+  ASSERT_EQ(LoginAnswer(first, "u03.pw.1..001").substr(0, 1), "Y");
+  ASSERT_TRUE(newcomer.Connect(m_server->Port()));
+  m_server->OnMainThread([this] { DoomCommitsOfDoomedCustomers(); });
+  CCustomerRec doomed = Customer("C1", "002");
+  doomed.CusName = "doom";
+  ASSERT_TRUE(m_server->ServeInOnePass(
+      [&] {
+        writer.SendMessage(Request("W1", "05", doomed));
+        newcomer.SendMessage(LoginRequest("u03.pw.1..001", kVersion));
+      },
+      2));
+  const std::vector<CMsgPacket> refused = LoginMessages(newcomer);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(AdminText(refused[0]), "N");
+  EXPECT_TRUE(first.WaitForClose());
+  ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == 3; }));
+  EXPECT_EQ(StoredUser("u03", "001")->active, "N");
+}
+
+// A storm of logins of one user on connections of their own, each ending
+// those before it: one connection is left serving the user, whose row reads
+// "Y" once every ended connection's end has been handled, and "N" once that
+// one has closed too. The logins reach the server in one pass, and each as
+// it arrives.
+TEST_P(LoginDispatchTest, AfterAStormOfLoginsOfOneUserTheConnectionLeftKeepsItLoggedOn) {
+  RestartMarkingUsersOffline();
+  constexpr int kLogins = 12;
+  for (const bool onePass : {true, false}) {
+    SCOPED_TRACE(onePass ? "in one pass" : "as they arrive");
+    const std::size_t logoutsBefore = LogoutsOf("u03");
+    std::vector<CNetClient> clients(kLogins);
+    for (int i = 0; i < kLogins; ++i) {
+      // Each from an address of its own, by which the server's side of it is known.
+      ASSERT_TRUE(clients[i].Connect(m_server->Port(), "127.0.0." + std::to_string(10 + i)));
+    }
+    auto storm = [&] {
+      for (CNetClient& client : clients) client.SendMessage(LoginRequest("u03.pw.1..001", kVersion));
+    };
+    if (onePass) {
+      ASSERT_TRUE(m_server->ServeInOnePass(storm, kLogins));
+    } else {
+      storm();
+    }
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == logoutsBefore + kLogins - 1; }))
+        << LogoutsOf("u03") - logoutsBefore << " of the " << kLogins - 1 << " ended connections' logouts";
+    const std::vector<std::string> serving = AddressesServing("u03");
+    ASSERT_EQ(serving.size(), 1u);
+    std::optional<CUserInfoRec> user = StoredUser("u03", "001");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->active, "Y");
+    clients[std::stoi(serving[0].substr(serving[0].rfind('.') + 1)) - 10].Close();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == logoutsBefore + kLogins; }));
+    EXPECT_EQ(StoredUser("u03", "001")->active, "N");
+    EXPECT_TRUE(AddressesServing("u03").empty());
+  }
 }
 
 // A logged-in connection whose later login has accepted credentials but a

@@ -455,4 +455,56 @@ TEST(ServerSession, LoginsAndLogoutsReachTheLogViewAndTheLogFile) {
   EXPECT_EQ(entries.find("secret"), std::string::npos) << "never a password";
 }
 
+// A later login of the user ends the user's first connection to the set:
+// the row stays logged on for the later connection, past the first one's
+// logout, and is marked off once the later one closes too.
+TEST(ServerSession, ALaterLoginKeepsItsUserLoggedOnPastTheEndOfTheConnectionThatItEnded) {
+  std::string dir = MakeProgramDir("later");
+  WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
+  std::filesystem::create_directories(dir + "/Data");
+  const std::string file = dir + "/Data/data1.mdb";
+  {
+    CDaoDatabase set;
+    set.Create(file);
+    CreateMissingTables(set, RecordSchemas());
+    set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')");
+    set.Execute(
+        "insert into UserInfo (userid, CompCode, username, status, userpassword) "
+        "values ('admin', '001', 'Admin', '正常', 'secret')");
+  }
+  int port = FreePort();
+  CServerProcess server(dir, PortArgs(port, false), true);
+  ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
+  auto logIn = [port](testnet::CNetClient& client) {
+    if (!client.Connect(port)) return std::string("no connection");
+    CAdminRec login;
+    login.msgtype = "AD";
+    login.msgcode = "LN";
+    login.testreqid = "1.03";
+    login.text = "admin.secret.1..001";
+    CMsgPacket request;
+    login.Pack(request);
+    client.SendMessage(request);
+    while (std::optional<CMsgPacket> message = client.ReadMessage()) {
+      CAdminRec reply;
+      reply.Unpack(*message);
+      if (message->msgtype == "AD" && (reply.text == "END" || reply.text == "N" || reply.text == "M")) {
+        return reply.text;
+      }
+    }
+    return std::string("closed");
+  };
+  const char kLoggedOn[] = "select * from UserInfo where userid = 'admin' and active = 'Y'";
+  const char kLoggedOff[] = "select * from UserInfo where userid = 'admin' and active = 'N' and exittime > '2000'";
+  testnet::CNetClient first, later;
+  ASSERT_EQ(logIn(first), "END");
+  ASSERT_EQ(logIn(later), "END");
+  EXPECT_TRUE(first.WaitForClose());
+  ASSERT_TRUE(server.WaitFor("    admin    离线")) << server.Output();
+  EXPECT_EQ(CountRows(file, kLoggedOn), 1);
+  later.Close();
+  ASSERT_TRUE(server.WaitFor("    admin    离线")) << server.Output();
+  EXPECT_EQ(CountRows(file, kLoggedOff), 1);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 
@@ -26,6 +27,10 @@ CServerSettings SettingsOf(const TestServerOptions& options) {
 
 CTestServer::CTestServer(TestServerOptions options) : m_engine(m_mainLoop, SettingsOf(options)) {
   CRequestHandlers handlers = std::move(options.handlers);
+  if (options.accountSets && options.marksUsersOffline) {
+    options.offlineRecorder = EngineOfflineRecorder(m_engine, options.accountSets,
+                                                    [](std::string_view text) { std::cerr << text << std::flush; });
+  }
   if (options.accountSets) {
     m_pServices = std::make_unique<CRequestService>(EngineServiceHost(m_engine, std::move(options.accountSets)),
                                                     std::move(options.serviceSettings));

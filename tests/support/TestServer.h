@@ -34,6 +34,10 @@ struct TestServerOptions {
   std::size_t streamPartBelowUnsentBytes = kStreamPartBelowUnsentBytes;
   std::string programDir = ".";
   CMainLoop::OfflineRecorder offlineRecorder;
+  // With accountSets: the ends of connections mark their users logged off
+  // in those sets as the server program does (EngineOfflineRecorder), in
+  // place of offlineRecorder; a save that fails is told on stderr.
+  bool marksUsersOffline = false;
   CMainLoop::LogFileWriter logFileWriter;
 };
 
