@@ -59,15 +59,22 @@ class UnreadClient : public testnet::RulesServerFixture {
     ASSERT_TRUE(LogInAsSeeded(client, user + ".pw.1..001"));
   }
 
-  // The writer's save of a customer of its own, answered after its change
-  // messages have been queued to the other clients: the answer's dest.
-  static std::string Write(CNetClient& writer, int number, int write) {
-    const std::string code = "W" + std::to_string(number) + "-" + std::to_string(write % 500);
-    if (!writer.SendMessage(testnet::Request("W1", WideCustomer(code)))) return "not sent";
-    std::optional<CMsgPacket> answer;
-    while ((answer = writer.ReadMessage(true, kAnswerWaitMs)) && answer->msgcode == "TS") {
+  // A save of a customer of its own by each writer at once, each answered
+  // after its change messages have been queued to the other clients: the
+  // answers' dests.
+  static std::vector<std::string> WriteRound(std::vector<std::unique_ptr<CNetClient>>& writers, int round) {
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+      const std::string code = "W" + std::to_string(i) + "-" + std::to_string(round % 500);
+      writers[i]->SendMessage(testnet::Request("W1", WideCustomer(code)));
     }
-    return answer ? answer->dest : "no answer";
+    std::vector<std::string> dests;
+    for (std::unique_ptr<CNetClient>& writer : writers) {
+      std::optional<CMsgPacket> answer;
+      while ((answer = writer->ReadMessage(true, kAnswerWaitMs)) && answer->msgcode == "TS") {
+      }
+      dests.push_back(answer ? answer->dest : "no answer");
+    }
+    return dests;
   }
 
   // What the user's connection holds unsent, read on the main thread between
@@ -90,12 +97,12 @@ TEST_P(UnreadClient, IsEndedAtTheBoundOfItsUnsentBytesWhileTheWritersAreServed) 
   m_client.Close();  // the fixture's client does not read either
   ASSERT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 0; }));
   CNetClient stuck;
-  LogIn(stuck, "STUCK");
   // The socket buffers of the two ends would take some 2 MB for the client:
   // small ones leave the pile to the server, whose bound then ends the
   // connection after a few dozen writes.
   const int small = 4096;
-  ASSERT_EQ(::setsockopt(stuck.Handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+  stuck.SetReceiveBuffer(small);
+  LogIn(stuck, "STUCK");
   ASSERT_TRUE(testnet::VisitConnectionOf(m_server->Threads(), "STUCK", [&](CServerThread& thread) {
     ASSERT_EQ(::setsockopt(thread.Socket().Handle(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
   }));
@@ -108,22 +115,26 @@ TEST_P(UnreadClient, IsEndedAtTheBoundOfItsUnsentBytesWhileTheWritersAreServed) 
   ASSERT_TRUE(testnet::ResetPeakResidentBytes());
   const std::size_t before = testnet::ResidentBytes();
   const std::size_t changeBytes = testnet::Request("W1", WideCustomer("W0-0")).ToText().size();
-  // The writers take turns, one write at a time, so that what the connection
-  // holds is read after each write's change message has been queued to it.
-  int writes = 0;
+  const std::vector<std::string> answered(kWriters, "Y");
+  // The writers write in rounds, so that what the connection holds is read
+  // between rounds, when every change message of the last round has been
+  // queued to it and none of the next: a round adds at most one message of
+  // each writer.
+  int rounds = 0;
   std::size_t mostUnsent = 0;
   while (std::optional<std::size_t> unsent = UnsentTo("STUCK")) {
     mostUnsent = std::max(mostUnsent, *unsent);
-    ASSERT_LT(writes * changeBytes, kMostChangeBytes)
+    ASSERT_LT(rounds * kWriters * changeBytes, kMostChangeBytes)
         << "the connection that never reads stays, holding " << *unsent << " bytes unsent";
-    ASSERT_EQ(Write(*writers[writes % kWriters], writes % kWriters, writes), "Y") << "write " << writes;
-    ++writes;
+    ASSERT_EQ(WriteRound(writers, rounds), answered) << "round " << rounds;
+    ++rounds;
   }
   std::printf("%d writes of %zu bytes until the client that never reads was ended; it held %zu bytes unsent at most\n",
-              writes, changeBytes, mostUnsent);
-  EXPECT_GE(mostUnsent, kBound) << "ended before it held its bound";
-  EXPECT_LT(mostUnsent, kBound + 2 * changeBytes) << "held past its bound";
-  for (int i = 0; i < kWriters; ++i) EXPECT_EQ(Write(*writers[i], i, writes + i), "Y") << "writer " << i;
+              rounds * kWriters, changeBytes, mostUnsent);
+  const std::size_t aRound = kWriters * changeBytes;
+  EXPECT_GE(mostUnsent + aRound, kBound) << "ended a round or more before it held its bound";
+  EXPECT_LT(mostUnsent, kBound + aRound + changeBytes) << "held past its bound";
+  EXPECT_EQ(WriteRound(writers, rounds), answered) << "after the end";
   const std::size_t grown = testnet::PeakGrowthSince(before);
   EXPECT_LT(grown, kBound + (32u << 20)) << grown / (1 << 20) << " MB";
   // Room for what the server's end still sends before its close, which
