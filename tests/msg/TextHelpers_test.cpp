@@ -236,7 +236,8 @@ TEST(TimeStamps, TheSaveStampFollowsTheClock) {
   while ((now = std::time(nullptr)) == first) usleep(5000);
   const std::string later = NowStamp();
   const std::time_t after = std::time(nullptr);
-  EXPECT_TRUE(later == formatted(now) || later == formatted(after)) << later;
+  // Within the seconds read around it, however long the machine took between them.
+  EXPECT_TRUE(formatted(now) <= later && later <= formatted(after)) << later;
   EXPECT_NE(later, formatted(first));
 }
 

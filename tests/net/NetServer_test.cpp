@@ -285,6 +285,15 @@ Backlog FirstBacklog(testnet::CTestServer& server) {
   return all.empty() ? Backlog{} : all.front();
 }
 
+// Waits until the count is the value, then checks that it stays so a little
+// longer: a thread that ought to stop polling has stopped however late the
+// machine ran it, and one that ought not to poll would have begun.
+bool ComesToAndStays(const std::function<int()>& count, int value) {
+  if (!testnet::WaitUntil([&] { return count() == value; })) return false;
+  ::usleep(20000);
+  return count() == value;
+}
+
 // Keeps the main thread in a command until released, as a long command of
 // the administrator does; requests wait in their queues meanwhile.
 class CMainThreadHold {
@@ -318,8 +327,9 @@ class CMainThreadHold {
 
 // Sends copies of one frame, never reading, until the server stops taking
 // them (a send waits in vain) and heldBack() holds, or until cap copies are
-// sent, or until sends have waited in vain for 10 seconds. The number of
-// copies sent whole.
+// sent, or until sends have waited in vain for 10 seconds in a row (a server
+// that takes its bytes slowly on a busy machine still takes them). The
+// number of copies sent whole.
 int SendUntilHeldBack(CNetClient& client, const std::string& frame, int cap, const std::function<bool()>& heldBack) {
   timeval wait{0, 100000};
   ::setsockopt(client.Handle(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
@@ -329,6 +339,7 @@ int SendUntilHeldBack(CNetClient& client, const std::string& frame, int cap, con
   while (whole < cap && waitsInVain < 100) {
     ssize_t n = ::send(client.Handle(), frame.data() + at, frame.size() - at, MSG_NOSIGNAL);
     if (n > 0) {
+      waitsInVain = 0;
       at += static_cast<std::size_t>(n);
       if (at == frame.size()) {
         ++whole;
@@ -733,24 +744,29 @@ TEST_F(NetServerTest, SendErrorEndsTheConnectionWithItsLogout) {
 // a frame stays, logged in or not: a refused login is tried again after the
 // timeout, and a login that waits for a busy main thread is answered.
 TEST_F(NetServerTest, ConnectionsThatSendNoWholeFrameInTimeAreClosed) {
-  constexpr int kTimeoutMs = 1000;  // long enough for the first frames below on a busy machine
+  constexpr int kTimeoutMs = 1000;
   StartServer(kDefaultMessageBlock, ".", kTimeoutMs);
   CNetClient idle, half, refused, early, waiting, client;
-  for (CNetClient* each : {&idle, &half, &refused, &early, &waiting, &client}) Connect(*each);
-  const std::string login = FrameBytes('S', Message("AD", "LN", "h,1").ToText());
-  ASSERT_TRUE(half.SendBytes(login.substr(0, login.size() / 2)));
-  LogIn(refused, "bad");
-  ASSERT_TRUE(early.SendMessage(Message("T", "EC", "before any login")));  // dropped unanswered
-  LogIn(client, "u1");
   {
+    // The main thread answers nothing before the timeouts: each first frame
+    // is sent right after the connects, none behind a round trip, so that
+    // each is in on time however slowly the machine answers.
     CMainThreadHold busy(m_server->MainLoop());
+    for (CNetClient* each : {&idle, &half, &refused, &early, &waiting, &client}) Connect(*each);
+    const std::string login = FrameBytes('S', Message("AD", "LN", "h,1").ToText());
+    ASSERT_TRUE(half.SendBytes(login.substr(0, login.size() / 2)));
+    ASSERT_TRUE(refused.SendMessage(Message("AD", "LN", "bad,1")));
+    ASSERT_TRUE(early.SendMessage(Message("T", "EC", "before any login")));  // dropped unanswered
     ASSERT_TRUE(waiting.SendMessage(Message("AD", "LN", "w,1")));
+    ASSERT_TRUE(client.SendMessage(Message("AD", "LN", "u1,1")));
     EXPECT_TRUE(idle.WaitForClose());
     EXPECT_TRUE(half.WaitForClose());
     // Past the timeout of every connection, the last accepted included.
     ::usleep(kTimeoutMs * 1000 / 2);
   }
+  EXPECT_EQ(NextBody(refused), "N");
   EXPECT_EQ(NextBody(waiting), "Y");
+  EXPECT_EQ(NextBody(client), "Y");
   LogIn(refused, "r");
   LogIn(early, "e");
   for (CNetClient* stayed : {&refused, &early, &waiting, &client}) {
@@ -1311,8 +1327,7 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAW
     ASSERT_TRUE(clients[0].SendMessage(Message("T", "FAN", "1,10")));
     for (const char* body : {"before 1", "fan 1,pppppppppp", "after 1"}) EXPECT_EQ(NextBody(clients[0]), body);
     for (std::size_t i : {1, 2}) EXPECT_EQ(NextBody(clients[i]), "fan 1,pppppppppp");
-    ::usleep(20000);
-    EXPECT_EQ(threads.AwakePolling(), polling);
+    EXPECT_TRUE(ComesToAndStays([&] { return threads.AwakePolling(); }, polling));
     {
       CMainThreadHold hold(m_server->MainLoop());  // one pass serves them all
       for (CNetClient& client : clients) ASSERT_TRUE(client.SendMessage(Message("T", "EC", "y")));
@@ -1322,8 +1337,7 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreItsConnectionThreadsPollAwakeForAW
       }));
     }
     for (CNetClient& client : clients) EXPECT_EQ(NextBody(client), "y");
-    ::usleep(20000);
-    EXPECT_EQ(threads.AwakePolling(), 0);
+    EXPECT_TRUE(ComesToAndStays([&] { return threads.AwakePolling(); }, 0));
     // A polling thread sees its client's close and the server's kick.
     ASSERT_TRUE(pollsAfterItsRequests(clients[1]));
     clients[1].Abort();
@@ -1341,7 +1355,9 @@ TEST_F(NetPassHookTest, AConnectionThreadPollsAwakeOnlyAfterRequestsThatCameClos
   m_passTakesMore = [] { return true; };
   StartServer();
   CPassScheduler& threads = m_server->Threads().Scheduler();
-  constexpr auto kPoll = std::chrono::milliseconds(400);
+  // Far longer than a request takes to follow the reply before it on a busy
+  // machine: requests sent one after another come close together.
+  constexpr auto kPoll = std::chrono::milliseconds(1500);
   threads.SetAwakePollTime(kPoll);
   CNetClient client;
   Connect(client);
@@ -1358,9 +1374,9 @@ TEST_F(NetPassHookTest, AConnectionThreadPollsAwakeOnlyAfterRequestsThatCameClos
   ASSERT_TRUE(testnet::WaitUntil([&] { return threads.AwakePolling() == 1; }));
   for (const char* body : {"3", "4"}) {
     SCOPED_TRACE(body);
-    // Past the poll of the last request before this one is sent.
+    // This one comes longer than a poll after the last, and once its poll has ended.
     std::this_thread::sleep_for(kPoll + std::chrono::milliseconds(100));
-    ASSERT_EQ(threads.AwakePolling(), 0);
+    ASSERT_TRUE(testnet::WaitUntil([&] { return threads.AwakePolling() == 0; }));
     ASSERT_TRUE(answered(body));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(threads.AwakePolling(), 0);
@@ -1385,9 +1401,12 @@ TEST_F(NetPassHookTest, AfterAPassThatTookMoreTheMainThreadWaitsAwakeForTheNextR
     EXPECT_EQ(NextBody(client), "z");
     // The reply goes out before the pass has ended: the thread has not slept since.
     const uint64_t afterReply = loop.Sleeps();
-    ::usleep(20000);
-    if (takesMore) EXPECT_EQ(loop.Sleeps(), afterReply);
-    else EXPECT_GT(loop.Sleeps(), beforeRequest);
+    if (takesMore) {
+      ::usleep(20000);
+      EXPECT_EQ(loop.Sleeps(), afterReply);
+    } else {
+      EXPECT_TRUE(testnet::WaitUntil([&] { return loop.Sleeps() > beforeRequest; }));
+    }
     ASSERT_TRUE(client.SendMessage(Message("T", "EC", "y")));
     EXPECT_EQ(NextBody(client), "y");
   });

@@ -131,13 +131,7 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
 
   // The bytes that the connection of the user holds unsent.
   std::size_t UnsentTo(const std::string& userId) {
-    std::size_t unsent = 0;
-    m_server->Threads().ForEachConnected([&](CServerSocket& socket) {
-      if (socket.IsLoggedIn() && LoginOf(std::as_const(socket)).userId == userId) {
-        unsent = static_cast<CServerThread&>(*socket.Owner()).UnsentReplyBytes();
-      }
-    });
-    return unsent;
+    return testnet::UnsentReplyBytesOf(m_server->Threads(), userId).value_or(0);
   }
 
   void TearDown() override {

@@ -1,15 +1,17 @@
-// A logged-in client that never reads while others write for a minute: the
-// change messages of their writes pile up for it only up to a bound, then its
-// connection is ended like any other that leaves, the server's resident
-// memory stays bounded, and the writers are served throughout.
+// A logged-in client that never reads while others write: the change messages
+// of their writes pile up for it only up to a bound, then its connection is
+// ended like any other that leaves, the server's memory stays bounded, and
+// the writers are served throughout. The test sets a small bound and writes
+// until the connection is ended, so that it needs a few dozen writes however
+// slowly the disk takes their commits.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "net/ServerThread.h"
@@ -22,10 +24,17 @@ namespace {
 
 using row_test::Backend;
 using testnet::CNetClient;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kWriters = 4;
-constexpr auto kWriting = std::chrono::seconds(60);
+constexpr std::size_t kBound = 64u << 10;
+// Past this many bytes of change messages for it, the connection that never
+// reads should long have been ended: its bound and far more than the small
+// socket buffers that the test gives both ends hold. A failure ceiling, never
+// reached when it passes.
+constexpr std::size_t kMostChangeBytes = kBound + (1u << 20);
+// The ceiling of a wait for the server (a write's commit on a loaded disk,
+// the close): a failure, never a pace that the test asks for.
+constexpr int kAnswerWaitMs = 120000;
 
 // A customer of company "001" (whose clients receive it) with every text as
 // wide as its column: about 2 KB per change message.
@@ -40,16 +49,9 @@ CCustomerRec WideCustomer(const std::string& code) {
   return customer;
 }
 
-// What one writer saw: its writes, those not answered "Y", and its slowest answer.
-struct WriterTally {
-  long writes = 0;
-  long failed = 0;
-  Clock::duration slowest{};
-};
-
 class UnreadClient : public testnet::RulesServerFixture {
  protected:
-  UnreadClient() : RulesServerFixture("unread-template.mdb") {}
+  UnreadClient() : RulesServerFixture("unread-template.mdb") { m_maxUnsentBytesForOthers = kBound; }
 
   void LogIn(CNetClient& client, const std::string& user) {
     Seed(testnet::LoginUser(user));
@@ -57,21 +59,30 @@ class UnreadClient : public testnet::RulesServerFixture {
     ASSERT_TRUE(LogInAsSeeded(client, user + ".pw.1..001"));
   }
 
-  // Writes customers of its own until stop, each answered before the next.
-  static void Write(CNetClient& client, int writer, const std::atomic<bool>& stop, WriterTally& tally) {
-    while (!stop.load()) {
-      const Clock::time_point sent = Clock::now();
-      CMsgPacket request =
-          testnet::Request("W1", WideCustomer("W" + std::to_string(writer) + "-" + std::to_string(tally.writes % 500)));
-      if (!client.SendMessage(request)) return;
-      std::optional<CMsgPacket> answer;
-      while ((answer = client.ReadMessage()) && answer->msgcode == "TS") {
-      }
-      ++tally.writes;
-      if (!answer || answer->dest != "Y") ++tally.failed;
-      tally.slowest = std::max(tally.slowest, Clock::now() - sent);
-      if (!answer) return;
+  // A save of a customer of its own by each writer at once, each answered
+  // after its change messages have been queued to the other clients: the
+  // answers' dests.
+  static std::vector<std::string> WriteRound(std::vector<std::unique_ptr<CNetClient>>& writers, int round) {
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+      const std::string code = "W" + std::to_string(i) + "-" + std::to_string(round % 500);
+      writers[i]->SendMessage(testnet::Request("W1", WideCustomer(code)));
     }
+    std::vector<std::string> dests;
+    for (std::unique_ptr<CNetClient>& writer : writers) {
+      std::optional<CMsgPacket> answer;
+      while ((answer = writer->ReadMessage(true, kAnswerWaitMs)) && answer->msgcode == "TS") {
+      }
+      dests.push_back(answer ? answer->dest : "no answer");
+    }
+    return dests;
+  }
+
+  // What the user's connection holds unsent, read on the main thread between
+  // two passes; nullopt once the connection has left.
+  std::optional<std::size_t> UnsentTo(const std::string& userId) {
+    std::optional<std::size_t> unsent;
+    m_server->OnMainThread([&] { unsent = testnet::UnsentReplyBytesOf(m_server->Threads(), userId); });
+    return unsent;
   }
 
   std::string LogViewText() {
@@ -86,7 +97,15 @@ TEST_P(UnreadClient, IsEndedAtTheBoundOfItsUnsentBytesWhileTheWritersAreServed) 
   m_client.Close();  // the fixture's client does not read either
   ASSERT_TRUE(testnet::WaitUntil([this] { return m_server->Threads().Count() == 0; }));
   CNetClient stuck;
+  // The socket buffers of the two ends would take some 2 MB for the client:
+  // small ones leave the pile to the server, whose bound then ends the
+  // connection after a few dozen writes.
+  const int small = 4096;
+  stuck.SetReceiveBuffer(small);
   LogIn(stuck, "STUCK");
+  ASSERT_TRUE(testnet::VisitConnectionOf(m_server->Threads(), "STUCK", [&](CServerThread& thread) {
+    ASSERT_EQ(::setsockopt(thread.Socket().Handle(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
+  }));
   std::vector<std::unique_ptr<CNetClient>> writers;
   for (int i = 0; i < kWriters; ++i) {
     writers.push_back(std::make_unique<CNetClient>());
@@ -95,39 +114,36 @@ TEST_P(UnreadClient, IsEndedAtTheBoundOfItsUnsentBytesWhileTheWritersAreServed) 
 
   ASSERT_TRUE(testnet::ResetPeakResidentBytes());
   const std::size_t before = testnet::ResidentBytes();
-  std::atomic<bool> stop{false};
-  std::vector<WriterTally> tallies(kWriters);
-  std::vector<std::thread> threads;
-  for (int i = 0; i < kWriters; ++i) {
-    threads.emplace_back([&, i] { Write(*writers[i], i, stop, tallies[i]); });
-  }
-  const Clock::time_point start = Clock::now();
-  std::optional<Clock::duration> endedAfter;
-  while (Clock::now() - start < kWriting) {
-    if (!endedAfter && m_server->Threads().Count() == kWriters) endedAfter = Clock::now() - start;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  stop = true;
-  for (std::thread& thread : threads) thread.join();
-  const std::size_t grown = testnet::PeakGrowthSince(before);
-
-  long writes = 0;
-  for (const WriterTally& tally : tallies) {
-    writes += tally.writes;
-    EXPECT_EQ(tally.failed, 0);
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(tally.slowest).count(), 5000)
-        << "a writer waited long for an answer";
-  }
   const std::size_t changeBytes = testnet::Request("W1", WideCustomer("W0-0")).ToText().size();
-  std::printf(
-      "%ld writes in %lld s, %zu MB of change messages for the client that never reads; it was ended "
-      "after %.1f s; resident size grew by %zu MB at most\n",
-      writes, static_cast<long long>(kWriting.count()), writes * changeBytes >> 20,
-      endedAfter ? std::chrono::duration<double>(*endedAfter).count() : -1.0, grown >> 20);
-  ASSERT_TRUE(endedAfter.has_value()) << "the connection that never reads stays";
-  EXPECT_LT(grown, kMaxUnsentBytesForOthers + (32u << 20)) << grown / (1 << 20) << " MB";
-  EXPECT_NE(LogViewText().find("STUCK    离线"), std::string::npos) << "its user goes off as at any disconnect";
-  EXPECT_TRUE(stuck.WaitForClose());
+  const std::vector<std::string> answered(kWriters, "Y");
+  // The writers write in rounds, so that what the connection holds is read
+  // between rounds, when every change message of the last round has been
+  // queued to it and none of the next: a round adds at most one message of
+  // each writer.
+  int rounds = 0;
+  std::size_t mostUnsent = 0;
+  while (std::optional<std::size_t> unsent = UnsentTo("STUCK")) {
+    mostUnsent = std::max(mostUnsent, *unsent);
+    ASSERT_LT(rounds * kWriters * changeBytes, kMostChangeBytes)
+        << "the connection that never reads stays, holding " << *unsent << " bytes unsent";
+    ASSERT_EQ(WriteRound(writers, rounds), answered) << "round " << rounds;
+    ++rounds;
+  }
+  std::printf("%d writes of %zu bytes until the client that never reads was ended; it held %zu bytes unsent at most\n",
+              rounds * kWriters, changeBytes, mostUnsent);
+  const std::size_t aRound = kWriters * changeBytes;
+  EXPECT_GE(mostUnsent + aRound, kBound) << "ended a round or more before it held its bound";
+  EXPECT_LT(mostUnsent, kBound + aRound + changeBytes) << "held past its bound";
+  EXPECT_EQ(WriteRound(writers, rounds), answered) << "after the end";
+  const std::size_t grown = testnet::PeakGrowthSince(before);
+  EXPECT_LT(grown, kBound + (32u << 20)) << grown / (1 << 20) << " MB";
+  // Room for what the server's end still sends before its close, which
+  // the tiny window would let through only at the pace of its probes.
+  const int roomy = 1 << 20;
+  ::setsockopt(stuck.Handle(), SOL_SOCKET, SO_RCVBUF, &roomy, sizeof roomy);
+  EXPECT_TRUE(stuck.WaitForClose(kAnswerWaitMs));
+  ASSERT_TRUE(testnet::WaitUntil([&] { return LogViewText().find("STUCK    离线") != std::string::npos; }))
+      << "its user goes off as at any disconnect";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, UnreadClient, testing::Values(Backend::SqliteFile), row_test::BackendName);

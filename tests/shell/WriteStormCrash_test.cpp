@@ -80,11 +80,12 @@ class CWriteStorm {
   ~CWriteStorm() { Join(); }
 
   // Waits until every writer is in and at least this many more writes than
-  // now are answered "Y" (each login commits its logon mark: on a disk busy
-  // with other work that may take seconds); false after a minute.
+  // now are answered "Y" (each login and write commits: on a disk busy with
+  // other work a commit may take a second); false after five minutes, a
+  // failure ceiling rather than a pace asked of the server.
   bool WaitForMore(std::size_t more, int writers) {
     const std::size_t goal = Acknowledged().size() + more;
-    for (int wait = 0; wait < 6000; ++wait) {
+    for (int wait = 0; wait < 30000; ++wait) {
       if (m_loggedIn.load() == writers && Acknowledged().size() >= goal) return true;
       ::usleep(10000);
     }

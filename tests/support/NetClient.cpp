@@ -84,6 +84,9 @@ bool CNetClient::Connect(int32_t port, const std::string& fromAddress) {
   if (m_hSocket < 0) return false;
   int on = 1;
   ::setsockopt(m_hSocket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  if (m_nReceiveBuffer > 0) {
+    ::setsockopt(m_hSocket, SOL_SOCKET, SO_RCVBUF, &m_nReceiveBuffer, sizeof m_nReceiveBuffer);
+  }
   sockaddr_in local{};
   local.sin_family = AF_INET;
   if (!fromAddress.empty() && (::inet_pton(AF_INET, fromAddress.c_str(), &local.sin_addr) != 1 ||

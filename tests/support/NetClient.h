@@ -44,6 +44,10 @@ class CNetClient {
   // Connects to the port on 127.0.0.1, from the given local address when
   // one is named (any of 127.0.0.0/8 reaches the server).
   bool Connect(int32_t port, const std::string& fromAddress = "");
+  // The receive buffer that the next connects give their sockets before the
+  // handshake (0: the system's): a small one keeps the window that the client
+  // offers small from the start, which a buffer made smaller later does not.
+  void SetReceiveBuffer(int bytes) { m_nReceiveBuffer = bytes; }
   void Close();
   // Closes with a reset instead of an orderly close.
   void Abort();
@@ -78,6 +82,7 @@ class CNetClient {
   bool Fill(std::size_t count, int waitMs);
 
   int m_hSocket = -1;
+  int m_nReceiveBuffer = 0;
   bool m_bWaitInsideRecv = false;
   std::string m_pending;
 };

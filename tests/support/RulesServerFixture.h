@@ -6,6 +6,7 @@
 // rules leave.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -61,6 +62,7 @@ class RulesServerFixture : public row_test::AccountSetFixture {
     options.accountSets = [this](int32_t) { return &m_db; };
     options.changeNotices = &m_db.ChangeNotices();
     options.serviceSettings.dataCount = 1;
+    options.maxUnsentBytesForOthers = m_maxUnsentBytesForOthers;
     m_server.emplace(std::move(options));
     m_server->OnMainThread([this] {
       InstallBusinessRules(m_server->Services().Rules(), m_cache, [this](int32_t set) -> CAccountSetDb* {
@@ -154,6 +156,9 @@ class RulesServerFixture : public row_test::AccountSetFixture {
 
  protected:
   std::string m_templateFile;
+  // The server's bound on what a connection holds unsent when others'
+  // messages come; a test may set a smaller one before SetUp.
+  std::size_t m_maxUnsentBytesForOthers = kMaxUnsentBytesForOthers;
   CChangeNotices m_cacheNotices;
   CTableCache m_cache{m_cacheNotices};
   std::optional<CTestServer> m_server;

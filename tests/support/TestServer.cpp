@@ -5,9 +5,11 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "net/ServerSettings.h"
 #include "net/ServerThread.h"
+#include "service/ClientState.h"
 #include "shell/ServerApp.h"
 
 namespace testnet {
@@ -19,6 +21,7 @@ CServerSettings SettingsOf(const TestServerOptions& options) {
   settings.messageBlock = options.messageBlock;
   settings.firstFrameTimeoutMs = options.firstFrameTimeoutMs;
   settings.streamPartBelowUnsentBytes = options.streamPartBelowUnsentBytes;
+  settings.maxUnsentBytesForOthers = options.maxUnsentBytesForOthers;
   settings.fileFolder = options.programDir + "/file";
   return settings;
 }
@@ -106,6 +109,23 @@ bool CTestServer::ServeInOnePass(const std::function<void()>& send, std::size_t 
   gate->open = true;
   gate->changed.notify_all();
   return arrived;
+}
+
+bool VisitConnectionOf(CServerThreadList& threads, const std::string& userId,
+                       const std::function<void(CServerThread&)>& visit) {
+  bool found = false;
+  threads.ForEachConnected([&](CServerSocket& socket) {
+    if (!socket.IsLoggedIn() || LoginOf(std::as_const(socket)).userId != userId) return;
+    visit(static_cast<CServerThread&>(*socket.Owner()));
+    found = true;
+  });
+  return found;
+}
+
+std::optional<std::size_t> UnsentReplyBytesOf(CServerThreadList& threads, const std::string& userId) {
+  std::optional<std::size_t> unsent;
+  VisitConnectionOf(threads, userId, [&](CServerThread& thread) { unsent = thread.UnsentReplyBytes(); });
+  return unsent;
 }
 
 bool WaitUntil(const std::function<bool()>& condition) {

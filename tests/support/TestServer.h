@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -18,6 +19,8 @@
 #include "net/ServerEngine.h"
 #include "net/ServerSocket.h"
 #include "service/RequestService.h"
+
+class CServerThread;
 
 namespace testnet {
 
@@ -32,6 +35,7 @@ struct TestServerOptions {
   int32_t messageBlock = kDefaultMessageBlock;
   int32_t firstFrameTimeoutMs = kDefaultFirstFrameTimeoutMs;
   std::size_t streamPartBelowUnsentBytes = kStreamPartBelowUnsentBytes;
+  std::size_t maxUnsentBytesForOthers = kMaxUnsentBytesForOthers;
   std::string programDir = ".";
   CMainLoop::OfflineRecorder offlineRecorder;
   // With accountSets: the ends of connections mark their users logged off
@@ -66,6 +70,14 @@ class CTestServer {
   CChangeNotices* m_pChangeNotices = nullptr;
   std::thread m_mainThread;
 };
+
+// Visits the connection logged in as the user, under the list's lock; false
+// when no connection of that user is in the list.
+bool VisitConnectionOf(CServerThreadList& threads, const std::string& userId,
+                       const std::function<void(CServerThread&)>& visit);
+// The bytes of replies that the connection logged in as the user holds
+// unsent; nullopt when no connection of that user is in the list.
+std::optional<std::size_t> UnsentReplyBytesOf(CServerThreadList& threads, const std::string& userId);
 
 // Waits until the condition holds, checking it now and then; false when it
 // still does not hold after 10 seconds.
