@@ -129,7 +129,8 @@ std::optional<std::size_t> UnsentReplyBytesOf(CServerThreadList& threads, const 
 }
 
 bool WaitUntil(const std::function<bool()>& condition) {
-  for (int i = 0; i < 2000; ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (std::chrono::steady_clock::now() < deadline) {
     if (condition()) return true;
     ::usleep(5000);
   }

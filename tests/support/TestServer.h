@@ -80,7 +80,9 @@ bool VisitConnectionOf(CServerThreadList& threads, const std::string& userId,
 std::optional<std::size_t> UnsentReplyBytesOf(CServerThreadList& threads, const std::string& userId);
 
 // Waits until the condition holds, checking it now and then; false when it
-// still does not hold after 10 seconds.
+// still does not hold after a minute. Only a failure waits that long: the
+// ceiling is wide so that a busy machine (a sanitizer's build beside other
+// work) still reaches what the tests wait for.
 bool WaitUntil(const std::function<bool()>& condition);
 
 }  // namespace testnet
