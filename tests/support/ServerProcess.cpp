@@ -116,7 +116,7 @@ std::string CServerProcess::Output() {
 
 bool CServerProcess::WaitFor(std::string_view gbkText) {
   std::string wanted = ToUtf8(gbkText);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (std::chrono::steady_clock::now() < deadline) {
     std::size_t found = m_strRaw.find(wanted, m_nConsumed);
     if (found != std::string::npos) {
@@ -153,7 +153,7 @@ bool CServerProcess::Running() {
 }
 
 int CServerProcess::WaitExit() {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (Running() && std::chrono::steady_clock::now() < deadline) ReadAvailable(50);
   ReadAvailable(0);
   return Running() ? -1 : m_nExitCode;

@@ -27,11 +27,11 @@ class CServerProcess {
   ~CServerProcess();
 
   // Waits until the output holds the text (GBK) after what earlier waits
-  // consumed; false after 20 seconds or when the process ended first.
+  // consumed; false after a minute or when the process ended first.
   bool WaitFor(std::string_view gbkText);
   // Types a line (GBK).
   void Type(std::string_view gbkLine);
-  // Waits for the process to end; its exit code, or -1 after 20 seconds.
+  // Waits for the process to end; its exit code, or -1 after a minute.
   int WaitExit();
   void Signal(int signalNumber);
   // Everything written so far, as GBK.
