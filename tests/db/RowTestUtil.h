@@ -91,6 +91,20 @@ inline const std::vector<const TableSchema*>& EveryTableSchema() {
   return pointers;
 }
 
+// Opens the connection on a new database file at the path (an earlier file
+// there and its logs removed) that holds every table of the catalogue. The
+// tables are made without waiting for the disk: on a disk that others keep
+// busy, each flush may take seconds.
+inline void OpenNewSetFile(CAccountSetDb& db, const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  CDaoDatabase file;
+  file.Create(path);
+  file.Execute("PRAGMA synchronous=OFF");
+  CreateMissingTables(file, EveryTableSchema());
+  file.Close();
+  db.OpenDao(path);
+}
+
 struct Announced {
   CMsgPacket change;
   int32_t setNumber;
@@ -103,13 +117,7 @@ class AccountSetFixture : public testing::TestWithParam<Backend> {
   void SetUp() override {
     OdbcTestEnv& env = OdbcTestEnv::Get();
     if (GetParam() == Backend::SqliteFile) {
-      const std::string path = env.Dir() + "/rows.db";
-      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
-      CDaoDatabase file;
-      file.Create(path);
-      CreateMissingTables(file, EveryTableSchema());
-      file.Close();
-      m_db.OpenDao(path);
+      OpenNewSetFile(m_db, env.Dir() + "/rows.db");
     } else {
       m_bPostgres = GetParam() == Backend::Postgres;
       OdbcTestEnv::Login login = env.FreshSource(m_bPostgres);

@@ -23,12 +23,12 @@
 #include "records/office/COAEventsRec.h"
 #include "records/system/CAdminRec.h"
 #include "records/system/CGenericConfigRec.h"
-#include "records/system/CGlobalConfigRec.h"
 #include "records/system/CUserInfoRec.h"
 #include "service/ClientState.h"
 #include "service/Login.h"
 #include "service/LoginPush.h"
 #include "service/RequestDispatcher.h"
+#include "support/LoginRows.h"
 #include "support/NetClient.h"
 #include "support/QueryServer.h"
 #include "support/StoreAccess.h"
@@ -101,7 +101,7 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
     OpenSet(3, Backend::SqliteFile);
     for (int set : {1, 2}) {
       for (const User& user : kUsers) SeedUser(set, user);
-      MarkInitialised(set);
+      testnet::MarkInitialised(m_sets.Connection(set));
     }
     SeedEvent("E1", "001", "", "");   // to company 001
     SeedEvent("E2", "777", "", "x");  // to nobody here
@@ -144,13 +144,7 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
     CAccountSetDb& db = m_sets.Connection(set);
     OdbcTestEnv& env = OdbcTestEnv::Get();
     if (backend == Backend::SqliteFile) {
-      const std::string path = env.Dir() + "/set" + std::to_string(set) + ".db";
-      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
-      CDaoDatabase file;
-      file.Create(path);
-      CreateMissingTables(file, row_test::EveryTableSchema());
-      file.Close();
-      db.OpenDao(path);
+      row_test::OpenNewSetFile(db, env.Dir() + "/set" + std::to_string(set) + ".db");
       return;
     }
     m_bPostgres = backend == Backend::Postgres;
@@ -173,15 +167,6 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
     user.userpassword = "pw";
     user.logontime = "20261201-10:00:00";
     m_sets.Connection(set).SaveUserInfo(user);
-  }
-
-  void MarkInitialised(int set) {
-    CGlobalConfigRec mark;
-    mark.mainid = "X";
-    mark.subid = "Y";
-    mark.CompCode = "Z";
-    mark.content = "auto";
-    m_sets.Connection(set).SaveGlobalConfig(mark);
   }
 
   void SeedEvent(const char* code, const char* company, const char* department, const char* user) {

@@ -25,15 +25,20 @@ inline CUserInfoRec LoginUser(const std::string& userid, const std::string& depC
   return user;
 }
 
-inline void SeedLoginRows(CAccountSetDb& set, const std::string& depCode = "") {
-  CUserInfoRec user = LoginUser("u03", depCode);
-  set.SaveUserInfo(user);
+// The mark of an initialised set, without which a login is answered "M".
+inline void MarkInitialised(CAccountSetDb& set) {
   CGlobalConfigRec initialised;
   initialised.mainid = "X";
   initialised.subid = "Y";
   initialised.CompCode = "Z";
   initialised.content = "auto";
   set.SaveGlobalConfig(initialised);
+}
+
+inline void SeedLoginRows(CAccountSetDb& set, const std::string& depCode = "") {
+  CUserInfoRec user = LoginUser("u03", depCode);
+  set.SaveUserInfo(user);
+  MarkInitialised(set);
 }
 
 // Logs the connected client in as "u03" to set 1 (or with another login

@@ -18,6 +18,7 @@
 #include "records/system/CReport2Rec.h"
 #include "support/LoginRows.h"
 #include "support/NetClient.h"
+#include "support/TestPackets.h"
 #include "support/TestServer.h"
 
 namespace testnet {
@@ -25,18 +26,7 @@ namespace testnet {
 // The set number that the seeded logins name.
 inline constexpr int32_t kLoginSet = 1;
 
-// A request for the record as a client sends it. Rec is a record class or
-// anything else with Pack(packet) and Layout().
-template <class Rec>
-CMsgPacket Request(const char* msgcode, const Rec& record, const char* rexmit = "1") {
-  CMsgPacket packet;
-  record.Pack(packet);
-  packet.msgcode = msgcode;
-  packet.msgtype = record.Layout().Table().code;
-  packet.rexmit = rexmit;
-  packet.logtime = "LT";
-  return packet;
-}
+using test_packets::Request;
 
 // A command that a client runs by writing a Report2 row: text1 the command
 // word, text2 to text5 its arguments.

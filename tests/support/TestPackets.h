@@ -1,6 +1,7 @@
 #pragma once
 // Packets that several tests and benchmarks build: a client's login, the text
-// of a login reply, and the change message of a saved row.
+// of a login reply, a client's request for a record, and the change message
+// of a saved row.
 #include <string>
 
 #include "msg/MsgHeader.h"
@@ -27,6 +28,19 @@ inline std::string AdminText(const CMsgPacket& packet) {
   CAdminRec reply;
   reply.Unpack(packet);
   return reply.text;
+}
+
+// A request for the record as a client sends it. Rec is a record class or
+// anything else with Pack(packet) and Layout().
+template <class Rec>
+CMsgPacket Request(const char* msgcode, const Rec& record, const char* rexmit = "1") {
+  CMsgPacket packet;
+  record.Pack(packet);
+  packet.msgcode = msgcode;
+  packet.msgtype = record.Layout().Table().code;
+  packet.rexmit = rexmit;
+  packet.logtime = "LT";
+  return packet;
 }
 
 // The change message that a save of the row announces.
