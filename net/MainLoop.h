@@ -46,8 +46,10 @@ bool SpinUntil(std::chrono::steady_clock::time_point deadline, Done done) {
 
 class CMainLoop {
  public:
-  // Marks a user logged off in an account set (active "N", exittime); false
-  // when that account set is not open, so nothing is logged. Replaced by the
+  // Marks a user logged off in an account set (active "N", exittime), or
+  // leaves the row as it is where another connection still serves the
+  // user there; false when that account set is not open, so nothing is
+  // logged. Replaced by the
   // shell once the account sets exist; until then every set 1 to 19 counts
   // as open and nothing is written.
   using OfflineRecorder = std::function<bool(const std::string& userId, int32_t set)>;
@@ -82,7 +84,7 @@ class CMainLoop {
   // Main thread: a line of the log into the log view and, stamped, into the log file.
   void WriteLogLine(std::string_view line);
   // Main thread: the log view. The lines of WriteLogLine (logins, logouts,
-  // and logins, requests and pushes that failed on an error) reach it and
+  // and the logins, requests and pushes that failed on an error) reach it and
   // the log file; those that start-up adds (the sets that opened) and a data
   // source's connection notices (lost, each failed reconnect, back) reach
   // the view alone.

@@ -139,9 +139,8 @@ bool CPassScheduler::TakeMoreReadyConnections() {
 
 bool CPassScheduler::BeginServing(CScheduledConnection* connection) {
   CLockGuard guard(m_list.lock);
-  // A connection that has left may be gone, so it is looked up before it is
-  // touched. Should a new connection sit at the same address, it is a
-  // listed connection like any other and is served early, which does no harm.
+  // A connection that has left since it was listed ready is passed over
+  // (it is deleted only between passes, so it is still there to look up).
   if (!m_list.listed.contains(connection) || !connection->IsConnected()) return false;
   connection->Slot().servedInPass = true;
   m_bPassServing = true;

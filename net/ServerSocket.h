@@ -29,7 +29,8 @@ class CConnectionState {
   // The user and account set that the main loop marks logged off when the
   // connection ends, as "user,set" (blanks before the user are dropped);
   // "" when none. Read by the connection
-  // thread once the main thread no longer reaches the connection.
+  // thread once it has left the thread list: no pass serves the connection
+  // or changes its login then.
   virtual std::string LoggedOffUser() const { return ""; }
 };
 

@@ -37,8 +37,10 @@ class CServerThreadList {
   // while the current pass of the main thread has served it, or it is logged
   // in and a pass runs (the pass may hold change and instant messages for
   // any logged-in connection), until the pass has ended, and while a waker
-  // is sending to it or waking it, so that afterwards neither the main
-  // thread nor a waker reaches it. Never called on the main thread.
+  // is sending to it or waking it, so that afterwards neither a pass nor a
+  // waker reaches it; the main thread may still hold it until its event
+  // ends, and the connection is deleted only after that (Ended). Never
+  // called on the main thread.
   void Remove(CScheduledConnection* connection);
   // Calls visit for the socket of every listed connection in status "W",
   // oldest first, with the list locked for the whole walk.

@@ -125,6 +125,8 @@ CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetD
 }
 
 bool EngineServesUser(CServerEngine& engine, const std::string& userId, int32_t set) {
+  // A connection that no login with a user id named serves no one by name.
+  if (userId.empty()) return false;
   bool served = false;
   engine.Threads().ForEachConnected([&](CServerSocket& socket) {
     const CClientLogin& login = LoginOf(std::as_const(socket));

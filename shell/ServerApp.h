@@ -29,8 +29,9 @@
 CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet);
 // Whether a connection of the engine serves the user in the set: one logged
 // in that carries the user id as its name there (the name by which a later
-// login of the user ends it, and by which its own end logs the user off).
-// Main thread.
+// login of the user ends it, and by which its own end logs the user off);
+// never for an empty user id, the logout of an unnamed connection. Main
+// thread.
 bool EngineServesUser(CServerEngine& engine, const std::string& userId, int32_t set);
 // What the main loop does with the logout of an ended connection (its user
 // id and set), over the engine's connections and the account sets that

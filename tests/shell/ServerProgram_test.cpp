@@ -16,6 +16,7 @@
 #include "records/BuiltRecords.h"
 #include "platform/Schema.h"
 #include "records/system/CAdminRec.h"
+#include "support/LoginRows.h"
 #include "support/NetClient.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
@@ -475,30 +476,13 @@ TEST(ServerSession, ALaterLoginKeepsItsUserLoggedOnPastTheEndOfTheConnectionThat
   int port = FreePort();
   CServerProcess server(dir, PortArgs(port, false), true);
   ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
-  auto logIn = [port](testnet::CNetClient& client) {
-    if (!client.Connect(port)) return std::string("no connection");
-    CAdminRec login;
-    login.msgtype = "AD";
-    login.msgcode = "LN";
-    login.testreqid = "1.03";
-    login.text = "admin.secret.1..001";
-    CMsgPacket request;
-    login.Pack(request);
-    client.SendMessage(request);
-    while (std::optional<CMsgPacket> message = client.ReadMessage()) {
-      CAdminRec reply;
-      reply.Unpack(*message);
-      if (message->msgtype == "AD" && (reply.text == "END" || reply.text == "N" || reply.text == "M")) {
-        return reply.text;
-      }
-    }
-    return std::string("closed");
-  };
   const char kLoggedOn[] = "select * from UserInfo where userid = 'admin' and active = 'Y'";
   const char kLoggedOff[] = "select * from UserInfo where userid = 'admin' and active = 'N' and exittime > '2000'";
   testnet::CNetClient first, later;
-  ASSERT_EQ(logIn(first), "END");
-  ASSERT_EQ(logIn(later), "END");
+  ASSERT_TRUE(first.Connect(port));
+  ASSERT_TRUE(testnet::LogInAsSeeded(first, "admin.secret.1..001"));
+  ASSERT_TRUE(later.Connect(port));
+  ASSERT_TRUE(testnet::LogInAsSeeded(later, "admin.secret.1..001"));
   EXPECT_TRUE(first.WaitForClose());
   ASSERT_TRUE(server.WaitFor("    admin    离线")) << server.Output();
   EXPECT_EQ(CountRows(file, kLoggedOn), 1);
