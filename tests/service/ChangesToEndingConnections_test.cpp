@@ -112,21 +112,13 @@ class ChangesToEndingConnections : public testing::Test {
     options.serviceSettings.webFlag = "N";
     options.serviceSettings.dataCount = 3;
     options.messageBlock = 3;
-    // As the server marks a user logged off: the row saved, its change
-    // announced to the clients that the row's company reaches.
-    options.offlineRecorder = [this](const std::string& userId, int32_t set) {
-      CAccountSetDb* db = m_sets.Open(set);
-      if (db == nullptr) return false;
-      CUserInfoRec user;
-      user.userid = userId;
-      user.CompCode = CompanyOf(userId);
-      if (db->FindUserInfoByKey(user)) {
-        user.active = "N";
-        user.exittime = NowStamp();
-        db->SaveUserInfo(user);
-      }
-      ++m_nLogoffs;
-      return true;
+    // The server's own logoff: the row of a user of company "001" saved as
+    // logged off and its change announced to the clients that it reaches,
+    // unless another connection still serves the user; the logout line
+    // either way, which the test counts.
+    options.marksUsersOffline = true;
+    options.logFileWriter = [this](std::string_view entry) {
+      if (entry.find("    离线") != std::string_view::npos) ++m_nLogoffs;
     };
     m_server.emplace(std::move(options));
   }
@@ -134,13 +126,6 @@ class ChangesToEndingConnections : public testing::Test {
   void TearDown() override {
     m_server.reset();
     for (int set : {1, 3}) m_sets.Connection(set).Close();
-  }
-
-  static std::string CompanyOf(const std::string& userId) {
-    for (const SeededUser& user : kUsers) {
-      if (userId == user.userid) return user.CompCode;
-    }
-    return "";
   }
 
   // One round: the logins in their order, the writes, each answered after
@@ -185,7 +170,7 @@ class ChangesToEndingConnections : public testing::Test {
   CChangeNotices m_changeNotices;
   CAccountSets m_sets{&m_changeNotices};
   std::optional<testnet::CTestServer> m_server;
-  std::atomic<int> m_nLogoffs{0};  // the logoffs recorded (main thread) so far
+  std::atomic<int> m_nLogoffs{0};  // the logout lines written (main thread) so far
 };
 
 TEST_F(ChangesToEndingConnections, RoundsOfLoginsWritesAndClosesInARandomOrderLeaveTheServerServing) {
