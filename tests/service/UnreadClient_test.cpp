@@ -120,15 +120,23 @@ TEST_P(UnreadClient, IsEndedAtTheBoundOfItsUnsentBytesWhileTheWritersAreServed) 
   // between rounds, when every change message of the last round has been
   // queued to it and none of the next: a round adds at most one message of
   // each writer.
+  // Once it holds its bound, the next message to it ends it: a few rounds
+  // more give that message every chance to come, and then the writers stop,
+  // so that the connection's leaving is awaited, never raced by the writes.
+  constexpr int kRoundsPastTheBound = 3;
   int rounds = 0;
+  int roundsPastTheBound = 0;
   std::size_t mostUnsent = 0;
   while (std::optional<std::size_t> unsent = UnsentTo("STUCK")) {
     mostUnsent = std::max(mostUnsent, *unsent);
     ASSERT_LT(rounds * kWriters * changeBytes, kMostChangeBytes)
         << "the connection that never reads stays, holding " << *unsent << " bytes unsent";
+    if (*unsent >= kBound && roundsPastTheBound++ == kRoundsPastTheBound) break;
     ASSERT_EQ(WriteRound(writers, rounds), answered) << "round " << rounds;
     ++rounds;
   }
+  ASSERT_TRUE(testnet::WaitUntil([&] { return !UnsentTo("STUCK"); }))
+      << "the connection that never reads stays past its bound";
   std::printf("%d writes of %zu bytes until the client that never reads was ended; it held %zu bytes unsent at most\n",
               rounds * kWriters, changeBytes, mostUnsent);
   const std::size_t aRound = kWriters * changeBytes;
