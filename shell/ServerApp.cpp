@@ -106,6 +106,13 @@ std::string SetOpenedLine(int32_t set, const std::string& source, bool fileCreat
   return prefix + "opened " + source + ", " + tables;
 }
 
+// Whether the connection carries the user's name in the set: the one that a
+// later login of the user ends, and whose end logs the user off.
+bool NamesUserInSet(const CServerSocket& socket, const std::string& userId, int32_t set) {
+  const CClientLogin& login = LoginOf(socket);
+  return login.name == userId && login.set == set;
+}
+
 }  // namespace
 
 CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet) {
@@ -116,8 +123,7 @@ CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetD
   };
   host.kickUser = [&engine](const std::string& userId, int32_t set, const CServerSocket* keep) {
     engine.Threads().ForEachConnected([&](CServerSocket& socket) {
-      const CClientLogin& login = LoginOf(std::as_const(socket));
-      if (&socket != keep && login.name == userId && login.set == set) socket.Kick();
+      if (&socket != keep && NamesUserInSet(socket, userId, set)) socket.Kick();
     });
   };
   host.writeLogLine = [&engine](std::string_view line) { engine.MainLoop().WriteLogLine(line); };
@@ -129,8 +135,7 @@ bool EngineServesUser(CServerEngine& engine, const std::string& userId, int32_t 
   if (userId.empty()) return false;
   bool served = false;
   engine.Threads().ForEachConnected([&](CServerSocket& socket) {
-    const CClientLogin& login = LoginOf(std::as_const(socket));
-    if (socket.IsLoggedIn() && login.name == userId && login.set == set) served = true;
+    if (socket.IsLoggedIn() && NamesUserInSet(socket, userId, set)) served = true;
   });
   return served;
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 
 #include "platform/Dao.h"
 #include "platform/OdbcTestEnv.h"
@@ -36,6 +37,22 @@ std::vector<std::string> PortArgs(int port, bool headless) {
   if (headless) args.push_back("--headless");
   return args;
 }
+
+// Makes a set file with every table at the path and runs the statements on it.
+void CreateSetFile(const std::string& file, std::initializer_list<const char*> statements = {}) {
+  CDaoDatabase set;
+  set.Create(file);
+  CreateMissingTables(set, RecordSchemas());
+  for (const char* statement : statements) set.Execute(statement);
+}
+
+// The mark of an initialised set, and its administrator "admin" of company
+// "001" with the password "secret".
+const char kInitialisedMark[] =
+    "insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')";
+const char kAdministrator[] =
+    "insert into UserInfo (userid, CompCode, username, status, userpassword) "
+    "values ('admin', '001', 'Admin', '正常', 'secret')";
 
 // Marks a user of a set file logged on, as a login does.
 void AddActiveUser(const std::string& file) {
@@ -221,17 +238,10 @@ TEST(ServerStartup, KeepsTheBackupSettingsOfASetThatHasABackupHour) {
   WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
   std::filesystem::create_directories(dir + "/Data");
   const std::string file = dir + "/Data/data1.mdb";
-  {
-    CDaoDatabase set;
-    set.Create(file);
-    CreateMissingTables(set, RecordSchemas());
-    set.Execute(
-        "insert into GlobalConfig (mainid, subid, CompCode, content, Changer) "
-        "values ('auto', 'backuptime', '001', '09', 'Y')");
-    set.Execute(
-        "insert into GlobalConfig (mainid, subid, CompCode, content, Changer, nn) "
-        "values ('auto4', 'backup4', '001', '/b/four', 'N', 4)");
-  }
+  CreateSetFile(file, {"insert into GlobalConfig (mainid, subid, CompCode, content, Changer) "
+                       "values ('auto', 'backuptime', '001', '09', 'Y')",
+                       "insert into GlobalConfig (mainid, subid, CompCode, content, Changer, nn) "
+                       "values ('auto4', 'backup4', '001', '/b/four', 'N', 4)"});
   CServerProcess server(dir, PortArgs(FreePort(), false), true);
   ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
   EXPECT_EQ(CountRows(file, "select * from GlobalConfig"), 2) << "no default rows";
@@ -266,11 +276,7 @@ TEST(ServerStartup, AListeningPortInUseEndsStartUpWithAMessage) {
   getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
   std::filesystem::create_directories(dir + "/Data");
   const std::string set1 = dir + "/Data/data1.mdb";
-  {
-    CDaoDatabase set;
-    set.Create(set1);
-    CreateMissingTables(set, RecordSchemas());
-  }
+  CreateSetFile(set1);
   AddActiveUser(set1);
   CServerProcess server(dir, PortArgs(ntohs(address.sin_port), true), false);
   EXPECT_TRUE(server.WaitFor("cannot listen")) << server.Output();
@@ -394,18 +400,9 @@ TEST(ServerSession, LoginsAndLogoutsReachTheLogViewAndTheLogFile) {
   std::string dir = MakeProgramDir("session");
   WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
   std::filesystem::create_directories(dir + "/Data");
-  {
-    CDaoDatabase set;
-    set.Create(dir + "/Data/data1.mdb");
-    CreateMissingTables(set, RecordSchemas());
-    set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')");
-    set.Execute(
-        "insert into UserInfo (userid, CompCode, username, status, userpassword) "
-        "values ('admin', '001', 'Admin', '正常', 'secret')");
-    set.Execute(
-        "insert into UserInfo (userid, CompCode, username, status, userpassword) "
-        "values ('admin', '002', 'Admin', '正常', 'secret')");
-  }
+  CreateSetFile(dir + "/Data/data1.mdb", {kInitialisedMark, kAdministrator,
+                                          "insert into UserInfo (userid, CompCode, username, status, userpassword) "
+                                          "values ('admin', '002', 'Admin', '正常', 'secret')"});
   int port = FreePort();
   CServerProcess server(dir, PortArgs(port, false), true);
   ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
@@ -464,15 +461,7 @@ TEST(ServerSession, ALaterLoginKeepsItsUserLoggedOnPastTheEndOfTheConnectionThat
   WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
   std::filesystem::create_directories(dir + "/Data");
   const std::string file = dir + "/Data/data1.mdb";
-  {
-    CDaoDatabase set;
-    set.Create(file);
-    CreateMissingTables(set, RecordSchemas());
-    set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')");
-    set.Execute(
-        "insert into UserInfo (userid, CompCode, username, status, userpassword) "
-        "values ('admin', '001', 'Admin', '正常', 'secret')");
-  }
+  CreateSetFile(file, {kInitialisedMark, kAdministrator});
   int port = FreePort();
   CServerProcess server(dir, PortArgs(port, false), true);
   ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
