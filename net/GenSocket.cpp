@@ -66,6 +66,20 @@ void CGenSocket::Close() {
   m_hSocket = -1;
 }
 
+void CGenSocket::ReleaseBuffers() {
+  SetState('C');
+  {
+    CLockGuard guard(m_handleLock);
+    if (m_hSendWake >= 0) ::close(m_hSendWake);
+    m_hSendWake = -1;
+  }
+  m_sendBuf.reset();
+  m_accBuf.reset();
+  m_bodyBuf.reset();
+  m_nAccLen = 0;
+  m_nBodyLen = 0;
+}
+
 void CGenSocket::ShutDown() {
   CLockGuard guard(m_handleLock);
   if (m_hSocket >= 0) ::shutdown(m_hSocket, SHUT_RDWR);
@@ -164,6 +178,7 @@ int32_t CGenSocket::TextFrameIntoSendBuffer(std::string_view text, int32_t size,
 }
 
 int32_t CGenSocket::BodyIntoSendBuffer(char type, std::string_view body, int32_t offset) {
+  if (!m_sendBuf) return 0;  // released: the connection has ended
   // A client drops its whole receive stream on a length field above the
   // limit, so an over-long message is not sent at all.
   if (body.size() > static_cast<std::size_t>(kMaxFrameBody)) {
@@ -226,6 +241,7 @@ bool CGenSocket::WaitForRoom() {
 
 void CGenSocket::LimitSendWaitsTo(int milliseconds) {
   m_nSendDeadlineMs = MonotonicMs() + milliseconds;
+  CLockGuard guard(m_handleLock);
   if (m_hSendWake >= 0) eventfd_write(m_hSendWake, 1);
 }
 
@@ -235,7 +251,7 @@ int CGenSocket::SendWaitMs() const {
 }
 
 int CGenSocket::SendRequestReturn() {
-  if (!IsOpen()) return 0;
+  if (!IsOpen() || !m_sendBuf) return 0;
   std::memcpy(m_sendBuf.get(), kRequestReturnFrame.data(), kRequestReturnFrame.size());
   return SendRaw(static_cast<int32_t>(kRequestReturnFrame.size()));
 }

@@ -52,6 +52,11 @@ class CGenSocket {
   int Handle() const { return m_hSocket; }
   // Closes the socket; sends and reads after it do nothing.
   void Close();
+  // Once closed, for good: frees the frame buffers and the send wake and
+  // marks the socket closed ("C"), so that a connection that has ended holds
+  // neither while its object waits to be deleted. The caller holds whatever
+  // lock the writers of the send buffer hold; a send after it writes nothing.
+  void ReleaseBuffers();
   // Any thread: shuts the socket down, so that a send that waits for room
   // fails and the peer is told of the end; nothing once it is closed, so
   // that the descriptor shut is never one reused meanwhile.
@@ -151,6 +156,7 @@ class CGenSocket {
   int32_t m_nEncryptMethod = 0;
 
  protected:
+  // nullptr once the buffers are released.
   char* SendBuffer() { return m_sendBuf.get(); }
   char* BodyBuffer() { return m_bodyBuf.get(); }
   // Reads from the socket into the accumulation buffer: the count read,
@@ -194,7 +200,8 @@ class CGenSocket {
   // that wait run on one thread at a time (under the server socket's send
   // lock), so one waiter reads it.
   int m_hSendWake = -1;
-  // Held while the socket is closed and while another thread shuts it down.
+  // Held while the socket is closed and while another thread shuts it down,
+  // and while the send wake is written or closed.
   CMutex m_handleLock;
   int m_hSocket = -1;
   unsigned char m_frameKey[kFrameKeyLen] = {};

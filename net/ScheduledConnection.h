@@ -44,6 +44,12 @@ class CScheduledConnection {
   // A waker thread: sends the queued replies when the socket takes them at
   // once, else wakes the thread to send them.
   virtual void SendQueuedRepliesOrWake() = 0;
+  // The connection has ended: it has left the list and its socket is
+  // closed. Frees its descriptors, frame buffers and queued messages, while
+  // the object itself waits for the main thread, which may still name it
+  // until its event ends: what reaches it afterwards finds nothing to send
+  // and nothing to wake, and does nothing.
+  virtual void ReleaseAfterEnd() = 0;
   // Not ending (status "W").
   virtual bool IsConnected() = 0;
   virtual bool IsLoggedIn() const = 0;

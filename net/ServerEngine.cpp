@@ -111,6 +111,8 @@ std::string CServerEngine::Start(int32_t port, std::string_view frameKey) {
 
 void CServerEngine::AcceptClients() {
   while (!m_bStopping) {
+    AwaitDeletionOfEnded();
+    if (m_bStopping) break;
     sockaddr_in peer{};
     socklen_t length = sizeof peer;
     int client = ::accept4(m_hListen, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
@@ -124,6 +126,11 @@ void CServerEngine::AcceptClients() {
       ::usleep(10000);  // out of memory: wait a little instead of spinning
     }
   }
+}
+
+void CServerEngine::AwaitDeletionOfEnded() {
+  // The main loop deletes them at its next event: each end wakes it.
+  while (!m_bStopping && m_threads.AwaitingDeletion() >= kMaxEndedAwaitingDeletion) ::usleep(10000);
 }
 
 void CServerEngine::TakeClient(int client, const std::string& address) {

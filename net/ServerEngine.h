@@ -57,6 +57,9 @@ class CServerEngine {
 
  private:
   void AcceptClients();
+  // Waits, in steps, while kMaxEndedAwaitingDeletion ended connections
+  // await deletion, or until the engine stops.
+  void AwaitDeletionOfEnded();
   void TakeClient(int client, const std::string& address);
   void RefuseForLackOfDescriptors();
 

@@ -88,6 +88,14 @@ inline constexpr int kMaxAwakePollingThreads = 2;
 // connection threads woken side by side; three share the sends without
 // taking the cores of the clients and the main thread.
 inline constexpr std::size_t kWakerThreads = 3;
+// The acceptor takes no client while this many ended connections wait for
+// the main thread to delete them between its events. An ended connection
+// holds no descriptor and no buffer, only its object, but while one long
+// event lasts (a login that waits for a locked set file, a data source's
+// reconnect, a month-end) clients that connect and reset at once could pile
+// objects up without end; the clients wait in the listening queue meanwhile,
+// and no client could be served before that event ends anyway.
+inline constexpr std::size_t kMaxEndedAwaitingDeletion = 1024;
 
 struct CServerSettings {
   int32_t listenPort = kDefaultListenPort;

@@ -106,6 +106,13 @@ void CServerSocket::CloseConnection() {
   Close();
 }
 
+void CServerSocket::ReleaseAfterClose() {
+  CloseFile(m_hUploadFile);
+  CloseFile(m_hDownloadFile);
+  CLockGuard sending(m_sendLock);
+  ReleaseBuffers();
+}
+
 void CServerSocket::Kick() {
   if (m_pOwner) m_pOwner->PostCommand("KK");
 }
@@ -162,6 +169,7 @@ int CServerSocket::SendAnswer(std::string_view frame) {
 }
 
 int CServerSocket::SendAnswerLocked(std::string_view frame) {
+  if (!SendBuffer()) return 0;
   std::memcpy(SendBuffer(), frame.data(), frame.size());
   return SendRaw(static_cast<int32_t>(frame.size()));
 }

@@ -141,6 +141,12 @@ class CServerSocket : public CGenSocket {
   // The connection's thread, once it has left the thread list: closes the
   // socket after any send of another thread that holds the send lock.
   void CloseConnection() EXCLUDES(m_sendLock);
+  // The connection's thread (or the acceptor, for a thread that could not
+  // start), once the socket is closed: closes the transfer files (its own)
+  // and frees the frame buffers and the send wake under the send lock, so
+  // that a send of the main thread, which may still name the connection
+  // until its event ends, finds them gone and sends nothing.
+  void ReleaseAfterClose() EXCLUDES(m_sendLock);
   // Held for every write to the socket: the main thread sends replies
   // straight to it while the connection thread sends queued replies and
   // file transfer frames, and frames must never interleave.

@@ -64,6 +64,29 @@ std::string CServerThread::Start() {
   return "";
 }
 
+void CServerThread::ReleaseAfterEnd() {
+  m_socket.ReleaseAfterClose();
+  std::deque<std::string>().swap(m_heldRequests);
+  // Taken out under the locks, freed after them.
+  std::string tail;
+  std::deque<CMsgPacket> requests;
+  std::deque<CEncodedReply> replies, heldBehindStream;
+  std::string commands;
+  CLockGuard sending(m_socket.SendLock());
+  tail.swap(m_strUnsentTail);
+  CLockGuard guard(m_lock);
+  m_bReleased = true;
+  requests.swap(m_requests);
+  replies.swap(m_replies);
+  heldBehindStream.swap(m_heldBehindStream);
+  commands.swap(m_strCommands);
+  m_nHeldRequestBytes = 0;
+  m_nUnsentReplyBytes = 0;
+  m_nHeldBehindStreamBytes = 0;
+  if (m_hWake >= 0) ::close(m_hWake);
+  m_hWake = -1;
+}
+
 std::string CServerThread::GetStatus() {
   CLockGuard guard(m_lock);
   return m_strStatus;
@@ -352,6 +375,7 @@ void CServerThread::SendStreamPartWhenDue() {
 
 void CServerThread::HoldBehindStream(std::span<const CEncodedReply> replies) {
   CLockGuard guard(m_lock);
+  if (m_bReleased) return;  // the connection has ended: nothing goes out
   for (const CEncodedReply& reply : replies) {
     m_nHeldBehindStreamBytes += reply.text->size();
     m_heldBehindStream.push_back(reply);
@@ -381,6 +405,7 @@ void CServerThread::QueueReply(const CEncodedReply& reply) {
   bool heldForAnswerReturn = false;
   {
     CLockGuard guard(m_lock);
+    if (m_bReleased) return;  // the connection has ended: nothing goes out
     m_nUnsentReplyBytes += reply.text->size();
     m_replies.push_back(reply);
     heldForAnswerReturn = m_bAnswerReturnDue;
@@ -492,14 +517,14 @@ void CServerThread::PostCommand(std::string_view command) {
   // reading, and would take the kick only once that send returns: from the
   // kick on, that send and those that follow wait a few seconds at most.
   if (command == "KK") m_socket.LimitSendWaitsTo(kLastSendsMs);
-  int32_t posted;
-  {
-    CLockGuard guard(m_lock);
-    posted = m_nPosted;
-    if (posted < kMaxPosts) m_nPosted = posted + 1;
-    if (command.size() > 1) m_strCommands.append(";").append(command);
-  }
-  if (posted < kMaxPosts) eventfd_write(m_hWake, 1);
+  CLockGuard guard(m_lock);
+  // Once the connection has ended there is no thread to tell, and its
+  // eventfd is closed: the descriptor may be another's by now.
+  if (m_bReleased) return;
+  const int32_t posted = m_nPosted;
+  if (posted < kMaxPosts) m_nPosted = posted + 1;
+  if (command.size() > 1) m_strCommands.append(";").append(command);
+  if (posted < kMaxPosts && m_hWake >= 0) eventfd_write(m_hWake, 1);
 }
 
 void CServerThread::OnCommand() {

@@ -37,6 +37,10 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // to the thread list, which deletes it (CServerThreadList::Ended). "" when
   // it runs, else why not.
   std::string Start() override;
+  // The connection thread at its end, or the acceptor for a thread that
+  // could not start: the eventfds, the frame buffers, the transfer files and
+  // every queued request and reply go; replies queued later are dropped.
+  void ReleaseAfterEnd() override EXCLUDES(m_lock);
 
   std::string GetStatus() EXCLUDES(m_lock);
   void SetStatus(std::string status) EXCLUDES(m_lock);
@@ -192,7 +196,12 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   std::deque<CEncodedReply> m_heldBehindStream GUARDED_BY(m_lock);
   std::size_t m_nHeldBehindStreamBytes GUARDED_BY(m_lock) = 0;
   bool m_bStreamPartAwaited = false;
-  int m_hWake = -1;  // eventfd: the thread's command signal
+  // The connection has ended and released what it held (ReleaseAfterEnd).
+  bool m_bReleased GUARDED_BY(m_lock) = false;
+  // eventfd: the thread's command signal. Written to and closed under m_lock
+  // (PostCommand may come from any thread until the object is deleted);
+  // read by the thread itself, which closes it only once it no longer waits.
+  int m_hWake = -1;
   int m_nWakeError = 0;
   const int64_t m_nFirstFrameDeadlineMs;
   bool m_bEnded = false;  // connection thread only

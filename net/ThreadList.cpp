@@ -66,6 +66,8 @@ int32_t CServerThreadList::Count() {
 }
 
 void CServerThreadList::Ended(CScheduledConnection* connection) {
+  // What it held goes now; the object waits for the main thread.
+  connection->ReleaseAfterEnd();
   {
     CLockGuard guard(m_runningLock);
     m_ended.push_back(connection);

@@ -7,6 +7,9 @@
 // connections that a pass holds messages for. So a connection whose thread
 // has ended is not deleted by that thread but kept with the ended ones, and
 // the main thread deletes those between its events, where it names none.
+// What such a connection held (its descriptors, buffers and queued messages)
+// is freed at its end; only the object waits, and the acceptor takes no
+// client while too many wait (kMaxEndedAwaitingDeletion).
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -49,8 +52,9 @@ class CServerThreadList {
   void EndAll();
   int32_t Count();
   // The connection's thread has finished (it has left the list and closed
-  // its socket): the connection is kept with the ended ones, and the main
-  // loop is woken to delete it. The caller touches it no more.
+  // its socket): what it held is released (ReleaseAfterEnd), the object is
+  // kept with the ended ones, and the main loop is woken to delete it. The
+  // caller touches it no more.
   void Ended(CScheduledConnection* connection);
   // Main thread, between its events (or any thread once no main loop runs):
   // deletes the ended connections.

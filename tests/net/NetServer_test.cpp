@@ -1120,10 +1120,11 @@ TEST_F(NetServerTest, ConnectionsThatLeaveWhileWakeUpsAreDueToThemAreNotTouched)
 
 // The main thread keeps the connections that it found listed until its
 // event ends (the audience of a change message, say). A connection that ends
-// meanwhile stays whole until then: a send, a queued message, the check of
-// its unread bytes, a kick and a shutdown of it do nothing, and reach no
-// connection that came after it; it is deleted once the event has ended.
-TEST_F(NetServerTest, AConnectionThatEndsWhileTheMainThreadHoldsItStaysWholeUntilItsEventEnds) {
+// meanwhile keeps its object until then, with its descriptors and buffers
+// released: a send, a queued message, the check of its unread bytes, a kick
+// and a shutdown of it do nothing, and reach no connection that came after
+// it; it is deleted once the event has ended.
+TEST_F(NetServerTest, AConnectionThatEndsWhileTheMainThreadHoldsItIsDeletedOnlyOnceItsEventEnds) {
   StartServer();
   CNetClient leaver, stayer, newcomer;
   Connect(leaver);
@@ -1158,6 +1159,117 @@ TEST_F(NetServerTest, AConnectionThatEndsWhileTheMainThreadHoldsItStaysWholeUnti
   ASSERT_TRUE(newcomer.SendMessage(Message("T", "EC", "mine")));
   EXPECT_EQ(NextBody(newcomer), "mine");
   EXPECT_EQ(m_server->Threads().Count(), 2);
+}
+
+// The descriptors that this process holds.
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  if (DIR* fds = ::opendir("/proc/self/fd")) {
+    while (dirent* entry = ::readdir(fds)) count += entry->d_name[0] != '.';
+    ::closedir(fds);
+  }
+  return count;
+}
+
+// Connects to the port and resets the connection at once, as a client that
+// gives up does. With a ceiling, a connect that the listening queue has not
+// taken by then is given up (false); without one the connect waits as the
+// system lets it, retrying while the queue is full.
+bool ConnectAndReset(int32_t port, std::optional<int> ceilingMs = std::nullopt) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (ceilingMs ? SOCK_NONBLOCK : 0), 0);
+  if (fd < 0) return false;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (!connected && ceilingMs && errno == EINPROGRESS) {
+    pollfd writable{fd, POLLOUT, 0};
+    int error = 0;
+    socklen_t length = sizeof error;
+    connected = ::poll(&writable, 1, *ceilingMs) == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+                error == 0;
+  }
+  const linger reset{1, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+  ::close(fd);
+  return connected;
+}
+
+// Clients that connect and reset while one event of the main thread lasts
+// (a login that waits for a locked set file, say) leave connections that
+// await deletion until the event ends. Each holds no descriptor and no
+// buffer meanwhile, the acceptor takes no more once the bound of them
+// waits (the rest wait in the listening queue), and afterwards they are all
+// deleted and the server serves.
+TEST_F(NetServerTest, ConnectionsThatEndWhileOneEventLastsHoldNothingAndTheirNumberIsBounded) {
+  StartServer();
+  CNetClient stayer;
+  Connect(stayer);
+  LogIn(stayer, "stayer");
+  CServerThreadList& threads = m_server->Threads();
+  const int32_t running = threads.Running();
+  const std::size_t idleDescriptors = OpenDescriptors();
+  const std::size_t idleResident = testnet::ResidentBytes();
+  const int32_t port = m_server->Port();
+  auto allTakenHaveEnded = [&](std::size_t awaited) {
+    return testnet::WaitUntil([&] { return threads.Running() == running && threads.AwaitingDeletion() >= awaited; });
+  };
+  bool settled = false;
+  int queued = 0;
+  std::size_t heldDescriptors = 0;
+  std::size_t heldResident = 0;
+  std::size_t awaiting = 0;
+  m_server->OnMainThread([&] {
+    // Four clients at once, well below the bound: the acceptor takes them all.
+    constexpr int kFlooders = 4;
+    constexpr int kResetsEach = 200;
+    std::atomic<int> taken{0};
+    std::vector<std::thread> flood;
+    for (int i = 0; i < kFlooders; ++i) {
+      flood.emplace_back([&] {
+        for (int n = 0; n < kResetsEach; ++n) taken += ConnectAndReset(port);
+      });
+    }
+    for (std::thread& flooder : flood) flooder.join();
+    if (!allTakenHaveEnded(taken.load())) return;
+    // Then one at a time, each awaited, up to the bound, so that none is
+    // taken past it.
+    while (threads.AwaitingDeletion() < kMaxEndedAwaitingDeletion) {
+      const std::size_t before = threads.AwaitingDeletion();
+      if (!ConnectAndReset(port) || !allTakenHaveEnded(before + 1)) return;
+    }
+    // These the acceptor leaves in the listening queue; a connect that the
+    // full queue does not take within a second ends them.
+    while (queued < 100 && ConnectAndReset(port, 1000)) ++queued;
+    settled = allTakenHaveEnded(kMaxEndedAwaitingDeletion);
+    heldDescriptors = OpenDescriptors();
+    heldResident = testnet::ResidentBytes();
+    awaiting = threads.AwaitingDeletion();
+  });
+  ASSERT_TRUE(settled);
+  EXPECT_GT(queued, 0);
+  // The acceptor may already wait inside its accept when the bound is
+  // reached: that one client it takes.
+  EXPECT_LE(awaiting, kMaxEndedAwaitingDeletion + 1);
+  EXPECT_LE(heldDescriptors, idleDescriptors + 8);
+  if (testnet::ResidentSizeTellsWhatIsHeld()) {
+    EXPECT_LT(heldResident, idleResident + (32u << 20));
+  }
+  // A client behind those in the listening queue is served once they have
+  // been taken (a minute at most, as for any awaited state: on a busy
+  // machine each of them takes a thread's start and end first); then they
+  // have all ended and are deleted.
+  CNetClient newcomer;
+  Connect(newcomer);
+  ASSERT_TRUE(newcomer.SendMessage(Message("AD", "LN", "newcomer,1")));
+  const std::optional<CMsgPacket> answer = newcomer.ReadMessage(true, 60000);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->socketmsg, "Y");
+  EXPECT_TRUE(testnet::WaitUntil([&] { return threads.Running() == running + 1 && threads.AwaitingDeletion() == 0; }));
+  EXPECT_LE(OpenDescriptors(), idleDescriptors + 4 + 8);
+  ASSERT_TRUE(stayer.SendMessage(Message("T", "EC", "still here")));
+  EXPECT_EQ(NextBody(stayer), "still here");
 }
 
 // What the pass hooks see: "B" for passBegun, "r" for each request run,
