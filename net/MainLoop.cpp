@@ -13,6 +13,13 @@ constexpr int32_t kLastSet = 19;
 
 std::string OfflineLogLine(std::string_view userId) { return "    " + CleanLogText(userId) + "    离线"; }
 
+std::string LogoutNoticeUserId(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return "";
+  name.remove_prefix(first);
+  return std::string(name.substr(0, name.find_first_of(",;")));
+}
+
 void CMainLoop::PostUiText(std::string_view text) {
   {
     std::lock_guard guard(m_appLock);
@@ -127,8 +134,12 @@ void CMainLoop::OnUserOffline(std::string_view text) {
   std::string userId = CutToken(rest, ",");
   int32_t set = ParseInt(CutToken(rest, ","));
   if (set < kFirstSet || set > kLastSet) return;
-  if (m_markOffline && !m_markOffline(userId, set)) return;
+  if (!RecordUserOffline(userId, set)) return;
   WriteLogLine(OfflineLogLine(userId));
+}
+
+bool CMainLoop::RecordUserOffline(const std::string& userId, int32_t set) {
+  return !m_markOffline || m_markOffline(userId, set);
 }
 
 void CMainLoop::WriteLogLine(std::string_view line) {

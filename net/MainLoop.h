@@ -80,7 +80,13 @@ class CMainLoop {
 
   // Main thread: what one notice does.
   void OnUiMessage();
+  // The logout of an ended connection: the installed recorder, then the
+  // log line.
   void OnUserOffline(std::string_view text);
+  // Main thread: the installed recorder alone, without the log line, for a
+  // user that a connection no longer serves in the set while it goes on
+  // serving elsewhere; what the recorder returns (true without one).
+  bool RecordUserOffline(const std::string& userId, int32_t set);
   // Main thread: a line of the log into the log view and, stamped, into the log file.
   void WriteLogLine(std::string_view line);
   // Main thread: the log view. The lines of WriteLogLine (logins, logouts,
@@ -150,3 +156,7 @@ class CMainLoop {
 
 // The line that logs a logout: four blanks, the user id, four blanks, "离线".
 std::string OfflineLogLine(std::string_view userId);
+// The user id that the logout notice of a connection of that name carries
+// to the recorder: without leading blanks and line ends, and up to the
+// notice's separators ("," and ";").
+std::string LogoutNoticeUserId(std::string_view name);

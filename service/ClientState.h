@@ -30,8 +30,11 @@ struct CClientLogin {
   // it; from then on it is the user id of the first accepted login that
   // carried one (a login whose commit fails gives the name back, with the
   // rest of the login). A login of that user into the connection's current
-  // set on another connection ends this one, and its end logs that user off
-  // where no other logged-in connection of that name is left in the set.
+  // set on another connection ends this one. Its end logs that name off in
+  // the set it is in then, and a login that moves it to another set logs
+  // the name off in the set it leaves: both leave the user's row as it is
+  // where another connection whose name finds that row is logged in as
+  // that user of company "001" there.
   std::string name;
 };
 

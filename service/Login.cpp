@@ -9,6 +9,7 @@
 #include "db/RequestTransaction.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
+#include "net/MainLoop.h"
 #include "net/ServerSocket.h"
 #include "db/InitialisedMark.h"
 #include "records/system/CUserInfoRec.h"
@@ -162,8 +163,10 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   std::optional<AcceptedLogin> accepted = AcceptCredentials(m_host.accountSet(ParseInt(login.accountSet)), login);
   if (accepted) {
     CClientLogin& client = LoginOf(socket);
+    const CClientLogin before = client;
     UndoLoginIfNotCommitted(socket, ParseInt(login.accountSet));
     TakeLoginData(client, *accepted, login);
+    LogOffTheSetLeft(before, client.set);
     // The user's other connections to the set; never this one, which is
     // answered and goes on serving whatever name an earlier login gave it.
     // A login without a user id kicks at its commit instead (below).
@@ -215,6 +218,22 @@ void CRequestService::UndoLoginIfNotCommitted(CServerSocket& socket, int32_t set
     LoginOf(socket) = before;
     socket.SetLoggedIn(wasLoggedIn);
   });
+}
+
+// The end of a connection logs its name off in the set that it is in then:
+// the set that a login moves it away from gets that logout here instead,
+// once the login is committed. The name goes as the end's logout notice
+// carries it.
+void CRequestService::LogOffTheSetLeft(const CClientLogin& before, int32_t set) {
+  if (before.set == 0 || before.set == set) return;
+  std::string name = LogoutNoticeUserId(before.name);
+  m_outbox.AfterCommit(set, [this, name, left = before.set] { m_setsLeft.emplace_back(name, left); }, {});
+}
+
+void CRequestService::RecordSetsLeft() {
+  std::vector<std::pair<std::string, int32_t>> left;
+  left.swap(m_setsLeft);
+  for (const auto& [name, set] : left) m_host.recordUserOffline(name, set);
 }
 
 void CRequestService::UpdateUser(CServerSocket& socket, CMsgPacket& request) {

@@ -119,7 +119,10 @@ void CRequestService::BeginPass() {
   m_outbox.Open();
 }
 
-void CRequestService::EndPass() { m_outbox.Close(m_writePass.End()); }
+void CRequestService::EndPass() {
+  m_outbox.Close(m_writePass.End());
+  RecordSetsLeft();
+}
 
 CCommandResult CRequestService::AnswerQuery(CRequestCall& call) {
   CServerSocket& socket = call.socket;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "business/TableRules.h"
 #include "db/ChangeNotice.h"
@@ -21,6 +23,7 @@
 #include "service/TableService.h"
 
 class CAccountSetDb;
+struct CClientLogin;
 
 // What the services need of the application that runs them.
 struct CServiceHost {
@@ -34,6 +37,11 @@ struct CServiceHost {
   std::function<void(const std::string& userId, int32_t set, const CServerSocket* keep)> kickUser;
   // A line into the log view and, stamped, into the log file.
   std::function<void(std::string_view line)> writeLogLine;
+  // Marks the user logged off in the set as the end of a connection does,
+  // with the same check that no other connection still serves the user
+  // there, but without the end's log line: for a connection that a login
+  // moves to another set.
+  std::function<void(const std::string& userId, int32_t set)> recordUserOffline;
 };
 
 class CRequestService {
@@ -84,6 +92,15 @@ class CRequestService {
   // What the connection's login gives it, taken back when the pass's commit
   // on the set fails.
   void UndoLoginIfNotCommitted(CServerSocket& socket, int32_t set);
+  // The logout, in the set that the connection's earlier login was in, of
+  // the name it carried there, once the login into another set has
+  // committed: recorded at the end of the pass (RecordSetsLeft).
+  void LogOffTheSetLeft(const CClientLogin& before, int32_t set);
+  // The logouts of the sets that the pass's logins left, once every message
+  // and action of the pass has been delivered: the check of who still
+  // serves a user there then sees each connection's login as the pass
+  // settled it (a login of the user whose commit failed is undone by then).
+  void RecordSetsLeft();
   // The commands of the requests that the server has always served.
   void AddStandardCommands();
   std::optional<CMsgPacket> RunCommand(const CRequestCommand& command, CServerSocket& socket, CMsgPacket& request);
@@ -111,4 +128,6 @@ class CRequestService {
   CCommandTable m_commands;
   CWritePass m_writePass;
   CPassOutbox m_outbox;
+  // The (name, set) logouts of the sets left by the current pass's logins.
+  std::vector<std::pair<std::string, int32_t>> m_setsLeft;
 };

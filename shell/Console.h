@@ -101,7 +101,8 @@ struct DialogField {
 };
 
 // Runs a dialog: its title, then a prompt per field (Enter keeps the shown
-// value), then its OK button (okCaption, or 1) or "取消" (or 2). On OK, onOk
+// value), then its OK button (okCaption, 1, or Enter alone) or "取消" (or 2),
+// asked again on any other line. On OK, onOk
 // decides: true closes the dialog with OK; false (after its message) asks the
 // fields again. Returns true for OK, false for 取消 or the end of input.
 bool RunDialog(CConsole& console, std::string_view title, const std::vector<DialogField>& fields,

@@ -50,11 +50,13 @@ bool CMainFrame::OnCommand(int commandId) {
 
 void CMainFrame::OnClose() { OnCommand(kIdAppExit); }
 
-void CMainFrame::RecordUserOffline(CAccountSetDb& accountSet, const std::string& userId) {
+void CMainFrame::RecordUserOffline(CAccountSetDb& accountSet, const std::string& userId,
+                                   const std::function<bool(const CUserInfoRec& row)>& servedElsewhere) {
   CUserInfoRec user;
   user.userid = userId;
-  user.CompCode = "001";
+  user.CompCode = kLoggedOffCompany;
   if (!accountSet.FindUserInfoByKey(user)) return;
+  if (servedElsewhere && servedElsewhere(user)) return;
   user.active = "N";
   user.exittime = NowStamp();
   accountSet.SaveUserInfo(user);

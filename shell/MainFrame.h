@@ -3,11 +3,13 @@
 // table of shell/commands), the backup timer, and shut-down. On this
 // platform the window is the console.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 class CAccountSetDb;
 class CServerApp;
+class CUserInfoRec;
 
 class CMainFrame {
  public:
@@ -37,10 +39,15 @@ class CMainFrame {
   // A close request: asks as the menu's shut-down does.
   void OnClose();
 
-  // The logout of an ended connection that left no other connection serving
-  // its user in the set (EngineOfflineRecorder): the user's row (company
-  // "001") gets active "N" and the exit time.
-  static void RecordUserOffline(CAccountSetDb& accountSet, const std::string& userId);
+  // The company of the UserInfo row that a logout marks, whatever company
+  // the user logged in as.
+  static constexpr std::string_view kLoggedOffCompany = "001";
+  // The logout of an ended connection (EngineOfflineRecorder): the user's
+  // row of company kLoggedOffCompany gets active "N" and the exit time,
+  // unless servedElsewhere (when given) says of the row found that another
+  // connection still serves it.
+  static void RecordUserOffline(CAccountSetDb& accountSet, const std::string& userId,
+                                const std::function<bool(const CUserInfoRec& row)>& servedElsewhere = {});
 
  private:
   void BackUpForTheDay(int32_t set);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <utility>
+#include <vector>
 
 #include "business/TableRules.h"
 #include "db/SeedRows.h"
@@ -20,6 +21,7 @@
 #include "platform/Odbc.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
+#include "records/system/CUserInfoRec.h"
 #include "service/ClientState.h"
 #include "shell/TemplateRows.h"
 
@@ -113,6 +115,24 @@ bool NamesUserInSet(const CServerSocket& socket, const std::string& userId, int3
   return login.name == userId && login.set == set;
 }
 
+// Whether the connection is logged in as the user of the row that a logout
+// marks (company kLoggedOffCompany) in the set.
+bool LoggedInAsRowsUser(const CServerSocket& socket, const std::string& storedUserId, int32_t set) {
+  const CClientLogin& login = LoginOf(socket);
+  return socket.IsLoggedIn() && login.set == set && login.compCode == CMainFrame::kLoggedOffCompany &&
+         login.userId == storedUserId;
+}
+
+// Whether the logout that a connection of that name leaves at its end marks
+// the row: its name finds that row in the set, as the set compares text.
+bool NameFindsRow(CAccountSetDb& accountSet, const std::string& name, const std::string& storedUserId) {
+  if (name == storedUserId) return true;
+  CUserInfoRec row;
+  row.userid = name;
+  row.CompCode = CMainFrame::kLoggedOffCompany;
+  return accountSet.FindUserInfoByKey(row) && row.userid == storedUserId;
+}
+
 }  // namespace
 
 CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet) {
@@ -127,17 +147,22 @@ CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetD
     });
   };
   host.writeLogLine = [&engine](std::string_view line) { engine.MainLoop().WriteLogLine(line); };
+  host.recordUserOffline = [&engine](const std::string& userId, int32_t set) {
+    engine.MainLoop().RecordUserOffline(userId, set);
+  };
   return host;
 }
 
-bool EngineServesUser(CServerEngine& engine, const std::string& userId, int32_t set) {
-  // A connection that no login with a user id named serves no one by name.
-  if (userId.empty()) return false;
-  bool served = false;
+bool EngineServesUser(CServerEngine& engine, CAccountSetDb& accountSet, const std::string& storedUserId, int32_t set) {
+  // The names are gathered under the list's lock and looked up after it.
+  std::vector<std::string> names;
   engine.Threads().ForEachConnected([&](CServerSocket& socket) {
-    if (socket.IsLoggedIn() && NamesUserInSet(socket, userId, set)) served = true;
+    if (LoggedInAsRowsUser(socket, storedUserId, set)) names.push_back(LogoutNoticeUserId(LoginOf(socket).name));
   });
-  return served;
+  for (const std::string& name : names) {
+    if (NameFindsRow(accountSet, name, storedUserId)) return true;
+  }
+  return false;
 }
 
 CMainLoop::OfflineRecorder EngineOfflineRecorder(CServerEngine& engine,
@@ -147,10 +172,15 @@ CMainLoop::OfflineRecorder EngineOfflineRecorder(CServerEngine& engine,
     CAccountSetDb* connection = accountSet(set);
     if (!connection) return false;
     // The ended connection has left the engine's list before its logout was
-    // posted: a connection found serving the user is another one.
-    if (EngineServesUser(engine, userId, set)) return true;
+    // posted, and one that a login moved is in its new set: a connection
+    // found serving the user is another one. It is looked for by the row's
+    // own user id, which a file may have found in another letter case. A
+    // connection that no login with a user id named serves no one by name.
+    auto servedElsewhere = [&](const CUserInfoRec& row) {
+      return !userId.empty() && EngineServesUser(engine, *connection, row.userid, set);
+    };
     try {
-      CMainFrame::RecordUserOffline(*connection, userId);
+      CMainFrame::RecordUserOffline(*connection, userId, servedElsewhere);
     } catch (const std::exception& error) {
       print(std::string("离线记录失败: ") + error.what() + "\n");
     }

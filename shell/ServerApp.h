@@ -27,19 +27,21 @@
 // The host of the engine's connections and main loop, with the account sets
 // that accountSet finds.
 CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet);
-// Whether a connection of the engine serves the user in the set: one logged
-// in that carries the user id as its name there (the name by which a later
-// login of the user ends it, and by which its own end logs the user off);
-// never for an empty user id, the logout of an unnamed connection. Main
-// thread.
-bool EngineServesUser(CServerEngine& engine, const std::string& userId, int32_t set);
+// Whether a connection of the engine keeps the user's row that a logout
+// marks in the set (CMainFrame::RecordUserOffline) logged on: one logged in
+// whose current login is that row's user id (as stored) of company
+// CMainFrame::kLoggedOffCompany there, and whose name finds that row in the
+// set, so that its own end logs the row off. A connection logged in as the
+// user under another name does not count: its end logs off the row of its
+// name, and the row would read "Y" for good. Main thread.
+bool EngineServesUser(CServerEngine& engine, CAccountSetDb& accountSet, const std::string& storedUserId, int32_t set);
 // What the main loop does with the logout of an ended connection (its user
 // id and set), over the engine's connections and the account sets that
 // accountSet finds: false when the set is not open. Otherwise the user's row
 // is marked logged off (CMainFrame::RecordUserOffline) unless another
 // connection still serves the user in the set, as after a later login of the
 // user that ended this one: that row stays as the later login wrote it. A
-// save that fails is told through print; true either way.
+// lookup or save that fails is told through print; true either way.
 CMainLoop::OfflineRecorder EngineOfflineRecorder(CServerEngine& engine,
                                                  std::function<CAccountSetDb*(int32_t set)> accountSet,
                                                  std::function<void(std::string_view text)> print);

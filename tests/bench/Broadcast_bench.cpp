@@ -78,7 +78,7 @@ CRequestService& Service() {
                                               [](const std::function<void(CServerSocket&)>& visit) {
                                                 for (CountingSocket& client : Clients()) visit(client);
                                               },
-                                              nullptr, nullptr},
+                                              nullptr, nullptr, nullptr},
                                  CServiceSettings{"N", 1});
   return service;
 }

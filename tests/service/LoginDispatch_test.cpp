@@ -221,13 +221,13 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
            empty + ":N";
   }
 
-  // The user's row in set 1, if there is one.
-  std::optional<CUserInfoRec> StoredUser(const char* userid, const char* company) {
+  // The user's row in the set, if there is one.
+  std::optional<CUserInfoRec> StoredUser(const char* userid, const char* company, int set = 1) {
     std::optional<CUserInfoRec> user(std::in_place);
     user->userid = userid;
     user->CompCode = company;
     m_server->OnMainThread([&] {
-      if (!m_sets.Connection(1).FindUserInfoByKey(*user)) user.reset();
+      if (!m_sets.Connection(set).FindUserInfoByKey(*user)) user.reset();
     });
     return user;
   }
@@ -317,6 +317,22 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
       RunOnSqlite(file, sql);
     }
     if (GetParam() == Backend::SqliteOdbc) sqlite3_close(file);
+  }
+
+  // Dooms the commits of set 1 (DoomCommitsOfDoomedCustomers), then serves
+  // in one pass a write of the writer, logged in there, that its commit
+  // fails on and the login that the client sends: that login's messages.
+  std::vector<CMsgPacket> LoginInAPassWhoseCommitFails(CNetClient& writer, CNetClient& client, const char* text) {
+    m_server->OnMainThread([this] { DoomCommitsOfDoomedCustomers(); });
+    CCustomerRec doomed = Customer("C1", "002");
+    doomed.CusName = "doom";
+    EXPECT_TRUE(m_server->ServeInOnePass(
+        [&] {
+          writer.SendMessage(Request("W1", "05", doomed));
+          client.SendMessage(LoginRequest(text, kVersion));
+        },
+        2));
+    return LoginMessages(client);
   }
 
   static void RunOnSqlite(sqlite3* database, const char* sql) {
@@ -595,6 +611,176 @@ TEST_P(LoginDispatchTest, AConnectionThatEndsAloneInItsSetMarksItsUserLoggedOff)
   });
 }
 
+// A logout marks the user's row of company "001", and a connection keeps
+// that row logged on only while its current login is that user of that
+// company in the set and its name finds that row in the set (so that its
+// own end logs the row off): a later login of the user id that ends the user's
+// connection keeps the row logged on past that connection's end only when
+// it is logged in as the user of company "001", not as the same user id of
+// another company (whose own row it keeps logged on).
+TEST_P(LoginDispatchTest, TheEndOfAConnectionKeepsItsUsersRowOnlyForAConnectionLoggedInAsThatUserOfCompany001) {
+  const struct {
+    const char* first;
+    std::vector<const char*> later;  // on one connection, in turn
+    const char* rowOf001AfterTheFirstEnds;
+  } cases[] = {
+      {"u03.pw.1..001", {"u03.pw.1..002"}, "N"},
+      {"u03.pw.1..002", {"u03.pw.1..001"}, "Y"},
+      // The later connection carries the name u02: its own end logs u02
+      // off, never this row, which therefore does not wait for it.
+      {"u03.pw.1..001", {"u02.pw.1..002", "u03.pw.1..001"}, "N"},
+  };
+  m_server->OnMainThread([this] { SeedUser(1, {"u03", "002", "D2", "二级", "正常"}); });
+  for (const auto& c : cases) {
+    std::string trace = std::string(c.first) + " ended by";
+    for (const char* login : c.later) trace += std::string(" ") + login;
+    SCOPED_TRACE(trace);
+    RestartMarkingUsersOffline();
+    const std::size_t logoutsBefore = LogoutsOf("u03");
+    CNetClient first, later;
+    ASSERT_EQ(AdminText(Login(first, c.first).back()), "END");
+    for (const char* login : c.later) ASSERT_EQ(AdminText(Login(later, login).back()), "END");
+    EXPECT_TRUE(first.WaitForClose());
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == logoutsBefore + 1; }));
+    std::optional<CUserInfoRec> user = StoredUser("u03", "001");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->active, c.rowOf001AfterTheFirstEnds);
+    if (std::string(c.later.back()).ends_with("002")) {
+      EXPECT_EQ(StoredUser("u03", "002")->active, "Y");
+    }
+  }
+}
+
+// The row that a logout marks is found as the set compares text, and the
+// connection that keeps it logged on is looked for by the row's own user id:
+// on a file the logout of "u05" (of company "002") finds the row "U05" of
+// company "001", which another connection is logged in as.
+TEST_P(LoginDispatchTest, TheConnectionThatKeepsARowIsLookedForByTheRowsOwnUserId) {
+  m_server->OnMainThread([this] {
+    SeedUser(1, {"U05", "001", "D1", "二级", "正常"});
+    SeedUser(1, {"u05", "002", "D2", "二级", "正常"});
+  });
+  RestartMarkingUsersOffline();
+  CNetClient other, keeper;
+  ASSERT_EQ(AdminText(Login(other, "u05.pw.1..002").back()), "END");
+  ASSERT_EQ(AdminText(Login(keeper, "U05.pw.1..001").back()), "END");
+  other.Close();
+  ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u05") == 1; }));
+  EXPECT_EQ(StoredUser("U05", "001")->active, "Y");
+  keeper.Close();
+  ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("U05") == 1; }));
+  EXPECT_EQ(StoredUser("U05", "001")->active, "N");
+  // A connection named "u05" that is logged in as "U05" of company "001"
+  // keeps that row where its name finds it (its own end logs it off then),
+  // and not where the set tells the two ids apart.
+  const bool setIgnoresCase = StoredUser("u05", "001").has_value();
+  CNetClient first, named;
+  ASSERT_EQ(AdminText(Login(first, "U05.pw.1..001").back()), "END");
+  ASSERT_EQ(AdminText(Login(named, "u05.pw.1..002").back()), "END");
+  ASSERT_EQ(AdminText(Login(named, "U05.pw.1..001").back()), "END");
+  EXPECT_TRUE(first.WaitForClose());
+  ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("U05") == 2; }));
+  EXPECT_EQ(StoredUser("U05", "001")->active, setIgnoresCase ? "Y" : "N");
+  named.Close();
+  ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u05") == 2; }));
+  EXPECT_EQ(StoredUser("U05", "001")->active, "N");
+}
+
+// The logout of the set that a login leaves is checked once every login of
+// its pass is settled: a login of the user into that set whose commit fails
+// in the same pass, after the move, keeps nothing logged on.
+TEST_P(LoginDispatchTest, TheLogoutOfTheSetALoginLeavesWaitsForTheOtherLoginsOfItsPass) {
+  RestartMarkingUsersOffline();
+  CNetClient mover, writer, newcomer;
+  ASSERT_EQ(AdminText(Login(mover, "u03.pw.1..001").back()), "END");
+  ASSERT_EQ(AdminText(Login(writer, "u02.pw.1..002").back()), "END");
+  ASSERT_TRUE(newcomer.Connect(m_server->Port()));
+  m_server->OnMainThread([this] { DoomCommitsOfDoomedCustomers(); });
+  CCustomerRec doomed = Customer("C1", "002");
+  doomed.CusName = "doom";
+  // The move is queued first, so that it is served first as a rule. Served
+  // after the newcomer's login, it would be ended by it (the mover carries
+  // the user's name in set 1), so only the row of set 1 is told.
+  auto moverQueued = [&] {
+    std::size_t queued = 0;
+    testnet::VisitConnectionOf(m_server->Threads(), "u03",
+                               [&](CServerThread& thread) { queued = thread.QueuedRequests(); });
+    return queued != 0;
+  };
+  ASSERT_TRUE(m_server->ServeInOnePass(
+      [&] {
+        mover.SendMessage(LoginRequest("u03.pw.2..001", kVersion));
+        EXPECT_TRUE(testnet::WaitUntil(moverQueued));
+        writer.SendMessage(Request("W1", "05", doomed));
+        newcomer.SendMessage(LoginRequest("u03.pw.1..001", kVersion));
+      },
+      3));
+  const std::vector<CMsgPacket> refused = LoginMessages(newcomer);
+  ASSERT_FALSE(refused.empty());
+  EXPECT_EQ(AdminText(refused.back()), "N");
+  // Served after the newcomer's login, the mover is ended by it, and its end
+  // marks the row off later: a minute at most.
+  EXPECT_TRUE(testnet::WaitUntil([&] {
+    std::optional<CUserInfoRec> user = StoredUser("u03", "001");
+    return user && user->active == "N";
+  })) << "nobody is logged in as u03 in set 1";
+}
+
+// A login that moves its connection to another set logs the connection's
+// name off in the set it leaves, where the connection's end, which logs off
+// the set it is in then, will not: once the login's pass has committed, with
+// the check of a connection's end (another connection whose name finds the
+// row, logged in as that user of company "001" there, keeps it logged on), and
+// without the end's log line. A
+// login whose commit fails moves nothing and logs nothing off.
+TEST_P(LoginDispatchTest, ALoginThatMovesItsConnectionToAnotherSetLogsItsNameOffInTheSetItLeaves) {
+  RestartMarkingUsersOffline();
+  {
+    SCOPED_TRACE("a connection that ended the user's earlier one");
+    CNetClient first, mover;
+    ASSERT_EQ(AdminText(Login(first, "u03.pw.1..001").back()), "END");
+    ASSERT_EQ(AdminText(Login(mover, "u03.pw.1..001").back()), "END");
+    EXPECT_TRUE(first.WaitForClose());
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == 1; }));
+    EXPECT_EQ(StoredUser("u03", "001")->active, "Y");
+    ASSERT_EQ(AdminText(Login(mover, "u03.pw.2..001").back()), "END");
+    std::optional<CUserInfoRec> left = StoredUser("u03", "001");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->active, "N");
+    EXPECT_TRUE(std::regex_match(left->exittime, std::regex("\\d{8}-\\d\\d:\\d\\d:\\d\\d"))) << left->exittime;
+    EXPECT_EQ(StoredUser("u03", "001", 2)->active, "Y");
+    EXPECT_EQ(LogoutsOf("u03"), 1u) << "the move writes no logout line";
+    mover.Close();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == 2; }));
+    EXPECT_EQ(StoredUser("u03", "001", 2)->active, "N");
+  }
+  {
+    // The check is that of a connection's end: a connection logged in as
+    // the user under another name keeps nothing, since its own end logs off
+    // the row of its name.
+    SCOPED_TRACE("a connection beside another one logged in as its user under another name");
+    CNetClient other, mover;
+    ASSERT_EQ(AdminText(Login(other, "u02.pw.1..002").back()), "END");
+    ASSERT_EQ(AdminText(Login(other, "u03.pw.1..001").back()), "END");
+    // The kick goes by the name: the other connection, named u02, stays.
+    ASSERT_EQ(AdminText(Login(mover, "u03.pw.1..001").back()), "END");
+    ASSERT_EQ(AdminText(Login(mover, "u03.pw.2..001").back()), "END");
+    EXPECT_EQ(StoredUser("u03", "001")->active, "N");
+    testnet::MessagesBeforeMark(other);  // still served
+    mover.Close();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == 3; }));
+  }
+  SCOPED_TRACE("a move whose commit fails");
+  CNetClient writer, mover;
+  ASSERT_EQ(AdminText(Login(writer, "u02.pw.1..002").back()), "END");
+  ASSERT_EQ(AdminText(Login(mover, "u03.pw.2..001").back()), "END");
+  const std::vector<CMsgPacket> refused = LoginInAPassWhoseCommitFails(writer, mover, "u03.pw.1..001");
+  ASSERT_FALSE(refused.empty());
+  EXPECT_EQ(AdminText(refused.back()), "N");
+  EXPECT_EQ(StoredUser("u03", "001", 2)->active, "Y");
+  testnet::MessagesBeforeMark(mover);  // still served
+}
+
 // A login that serves nobody still ends the user's other connection to the
 // set, as it always has: one refused for its client's version on a
 // connection not logged in, and one whose pass's commit fails (its logon
@@ -617,16 +803,7 @@ TEST_P(LoginDispatchTest, AConnectionThatALoginServingNobodyEndedMarksItsUserLog
   ASSERT_EQ(LoginAnswer(writer, "u02.pw.1..002").substr(0, 1), "Y");
   ASSERT_EQ(LoginAnswer(first, "u03.pw.1..001").substr(0, 1), "Y");
   ASSERT_TRUE(newcomer.Connect(m_server->Port()));
-  m_server->OnMainThread([this] { DoomCommitsOfDoomedCustomers(); });
-  CCustomerRec doomed = Customer("C1", "002");
-  doomed.CusName = "doom";
-  ASSERT_TRUE(m_server->ServeInOnePass(
-      [&] {
-        writer.SendMessage(Request("W1", "05", doomed));
-        newcomer.SendMessage(LoginRequest("u03.pw.1..001", kVersion));
-      },
-      2));
-  const std::vector<CMsgPacket> refused = LoginMessages(newcomer);
+  const std::vector<CMsgPacket> refused = LoginInAPassWhoseCommitFails(writer, newcomer, "u03.pw.1..001");
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(AdminText(refused[0]), "N");
   EXPECT_TRUE(first.WaitForClose());

@@ -54,6 +54,16 @@ const char kAdministrator[] =
     "insert into UserInfo (userid, CompCode, username, status, userpassword) "
     "values ('admin', '001', 'Admin', '正常', 'secret')";
 
+// Writes the settings of one set file into the program directory and makes
+// that file initialised, with kAdministrator; the file's path.
+std::string InitialisedSetWithAdministrator(const std::string& dir) {
+  WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
+  std::filesystem::create_directories(dir + "/Data");
+  const std::string file = dir + "/Data/data1.mdb";
+  CreateSetFile(file, {kInitialisedMark, kAdministrator});
+  return file;
+}
+
 // Marks a user of a set file logged on, as a login does.
 void AddActiveUser(const std::string& file) {
   CDaoDatabase set;
@@ -458,10 +468,7 @@ TEST(ServerSession, LoginsAndLogoutsReachTheLogViewAndTheLogFile) {
 // logout, and is marked off once the later one closes too.
 TEST(ServerSession, ALaterLoginKeepsItsUserLoggedOnPastTheEndOfTheConnectionThatItEnded) {
   std::string dir = MakeProgramDir("later");
-  WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
-  std::filesystem::create_directories(dir + "/Data");
-  const std::string file = dir + "/Data/data1.mdb";
-  CreateSetFile(file, {kInitialisedMark, kAdministrator});
+  const std::string file = InitialisedSetWithAdministrator(dir);
   int port = FreePort();
   CServerProcess server(dir, PortArgs(port, false), true);
   ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
@@ -478,6 +485,29 @@ TEST(ServerSession, ALaterLoginKeepsItsUserLoggedOnPastTheEndOfTheConnectionThat
   later.Close();
   ASSERT_TRUE(server.WaitFor("    admin    离线")) << server.Output();
   EXPECT_EQ(CountRows(file, kLoggedOff), 1);
+}
+
+// A stop ends the connections with the process, leaving the row of a user
+// logged on then reading "Y": the next start marks every user of the set
+// logged off before it serves.
+TEST(ServerSession, AStartMarksOffTheUsersLoggedOnWhenTheServerStopped) {
+  std::string dir = MakeProgramDir("restart");
+  const std::string file = InitialisedSetWithAdministrator(dir);
+  {
+    const int port = FreePort();
+    CServerProcess server(dir, PortArgs(port, true), false);
+    ASSERT_TRUE(server.WaitFor("套账1: opened")) << server.Output();
+    testnet::CNetClient client;
+    ASSERT_TRUE(client.Connect(port));
+    ASSERT_TRUE(testnet::LogInAsSeeded(client, "admin.secret.1..001"));
+    server.Signal(SIGTERM);
+    ASSERT_EQ(server.WaitExit(), 0) << server.Output();
+  }
+  ASSERT_EQ(ActiveUsers(file), 1) << "the user logged on at the stop";
+  CServerProcess again(dir, PortArgs(FreePort(), true), false);
+  ASSERT_TRUE(again.WaitFor("套账1: opened")) << again.Output();
+  EXPECT_EQ(ActiveUsers(file), 0);
+  EXPECT_EQ(CountRows(file, "select * from UserInfo where userid = 'admin' and active = 'N'"), 1);
 }
 
 }  // namespace
