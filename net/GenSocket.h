@@ -65,8 +65,8 @@ class CGenSocket {
   void SetFrameKey(std::string_view key);
 
   // "C" (closed) or "O" (open): message frames and "RequestReturn" go out
-  // only while it is "O". Written by the main thread, read by the connection
-  // thread, hence atomic.
+  // only while it is "O". Written by the main thread (and by the connection
+  // thread once more at its end, ReleaseBuffers), read by both, hence atomic.
   std::string GetState() const { return std::string(1, m_chState.load()); }
   void SetState(char state) { m_chState.store(state); }
   bool IsOpen() const { return m_chState.load() == 'O'; }

@@ -17,7 +17,10 @@ std::string LogoutNoticeUserId(std::string_view name) {
   const std::size_t first = name.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return "";
   name.remove_prefix(first);
-  return std::string(name.substr(0, name.find_first_of(",;")));
+  // The notice carries the set after the name's first "," and the main loop
+  // cuts its notices at ";": with either in the name it names no set.
+  if (name.find_first_of(",;") != std::string_view::npos) return "";
+  return std::string(name);
 }
 
 void CMainLoop::PostUiText(std::string_view text) {

@@ -157,6 +157,7 @@ class CMainLoop {
 // The line that logs a logout: four blanks, the user id, four blanks, "离线".
 std::string OfflineLogLine(std::string_view userId);
 // The user id that the logout notice of a connection of that name carries
-// to the recorder: without leading blanks and line ends, and up to the
-// notice's separators ("," and ";").
+// to the recorder: the name without leading blanks and line ends; empty
+// for a name that holds one of the notice's separators ("," and ";"), whose
+// notice records no logout.
 std::string LogoutNoticeUserId(std::string_view name);

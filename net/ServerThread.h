@@ -40,7 +40,7 @@ class CServerThread final : public CScheduledConnection, public CSocketOwner {
   // The connection thread at its end, or the acceptor for a thread that
   // could not start: the eventfds, the frame buffers, the transfer files and
   // every queued request and reply go; replies queued later are dropped.
-  void ReleaseAfterEnd() override EXCLUDES(m_lock);
+  void ReleaseAfterEnd() override EXCLUDES(m_lock, m_socket.SendLock());
 
   std::string GetStatus() EXCLUDES(m_lock);
   void SetStatus(std::string status) EXCLUDES(m_lock);

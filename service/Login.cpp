@@ -163,10 +163,9 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
   std::optional<AcceptedLogin> accepted = AcceptCredentials(m_host.accountSet(ParseInt(login.accountSet)), login);
   if (accepted) {
     CClientLogin& client = LoginOf(socket);
-    const CClientLogin before = client;
-    UndoLoginIfNotCommitted(socket, ParseInt(login.accountSet));
+    const std::size_t passLogin = NotePassLogin(socket);
     TakeLoginData(client, *accepted, login);
-    LogOffTheSetLeft(before, client.set);
+    SettleAfterCommit(socket, passLogin, client.set);
     // The user's other connections to the set; never this one, which is
     // answered and goes on serving whatever name an earlier login gave it.
     // A login without a user id kicks at its commit instead (below).
@@ -211,23 +210,49 @@ int CRequestService::AnswerLogin(CServerSocket& socket, CMsgPacket& request) {
 // The logon of accepted credentials is recorded in the pass's transaction on
 // the set: should its commit fail, the login did not happen, as one whose
 // check met a database error. The connection gets back the login data and
-// the logged-in state it had before; the kick of the user's other
-// connections cannot be undone.
-void CRequestService::UndoLoginIfNotCommitted(CServerSocket& socket, int32_t set) {
-  m_outbox.AfterCommit(set, {}, [&socket, before = LoginOf(std::as_const(socket)), wasLoggedIn = socket.IsLoggedIn()] {
-    LoginOf(socket) = before;
-    socket.SetLoggedIn(wasLoggedIn);
-  });
+// the logged-in state that its committed logins left; the kick of the
+// user's other connections cannot be undone. A connection may log in more
+// than once in a pass, to sets whose commits go apart: its logins are
+// settled together, in their order, once the outcome of its last one is
+// known.
+std::size_t CRequestService::NotePassLogin(CServerSocket& socket) {
+  std::vector<PassLogin>& logins = m_passLogins[&socket];
+  logins.push_back({LoginOf(std::as_const(socket)), socket.IsLoggedIn(), false});
+  return logins.size() - 1;
+}
+
+void CRequestService::SettleAfterCommit(CServerSocket& socket, std::size_t passLogin, int32_t set) {
+  m_outbox.AfterCommit(
+      set, [this, &socket, passLogin] { SettlePassLogin(socket, passLogin, true); },
+      [this, &socket, passLogin] { SettlePassLogin(socket, passLogin, false); });
 }
 
 // The end of a connection logs its name off in the set that it is in then:
-// the set that a login moves it away from gets that logout here instead,
-// once the login is committed. The name goes as the end's logout notice
-// carries it.
-void CRequestService::LogOffTheSetLeft(const CClientLogin& before, int32_t set) {
-  if (before.set == 0 || before.set == set) return;
-  std::string name = LogoutNoticeUserId(before.name);
-  m_outbox.AfterCommit(set, [this, name, left = before.set] { m_setsLeft.emplace_back(name, left); }, {});
+// each committed login that moved it to another set gives the set it left
+// that logout instead, as the name stood there.
+void CRequestService::SettlePassLogin(CServerSocket& socket, std::size_t passLogin, bool committed) {
+  std::vector<PassLogin>& logins = m_passLogins[&socket];
+  logins[passLogin].committed = committed;
+  // The outcomes are told in the logins' order: the last one's settles all.
+  if (passLogin + 1 < logins.size()) return;
+  CClientLogin settled = logins.front().before;
+  bool settledLoggedIn = logins.front().wasLoggedIn;
+  for (std::size_t i = 0; i < logins.size(); ++i) {
+    if (!logins[i].committed) continue;
+    const bool last = i + 1 == logins.size();
+    const CClientLogin& after = last ? LoginOf(std::as_const(socket)) : logins[i + 1].before;
+    if (settled.set != 0 && settled.set != after.set) {
+      std::string name = LogoutNoticeUserId(settled.name);
+      if (!name.empty()) m_setsLeft.emplace_back(std::move(name), settled.set);
+    }
+    settled = after;
+    settledLoggedIn = last ? socket.IsLoggedIn() : logins[i + 1].wasLoggedIn;
+  }
+  if (!committed) {
+    LoginOf(socket) = settled;
+    socket.SetLoggedIn(settledLoggedIn);
+  }
+  m_passLogins.erase(&socket);
 }
 
 void CRequestService::RecordSetsLeft() {

@@ -120,7 +120,16 @@ void CRequestService::BeginPass() {
 }
 
 void CRequestService::EndPass() {
-  m_outbox.Close(m_writePass.End());
+  try {
+    m_outbox.Close(m_writePass.End());
+  } catch (...) {
+    // A delivery that throws leaves the rest undelivered: what was settled
+    // is still recorded, and no connection is named past the pass.
+    m_passLogins.clear();
+    RecordSetsLeft();
+    throw;
+  }
+  m_passLogins.clear();
   RecordSetsLeft();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,13 +18,13 @@
 #include "db/WritePass.h"
 #include "msg/MsgHeader.h"
 #include "net/ServerSocket.h"
+#include "service/ClientState.h"
 #include "service/PassOutbox.h"
 #include "service/RequestDispatcher.h"
 #include "service/ServiceSettings.h"
 #include "service/TableService.h"
 
 class CAccountSetDb;
-struct CClientLogin;
 
 // What the services need of the application that runs them.
 struct CServiceHost {
@@ -89,13 +90,16 @@ class CRequestService {
 
  private:
   int AnswerLogin(CServerSocket& socket, CMsgPacket& request);
-  // What the connection's login gives it, taken back when the pass's commit
-  // on the set fails.
-  void UndoLoginIfNotCommitted(CServerSocket& socket, int32_t set);
-  // The logout, in the set that the connection's earlier login was in, of
-  // the name it carried there, once the login into another set has
-  // committed: recorded at the end of the pass (RecordSetsLeft).
-  void LogOffTheSetLeft(const CClientLogin& before, int32_t set);
+  // An accepted login of the connection in the pass: its place among the
+  // connection's logins of the pass.
+  std::size_t NotePassLogin(CServerSocket& socket);
+  // Once the pass's commit on the login's set is decided: what the login
+  // gave the connection is taken back when it failed, and the set that a
+  // committed login moved the connection away from gets the logout of the
+  // name that it carried there, recorded at the end of the pass
+  // (RecordSetsLeft).
+  void SettleAfterCommit(CServerSocket& socket, std::size_t passLogin, int32_t set);
+  void SettlePassLogin(CServerSocket& socket, std::size_t passLogin, bool committed);
   // The logouts of the sets that the pass's logins left, once every message
   // and action of the pass has been delivered: the check of who still
   // serves a user there then sees each connection's login as the pass
@@ -128,6 +132,14 @@ class CRequestService {
   CCommandTable m_commands;
   CWritePass m_writePass;
   CPassOutbox m_outbox;
+  // The accepted logins of each connection in the current pass, in order:
+  // the connection's login before each, and whether its commit held.
+  struct PassLogin {
+    CClientLogin before;
+    bool wasLoggedIn;
+    bool committed;
+  };
+  std::unordered_map<CServerSocket*, std::vector<PassLogin>> m_passLogins;
   // The (name, set) logouts of the sets left by the current pass's logins.
   std::vector<std::pair<std::string, int32_t>> m_setsLeft;
 };

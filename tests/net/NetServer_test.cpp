@@ -1239,9 +1239,10 @@ TEST_F(NetServerTest, ConnectionsThatEndWhileOneEventLastsHoldNothingAndTheirNum
       const std::size_t before = threads.AwaitingDeletion();
       if (!ConnectAndReset(port) || !allTakenHaveEnded(before + 1)) return;
     }
-    // These the acceptor leaves in the listening queue; a connect that the
-    // full queue does not take within a second ends them.
-    while (queued < 100 && ConnectAndReset(port, 1000)) ++queued;
+    // These the acceptor leaves in the listening queue, which takes them
+    // without the server; should it be full, a connect gives up at the
+    // ceiling.
+    while (queued < 100 && ConnectAndReset(port, CNetClient::kWaitMs)) ++queued;
     settled = allTakenHaveEnded(kMaxEndedAwaitingDeletion);
     heldDescriptors = OpenDescriptors();
     heldResident = testnet::ResidentBytes();

@@ -718,8 +718,9 @@ TEST_P(LoginDispatchTest, TheLogoutOfTheSetALoginLeavesWaitsForTheOtherLoginsOfI
   const std::vector<CMsgPacket> refused = LoginMessages(newcomer);
   ASSERT_FALSE(refused.empty());
   EXPECT_EQ(AdminText(refused.back()), "N");
-  // Served after the newcomer's login, the mover is ended by it, and its end
-  // marks the row off later: a minute at most.
+  // Served after the newcomer's login, the mover is ended by its kick, but
+  // only once its own login has moved it: the set it leaves gets its logout
+  // at the pass's end either way.
   EXPECT_TRUE(testnet::WaitUntil([&] {
     std::optional<CUserInfoRec> user = StoredUser("u03", "001");
     return user && user->active == "N";
@@ -779,6 +780,50 @@ TEST_P(LoginDispatchTest, ALoginThatMovesItsConnectionToAnotherSetLogsItsNameOff
   EXPECT_EQ(AdminText(refused.back()), "N");
   EXPECT_EQ(StoredUser("u03", "001", 2)->active, "Y");
   testnet::MessagesBeforeMark(mover);  // still served
+}
+
+// A connection's logins of one pass are settled together once their sets'
+// commits are decided: a login whose commit fails gives back what the
+// committed ones before it left, never what a later one gave, and each
+// committed login that moved the connection logs its name off in the set it
+// left. A login without a user id goes on to the next one in the same pass.
+TEST_P(LoginDispatchTest, TheLoginsOfOneConnectionInOnePassAreSettledInTheirOrder) {
+  m_server->OnMainThread([this] {
+    SeedUser(1, {"", "001", "D1", "一级", "正常"});
+    for (const User& user : kUsers) SeedUser(3, user);
+    testnet::MarkInitialised(m_sets.Connection(3));
+  });
+  RestartMarkingUsersOffline();
+  for (const bool set1Fails : {true, false}) {
+    SCOPED_TRACE(set1Fails ? "the commit of set 1 fails" : "every commit holds");
+    CNetClient writer, mover;
+    ASSERT_EQ(AdminText(Login(writer, "u02.pw.1..002").back()), "END");
+    ASSERT_EQ(AdminText(Login(mover, "u03.pw.2..001").back()), "END");
+    const std::size_t logoutsBefore = LogoutsOf("u03");
+    if (set1Fails) m_server->OnMainThread([this] { DoomCommitsOfDoomedCustomers(); });
+    CCustomerRec customer = Customer(set1Fails ? "C1" : "C2", "002");
+    customer.CusName = set1Fails ? "doom" : "fine";
+    ASSERT_TRUE(m_server->ServeInOnePass(
+        [&] {
+          writer.SendMessage(Request("W1", "05", customer));
+          mover.SendMessage(LoginRequest(".pw.1..001", kVersion));
+          mover.SendMessage(LoginRequest("u03.pw.3..001", kVersion));
+        },
+        3));
+    for (const char* ending : {set1Fails ? "N" : "END", "END"}) {
+      const std::vector<CMsgPacket> seen = LoginMessages(mover);
+      ASSERT_FALSE(seen.empty());
+      EXPECT_EQ(AdminText(seen.back()), ending);
+    }
+    // Set 2, which the pass's first login left, is logged off however that
+    // login's commit went; the connection serves in set 3.
+    EXPECT_TRUE(testnet::WaitUntil([&] { return StoredUser("u03", "001", 2)->active == "N"; }));
+    EXPECT_EQ(StoredUser("u03", "001", 3)->active, "Y");
+    EXPECT_EQ(LogoutsOf("u03"), logoutsBefore) << "a move writes no logout line";
+    mover.Close();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == logoutsBefore + 1; }));
+    EXPECT_EQ(StoredUser("u03", "001", 3)->active, "N") << "its end logs off the set it serves in";
+  }
 }
 
 // A login that serves nobody still ends the user's other connection to the
