@@ -13,14 +13,12 @@ constexpr int32_t kLastSet = 19;
 
 std::string OfflineLogLine(std::string_view userId) { return "    " + CleanLogText(userId) + "    离线"; }
 
-std::string LogoutNoticeUserId(std::string_view name) {
-  const std::size_t first = name.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return "";
-  name.remove_prefix(first);
+std::optional<std::string> LogoutNoticeUserId(std::string_view name) {
   // The notice carries the set after the name's first "," and the main loop
   // cuts its notices at ";": with either in the name it names no set.
-  if (name.find_first_of(",;") != std::string_view::npos) return "";
-  return std::string(name);
+  if (name.find_first_of(",;") != std::string_view::npos) return std::nullopt;
+  const std::size_t first = name.find_first_not_of(" \t\r\n");
+  return std::string(first == std::string_view::npos ? std::string_view() : name.substr(first));
 }
 
 void CMainLoop::PostUiText(std::string_view text) {

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -157,7 +158,8 @@ class CMainLoop {
 // The line that logs a logout: four blanks, the user id, four blanks, "离线".
 std::string OfflineLogLine(std::string_view userId);
 // The user id that the logout notice of a connection of that name carries
-// to the recorder: the name without leading blanks and line ends; empty
-// for a name that holds one of the notice's separators ("," and ";"), whose
-// notice records no logout.
-std::string LogoutNoticeUserId(std::string_view name);
+// to the recorder: the name without leading blanks and line ends (empty for
+// a connection that no login named, whose end logs off the empty user id);
+// none for a name that holds one of the notice's separators ("," and ";"),
+// whose notice records no logout.
+std::optional<std::string> LogoutNoticeUserId(std::string_view name);

@@ -713,6 +713,17 @@ TEST_F(NetServerTest, ClosingClientsProduceLogoutNotices) {
   EXPECT_NE(view.find(line), std::string::npos);
 }
 
+// What a connection's logout notice carries to the recorder for its name:
+// the name as its end posts it, or nothing where a separator of the notice
+// would cut it.
+TEST(LogoutNotice, CarriesTheNameWithoutLeadingBlanksAndNoNameThatHoldsASeparator) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"u7", "u7"},          {" \tu7 ", "u7 "},    {"", ""}, {"  ", ""}, {"a,b", std::nullopt},
+      {"a;b", std::nullopt}, {" ;", std::nullopt},
+  };
+  for (const auto& [name, carried] : cases) EXPECT_EQ(LogoutNoticeUserId(name), carried) << "[" << name << "]";
+}
+
 TEST_F(NetServerTest, OverLongReplyIsNotSentAndTheConnectionGoesOn) {
   StartServer();
   CNetClient client;

@@ -784,33 +784,49 @@ TEST_P(LoginDispatchTest, ALoginThatMovesItsConnectionToAnotherSetLogsItsNameOff
 
 // A connection's logins of one pass are settled together once their sets'
 // commits are decided: a login whose commit fails gives back what the
-// committed ones before it left, never what a later one gave, and each
-// committed login that moved the connection logs its name off in the set it
-// left. A login without a user id goes on to the next one in the same pass.
+// committed ones before it left, never what a later one gave nor what the
+// connection had before the pass, and each committed login that moved the
+// connection logs its name off in the set it left. A login without a user id
+// goes on to the next one in the same pass.
 TEST_P(LoginDispatchTest, TheLoginsOfOneConnectionInOnePassAreSettledInTheirOrder) {
   m_server->OnMainThread([this] {
-    SeedUser(1, {"", "001", "D1", "一级", "正常"});
+    for (int set : {1, 3}) SeedUser(set, {"", "001", "D1", "一级", "正常"});
     for (const User& user : kUsers) SeedUser(3, user);
     testnet::MarkInitialised(m_sets.Connection(3));
+    DoomCommitsOfDoomedCustomers();
   });
   RestartMarkingUsersOffline();
-  for (const bool set1Fails : {true, false}) {
-    SCOPED_TRACE(set1Fails ? "the commit of set 1 fails" : "every commit holds");
+  // A login with a user id pushes before the connection's next request is
+  // served, so only one without a user id goes first within the pass. The
+  // row that the login into set 3 logs on is that of its user id.
+  struct Case {
+    const char* trace;
+    bool set1Fails;
+    const char* logins[2];
+    const char* endings[2];
+    const char* rowLoggedOnIn3;
+  };
+  const Case cases[] = {
+      {"the commit of set 1 fails, the first login's", true, {".pw.1..001", "u03.pw.3..001"}, {"N", "END"}, "u03"},
+      {"every commit holds", false, {".pw.1..001", "u03.pw.3..001"}, {"END", "END"}, "u03"},
+      {"the commit of set 1 fails, the second login's", true, {".pw.3..001", "u03.pw.1..001"}, {"END", "N"}, ""},
+  };
+  int customers = 0;
+  for (const Case& pass : cases) {
+    SCOPED_TRACE(pass.trace);
     CNetClient writer, mover;
     ASSERT_EQ(AdminText(Login(writer, "u02.pw.1..002").back()), "END");
     ASSERT_EQ(AdminText(Login(mover, "u03.pw.2..001").back()), "END");
     const std::size_t logoutsBefore = LogoutsOf("u03");
-    if (set1Fails) m_server->OnMainThread([this] { DoomCommitsOfDoomedCustomers(); });
-    CCustomerRec customer = Customer(set1Fails ? "C1" : "C2", "002");
-    customer.CusName = set1Fails ? "doom" : "fine";
+    CCustomerRec customer = Customer(("C" + std::to_string(++customers)).c_str(), "002");
+    customer.CusName = pass.set1Fails ? "doom" : "fine";
     ASSERT_TRUE(m_server->ServeInOnePass(
         [&] {
           writer.SendMessage(Request("W1", "05", customer));
-          mover.SendMessage(LoginRequest(".pw.1..001", kVersion));
-          mover.SendMessage(LoginRequest("u03.pw.3..001", kVersion));
+          for (const char* login : pass.logins) mover.SendMessage(LoginRequest(login, kVersion));
         },
         3));
-    for (const char* ending : {set1Fails ? "N" : "END", "END"}) {
+    for (const char* ending : pass.endings) {
       const std::vector<CMsgPacket> seen = LoginMessages(mover);
       ASSERT_FALSE(seen.empty());
       EXPECT_EQ(AdminText(seen.back()), ending);
@@ -818,12 +834,50 @@ TEST_P(LoginDispatchTest, TheLoginsOfOneConnectionInOnePassAreSettledInTheirOrde
     // Set 2, which the pass's first login left, is logged off however that
     // login's commit went; the connection serves in set 3.
     EXPECT_TRUE(testnet::WaitUntil([&] { return StoredUser("u03", "001", 2)->active == "N"; }));
-    EXPECT_EQ(StoredUser("u03", "001", 3)->active, "Y");
+    EXPECT_EQ(StoredUser(pass.rowLoggedOnIn3, "001", 3)->active, "Y");
     EXPECT_EQ(LogoutsOf("u03"), logoutsBefore) << "a move writes no logout line";
+    m_server->OnMainThread([&] {
+      m_server->Threads().ForEachConnected([&](CServerSocket& socket) {
+        if (LoginOf(std::as_const(socket)).name != "u03") return;
+        EXPECT_EQ(LoginOf(std::as_const(socket)).set, 3);
+        EXPECT_TRUE(socket.IsLoggedIn());
+      });
+    });
+    testnet::MessagesBeforeMark(mover);  // still served
     mover.Close();
     ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == logoutsBefore + 1; }));
     EXPECT_EQ(StoredUser("u03", "001", 3)->active, "N") << "its end logs off the set it serves in";
   }
+}
+
+// A connection that no login with a user id named carries the empty name:
+// its end logs the row of the empty user id off in its set, and a login that
+// moves it to another set logs that row off in the set it leaves.
+TEST_P(LoginDispatchTest, ALoginThatMovesAnUnnamedConnectionLogsTheEmptyNameOffInTheSetItLeaves) {
+  m_server->OnMainThread([this] {
+    for (int set : {1, 2}) SeedUser(set, {"", "001", "D1", "一级", "正常"});
+  });
+  RestartMarkingUsersOffline();
+  CNetClient mover;
+  ASSERT_TRUE(mover.Connect(m_server->Port()));
+  ASSERT_TRUE(m_server->ServeInOnePass(
+      [&] {
+        mover.SendMessage(LoginRequest(".pw.1..001", kVersion));
+        mover.SendMessage(LoginRequest(".pw.2..001", kVersion));
+      },
+      2));
+  for (int login = 0; login < 2; ++login) {
+    const std::vector<CMsgPacket> seen = LoginMessages(mover);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(AdminText(seen.back()), "END");
+  }
+  // The login into set 2 ends the connection at its commit, as a login
+  // without a user id does on a connection that no login named, and that
+  // end logs the row off in set 2.
+  EXPECT_TRUE(mover.WaitForClose());
+  ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("") == 1; }));
+  EXPECT_EQ(StoredUser("", "001", 2)->active, "N");
+  EXPECT_EQ(StoredUser("", "001", 1)->active, "N") << "the set the move left";
 }
 
 // A login that serves nobody still ends the user's other connection to the
