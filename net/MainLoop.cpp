@@ -1,6 +1,8 @@
 #include "net/MainLoop.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "msg/TextHelpers.h"
 
@@ -13,12 +15,48 @@ constexpr int32_t kLastSet = 19;
 
 std::string OfflineLogLine(std::string_view userId) { return "    " + CleanLogText(userId) + "    离线"; }
 
-std::optional<std::string> LogoutNoticeUserId(std::string_view name) {
-  // The notice carries the set after the name's first "," and the main loop
-  // cuts its notices at ";": with either in the name it names no set.
-  if (name.find_first_of(",;") != std::string_view::npos) return std::nullopt;
+std::string LogoutNoticeUserId(std::string_view name) {
   const std::size_t first = name.find_first_not_of(" \t\r\n");
   return std::string(first == std::string_view::npos ? std::string_view() : name.substr(first));
+}
+
+namespace {
+
+// The bytes of a user id that a logout notice escapes, and their escapes.
+// None is a GBK trail byte (those are 0x40 and above), so a byte walk finds
+// only the characters themselves.
+constexpr std::pair<char, std::string_view> kNoticeEscapes[] = {{'%', "%25"}, {',', "%2C"}, {';', "%3B"}};
+
+std::string UnescapeNoticeUserId(std::string_view text) {
+  std::string userId;
+  while (!text.empty()) {
+    const auto escape = std::find_if(std::begin(kNoticeEscapes), std::end(kNoticeEscapes),
+                                     [&](const auto& entry) { return text.starts_with(entry.second); });
+    if (escape == std::end(kNoticeEscapes)) {
+      userId += text.front();
+      text.remove_prefix(1);
+    } else {
+      userId += escape->first;
+      text.remove_prefix(escape->second.size());
+    }
+  }
+  return userId;
+}
+
+}  // namespace
+
+std::string LogoutNotice(std::string_view name, int32_t set) {
+  std::string notice = "22";
+  for (const char byte : LogoutNoticeUserId(name)) {
+    const auto escape = std::find_if(std::begin(kNoticeEscapes), std::end(kNoticeEscapes),
+                                     [&](const auto& entry) { return entry.first == byte; });
+    if (escape == std::end(kNoticeEscapes)) {
+      notice += byte;
+    } else {
+      notice += escape->second;
+    }
+  }
+  return notice + "," + FormatInt(set);
 }
 
 void CMainLoop::PostUiText(std::string_view text) {
@@ -132,7 +170,7 @@ void CMainLoop::OnUiMessage() {
 
 void CMainLoop::OnUserOffline(std::string_view text) {
   std::string rest(text);
-  std::string userId = CutToken(rest, ",");
+  std::string userId = UnescapeNoticeUserId(CutToken(rest, ","));
   int32_t set = ParseInt(CutToken(rest, ","));
   if (set < kFirstSet || set > kLastSet) return;
   if (!RecordUserOffline(userId, set)) return;

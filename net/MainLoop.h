@@ -16,7 +16,6 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -157,9 +156,13 @@ class CMainLoop {
 
 // The line that logs a logout: four blanks, the user id, four blanks, "离线".
 std::string OfflineLogLine(std::string_view userId);
-// The user id that the logout notice of a connection of that name carries
-// to the recorder: the name without leading blanks and line ends (empty for
-// a connection that no login named, whose end logs off the empty user id);
-// none for a name that holds one of the notice's separators ("," and ";"),
-// whose notice records no logout.
-std::optional<std::string> LogoutNoticeUserId(std::string_view name);
+// The user id that the logout of a connection of that name records: the
+// name without leading blanks and line ends (empty for a connection that no
+// login named, whose end logs off the empty user id).
+std::string LogoutNoticeUserId(std::string_view name);
+// The notice that a connection's end posts (PostUiText) for the logout of
+// its name in the set: "22", the user id, ",", the set. The notices are cut
+// at ";" and the user id at its first ",": a user id is a client's text,
+// so within it these two and "%" go as "%3B", "%2C" and "%25", which
+// OnUserOffline turns back, and a name logs off whole and only itself.
+std::string LogoutNotice(std::string_view name, int32_t set);

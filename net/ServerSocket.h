@@ -19,6 +19,12 @@
 // is scrambled) and encodes it.
 CEncodedReply EncodeReply(CMsgPacket& packet);
 
+// The connection's name and the set it logs off in when it ends.
+struct CLoggedOffUser {
+  std::string name;
+  int32_t set = 0;
+};
+
 // What the request handlers keep for one connection (the login, the query
 // service's result slots, say). The connection owns it and ends it with
 // itself, and knows of it only what the services tell through it: the
@@ -26,12 +32,11 @@ CEncodedReply EncodeReply(CMsgPacket& packet);
 class CConnectionState {
  public:
   virtual ~CConnectionState() = default;
-  // The user and account set that the main loop marks logged off when the
-  // connection ends, as "user,set" (blanks before the user are dropped);
-  // "" when none. Read by the connection
-  // thread once it has left the thread list: no pass serves the connection
-  // or changes its login then.
-  virtual std::string LoggedOffUser() const { return ""; }
+  // The name and account set that the main loop marks logged off when the
+  // connection ends (set 0 when none). Read by the connection thread once it
+  // has left the thread list: no pass serves the connection or changes its
+  // login then.
+  virtual CLoggedOffUser LoggedOffUser() const { return {}; }
 };
 
 class CServerSocket;
@@ -163,8 +168,8 @@ class CServerSocket : public CGenSocket {
     return static_cast<State&>(*m_pState);
   }
   // What the attached state tells of the user logged off when the
-  // connection ends ("" without a state).
-  std::string LoggedOffUser() const { return m_pState ? m_pState->LoggedOffUser() : std::string(); }
+  // connection ends (none, set 0, without a state).
+  CLoggedOffUser LoggedOffUser() const { return m_pState ? m_pState->LoggedOffUser() : CLoggedOffUser{}; }
 
   // File transfer frames, on the connection thread.
   int OnFileBegin();

@@ -625,7 +625,6 @@ void CServerThread::CloseAndLogOff() {
   // Until its event ends the main thread may still send to it: the close
   // waits for such a send, and those after it find the socket closed.
   m_socket.CloseConnection();
-  std::string user = m_socket.LoggedOffUser();
-  user.erase(0, user.find_first_not_of(" \t\r\n"));
-  m_context.mainLoop.PostUiText("22" + user);
+  const CLoggedOffUser user = m_socket.LoggedOffUser();
+  m_context.mainLoop.PostUiText(LogoutNotice(user.name, user.set));
 }

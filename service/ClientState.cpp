@@ -2,7 +2,7 @@
 
 #include "msg/TextHelpers.h"
 
-std::string CClientState::LoggedOffUser() const { return login.name + "," + FormatInt(login.set); }
+CLoggedOffUser CClientState::LoggedOffUser() const { return {login.name, login.set}; }
 
 CClientState& ClientStateOf(CServerSocket& socket) {
   // Only this file attaches a state, so the one attached is of this type.

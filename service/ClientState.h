@@ -40,7 +40,7 @@ struct CClientLogin {
 
 class CClientState : public CConnectionState {
  public:
-  std::string LoggedOffUser() const override;
+  CLoggedOffUser LoggedOffUser() const override;
 
   CClientLogin login;
   // Made at the connection's first query: most connections never query.

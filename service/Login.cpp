@@ -242,8 +242,7 @@ void CRequestService::SettlePassLogin(CServerSocket& socket, std::size_t passLog
     const bool last = i + 1 == logins.size();
     const CClientLogin& after = last ? LoginOf(std::as_const(socket)) : logins[i + 1].before;
     if (settled.set != 0 && settled.set != after.set) {
-      std::optional<std::string> name = LogoutNoticeUserId(settled.name);
-      if (name) m_setsLeft.emplace_back(std::move(*name), settled.set);
+      m_setsLeft.emplace_back(LogoutNoticeUserId(settled.name), settled.set);
     }
     settled = after;
     settledLoggedIn = last ? socket.IsLoggedIn() : logins[i + 1].wasLoggedIn;

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -157,10 +156,8 @@ CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetD
 bool EngineServesUser(CServerEngine& engine, CAccountSetDb& accountSet, const std::string& storedUserId, int32_t set) {
   // The names are gathered under the list's lock and looked up after it.
   std::vector<std::string> names;
-  // A name that no logout notice carries finds no row that a logout marks.
   engine.Threads().ForEachConnected([&](CServerSocket& socket) {
-    if (!LoggedInAsRowsUser(socket, storedUserId, set)) return;
-    if (std::optional<std::string> name = LogoutNoticeUserId(LoginOf(socket).name)) names.push_back(std::move(*name));
+    if (LoggedInAsRowsUser(socket, storedUserId, set)) names.push_back(LogoutNoticeUserId(LoginOf(socket).name));
   });
   for (const std::string& name : names) {
     if (NameFindsRow(accountSet, name, storedUserId)) return true;

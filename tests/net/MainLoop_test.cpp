@@ -53,6 +53,23 @@ TEST_F(MainLoopTest, OneNoticeTakesEveryWaitingLogoutInOrder) {
   EXPECT_LT(view.find("u1"), std::string::npos);
 }
 
+// The notice of a connection's end records the name as the connection
+// carried it, less its leading blanks and line ends, whatever it holds: the
+// notices' separators within it neither cut it nor name another user or set.
+TEST_F(MainLoopTest, TheLogoutNoticeOfANameRecordsThatNameWhole) {
+  const std::pair<const char*, const char*> names[] = {
+      {"u7", "u7"},       {" \tu7 \r\n", "u7 \r\n"}, {"", ""},         {" \r\n", ""},
+      {"a,3", "a,3"},     {"a;22u3,4", "a;22u3,4"},  {"%2C%", "%2C%"}, {"用户;,%", "用户;,%"},
+      {"a,b;c", "a,b;c"},
+  };
+  for (const auto& [name, recorded] : names) m_mainLoop.PostUiText(LogoutNotice(name, 5));
+  RunPosted();
+  std::vector<std::string> expected;
+  for (const auto& [name, recorded] : names) expected.push_back(std::string(recorded) + ",5");
+  EXPECT_EQ(m_marked, expected);
+  EXPECT_EQ(m_logFile.size(), std::size(names));
+}
+
 TEST_F(MainLoopTest, ConsoleCommandsAndTimerTicksRunOnTheLoop) {
   std::vector<std::string> ran;
   m_mainLoop.SetTimerHandler([&](unsigned id) { ran.push_back("timer " + std::to_string(id)); });

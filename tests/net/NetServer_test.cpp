@@ -46,7 +46,7 @@ std::atomic<int> g_nSequence{0};
 struct CTestLoginState : CConnectionState {
   std::string name;
   int32_t set = 0;
-  std::string LoggedOffUser() const override { return name + "," + FormatInt(set); }
+  CLoggedOffUser LoggedOffUser() const override { return {name, set}; }
 };
 
 CTestLoginState& TestLoginOf(CServerSocket& socket) { return socket.AttachedState<CTestLoginState>(); }
@@ -695,33 +695,31 @@ TEST_F(NetServerTest, ClosingClientsProduceLogoutNotices) {
     LogIn(aborted, "u8", 4);
     aborted.Abort();
   }
-  ASSERT_TRUE(testnet::WaitUntil([&] { return m_logouts.Count() == 2; }));
+  {
+    // A name is a client's text: one that holds the separators of the
+    // notices still logs off whole, and no other user.
+    CNetClient odd;
+    Connect(odd);
+    LogIn(odd, "a;22u9", 5);
+  }
+  ASSERT_TRUE(testnet::WaitUntil([&] { return m_logouts.Count() == 3; }));
   std::sort(m_logouts.seen.begin(), m_logouts.seen.end());
   // Leading blanks of the name are dropped; the connection without a login
   // names the account set 0 and leaves no trace.
-  EXPECT_EQ(m_logouts.seen, (std::vector<std::string>{"u7,3", "u8,4"}));
+  EXPECT_EQ(m_logouts.seen, (std::vector<std::string>{"a;22u9,5", "u7,3", "u8,4"}));
   // The log file entry follows the record of the logout on the main thread.
   ASSERT_TRUE(testnet::WaitUntil([&] {
     std::lock_guard guard(m_logouts.lock);
-    return m_logouts.logFile.size() == 2u;
+    return m_logouts.logFile.size() == 3u;
   }));
   EXPECT_TRUE(m_logouts.logFile[0].starts_with("\r\n"));
   std::string line = OfflineLogLine("u7");
-  EXPECT_TRUE(m_logouts.logFile[0].ends_with("   " + line) || m_logouts.logFile[1].ends_with("   " + line));
+  EXPECT_EQ(std::count_if(m_logouts.logFile.begin(), m_logouts.logFile.end(),
+                          [&](const std::string& entry) { return entry.ends_with("   " + line); }),
+            1);
   std::string view;
   m_server->OnMainThread([&] { view = m_server->MainLoop().LogView().Text(); });
   EXPECT_NE(view.find(line), std::string::npos);
-}
-
-// What a connection's logout notice carries to the recorder for its name:
-// the name as its end posts it, or nothing where a separator of the notice
-// would cut it.
-TEST(LogoutNotice, CarriesTheNameWithoutLeadingBlanksAndNoNameThatHoldsASeparator) {
-  const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"u7", "u7"},          {" \tu7 ", "u7 "},    {"", ""}, {"  ", ""}, {"a,b", std::nullopt},
-      {"a;b", std::nullopt}, {" ;", std::nullopt},
-  };
-  for (const auto& [name, carried] : cases) EXPECT_EQ(LogoutNoticeUserId(name), carried) << "[" << name << "]";
 }
 
 TEST_F(NetServerTest, OverLongReplyIsNotSentAndTheConnectionGoesOn) {

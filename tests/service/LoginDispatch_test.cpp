@@ -611,6 +611,40 @@ TEST_P(LoginDispatchTest, AConnectionThatEndsAloneInItsSetMarksItsUserLoggedOff)
   });
 }
 
+// A user id is a client's text (a client writes UserInfo rows): one that
+// holds the characters that separate the main loop's notices is logged off
+// whole, in its own set, and no other user anywhere.
+TEST_P(LoginDispatchTest, AUserIdWithTheNoticesSeparatorsIsLoggedOffWholeInItsOwnSet) {
+  m_server->OnMainThread([this] {
+    for (const char* userid : {"a,2", "b;22u03,1"}) SeedUser(1, {userid, "001", "D1", "一级", "正常"});
+    SeedUser(2, {"a", "001", "D1", "一级", "正常"});
+  });
+  RestartMarkingUsersOffline();
+  m_server->OnMainThread([this] {
+    // Logged on, so that a logout of either would show.
+    for (const auto& [set, userid] : {std::pair{2, "a"}, std::pair{1, "u03"}}) {
+      CUserInfoRec user;
+      user.userid = userid;
+      user.CompCode = "001";
+      ASSERT_TRUE(m_sets.Connection(set).FindUserInfoByKey(user));
+      user.active = "Y";
+      m_sets.Connection(set).SaveUserInfo(user);
+    }
+  });
+  for (const char* userid : {"a,2", "b;22u03,1"}) {
+    SCOPED_TRACE(userid);
+    CNetClient client;
+    ASSERT_EQ(LoginAnswer(client, std::string(userid) + ".pw.1..001").substr(0, 1), "Y");
+    client.Close();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf(userid) == 1; }));
+    EXPECT_EQ(StoredUser(userid, "001")->active, "N");
+  }
+  EXPECT_EQ(StoredUser("a", "001", 2)->active, "Y");
+  EXPECT_EQ(StoredUser("u03", "001")->active, "Y");
+  EXPECT_EQ(LogoutsOf("a"), 0u);
+  EXPECT_EQ(LogoutsOf("u03"), 0u);
+}
+
 // A logout marks the user's row of company "001", and a connection keeps
 // that row logged on only while its current login is that user of that
 // company in the set and its name finds that row in the set (so that its
