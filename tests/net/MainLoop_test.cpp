@@ -67,7 +67,10 @@ TEST_F(MainLoopTest, TheLogoutNoticeOfANameRecordsThatNameWhole) {
   std::vector<std::string> expected;
   for (const auto& [name, recorded] : names) expected.push_back(std::string(recorded) + ",5");
   EXPECT_EQ(m_marked, expected);
-  EXPECT_EQ(m_logFile.size(), std::size(names));
+  ASSERT_EQ(m_logFile.size(), std::size(names));
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    EXPECT_TRUE(m_logFile[i].ends_with("   " + OfflineLogLine(names[i].second))) << m_logFile[i];
+  }
 }
 
 TEST_F(MainLoopTest, ConsoleCommandsAndTimerTicksRunOnTheLoop) {

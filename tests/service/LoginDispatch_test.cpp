@@ -617,7 +617,7 @@ TEST_P(LoginDispatchTest, AConnectionThatEndsAloneInItsSetMarksItsUserLoggedOff)
 TEST_P(LoginDispatchTest, AUserIdWithTheNoticesSeparatorsIsLoggedOffWholeInItsOwnSet) {
   m_server->OnMainThread([this] {
     for (const char* userid : {"a,2", "b;22u03,1"}) SeedUser(1, {userid, "001", "D1", "一级", "正常"});
-    SeedUser(2, {"a", "001", "D1", "一级", "正常"});
+    for (const char* userid : {"a", "a,2"}) SeedUser(2, {userid, "001", "D1", "一级", "正常"});
   });
   RestartMarkingUsersOffline();
   m_server->OnMainThread([this] {
@@ -638,6 +638,23 @@ TEST_P(LoginDispatchTest, AUserIdWithTheNoticesSeparatorsIsLoggedOffWholeInItsOw
     client.Close();
     ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf(userid) == 1; }));
     EXPECT_EQ(StoredUser(userid, "001")->active, "N");
+  }
+  {
+    // Such a name keeps its row for the later login that ended its earlier
+    // connection, and a move logs it off whole in the set it leaves.
+    SCOPED_TRACE("a later login, then a move");
+    CNetClient first, later;
+    ASSERT_EQ(LoginAnswer(first, "a,2.pw.1..001").substr(0, 1), "Y");
+    ASSERT_EQ(LoginAnswer(later, "a,2.pw.1..001").substr(0, 1), "Y");
+    EXPECT_TRUE(first.WaitForClose());
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("a,2") == 2; }));
+    EXPECT_EQ(StoredUser("a,2", "001")->active, "Y");
+    ASSERT_EQ(LoginAnswer(later, "a,2.pw.2..001").substr(0, 1), "Y");
+    EXPECT_TRUE(testnet::WaitUntil([&] { return StoredUser("a,2", "001")->active == "N"; }));
+    EXPECT_EQ(StoredUser("a,2", "001", 2)->active, "Y");
+    later.Close();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("a,2") == 3; }));
+    EXPECT_EQ(StoredUser("a,2", "001", 2)->active, "N");
   }
   EXPECT_EQ(StoredUser("a", "001", 2)->active, "Y");
   EXPECT_EQ(StoredUser("u03", "001")->active, "Y");
