@@ -1,7 +1,5 @@
 #include "service/ClientState.h"
 
-#include "msg/TextHelpers.h"
-
 CLoggedOffUser CClientState::LoggedOffUser() const { return {login.name, login.set}; }
 
 CClientState& ClientStateOf(CServerSocket& socket) {

@@ -120,17 +120,17 @@ void CRequestService::BeginPass() {
 }
 
 void CRequestService::EndPass() {
+  // A delivery that throws leaves the rest undelivered: what was settled is
+  // still recorded, and no connection is named past the pass.
+  std::exception_ptr failure;
   try {
     m_outbox.Close(m_writePass.End());
   } catch (...) {
-    // A delivery that throws leaves the rest undelivered: what was settled
-    // is still recorded, and no connection is named past the pass.
-    m_passLogins.clear();
-    RecordSetsLeft();
-    throw;
+    failure = std::current_exception();
   }
   m_passLogins.clear();
   RecordSetsLeft();
+  if (failure) std::rethrow_exception(failure);
 }
 
 CCommandResult CRequestService::AnswerQuery(CRequestCall& call) {
