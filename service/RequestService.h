@@ -41,7 +41,7 @@ struct CServiceHost {
   // Marks the user logged off in the set as the end of a connection does,
   // with the same check that no other connection still serves the user
   // there, but without the end's log line: for a connection that a login
-  // moves to another set.
+  // moves to another set. Called at the end of a pass; it may record later.
   std::function<void(const std::string& userId, int32_t set)> recordUserOffline;
 };
 

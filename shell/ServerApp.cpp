@@ -147,8 +147,11 @@ CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetD
     });
   };
   host.writeLogLine = [&engine](std::string_view line) { engine.MainLoop().WriteLogLine(line); };
+  // As the logout of a connection's end, in an event of its own once the
+  // pass has handed out its replies: its lookups and its write may wait for
+  // a set file that another program holds.
   host.recordUserOffline = [&engine](const std::string& userId, int32_t set) {
-    engine.MainLoop().RecordUserOffline(userId, set);
+    engine.MainLoop().PostConsoleCommand([&engine, userId, set] { engine.MainLoop().RecordUserOffline(userId, set); });
   };
   return host;
 }
