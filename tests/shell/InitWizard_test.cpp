@@ -124,26 +124,33 @@ TEST_P(InitWizard, RefusalsKeepTheDialogOpenAndNoLeavesTheSetUntouched) {
 }
 
 // A user id or a password that holds a "." could never log in: step 1
-// refuses it, writing nothing, and goes on to its question with a pair
-// that holds none.
+// refuses it in a box, writing nothing, and asks again with the values kept
+// (the user id as the check left it: trimmed, in capitals), then goes on to
+// its question with a pair that holds none.
 TEST_P(InitWizard, AUserIdOrPasswordWithADotIsRefused) {
   struct Case {
-    const char *adminId, *password, *shown;
+    const char *adminId, *password, *shown, *keptId;
   } cases[] = {
-      {"AD.MIN", "s3cret", "管理员用户名不能含有\".\""},
-      {"admin", "p.w", "管理员密码不能含有\".\""},
-      {"AD-MIN", "p,w", "你确定要做套帐初始化？"},
+      {" ad.min ", "s3cret", "管理员用户名不能含有\".\"", "AD.MIN"},
+      {"admin", "p.w", "管理员密码不能含有\".\"", "ADMIN"},
+      {"AD-MIN", "p,w", "你确定要做套帐初始化？", nullptr},
   };
   m_server->Type("套账初始化");
+  std::string keptId;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.adminId);
-    Type({"套账1", "测试公司", c.adminId, "系统管理员"});
-    TypePassword("管理员密码：", c.password);
+    Type({"套账1", "测试公司"});
+    ASSERT_TRUE(m_server->WaitFor("管理员用户名： [" + keptId + "]")) << m_server->Output();
+    Type({c.adminId, "系统管理员"});
+    TypePassword(keptId.empty() ? "管理员密码： []" : "管理员密码： [******]", c.password);
     TypePassword("密码确认：", c.password);
     m_server->Type("1");
     ASSERT_TRUE(m_server->WaitFor(c.shown)) << m_server->Output();
     EXPECT_EQ(Rows("select * from GlobalConfig"), 11);
     EXPECT_EQ(Rows("select * from UserInfo"), 0);
+    if (!c.keptId) continue;
+    ASSERT_TRUE(m_server->WaitFor("[确定]")) << "a box with an OK button alone";
+    keptId = c.keptId;
   }
   m_server->Type("Y");
   ASSERT_TRUE(m_server->WaitFor("-- 套账初始化第二步 --")) << m_server->Output();

@@ -36,6 +36,7 @@
 namespace {
 
 using testshell::CServerProcess;
+using testshell::ReadFile;
 namespace fs = std::filesystem;
 
 constexpr char kSection[] = "## Set 1 on PostgreSQL";
@@ -91,13 +92,6 @@ std::string ShellWord(const std::string& text) {
   std::string word = "'";
   for (char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return word + "'";
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 // The exit code of a shell command line.
@@ -183,14 +177,8 @@ class PostgresSetUpSteps : public testing::Test {
   // after the build) and the tests' server as its build.
   void MakeCheckout() {
     const fs::path source = fs::path(TALLY_README).parent_path();
-    fs::create_directories(m_dir + "/scripts");
-    fs::create_directories(m_dir + "/build");
-    fs::create_directories(m_dir + "/bin");
-    fs::create_symlink(source / "scripts/run.sh", m_dir + "/scripts/run.sh");
+    testshell::MakeRunScriptCheckout(m_dir, source / "scripts/run.sh", "exit 0\n");
     fs::create_symlink(testshell::ServerBinary(), m_dir + "/build/tallyhost");
-    testshell::WriteFile(m_dir + "/scripts/deps.sh", "exit 0\n");
-    testshell::WriteFile(m_dir + "/bin/cmake", "#!/bin/sh\nexit 0\n");
-    fs::permissions(m_dir + "/bin/cmake", fs::perms::owner_all);
     m_path = std::make_unique<CScopedSetting>("PATH", m_dir + "/bin:" + Setting("PATH"));
   }
 

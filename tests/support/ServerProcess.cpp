@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <gtest/gtest.h>
 
@@ -243,5 +244,19 @@ long CountRows(const std::string& file, const std::string& sql) {
 }
 
 void WriteFile(const std::string& path, std::string_view content) { std::ofstream(path, std::ios::binary) << content; }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void MakeRunScriptCheckout(const std::string& dir, const std::string& runScript, const std::string& cmakeLines) {
+  namespace fs = std::filesystem;
+  for (const char* folder : {"/scripts", "/build", "/bin"}) fs::create_directories(dir + folder);
+  fs::create_symlink(runScript, dir + "/scripts/run.sh");
+  WriteFile(dir + "/scripts/deps.sh", "exit 0\n");
+  WriteFile(dir + "/bin/cmake", "#!/bin/sh\n" + cmakeLines);
+  fs::permissions(dir + "/bin/cmake", fs::perms::owner_all);
+}
 
 }  // namespace testshell

@@ -62,5 +62,11 @@ long CountRows(const std::string& file, const std::string& sql);
 // A fresh program directory under the test's temporary folder.
 std::string MakeProgramDir(const std::string& name);
 void WriteFile(const std::string& path, std::string_view content);
+std::string ReadFile(const std::string& path);
+// Makes dir stand for the checkout to scripts/run.sh, linked into it from
+// runScript: a package step that does nothing, a bin/cmake that runs the
+// given shell lines (the caller puts bin/ first on PATH) and an empty build/
+// for the caller's server.
+void MakeRunScriptCheckout(const std::string& dir, const std::string& runScript, const std::string& cmakeLines);
 
 }  // namespace testshell
