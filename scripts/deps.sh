@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
-packages=(g++ clang cmake make libsqlite3-dev unixodbc-dev libgtest-dev libbenchmark-dev
+packages=(g++ clang cmake make libsqlite3-dev unixodbc-dev libgtest-dev libbenchmark-dev faketime
           libsqliteodbc postgresql odbc-postgresql unixodbc clang-format)
 missing=()
 for p in "${packages[@]}"; do

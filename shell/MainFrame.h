@@ -30,9 +30,16 @@ class CMainFrame {
   // The same check with a given time stamp ("%Y%m%d-%H:%M:%S").
   void CheckAutoBackup(std::string_view nowStamp);
   void AutoBackupAll();
-  // Writes start-up's default automatic-backup rows when the hour is missing;
-  // a database error is reported, not raised.
+  // Writes start-up's default automatic-backup rows when the hour is missing,
+  // and takes the day of the last automatic backup from the hour's row; a
+  // database error is reported, not raised.
   void EnsureAutoBackupSettings();
+  // After a command emptied a set or replaced its tables (the initialisation
+  // wizard's first step, the clearing, an import): set 1, which keeps the
+  // automatic backup's rows of every set, gets the defaults again at once
+  // where it lost them, with the day of the last automatic backup, and the
+  // hour that it holds now takes effect.
+  void OnAccountSetReplaced(int32_t set);
   // The hour that the next ticks compare with, as the settings saved it.
   void SetBackupHour(const std::string& hour) { m_strBackupHour = hour; }
 
@@ -52,10 +59,21 @@ class CMainFrame {
  private:
   void BackUpForTheDay(int32_t set);
   // "自动备份" + outcome + ": 套账n " + detail, on the console and on stderr.
-  void ReportAutoBackupProblem(int32_t set, std::string_view outcome, std::string_view detail);
+  void ReportAutoBackup(int32_t set, std::string_view outcome, std::string_view detail);
   void WriteDefaultBackupSettings();
+  // Takes the stored day of the last automatic backup when this run has
+  // none yet.
+  void TakeStoredBackupDay(const std::string& day);
+  // Keeps m_strLastBackupDay in the hour's row.
+  void StoreLastBackupDay();
 
   CServerApp& m_app;
+  // The day ("%Y%m%d") on which the automatic backup last ran. It is kept in
+  // the column tt of the hour's row as well, and read back at start-up, so
+  // that a start on the day of a backup does not back up again.
   std::string m_strLastBackupDay;
+  // Whether m_strLastBackupDay was read back at start-up and the first tick
+  // in the hour has not yet told that the day's backup was made before.
+  bool m_bStoredDayUntold = false;
   std::string m_strBackupHour;
 };

@@ -44,6 +44,15 @@ void MakeParentFolder(const std::string& path) {
   if (error) throw CDbError(folder.string() + ": " + error.message());
 }
 
+// Whether standard error leads where standard output does (one terminal, or
+// one file or pipe for both), where a second copy of a line only repeats it.
+bool StderrIsStdout() {
+  struct stat out {
+  }, err{};
+  return ::fstat(STDOUT_FILENO, &out) == 0 && ::fstat(STDERR_FILENO, &err) == 0 && out.st_dev == err.st_dev &&
+         out.st_ino == err.st_ino;
+}
+
 bool IsMissing(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
@@ -238,6 +247,7 @@ int CServerApp::StartServer() {
     return 0;
   }
   if (!PrepareDataFolder()) return 0;
+  PrepareProgramFolders();
   if (!OpenTemplate()) return 0;
   if (!OpenAccountSets()) return 0;
   InstallServices();
@@ -291,6 +301,26 @@ bool CServerApp::PrepareDataFolder() {
   if (!error) return true;
   MessageBox(folder + ": " + error.message(), BoxButtons::kOk);
   return false;
+}
+
+void CServerApp::PrepareProgramFolders() {
+  const std::pair<const char*, const char*> folders[] = {
+      {"file", "clients' uploads and downloads are refused"},
+      {"flowfile", "the automatic backups into it fail"},
+  };
+  for (const auto& [name, consequence] : folders) {
+    const std::string folder = ProgramPath(name);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && !std::filesystem::is_directory(folder, error) && !error) {
+      error = std::make_error_code(std::errc::not_a_directory);
+    }
+    std::string problem = error ? "cannot make the folder " + folder + ": " + error.message() : "";
+    if (!error && ::access(folder.c_str(), W_OK | X_OK) != 0) {
+      problem = "cannot write in the folder " + folder + ": " + SystemReason();
+    }
+    if (!problem.empty()) Report(problem + " (" + consequence + ")");
+  }
 }
 
 bool CServerApp::OpenTemplate() {
@@ -401,6 +431,11 @@ int CServerApp::MessageBox(std::string_view text, BoxButtons buttons) {
 void CServerApp::Print(std::string_view text) {
   if (m_pConsole) m_pConsole->Print(text);
   else std::cout << GbkToTerminal(text) << std::flush;
+}
+
+void CServerApp::Report(std::string_view line) {
+  Print(std::string(line) + "\n");
+  if (!StderrIsStdout()) std::cerr << GbkToTerminal(line) << std::endl;
 }
 
 void CServerApp::SetTitle(std::string_view title) {

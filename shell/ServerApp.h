@@ -76,6 +76,11 @@ class CServerApp {
   // The folder "Data" of the template and the default set files, made when
   // missing; false (with its path and the reason shown) when it is unusable.
   bool PrepareDataFolder();
+  // The folders that the defaults name beside "Data": "file" (the clients'
+  // uploads and downloads) and "flowfile" (the default automatic-backup
+  // targets), made when missing. One that cannot be made or written is told
+  // (Report) and start-up goes on: only what needs it fails.
+  void PrepareProgramFolders();
   int OpenAccountSets();
   // Runs the main loop until shut-down.
   void Run();
@@ -89,6 +94,9 @@ class CServerApp {
   // or Yes for a question, as a confirmed shut-down is in headless mode).
   int MessageBox(std::string_view text, BoxButtons buttons);
   void Print(std::string_view text);
+  // A line for the administrator that is also kept where the system keeps
+  // errors: on the console (or standard output) and on stderr.
+  void Report(std::string_view line);
   CConsole* Console() { return m_pConsole.get(); }
   void SetTitle(std::string_view title);
   const std::string& Title() const;

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "db/AccountSetDb.h"
 #include "db/FileStore.h"
@@ -42,30 +43,49 @@ class AutoBackupRun : public testing::Test {
  protected:
   void SetUp() override {
     m_dir = testshell::MakeProgramDir("autobackup");
-    m_app.Settings().programDir = m_dir;
     std::filesystem::create_directories(m_dir + "/Data");
     std::filesystem::create_directories(m_dir + "/flowfile");
     {
       CDaoDatabase created;
-      created.Create(m_app.AccountSetFilePath(1));
+      created.Create(m_dir + "/Data/data1.mdb");
       CreateMissingTables(created, RecordSchemas());
     }
-    m_app.AccountSets().Connection(1).OpenDao(m_app.AccountSetFilePath(1));
-    Frame().EnsureAutoBackupSettings();
+    Start();
   }
   void TearDown() override {
-    m_app.AccountSets().Connection(1).Close();
+    m_app->AccountSets().Connection(1).Close();
     std::filesystem::remove_all(m_dir);
   }
 
-  CMainFrame& Frame() { return m_app.MainFrame(); }
+  // A new application on the program directory, with set 1 open and what
+  // start-up does with the backup's settings.
+  void Start() {
+    m_app = std::make_unique<CServerApp>();
+    m_app->Settings().programDir = m_dir;
+    m_app->AccountSets().Connection(1).OpenDao(m_app->AccountSetFilePath(1));
+    Frame().EnsureAutoBackupSettings();
+  }
+  void Restart() {
+    m_app->AccountSets().Connection(1).Close();
+    Start();
+  }
+
+  CMainFrame& Frame() { return m_app->MainFrame(); }
+  CAccountSetDb& SetOne() { return m_app->AccountSets().Connection(1); }
+
+  // The tick's check at the time stamp; what it printed.
+  std::string CheckAt(const char* stamp) {
+    testing::internal::CaptureStdout();
+    Frame().CheckAutoBackup(stamp);
+    return testing::internal::GetCapturedStdout();
+  }
 
   int32_t RingNumber(int32_t set) {
     CGlobalConfigRec row;
     row.mainid = "auto" + std::to_string(set);
     row.subid = "backup" + std::to_string(set);
     row.CompCode = "001";
-    m_app.AccountSets().Connection(1).FindGlobalConfigByKey(row);
+    m_app->AccountSets().Connection(1).FindGlobalConfigByKey(row);
     return row.nn;
   }
 
@@ -73,18 +93,22 @@ class AutoBackupRun : public testing::Test {
   void SetTargets(const std::vector<std::pair<int32_t, std::string>>& targets) {
     for (const auto& [set, prefix] : targets) {
       CGlobalConfigRec row = BackupTargetKey(set);
-      ASSERT_EQ(m_app.AccountSets().Connection(1).FindGlobalConfigByKey(row), 1);
+      ASSERT_EQ(m_app->AccountSets().Connection(1).FindGlobalConfigByKey(row), 1);
       row.content = prefix;
-      m_app.AccountSets().Connection(1).SaveGlobalConfig(row);
+      m_app->AccountSets().Connection(1).SaveGlobalConfig(row);
     }
   }
 
   // The day's backup run in the backup hour; what it printed.
-  std::string BackUpForTheDay() {
-    testing::internal::CaptureStdout();
-    Frame().CheckAutoBackup("20241217-13:40:00");
-    return testing::internal::GetCapturedStdout();
+  std::string BackUpForTheDay() { return CheckAt("20241217-13:40:00"); }
+
+  static bool Printed(const std::string& printed, const std::string& gbkLine) {
+    return printed.find(GbkToTerminal(gbkLine) + "\n") != std::string::npos;
   }
+  std::string Succeeded(int number) const {
+    return "自动备份成功: 套账1 " + m_dir + "/flowfile/data1abu" + std::to_string(number) + ".mdb";
+  }
+  static constexpr char kSkippedToday[] = "自动备份跳过: 今天(20241217)的自动备份已在这次启动前做过";
 
   bool BackupFile(int number) {
     return std::filesystem::exists(m_dir + "/flowfile/data1abu" + std::to_string(number) + ".mdb");
@@ -92,15 +116,18 @@ class AutoBackupRun : public testing::Test {
 
   // The application of this test alone, not started: its program directory,
   // account sets and main window.
-  CServerApp m_app;
+  std::unique_ptr<CServerApp> m_app;
   std::string m_dir;
 };
 
+// A backup that copied its set names its file; a set with nothing to copy
+// (never opened, no file) says nothing.
 TEST_F(AutoBackupRun, RunsOnceADayInTheBackupHour) {
   Frame().CheckAutoBackup("20241217-12:59:00");
   EXPECT_FALSE(BackupFile(1));
-  Frame().CheckAutoBackup("20241217-13:40:00");
+  const std::string printed = CheckAt("20241217-13:40:00");
   EXPECT_TRUE(BackupFile(1));
+  EXPECT_EQ(printed, GbkToTerminal(Succeeded(1)) + "\n");
   EXPECT_EQ(RingNumber(1), 1);
   EXPECT_EQ(RingNumber(2), 1) << "a set never opened uses up its number too";
   Frame().CheckAutoBackup("20241217-13:50:00");
@@ -112,14 +139,62 @@ TEST_F(AutoBackupRun, RunsOnceADayInTheBackupHour) {
   EXPECT_EQ(RingNumber(1), 2);
 }
 
+// The day of a backup is kept in set 1: a start later that day makes no
+// second backup and says so once, also when the administrator blanked the
+// hour (start-up writes the defaults again, the ring starting over, and
+// keeps the day); the next day's tick backs up, and a start after it not.
+TEST_F(AutoBackupRun, AStartOnTheDayOfABackupMakesNoSecondOneAndTheNextDayDoes) {
+  ASSERT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
+  struct Case {
+    const char* change;
+    int32_t ringNumber;
+  } cases[] = {{nullptr, 1}, {"update GlobalConfig set content = ' ' where mainid = 'auto'", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change ? c.change : "a plain restart");
+    if (c.change) SetOne().Execute(std::string(c.change));
+    Restart();
+    EXPECT_TRUE(Printed(CheckAt("20241217-13:30:00"), kSkippedToday));
+    EXPECT_EQ(CheckAt("20241217-13:50:00"), "") << "told once";
+    EXPECT_EQ(RingNumber(1), c.ringNumber);
+  }
+  EXPECT_FALSE(BackupFile(2));
+  Restart();
+  EXPECT_EQ(CheckAt("20241218-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
+  Restart();
+  EXPECT_EQ(CheckAt("20241218-13:20:00").find(GbkToTerminal(Succeeded(2))), std::string::npos);
+  EXPECT_EQ(RingNumber(1), 1);
+}
+
+// The wizard's first step empties set 1, the backup's settings with them:
+// they are written again at once, so that the hour's tick backs up, with the
+// day of the last backup, so that emptying the set after it makes no second
+// one that day, in this run or the next. Another set's emptying leaves set 1
+// as it is.
+TEST_F(AutoBackupRun, SetOneEmptiedGetsItsSettingsBackAtOnce) {
+  const std::string allRows = "select * from GlobalConfig";
+  SetOne().Execute(std::string("delete from GlobalConfig"));
+  Frame().OnAccountSetReplaced(2);
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1), allRows), 0);
+  Frame().OnAccountSetReplaced(1);
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1), allRows), 11);
+  EXPECT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
+
+  SetOne().Execute(std::string("delete from GlobalConfig"));
+  Frame().OnAccountSetReplaced(1);
+  EXPECT_EQ(CheckAt("20241217-13:30:00"), "");
+  Restart();
+  EXPECT_TRUE(Printed(CheckAt("20241217-13:40:00"), kSkippedToday));
+  EXPECT_EQ(RingNumber(1), 0) << "the ring starts again with the defaults";
+}
+
 TEST_F(AutoBackupRun, SkipsADisabledSetAndKeepsItsNumber) {
   CGlobalConfigRec row;
   row.mainid = "auto1";
   row.subid = "backup1";
   row.CompCode = "001";
-  ASSERT_EQ(m_app.AccountSets().Connection(1).FindGlobalConfigByKey(row), 1);
+  ASSERT_EQ(m_app->AccountSets().Connection(1).FindGlobalConfigByKey(row), 1);
   row.Changer = "N";
-  m_app.AccountSets().Connection(1).SaveGlobalConfig(row);
+  m_app->AccountSets().Connection(1).SaveGlobalConfig(row);
   Frame().CheckAutoBackup("20241217-13:00:00");
   EXPECT_FALSE(BackupFile(1));
   EXPECT_EQ(RingNumber(1), 0);
@@ -137,12 +212,12 @@ TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
     CreateMissingTables(created, RecordSchemas());
     created.Execute("insert into UserInfo (userid, CompCode) values ('kept', '001')");
   }
-  m_app.AccountSets().Connection(2).OpenDao(setTwoFile);
-  m_app.WorkSet().OpenDao(spareFile);
+  m_app->AccountSets().Connection(2).OpenDao(setTwoFile);
+  m_app->WorkSet().OpenDao(spareFile);
   SetTargets({{1, m_dir + "/flowfile/../Data/x"}, {2, m_dir + "/flowfile/y"}});
   const std::string printed = BackUpForTheDay();
-  m_app.AccountSets().Connection(2).Close();
-  m_app.WorkSet().Close();
+  m_app->AccountSets().Connection(2).Close();
+  m_app->WorkSet().Close();
   for (const std::string& file : {setTwoFile, spareFile}) {
     EXPECT_EQ(testshell::CountRows(file, "select * from UserInfo where userid = 'kept'"), 1) << file;
     EXPECT_EQ(testshell::CountRows(file, "select * from GlobalConfig"), 0) << file;
@@ -160,7 +235,7 @@ TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
 // would cut the set's connection off from the rows logged there.
 TEST_F(AutoBackupRun, SkipsATargetThatReachesTheLogOfAnOpenSet) {
   namespace fs = std::filesystem;
-  const std::string set1 = m_app.AccountSetFilePath(1);
+  const std::string set1 = m_app->AccountSetFilePath(1);
   ASSERT_TRUE(fs::exists(set1 + "-wal") && fs::exists(set1 + "-shm"));
   fs::create_symlink(set1 + "-wal", m_dir + "/flowfile/walabu1.mdb");
   fs::create_hard_link(set1 + "-shm", m_dir + "/flowfile/shmabu1.mdb");
@@ -179,13 +254,13 @@ TEST_F(AutoBackupRun, SkipsATargetThatReachesTheLogOfAnOpenSet) {
 }
 
 TEST_F(AutoBackupRun, ASettingsRowThatCannotBeReadLeavesTheTimerRunning) {
-  m_app.AccountSets().Connection(1).Close();
+  m_app->AccountSets().Connection(1).Close();
   {
     CDaoDatabase file;
-    file.Open(m_app.AccountSetFilePath(1));
+    file.Open(m_app->AccountSetFilePath(1));
     file.Execute("drop table GlobalConfig");
   }
-  m_app.AccountSets().Connection(1).OpenDao(m_app.AccountSetFilePath(1));
+  m_app->AccountSets().Connection(1).OpenDao(m_app->AccountSetFilePath(1));
   EXPECT_NO_THROW(Frame().CheckAutoBackup("20241217-13:40:00"));
   EXPECT_FALSE(BackupFile(1));
 }
@@ -193,7 +268,7 @@ TEST_F(AutoBackupRun, ASettingsRowThatCannotBeReadLeavesTheTimerRunning) {
 // A database error while start-up writes the default rows is reported and
 // start-up goes on; the next start writes them.
 TEST_F(AutoBackupRun, StartUpGoesOnWhenTheDefaultRowsCannotBeWritten) {
-  CAccountSetDb& set = m_app.AccountSets().Connection(1);
+  CAccountSetDb& set = m_app->AccountSets().Connection(1);
   set.Execute(std::string("delete from GlobalConfig"));
   sqlite3* file = static_cast<CFileStore&>(set.Store()).Database().Handle();
   ASSERT_EQ(sqlite3_exec(

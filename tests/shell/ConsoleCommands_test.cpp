@@ -253,6 +253,22 @@ TEST_F(ConsoleCommands, ImportReplacesTheSetAndLogsEveryUserOff) {
   EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
 }
 
+// A set other than set 1 holds no automatic-backup rows: imported into set 1
+// it leaves their defaults there.
+TEST_F(ConsoleCommands, ImportIntoSetOneKeepsTheBackupSettings) {
+  ASSERT_EQ(CountRows(Set(2), kSettingRows), 0);
+  Dialog("套账备份", {"套账2", "bk2.mdb"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账备份成功"));
+  Dialog("套账导入", {"bk2.mdb", "套账1"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账导入成功")) << m_server->Output();
+  EXPECT_EQ(CountRows(Set(1), kSettingRows), 11);
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
+}
+
 TEST_F(ConsoleCommands, ImportOfAFileThatIsNoDatabaseChangesNothing) {
   testshell::WriteFile(m_dir + "/junk.mdb", "not a database at all, not at all, not at all, not at all");
   Dialog("套账导入", {"junk.mdb", "套账1"});
@@ -262,7 +278,11 @@ TEST_F(ConsoleCommands, ImportOfAFileThatIsNoDatabaseChangesNothing) {
   EXPECT_EQ(CountRows(Set(1), kSettingRows), 11);
 }
 
+// Set 1 keeps the automatic backup's settings of every set: once cleared it
+// gets their defaults again at once, the hour and the ring numbers too.
 TEST_F(ConsoleCommands, ClearingEmptiesEveryTableOfTheSet) {
+  Execute(Set(1), "update GlobalConfig set nn = 5, content = '09' where mainid in ('auto', 'auto2')");
+  Execute(Set(1), "insert into UserInfo (userid, CompCode) values ('u1', '001')");
   m_server->Type("32802");
   m_server->Type("套账1");
   m_server->Type("1");
@@ -273,11 +293,16 @@ TEST_F(ConsoleCommands, ClearingEmptiesEveryTableOfTheSet) {
   ASSERT_TRUE(m_server->WaitFor("吗？"));
   m_server->Type("Y");
   ASSERT_TRUE(m_server->WaitFor("数据清除成功")) << m_server->Output();
-  EXPECT_EQ(CountRows(Set(1), kSettingRows), 0);
+  EXPECT_EQ(CountRows(Set(1), "select * from UserInfo"), 0);
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where nn = 0 and Changer = 'Y'"), 11);
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
 }
 
+// The day of the last automatic backup, kept in the hour's row, stays too:
+// a save on the day of a backup does not make a second one.
 TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
   Execute(Set(1), "update GlobalConfig set nn = 5 where mainid = 'auto2'");
+  Execute(Set(1), "update GlobalConfig set tt = '20241217' where mainid = 'auto'");
   std::vector<std::string> answers = {"7"};
   for (int set = 1; set <= 10; ++set) {
     answers.push_back(set == 2 ? "/backups/two" : "");
@@ -288,6 +313,7 @@ TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
   ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)"));
   ASSERT_TRUE(testnet::WaitUntil(
       [&] { return CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '07'") == 1; }));
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and tt = '20241217'"), 1);
   EXPECT_EQ(
       CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto2' and content = '/backups/two' and nn = 5"), 1)
       << "the ring number stays";

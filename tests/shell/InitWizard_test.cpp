@@ -22,15 +22,17 @@ long TemplateRows(std::string_view table) {
   return 0;
 }
 
-// The rows of every table after a whole run of the wizard; every other table
-// is empty. No two codes of the template's chart become one by the widening.
+// The rows of every table after a whole run of the wizard on set 1; every
+// other table is empty. No two codes of the template's chart become one by
+// the widening. GlobalConfig holds the set's seven settings and the eleven
+// of the automatic backup, which set 1 keeps for every set.
 std::map<std::string, long> InitialisedRows() {
   return {{"ACCheck", TemplateRows("ACCheck")},
           {"ACVoucherType", 4},
           {"Account", TemplateRows("Account")},
           {"Company", 1},
           {"GenericDefine", 1},
-          {"GlobalConfig", 7},
+          {"GlobalConfig", 7 + 11},
           {"Period", 12},
           {"UserInfo", 1}};
 }
@@ -93,6 +95,8 @@ TEST_P(InitWizard, ANewSetGetsItsRowsAndItsAdministratorLogsIn) {
             1);
   EXPECT_EQ(Rows("select * from Period where Period = '01' and Status = 2 and SecondStatus = 2"), 1);
   EXPECT_EQ(Rows("select * from GenericDefine where DefineName = 'NYYX'"), 1);
+  EXPECT_EQ(Rows("select * from GlobalConfig where mainid = 'auto' and content = '13' and Changer = 'Y'"), 1)
+      << "the automatic backup's hour, written again at once";
   EXPECT_EQ(Rows("select * from GlobalConfig where mainid = 'account' and subid = 'initial' and content = '210002'"),
             1);
   // Second-level codes of two digits are widened to three.
@@ -171,7 +175,7 @@ TEST_P(InitWizard, CancellingStepTwoLeavesTheRowsOfStepOne) {
   Type({"", "", "", "", "", "", "", "", "", "", "", "2"});
   m_server->Type("?");
   ASSERT_TRUE(m_server->WaitFor("套账初始化  (32801)"));
-  EXPECT_EQ(FilledTables(), (std::map<std::string, long>{{"Company", 1}, {"GlobalConfig", 1}, {"UserInfo", 1}}));
+  EXPECT_EQ(FilledTables(), (std::map<std::string, long>{{"Company", 1}, {"GlobalConfig", 1 + 11}, {"UserInfo", 1}}));
   EXPECT_EQ(LogIn("ADMIN.s3cret.1..001"), "END") << "the set carries its mark already";
 }
 

@@ -243,6 +243,48 @@ TEST(ServerStartup, TheLinesOfEachSetCarryNoControlByteOfTheSettings) {
   }
 }
 
+// The answer of a logged-in client's upload ("B") of the file name: "++C00001Y"
+// when the server opened the file in its folder "file".
+std::string UploadAnswer(int port, const std::string& name) {
+  testnet::CNetClient client;
+  if (!client.Connect(port) || !testnet::LogInAsSeeded(client, "admin.secret.1..001")) return "no login";
+  if (!client.SendFrame('B', name)) return "not sent";
+  std::optional<testnet::Frame> answer = client.ReadFrame();
+  return answer ? testnet::FrameBytes(answer->type, answer->body) : "no answer";
+}
+
+// The folders that the defaults name beside "Data" (the clients' files and
+// the backup targets) are made at the first start, and a later start keeps
+// what they hold. A folder that cannot be made is told once, and the server
+// serves on.
+TEST(ServerStartup, MakesTheFoldersOfItsDefaultsAndKeepsWhatTheyHold) {
+  const std::string dir = MakeProgramDir("folders");
+  InitialisedSetWithAdministrator(dir);
+  for (const char* name : {"first.txt", "second.txt"}) {
+    const int port = FreePort();
+    CServerProcess server(dir, PortArgs(port, true), false);
+    ASSERT_TRUE(server.WaitFor("套账1: opened the database file")) << server.Output();
+    EXPECT_EQ(UploadAnswer(port, name), "++C00001Y") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/flowfile"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/file/first.txt")) << name;
+    EXPECT_EQ(server.Output().find("cannot"), std::string::npos) << server.Output();
+  }
+
+  const std::string blocked = MakeProgramDir("blockedfolder");
+  InitialisedSetWithAdministrator(blocked);
+  WriteFile(blocked + "/file", "a file where the folder goes");
+  const int port = FreePort();
+  CServerProcess server(blocked, PortArgs(port, true), false);
+  ASSERT_TRUE(server.WaitFor("套账1: opened the database file")) << server.Output();
+  EXPECT_EQ(UploadAnswer(port, "upload.txt"), "++C00001N");
+  const std::string told = "cannot make the folder " + blocked + "/file: ";
+  const std::string output = server.Output();
+  EXPECT_NE(output.find(told), std::string::npos) << output;
+  EXPECT_EQ(output.find(told), output.rfind(told)) << "once: " << output;
+  EXPECT_TRUE(std::filesystem::is_directory(blocked + "/flowfile"));
+  EXPECT_EQ(testshell::ReadFile(blocked + "/file"), "a file where the folder goes");
+}
+
 TEST(ServerStartup, KeepsTheBackupSettingsOfASetThatHasABackupHour) {
   std::string dir = MakeProgramDir("keptbackup");
   WriteFile(dir + "/Tallyhost.cfg", kOneFileSet);
@@ -461,6 +503,16 @@ TEST(ServerSession, LoginsAndLogoutsReachTheLogViewAndTheLogFile) {
   EXPECT_NE(entries.find("   " + std::string("   admin  1   1.03  登录  -- 127.0.0.1")), std::string::npos) << entries;
   EXPECT_NE(entries.find("       admin    离线"), std::string::npos) << entries;
   EXPECT_EQ(entries.find("secret"), std::string::npos) << "never a password";
+
+  // Emptied while the server runs, as an administrator rotates it (copied,
+  // then truncated): the next entries start the file again, with no gap.
+  std::filesystem::resize_file(dir + "/LogOnRecord.txt", 0);
+  EXPECT_EQ(testnet::LoginOutcome(port, "admin.secret.1..001"), "END");
+  EXPECT_TRUE(server.WaitFor("    admin    离线"));
+  const std::string rotated = testshell::ReadFile(dir + "/LogOnRecord.txt");
+  EXPECT_EQ(rotated.rfind("\r\n", 0), 0u) << rotated;
+  EXPECT_EQ(rotated.find('\0'), std::string::npos) << "no gap where the old entries were";
+  EXPECT_NE(rotated.find("   admin  1   1.05  登录  -- 127.0.0.1"), std::string::npos) << rotated;
 }
 
 // A later login of the user ends the user's first connection to the set:

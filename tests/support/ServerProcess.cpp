@@ -115,9 +115,9 @@ std::string CServerProcess::Output() {
   return ToGbk(m_strRaw);
 }
 
-bool CServerProcess::WaitFor(std::string_view gbkText) {
+bool CServerProcess::WaitFor(std::string_view gbkText, int ceilingSeconds) {
   std::string wanted = ToUtf8(gbkText);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ceilingSeconds);
   while (std::chrono::steady_clock::now() < deadline) {
     std::size_t found = m_strRaw.find(wanted, m_nConsumed);
     if (found != std::string::npos) {

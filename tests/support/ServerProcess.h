@@ -27,8 +27,9 @@ class CServerProcess {
   ~CServerProcess();
 
   // Waits until the output holds the text (GBK) after what earlier waits
-  // consumed; false after a minute or when the process ended first.
-  bool WaitFor(std::string_view gbkText);
+  // consumed; false after the ceiling (a minute unless given) or when the
+  // process ended first.
+  bool WaitFor(std::string_view gbkText, int ceilingSeconds = 60);
   // Types a line (GBK).
   void Type(std::string_view gbkLine);
   // Waits for the process to end; its exit code, or -1 after a minute.
