@@ -410,9 +410,16 @@ TEST_P(OdbcSetCommands, ImportOfAMissingFileStopsBeforeTheSetIsEmptied) {
   EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
 }
 
+// Emptied, set 1 gets the automatic backup's default rows back at once.
 TEST_P(OdbcSetCommands, ClearingEmptiesTheSource) {
+  {
+    CDatabase source;
+    source.Open(m_login.dsn, m_login.user, m_login.password);
+    source.ExecuteSQL("update GlobalConfig set nn = 5, tt = 'kept' where mainid = 'auto2'");
+  }
   Confirmed({"32802", "套账1"}, "数据清除成功");
-  EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 0);
+  EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
+  EXPECT_EQ(CountOdbcRows(m_login, "select * from GlobalConfig where nn = 5 or tt = 'kept'"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, OdbcSetCommands, testing::Values(Source::Sqlite, Source::Postgres),
