@@ -9,25 +9,32 @@
 
 // A database error is reported and start-up goes on: the server serves
 // without the automatic backup's rows, as with set 1 closed.
-void CMainFrame::EnsureAutoBackupSettings() {
+void CMainFrame::EnsureAutoBackupSettings() { WriteDefaultBackupSettingsReported(BackupDaySource::kStoredRow); }
+
+// The rows that set 1 holds now may carry another day than this run's (an
+// import of an older backup, or of another server's set): this run's day,
+// which start-up read from the rows then stored, replaces it.
+void CMainFrame::OnAccountSetReplaced(int32_t set) {
+  if (set != 1) return;
+  WriteDefaultBackupSettingsReported(BackupDaySource::kThisRun);
+  StoreLastBackupDay();
+}
+
+void CMainFrame::WriteDefaultBackupSettingsReported(BackupDaySource daySource) {
   try {
-    WriteDefaultBackupSettings();
+    WriteDefaultBackupSettings(daySource);
   } catch (const std::exception& error) {
     m_app.Report(std::string("自动备份设置写入失败: ") + error.what());
   }
 }
 
-void CMainFrame::OnAccountSetReplaced(int32_t set) {
-  if (set == 1) EnsureAutoBackupSettings();
-}
-
 // The day of the last backup survives the default rows: a blank hour that
 // start-up replaces keeps it, and so does set 1 emptied while the server
 // runs.
-void CMainFrame::WriteDefaultBackupSettings() {
+void CMainFrame::WriteDefaultBackupSettings(BackupDaySource daySource) {
   CGlobalConfigRec hour = BackupHourKey();
   const bool stored = FindBackupSetting(m_app, hour);
-  if (stored) TakeStoredBackupDay(hour.tt);
+  if (stored && daySource == BackupDaySource::kStoredRow) TakeStoredBackupDay(hour.tt);
   if (stored && !TrimWhiteSpace(hour.content).empty()) {
     m_strBackupHour = hour.content;
     return;
@@ -75,7 +82,7 @@ void CMainFrame::CheckAutoBackup(std::string_view nowStamp) {
 void CMainFrame::StoreLastBackupDay() {
   try {
     CGlobalConfigRec hour = BackupHourKey();
-    if (!FindBackupSetting(m_app, hour)) return;
+    if (!FindBackupSetting(m_app, hour) || hour.tt == m_strLastBackupDay) return;
     hour.tt = m_strLastBackupDay;
     SaveBackupSetting(m_app, hour);
   } catch (const std::exception& error) {
@@ -102,20 +109,21 @@ void CMainFrame::ReportAutoBackup(int32_t set, std::string_view outcome, std::st
 
 // A set that is not open is backed up from its file in the "Data" folder
 // when there is one; a set without either has nothing to copy and says
-// nothing. A target that the server has open is skipped (its number used up
-// all the same): the copy would replace the file under the connection that
-// holds it. A backup that copied every row names its file.
+// nothing, its number used up. A target that the server has open is skipped
+// (its number used up all the same): the copy would replace the file under
+// the connection that holds it. A backup that copied every row names its
+// file.
 void CMainFrame::BackUpForTheDay(int32_t set) {
   CGlobalConfigRec target = BackupTargetKey(set);
   if (!FindBackupSetting(m_app, target) || target.Changer != "Y") return;
   target.nn = NextBackupNumber(target.nn);  // used up whether the copy succeeds or not
   SaveBackupSetting(m_app, target);
+  if (!CanBackUp(m_app, set)) return;
   const std::string file = target.content + "abu" + FormatInt(target.nn) + ".mdb";
   if (IsOpenDatabaseFile(m_app, file, SpareFile::kIncluded)) {
     ReportAutoBackup(set, "跳过", "目标文件 " + file + " 是服务器打开的数据库");
     return;
   }
-  if (!CanBackUp(m_app, set)) return;
   int refused = BackupAccountSet(m_app, set, file, [&](std::string_view table, std::string_view key) {
     m_app.Print("自动备份 套账" + FormatInt(set) + " " + RefusedRowLine(table, key));
   });

@@ -60,11 +60,17 @@ class CMainFrame {
   void BackUpForTheDay(int32_t set);
   // "自动备份" + outcome + ": 套账n " + detail, on the console and on stderr.
   void ReportAutoBackup(int32_t set, std::string_view outcome, std::string_view detail);
-  void WriteDefaultBackupSettings();
+  // Where the day of the last backup comes from when the settings are
+  // written: the stored hour row (start-up), or this run alone (after a
+  // command replaced set 1's rows).
+  enum class BackupDaySource { kStoredRow, kThisRun };
+  void WriteDefaultBackupSettings(BackupDaySource daySource);
+  // The same, a database error reported.
+  void WriteDefaultBackupSettingsReported(BackupDaySource daySource);
   // Takes the stored day of the last automatic backup when this run has
   // none yet.
   void TakeStoredBackupDay(const std::string& day);
-  // Keeps m_strLastBackupDay in the hour's row.
+  // Keeps m_strLastBackupDay in the hour's row where it holds another day.
   void StoreLastBackupDay();
 
   CServerApp& m_app;

@@ -97,8 +97,11 @@ void OnCopyBaseData(CServerApp& app, CConsole& console) {
                                                                 "” 吗？（建议您先备份 “" + targetText + "” ）");
                       });
   if (!ok) return;
-  RunUnderWaitingTitle(app, console, "正在复制基础数据，这可能需要几分钟，请稍侯 ... ", "基础数据复制成功",
-                       [&] { return CopyBaseData(*target, *source, PrintRefusedRows(console)); });
+  RunUnderWaitingTitle(app, console, "正在复制基础数据，这可能需要几分钟，请稍侯 ... ", "基础数据复制成功", [&] {
+    const int refused = CopyBaseData(*target, *source, PrintRefusedRows(console));
+    app.MainFrame().OnAccountSetReplaced(target->m_nSetNumber);
+    return refused;
+  });
 }
 
 void OnImportInventory(CServerApp& app, CConsole& console) { ImportCommand(app, console, ImportKind::Inventory); }

@@ -187,6 +187,27 @@ TEST_F(AutoBackupRun, SetOneEmptiedGetsItsSettingsBackAtOnce) {
   EXPECT_EQ(RingNumber(1), 0) << "the ring starts again with the defaults";
 }
 
+// Rows that replace set 1's (an import of an older backup, or of another
+// server's set) bring the day that they were stored with: this run's day
+// takes its place, so that a start later that day makes no second backup,
+// and a day that this run never backed up on blocks no backup.
+TEST_F(AutoBackupRun, RowsThatReplaceSetOneKeepThisRunsDay) {
+  auto carry = [&](const char* day) {
+    SetOne().Execute("update GlobalConfig set tt = '" + std::string(day) + "' where mainid = 'auto'");
+    Frame().OnAccountSetReplaced(1);
+  };
+  ASSERT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
+  carry("20241216");
+  Restart();
+  EXPECT_TRUE(Printed(CheckAt("20241217-13:30:00"), kSkippedToday));
+  EXPECT_FALSE(BackupFile(2));
+
+  carry("");
+  Restart();  // a run that has not backed up
+  carry("20241218");
+  EXPECT_EQ(CheckAt("20241218-13:00:00"), GbkToTerminal(Succeeded(2)) + "\n");
+}
+
 TEST_F(AutoBackupRun, SkipsADisabledSetAndKeepsItsNumber) {
   CGlobalConfigRec row;
   row.mainid = "auto1";
@@ -232,9 +253,11 @@ TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
 
 // A ring file that is a link to the write-ahead log or the shared-memory
 // index of an open set is skipped with a line: the copy renamed over it
-// would cut the set's connection off from the rows logged there.
+// would cut the set's connection off from the rows logged there. Set 2 is
+// not open; it is backed up from its file.
 TEST_F(AutoBackupRun, SkipsATargetThatReachesTheLogOfAnOpenSet) {
   namespace fs = std::filesystem;
+  CDaoDatabase().Create(m_app->AccountSetFilePath(2));
   const std::string set1 = m_app->AccountSetFilePath(1);
   ASSERT_TRUE(fs::exists(set1 + "-wal") && fs::exists(set1 + "-shm"));
   fs::create_symlink(set1 + "-wal", m_dir + "/flowfile/walabu1.mdb");

@@ -24,10 +24,11 @@ const char kRunScriptSettings[] = "DataCount 1\nDataServer1 Data/data1.mdb\nWebF
 // Long enough for a start's first two ticks, whatever the machine is doing.
 constexpr int kTicksCeilingSeconds = 200;
 
+// The library's thread-safe build: the server runs many threads.
 std::string FakeTimeLibrary() {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/usr/lib", error)) {
-    const std::filesystem::path library = entry.path() / "faketime" / "libfaketime.so.1";
+    const std::filesystem::path library = entry.path() / "faketime" / "libfaketimeMT.so.1";
     if (std::filesystem::exists(library, error)) return library.string();
   }
   return {};

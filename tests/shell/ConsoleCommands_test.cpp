@@ -253,20 +253,27 @@ TEST_F(ConsoleCommands, ImportReplacesTheSetAndLogsEveryUserOff) {
   EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
 }
 
-// A set other than set 1 holds no automatic-backup rows: imported into set 1
-// it leaves their defaults there.
-TEST_F(ConsoleCommands, ImportIntoSetOneKeepsTheBackupSettings) {
+// A set other than set 1 holds no automatic-backup rows: imported into set 1,
+// or its base data copied there, it leaves their defaults there.
+TEST_F(ConsoleCommands, ImportOrBaseDataCopyIntoSetOneKeepsTheBackupSettings) {
   ASSERT_EQ(CountRows(Set(2), kSettingRows), 0);
   Dialog("套账备份", {"套账2", "bk2.mdb"});
   ASSERT_TRUE(m_server->WaitFor("吗？"));
   m_server->Type("Y");
   ASSERT_TRUE(m_server->WaitFor("套账备份成功"));
-  Dialog("套账导入", {"bk2.mdb", "套账1"});
-  ASSERT_TRUE(m_server->WaitFor("吗？"));
-  m_server->Type("Y");
-  ASSERT_TRUE(m_server->WaitFor("套账导入成功")) << m_server->Output();
-  EXPECT_EQ(CountRows(Set(1), kSettingRows), 11);
-  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
+  const std::pair<std::string, std::vector<std::string>> commands[] = {
+      {"套账导入成功", {"套账导入", "bk2.mdb", "套账1"}}, {"基础数据复制成功", {"基础数据复制", "套账2", "套账1"}}};
+  for (const auto& [success, typed] : commands) {
+    SCOPED_TRACE(typed[0]);
+    Execute(Set(1), "update GlobalConfig set nn = 5 where mainid = 'auto1'");
+    Dialog(typed[0], {typed[1], typed[2]});
+    ASSERT_TRUE(m_server->WaitFor("吗？"));
+    m_server->Type("Y");
+    ASSERT_TRUE(m_server->WaitFor(success)) << m_server->Output();
+    EXPECT_EQ(CountRows(Set(1), kSettingRows), 11);
+    EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
+    EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where nn = 5"), 0) << "the defaults, written anew";
+  }
 }
 
 TEST_F(ConsoleCommands, ImportOfAFileThatIsNoDatabaseChangesNothing) {

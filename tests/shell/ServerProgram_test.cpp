@@ -255,8 +255,7 @@ std::string UploadAnswer(int port, const std::string& name) {
 
 // The folders that the defaults name beside "Data" (the clients' files and
 // the backup targets) are made at the first start, and a later start keeps
-// what they hold. A folder that cannot be made is told once, and the server
-// serves on.
+// what they hold.
 TEST(ServerStartup, MakesTheFoldersOfItsDefaultsAndKeepsWhatTheyHold) {
   const std::string dir = MakeProgramDir("folders");
   InitialisedSetWithAdministrator(dir);
@@ -269,20 +268,47 @@ TEST(ServerStartup, MakesTheFoldersOfItsDefaultsAndKeepsWhatTheyHold) {
     EXPECT_TRUE(std::filesystem::exists(dir + "/file/first.txt")) << name;
     EXPECT_EQ(server.Output().find("cannot"), std::string::npos) << server.Output();
   }
+}
 
-  const std::string blocked = MakeProgramDir("blockedfolder");
-  InitialisedSetWithAdministrator(blocked);
-  WriteFile(blocked + "/file", "a file where the folder goes");
-  const int port = FreePort();
-  CServerProcess server(blocked, PortArgs(port, true), false);
-  ASSERT_TRUE(server.WaitFor("套账1: opened the database file")) << server.Output();
-  EXPECT_EQ(UploadAnswer(port, "upload.txt"), "++C00001N");
-  const std::string told = "cannot make the folder " + blocked + "/file: ";
-  const std::string output = server.Output();
-  EXPECT_NE(output.find(told), std::string::npos) << output;
-  EXPECT_EQ(output.find(told), output.rfind(told)) << "once: " << output;
-  EXPECT_TRUE(std::filesystem::is_directory(blocked + "/flowfile"));
-  EXPECT_EQ(testshell::ReadFile(blocked + "/file"), "a file where the folder goes");
+// A folder of the defaults that cannot be made, or written in (the server
+// obeying file permissions), is told once at start; the server serves on, and
+// the other folder is made.
+TEST(ServerStartup, AFolderOfTheDefaultsThatCannotBeUsedIsToldOnce) {
+  struct Case {
+    const char *folder, *other;
+    std::function<void(const std::string&)> spoil;
+    const char *told, *upload;
+  } cases[] = {
+      {"file", "flowfile", [](const std::string& path) { WriteFile(path, "a file where the folder goes"); },
+       "cannot make the folder ", "++C00001N"},
+      {"flowfile", "file",
+       [](const std::string& path) {
+         std::filesystem::create_directory(path);
+         std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+       },
+       "cannot write in the folder ", "++C00001Y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string dir = MakeProgramDir("blockedfolder");
+    InitialisedSetWithAdministrator(dir);
+    const std::string spoilt = dir + "/" + c.folder;
+    c.spoil(spoilt);
+    const int port = FreePort();
+    CServerProcess server(dir, PortArgs(port, true), false, true);
+    if (!server.WaitFor("套账1: opened the database file")) {
+      if (server.WaitExit() == testshell::kCannotObeyFilePermissions)
+        GTEST_SKIP() << "root cannot give up its override";
+      FAIL() << server.Output();
+    }
+    EXPECT_EQ(UploadAnswer(port, "upload.txt"), c.upload);
+    const std::string told = c.told + spoilt + ": ";
+    const std::string output = server.Output();
+    EXPECT_NE(output.find(told), std::string::npos) << output;
+    EXPECT_EQ(output.find(told), output.rfind(told)) << "once: " << output;
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/" + c.other));
+    std::filesystem::permissions(spoilt, std::filesystem::perms::owner_all);
+  }
 }
 
 TEST(ServerStartup, KeepsTheBackupSettingsOfASetThatHasABackupHour) {
