@@ -35,10 +35,11 @@ class CMainFrame {
   // database error is reported, not raised.
   void EnsureAutoBackupSettings();
   // After a command emptied a set or replaced its tables (the initialisation
-  // wizard's first step, the clearing, an import): set 1, which keeps the
-  // automatic backup's rows of every set, gets the defaults again at once
-  // where it lost them, with the day of the last automatic backup, and the
-  // hour that it holds now takes effect.
+  // wizard's first step, the clearing, an import, a base-data copy): set 1,
+  // which keeps the automatic backup's rows of every set, gets the defaults
+  // again at once where its hour is gone, the hour that it holds now takes
+  // effect, and its hour row gets this run's day of the last automatic backup
+  // in place of the one that came with the rows.
   void OnAccountSetReplaced(int32_t set);
   // The hour that the next ticks compare with, as the settings saved it.
   void SetBackupHour(const std::string& hour) { m_strBackupHour = hour; }

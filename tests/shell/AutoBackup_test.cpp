@@ -202,8 +202,8 @@ TEST_F(AutoBackupRun, RowsThatReplaceSetOneKeepThisRunsDay) {
   EXPECT_TRUE(Printed(CheckAt("20241217-13:30:00"), kSkippedToday));
   EXPECT_FALSE(BackupFile(2));
 
-  carry("");
-  Restart();  // a run that has not backed up
+  SetOne().Execute(std::string("update GlobalConfig set tt = '' where mainid = 'auto'"));
+  Restart();  // a run that knows of no backup
   carry("20241218");
   EXPECT_EQ(CheckAt("20241218-13:00:00"), GbkToTerminal(Succeeded(2)) + "\n");
 }
@@ -254,7 +254,8 @@ TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
 // A ring file that is a link to the write-ahead log or the shared-memory
 // index of an open set is skipped with a line: the copy renamed over it
 // would cut the set's connection off from the rows logged there. Set 2 is
-// not open; it is backed up from its file.
+// not open; it is backed up from its file. Set 3 has neither a connection nor
+// a file: it has nothing to copy and says nothing of its target.
 TEST_F(AutoBackupRun, SkipsATargetThatReachesTheLogOfAnOpenSet) {
   namespace fs = std::filesystem;
   CDaoDatabase().Create(m_app->AccountSetFilePath(2));
@@ -265,15 +266,18 @@ TEST_F(AutoBackupRun, SkipsATargetThatReachesTheLogOfAnOpenSet) {
   const std::vector<std::pair<int32_t, std::string>> targets = {{1, m_dir + "/flowfile/wal"},
                                                                 {2, m_dir + "/flowfile/shm"}};
   SetTargets(targets);
+  SetTargets({{3, m_dir + "/flowfile/wal"}});
   const std::string printed = BackUpForTheDay();
   for (const auto& [set, prefix] : targets) {
     const std::string line =
         "自动备份跳过: 套账" + std::to_string(set) + " 目标文件 " + prefix + "abu1.mdb 是服务器打开的数据库";
     EXPECT_NE(printed.find(GbkToTerminal(line)), std::string::npos) << printed;
   }
+  EXPECT_EQ(printed.find(GbkToTerminal("套账3")), std::string::npos) << printed;
   EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/walabu1.mdb", set1 + "-wal"));
   EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/shmabu1.mdb", set1 + "-shm"));
   EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
+  EXPECT_EQ(RingNumber(3), 1);
 }
 
 TEST_F(AutoBackupRun, ASettingsRowThatCannotBeReadLeavesTheTimerRunning) {

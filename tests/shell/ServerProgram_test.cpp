@@ -277,16 +277,17 @@ TEST(ServerStartup, AFolderOfTheDefaultsThatCannotBeUsedIsToldOnce) {
   struct Case {
     const char *folder, *other;
     std::function<void(const std::string&)> spoil;
+    bool obeyFilePermissions;
     const char *told, *upload;
   } cases[] = {
-      {"file", "flowfile", [](const std::string& path) { WriteFile(path, "a file where the folder goes"); },
+      {"file", "flowfile", [](const std::string& path) { WriteFile(path, "a file where the folder goes"); }, false,
        "cannot make the folder ", "++C00001N"},
       {"flowfile", "file",
        [](const std::string& path) {
          std::filesystem::create_directory(path);
          std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
        },
-       "cannot write in the folder ", "++C00001Y"},
+       true, "cannot write in the folder ", "++C00001Y"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);
@@ -295,7 +296,7 @@ TEST(ServerStartup, AFolderOfTheDefaultsThatCannotBeUsedIsToldOnce) {
     const std::string spoilt = dir + "/" + c.folder;
     c.spoil(spoilt);
     const int port = FreePort();
-    CServerProcess server(dir, PortArgs(port, true), false, true);
+    CServerProcess server(dir, PortArgs(port, true), false, c.obeyFilePermissions);
     if (!server.WaitFor("套账1: opened the database file")) {
       if (server.WaitExit() == testshell::kCannotObeyFilePermissions)
         GTEST_SKIP() << "root cannot give up its override";
