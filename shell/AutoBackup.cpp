@@ -8,34 +8,38 @@
 #include "shell/ServerApp.h"
 
 // A database error is reported and start-up goes on: the server serves
-// without the automatic backup's rows, as with set 1 closed.
-void CMainFrame::EnsureAutoBackupSettings() { WriteDefaultBackupSettingsReported(BackupDaySource::kStoredRow); }
+// without the automatic backup's rows, as with set 1 closed. The stored day
+// is read first: a blank hour's defaults keep it.
+void CMainFrame::EnsureAutoBackupSettings() {
+  try {
+    TakeStoredBackupDay();
+    WriteDefaultBackupSettings();
+  } catch (const std::exception& error) {
+    ReportSettingsNotWritten(error);
+  }
+}
 
 // The rows that set 1 holds now may carry another day than this run's (an
 // import of an older backup, or of another server's set): this run's day,
 // which start-up read from the rows then stored, replaces it.
 void CMainFrame::OnAccountSetReplaced(int32_t set) {
   if (set != 1) return;
-  WriteDefaultBackupSettingsReported(BackupDaySource::kThisRun);
+  try {
+    WriteDefaultBackupSettings();
+  } catch (const std::exception& error) {
+    ReportSettingsNotWritten(error);
+  }
   StoreLastBackupDay();
 }
 
-void CMainFrame::WriteDefaultBackupSettingsReported(BackupDaySource daySource) {
-  try {
-    WriteDefaultBackupSettings(daySource);
-  } catch (const std::exception& error) {
-    m_app.Report(std::string("自动备份设置写入失败: ") + error.what());
-  }
+void CMainFrame::ReportSettingsNotWritten(const std::exception& error) {
+  m_app.Report(std::string("自动备份设置写入失败: ") + error.what());
 }
 
-// The day of the last backup survives the default rows: a blank hour that
-// start-up replaces keeps it, and so does set 1 emptied while the server
-// runs.
-void CMainFrame::WriteDefaultBackupSettings(BackupDaySource daySource) {
+// The default rows carry this run's day of the last backup.
+void CMainFrame::WriteDefaultBackupSettings() {
   CGlobalConfigRec hour = BackupHourKey();
-  const bool stored = FindBackupSetting(m_app, hour);
-  if (stored && daySource == BackupDaySource::kStoredRow) TakeStoredBackupDay(hour.tt);
-  if (stored && !TrimWhiteSpace(hour.content).empty()) {
+  if (FindBackupSetting(m_app, hour) && !TrimWhiteSpace(hour.content).empty()) {
     m_strBackupHour = hour.content;
     return;
   }
@@ -53,9 +57,10 @@ void CMainFrame::WriteDefaultBackupSettings(BackupDaySource daySource) {
   m_strBackupHour = hour.content;
 }
 
-void CMainFrame::TakeStoredBackupDay(const std::string& day) {
-  if (!m_strLastBackupDay.empty() || day.empty()) return;
-  m_strLastBackupDay = day;
+void CMainFrame::TakeStoredBackupDay() {
+  CGlobalConfigRec hour = BackupHourKey();
+  if (!FindBackupSetting(m_app, hour) || hour.tt.empty()) return;
+  m_strLastBackupDay = hour.tt;
   m_bStoredDayUntold = true;
 }
 

@@ -3,6 +3,7 @@
 // table of shell/commands), the backup timer, and shut-down. On this
 // platform the window is the console.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -61,16 +62,10 @@ class CMainFrame {
   void BackUpForTheDay(int32_t set);
   // "自动备份" + outcome + ": 套账n " + detail, on the console and on stderr.
   void ReportAutoBackup(int32_t set, std::string_view outcome, std::string_view detail);
-  // Where the day of the last backup comes from when the settings are
-  // written: the stored hour row (start-up), or this run alone (after a
-  // command replaced set 1's rows).
-  enum class BackupDaySource { kStoredRow, kThisRun };
-  void WriteDefaultBackupSettings(BackupDaySource daySource);
-  // The same, a database error reported.
-  void WriteDefaultBackupSettingsReported(BackupDaySource daySource);
-  // Takes the stored day of the last automatic backup when this run has
-  // none yet.
-  void TakeStoredBackupDay(const std::string& day);
+  void WriteDefaultBackupSettings();
+  void ReportSettingsNotWritten(const std::exception& error);
+  // Takes the day of the last automatic backup from the hour's row (start-up).
+  void TakeStoredBackupDay();
   // Keeps m_strLastBackupDay in the hour's row where it holds another day.
   void StoreLastBackupDay();
 

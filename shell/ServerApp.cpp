@@ -44,11 +44,26 @@ void MakeParentFolder(const std::string& path) {
   if (error) throw CDbError(folder.string() + ": " + error.message());
 }
 
+// Makes the folder where it is missing; false, with the reason, when it
+// cannot be made (a file in its place, a parent without write access).
+bool MakeFolder(const std::string& folder, std::error_code& error) {
+  std::filesystem::create_directories(folder, error);
+  return !error;
+}
+
+// Whether the server may use the folder as the access mode (R_OK, W_OK,
+// X_OK) says; false, with the reason, when it may not.
+bool MayUseFolder(const std::string& folder, int mode, std::error_code& error) {
+  if (::access(folder.c_str(), mode) == 0) return true;
+  error.assign(errno, std::generic_category());
+  return false;
+}
+
 // Whether standard error leads where standard output does (one terminal, or
 // one file or pipe for both), where a second copy of a line only repeats it.
 bool StderrIsStdout() {
-  struct stat out {
-  }, err{};
+  struct stat out {};
+  struct stat err {};
   return ::fstat(STDOUT_FILENO, &out) == 0 && ::fstat(STDERR_FILENO, &err) == 0 && out.st_dev == err.st_dev &&
          out.st_ino == err.st_ino;
 }
@@ -296,9 +311,7 @@ int CServerApp::LoadConfigAndOpenLog() {
 bool CServerApp::PrepareDataFolder() {
   const std::string folder = ProgramPath("Data");
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error && ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-  if (!error) return true;
+  if (MakeFolder(folder, error) && MayUseFolder(folder, R_OK | W_OK | X_OK, error)) return true;
   MessageBox(folder + ": " + error.message(), BoxButtons::kOk);
   return false;
 }
@@ -311,15 +324,10 @@ void CServerApp::PrepareProgramFolders() {
   for (const auto& [name, consequence] : folders) {
     const std::string folder = ProgramPath(name);
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!error && !std::filesystem::is_directory(folder, error) && !error) {
-      error = std::make_error_code(std::errc::not_a_directory);
-    }
-    std::string problem = error ? "cannot make the folder " + folder + ": " + error.message() : "";
-    if (!error && ::access(folder.c_str(), W_OK | X_OK) != 0) {
-      problem = "cannot write in the folder " + folder + ": " + SystemReason();
-    }
-    if (!problem.empty()) Report(problem + " (" + consequence + ")");
+    std::string problem;
+    if (!MakeFolder(folder, error)) problem = "cannot make the folder ";
+    else if (!MayUseFolder(folder, W_OK | X_OK, error)) problem = "cannot write in the folder ";
+    if (!problem.empty()) Report(problem + folder + ": " + error.message() + " (" + consequence + ")");
   }
 }
 
