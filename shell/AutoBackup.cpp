@@ -72,7 +72,7 @@ void CMainFrame::CheckAutoBackup(std::string_view nowStamp) {
   std::string day = SafeMid(nowStamp, 0, 8);
   if (hour != m_strBackupHour) return;
   if (day == m_strLastBackupDay) {
-    if (m_bStoredDayUntold) m_app.Report("自动备份跳过: 今天(" + day + ")的自动备份已在这次启动前做过");
+    if (m_bStoredDayUntold) m_app.Report("自动备份跳过: 今天(" + day + ")的自动备份已在这次启动前运行过");
     m_bStoredDayUntold = false;
     return;
   }

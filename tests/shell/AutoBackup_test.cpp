@@ -108,7 +108,7 @@ class AutoBackupRun : public testing::Test {
   std::string Succeeded(int number) const {
     return "自动备份成功: 套账1 " + m_dir + "/flowfile/data1abu" + std::to_string(number) + ".mdb";
   }
-  static constexpr char kSkippedToday[] = "自动备份跳过: 今天(20241217)的自动备份已在这次启动前做过";
+  static constexpr char kSkippedToday[] = "自动备份跳过: 今天(20241217)的自动备份已在这次启动前运行过";
 
   bool BackupFile(int number) {
     return std::filesystem::exists(m_dir + "/flowfile/data1abu" + std::to_string(number) + ".mdb");

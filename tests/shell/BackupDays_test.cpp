@@ -114,7 +114,7 @@ TEST_F(BackupDays, TheFirstDaysOfANewProgramDirectory) {
   }
   {
     std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 13:10:00");
-    ASSERT_TRUE(server->WaitFor("自动备份跳过: 今天(20260601)的自动备份已在这次启动前做过", kTicksCeilingSeconds))
+    ASSERT_TRUE(server->WaitFor("自动备份跳过: 今天(20260601)的自动备份已在这次启动前运行过", kTicksCeilingSeconds))
         << server->Output();
     Stop(*server);
     EXPECT_EQ(server->Output().find("自动备份成功"), std::string::npos) << server->Output();
