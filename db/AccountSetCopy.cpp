@@ -170,6 +170,9 @@ std::vector<const BuiltRecord*> BuiltRecordsBut(const std::string& exclusions) {
   return copied;
 }
 
+// Where a backup of a set on a data source fills its copy of the template.
+std::string FillingPath(const std::string& target) { return target + ".filling"; }
+
 // The database file at path and the files that SQLite keeps beside it.
 void RemoveDatabaseFiles(const std::string& path) {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix);
@@ -276,7 +279,7 @@ int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::stri
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
                  const RefusedRowNotice& onRefused) {
   if (set.Store().CopyToFile(target)) return 0;
-  const std::string filling = target + ".filling";
+  const std::string filling = FillingPath(target);
   RemoveDatabaseFiles(filling);
   try {
     // The copy is synced once, filled, when it is put in place.
@@ -311,6 +314,12 @@ int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& t
     RemoveDatabaseFiles(filling);
     throw;
   }
+}
+
+void RemoveUnfinishedBackup(const std::string& target) {
+  std::error_code ignored;
+  std::filesystem::remove(PartialCopyPath(target), ignored);
+  RemoveDatabaseFiles(FillingPath(target));
 }
 
 int ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet,

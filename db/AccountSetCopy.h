@@ -65,6 +65,10 @@ int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::stri
 // it was. Database errors raise CDbError. Returns the rows refused.
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
                  const RefusedRowNotice& onRefused = {});
+// Removes what a backup into target that a crash cut short leaves beside
+// it: the partial copy of a file set, the filling copy of a set on a data
+// source, and the files that SQLite keeps beside that one.
+void RemoveUnfinishedBackup(const std::string& target);
 
 // Replaces the set's content by that of the backup file. A set kept in a
 // file takes the file's content in one step, gets the tables it lacks and

@@ -82,10 +82,12 @@ void StartWritingBack(const std::string& path) {
 }  // namespace
 
 void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath) {
-  const std::string partial = targetPath + ".part";
+  const std::string partial = PartialCopyPath(targetPath);
   CopyIntoNewFile(source, partial, true, "cannot copy the database to " + targetPath);
   PutDatabaseFileInPlace(partial, targetPath);
 }
+
+std::string PartialCopyPath(const std::string& targetPath) { return targetPath + ".part"; }
 
 void CopyDatabaseToPrivateFile(const CDaoDatabase& source, const std::string& path) {
   CopyIntoNewFile(source, path, false, "cannot copy the database to " + path);

@@ -7,9 +7,13 @@
 #include "platform/Dao.h"
 
 // Writes the database's current content to the file at targetPath,
-// replacing that file as a whole only once the copy is complete. Raises
+// replacing that file as a whole only once the copy is complete: it is
+// written at PartialCopyPath(targetPath) first and renamed at the end. Raises
 // CDbError when the copy cannot be made (a missing folder, say).
 void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath);
+// Where CopyDatabaseToFile writes before its rename: targetPath + ".part",
+// left there by a crash inside the copy.
+std::string PartialCopyPath(const std::string& targetPath);
 
 // Writes the database's current content into a new file at path that only
 // the caller uses until it puts the file in place (PutDatabaseFileInPlace):

@@ -1,141 +1,220 @@
-// The automatic backup: once a day, in the configured hour, each of the
-// account sets 1 to 10 whose backup is on is copied into the next file of
-// its ring of eleven backup files. The settings are GlobalConfig rows of
-// account set 1.
+#include "shell/AutoBackup.h"
+
+#include "db/AccountSetCopy.h"
+#include "db/AccountSetDb.h"
+#include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
-#include "shell/Backup.h"
-#include "shell/MainFrame.h"
 #include "shell/ServerApp.h"
 
-// A database error is reported and start-up goes on: the server serves
-// without the automatic backup's rows, as with set 1 closed. The stored day
-// is read first: a blank hour's defaults keep it.
-void CMainFrame::EnsureAutoBackupSettings() {
+namespace {
+
+constexpr char kDefaultHour[] = "13";
+
+bool IsBlank(const std::string& text) { return TrimWhiteSpace(text).empty(); }
+
+// The file of ring number n of a target prefix.
+std::string RingFile(const std::string& prefix, int32_t number) { return prefix + "abu" + FormatInt(number) + ".mdb"; }
+
+}  // namespace
+
+void CAutoBackup::Start() {
+  CAccountSetDb* settings = m_app.AccountSets().Open(1);
+  if (!settings) return;
   try {
-    TakeStoredBackupDay();
-    WriteDefaultBackupSettings();
+    CGlobalConfigRec hour = BackupHourKey();
+    const bool found = settings->FindGlobalConfigByKey(hour) == 1;
+    if (found && !hour.tt.empty()) {
+      m_strLastDay = hour.tt;
+      m_bStoredDayUntold = true;
+    }
+    if (found && !IsBlank(hour.content)) m_strHour = hour.content;
+    else WriteDefaultRows();
   } catch (const std::exception& error) {
-    ReportSettingsNotWritten(error);
-  }
-}
-
-// The rows that set 1 holds now may carry another day than this run's (an
-// import of an older backup, or of another server's set): this run's day,
-// which start-up read from the rows then stored, replaces it.
-void CMainFrame::OnAccountSetReplaced(int32_t set) {
-  if (set != 1) return;
-  try {
-    WriteDefaultBackupSettings();
-  } catch (const std::exception& error) {
-    ReportSettingsNotWritten(error);
-  }
-  StoreLastBackupDay();
-}
-
-void CMainFrame::ReportSettingsNotWritten(const std::exception& error) {
-  m_app.Report(std::string("自动备份设置写入失败: ") + error.what());
-}
-
-// The default rows carry this run's day of the last backup.
-void CMainFrame::WriteDefaultBackupSettings() {
-  CGlobalConfigRec hour = BackupHourKey();
-  if (FindBackupSetting(m_app, hour) && !TrimWhiteSpace(hour.content).empty()) {
-    m_strBackupHour = hour.content;
+    Tell(std::string("自动备份设置读写失败: ") + error.what());
     return;
   }
+  if (!IsBackupHour(m_strHour)) {
+    Tell("自动备份不会运行: 备份时间 \"" + m_strHour + "\" 不是00到23中的钟点，请在自动备份设置中改正");
+  }
+}
+
+// The default rows carry this run's day of the last backup, so that a blank
+// hour written again makes no second backup that day.
+void CAutoBackup::WriteDefaultRows() {
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     CGlobalConfigRec target = BackupTargetKey(set);
     target.content = m_app.ProgramPath("flowfile/data" + FormatInt(set));
     target.Changer = "Y";
     SaveBackupSetting(m_app, target);
   }
-  hour = BackupHourKey();
-  hour.content = "13";
-  hour.tt = m_strLastBackupDay;
+  CGlobalConfigRec hour = BackupHourKey();
+  hour.content = kDefaultHour;
+  hour.tt = m_strLastDay;
   hour.Changer = "Y";
   SaveBackupSetting(m_app, hour);
-  m_strBackupHour = hour.content;
+  m_strHour = hour.content;
 }
 
-void CMainFrame::TakeStoredBackupDay() {
-  CGlobalConfigRec hour = BackupHourKey();
-  if (!FindBackupSetting(m_app, hour) || hour.tt.empty()) return;
-  m_strLastBackupDay = hour.tt;
-  m_bStoredDayUntold = true;
-}
-
-// At most one automatic backup a day, across restarts: the day is stored
-// before the backup runs, so that a start later that day (the backup hour
-// again, or another hour that an administrator sets) finds it.
-void CMainFrame::CheckAutoBackup(std::string_view nowStamp) {
-  std::string hour = SafeMid(nowStamp, 9, 2);
-  std::string day = SafeMid(nowStamp, 0, 8);
-  if (hour != m_strBackupHour) return;
-  if (day == m_strLastBackupDay) {
-    if (m_bStoredDayUntold) m_app.Report("自动备份跳过: 今天(" + day + ")的自动备份已在这次启动前运行过");
-    m_bStoredDayUntold = false;
-    return;
-  }
-  m_strLastBackupDay = day;
+// At most one automatic backup a day, across restarts. A tick that cannot
+// read set 1's rows backs up no set and leaves the day uncounted, so that a
+// later tick of the hour that reads them makes the day's backups.
+void CAutoBackup::Check(std::string_view nowStamp) {
+  const std::string hour = SafeMid(nowStamp, 9, 2);
+  const std::string day = SafeMid(nowStamp, 0, 8);
+  if (hour != m_strHour) return;
+  if (day == m_strLastDay) return TellSkippedOnce(day);
+  AutoBackupRows rows;
+  const std::string problem = ReadRows(rows);
+  if (!problem.empty()) return TellUnreadable(day, problem);
+  m_strLastDay = day;
   m_bStoredDayUntold = false;
-  StoreLastBackupDay();
-  AutoBackupAll();
+  BackUpAll(rows);
+  StoreLastDay();
 }
 
-// A day that cannot be stored is reported; the backup runs all the same, and
-// this run keeps the day in memory.
-void CMainFrame::StoreLastBackupDay() {
+void CAutoBackup::BackUpAll() {
+  AutoBackupRows rows;
+  const std::string problem = ReadRows(rows);
+  if (!problem.empty()) return TellUnreadable(SafeMid(NowStamp(), 0, 8), problem);
+  BackUpAll(rows);
+}
+
+std::string CAutoBackup::ReadRows(AutoBackupRows& rows) {
+  CAccountSetDb* settings = m_app.AccountSets().Open(1);
+  if (!settings) return "未打开";
   try {
     CGlobalConfigRec hour = BackupHourKey();
-    if (!FindBackupSetting(m_app, hour) || hour.tt == m_strLastBackupDay) return;
-    hour.tt = m_strLastBackupDay;
-    SaveBackupSetting(m_app, hour);
+    if (settings->FindGlobalConfigByKey(hour) == 1) rows.hour = hour;
+    for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+      CGlobalConfigRec target = BackupTargetKey(set);
+      if (settings->FindGlobalConfigByKey(target) == 1) rows.targets[set - 1] = target;
+    }
   } catch (const std::exception& error) {
-    m_app.Report(std::string("自动备份日期保存失败: ") + error.what());
+    return error.what();
   }
+  return {};
 }
 
-// A set whose backup fails, or whose settings row cannot be read, is
-// reported on the console and stderr; the other sets are still backed up
-// and the timer goes on.
-void CMainFrame::AutoBackupAll() {
+// A set whose backup fails is told; the other sets are still backed up and
+// the timer goes on.
+void CAutoBackup::BackUpAll(AutoBackupRows& rows) {
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+    std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
+    if (!target || target->Changer != "Y") continue;
     try {
-      BackUpForTheDay(set);
+      BackUpSet(set, *target);
     } catch (const std::exception& error) {
-      ReportAutoBackup(set, "失败", error.what());
+      TellOutcome(set, "失败", error.what());
     }
   }
 }
 
-void CMainFrame::ReportAutoBackup(int32_t set, std::string_view outcome, std::string_view detail) {
-  m_app.Report("自动备份" + std::string(outcome) + ": 套账" + FormatInt(set) + " " + std::string(detail));
-}
-
-// A set that is not open is backed up from its file in the "Data" folder
-// when there is one; a set without either has nothing to copy and says
-// nothing, its number used up. A target that the server has open is skipped
-// (its number used up all the same): the copy would replace the file under
-// the connection that holds it. A backup that copied every row names its
-// file.
-void CMainFrame::BackUpForTheDay(int32_t set) {
-  CGlobalConfigRec target = BackupTargetKey(set);
-  if (!FindBackupSetting(m_app, target) || target.Changer != "Y") return;
-  target.nn = NextBackupNumber(target.nn);  // used up whether the copy succeeds or not
-  SaveBackupSetting(m_app, target);
+// The ring number is used up whether the copy succeeds or not. A set that is
+// not open is backed up from its file in the "Data" folder when there is
+// one; a set without either has nothing to copy and says nothing. What an
+// earlier run's copy into the ring left unfinished (a crash inside it) goes
+// first. A target that the server has open is skipped: the copy would
+// replace the file under the connection that holds it. A backup that copied
+// every row names its file.
+void CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target) {
+  target.nn = NextBackupNumber(target.nn);
+  SaveRingNumber(set, target);
   if (!CanBackUp(m_app, set)) return;
-  const std::string file = target.content + "abu" + FormatInt(target.nn) + ".mdb";
+  for (int32_t number = 1; number <= kBackupRingFiles; ++number)
+    RemoveUnfinishedBackup(RingFile(target.content, number));
+  const std::string file = RingFile(target.content, target.nn);
   if (IsOpenDatabaseFile(m_app, file, SpareFile::kIncluded)) {
-    ReportAutoBackup(set, "跳过", "目标文件 " + file + " 是服务器打开的数据库");
+    TellOutcome(set, "跳过", "目标文件 " + file + " 是服务器打开的数据库");
     return;
   }
-  int refused = BackupAccountSet(m_app, set, file, [&](std::string_view table, std::string_view key) {
-    m_app.Print("自动备份 套账" + FormatInt(set) + " " + RefusedRowLine(table, key));
+  const std::string folderProblem = BackupFolderProblem(file);
+  if (!folderProblem.empty()) {
+    TellOutcome(set, "失败", file + ": " + folderProblem);
+    return;
+  }
+  const std::string setName = "自动备份 套账" + FormatInt(set) + " ";
+  const int refused = BackupAccountSet(m_app, set, file, [&](std::string_view table, std::string_view key) {
+    m_app.Print(NowStamp() + " " + setName + RefusedRowLine(table, key));
   });
   if (refused > 0) {
-    m_app.Print("警告：自动备份 套账" + FormatInt(set) + " 有 " + FormatInt(refused) + " 行数据未能复制到 " + file +
-                "\n");
+    Tell("警告：" + setName + "有 " + FormatInt(refused) + " 行数据未能复制到 " + file);
     return;
   }
-  ReportAutoBackup(set, "成功", file);
+  TellOutcome(set, "成功", file);
 }
+
+void CAutoBackup::SaveRingNumber(int32_t set, CGlobalConfigRec& target) {
+  try {
+    SaveBackupSetting(m_app, target);
+  } catch (const std::exception& error) {
+    Tell("自动备份序号保存失败: 套账" + FormatInt(set) + " 的序号 " + FormatInt(target.nn) +
+         " 未能存入套账1: " + error.what());
+  }
+}
+
+// A day that cannot be stored is told; this run keeps it in memory.
+void CAutoBackup::StoreLastDay() {
+  try {
+    CGlobalConfigRec hour = BackupHourKey();
+    if (!FindBackupSetting(m_app, hour) || hour.tt == m_strLastDay) return;
+    hour.tt = m_strLastDay;
+    SaveBackupSetting(m_app, hour);
+  } catch (const std::exception& error) {
+    Tell(std::string("自动备份日期保存失败: ") + error.what());
+  }
+}
+
+int CAutoBackup::KeepSettingsThrough(int32_t set, const std::function<int()>& work) {
+  if (set != 1) return work();
+  AutoBackupRows kept;
+  const std::string problem = ReadRows(kept);
+  if (!problem.empty()) Tell("自动备份设置读取失败: 套账1 " + problem);
+  int result = 0;
+  try {
+    result = work();
+  } catch (...) {
+    if (problem.empty()) PutBack(kept);
+    throw;
+  }
+  if (problem.empty()) PutBack(kept);
+  return result;
+}
+
+// In one transaction: each row as it stood, a row that did not stand
+// removed; then, where the hour was missing or blank, the defaults, as
+// start-up writes them.
+void CAutoBackup::PutBack(const AutoBackupRows& kept) {
+  CAccountSetDb* settings = m_app.AccountSets().Open(1);
+  if (!settings) return;
+  auto putBack = [&](const std::optional<CGlobalConfigRec>& row, CGlobalConfigRec key) {
+    if (!row) return void(settings->DeleteByKey(key));
+    CGlobalConfigRec stood = *row;
+    settings->SaveGlobalConfig(stood);
+  };
+  try {
+    InOneTransaction(*settings, [&] {
+      for (int32_t set = 1; set <= kAutoBackupSets; ++set) putBack(kept.targets[set - 1], BackupTargetKey(set));
+      putBack(kept.hour, BackupHourKey());
+      if (!kept.hour || IsBlank(kept.hour->content)) WriteDefaultRows();
+    });
+  } catch (const std::exception& error) {
+    Tell(std::string("自动备份设置写入失败: ") + error.what());
+  }
+}
+
+void CAutoBackup::TellSkippedOnce(const std::string& day) {
+  if (m_bStoredDayUntold) Tell("自动备份跳过: 今天(" + day + ")的自动备份已在这次启动前运行过");
+  m_bStoredDayUntold = false;
+}
+
+void CAutoBackup::TellUnreadable(const std::string& day, const std::string& reason) {
+  if (day == m_strUnreadableToldDay) return;
+  m_strUnreadableToldDay = day;
+  TellOutcome(1, "失败", reason + "，读不到自动备份设置，读到之前不备份任何套账");
+}
+
+void CAutoBackup::TellOutcome(int32_t set, std::string_view outcome, std::string_view detail) {
+  Tell("自动备份" + std::string(outcome) + ": 套账" + FormatInt(set) + " " + std::string(detail));
+}
+
+void CAutoBackup::Tell(std::string_view line) { m_app.Report(NowStamp() + " " + std::string(line)); }

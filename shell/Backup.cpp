@@ -1,6 +1,10 @@
 #include "shell/Backup.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -66,7 +70,35 @@ void AppendFilesOfDatabase(std::vector<std::string>& files, const std::string& d
 
 }  // namespace
 
-int32_t NextBackupNumber(int32_t stored) { return (stored >= 1 && stored <= 10) ? stored + 1 : 1; }
+int32_t NextBackupNumber(int32_t stored) { return (stored >= 1 && stored < kBackupRingFiles) ? stored + 1 : 1; }
+
+const std::vector<std::string>& BackupHourChoices() {
+  static const std::vector<std::string> hours = [] {
+    std::vector<std::string> all;
+    for (int hour = 0; hour < 24; ++hour) all.push_back((hour < 10 ? "0" : "") + FormatInt(hour));
+    return all;
+  }();
+  return hours;
+}
+
+bool IsBackupHour(const std::string& hour) {
+  const std::vector<std::string>& hours = BackupHourChoices();
+  return std::find(hours.begin(), hours.end(), hour) != hours.end();
+}
+
+// Root may write in any folder whatever its mode, and access() says so; a
+// folder on a read-only file system is refused for root too.
+std::string BackupFolderProblem(const std::string& file) {
+  std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code error;
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) error.assign(errno, std::generic_category());
+  else if (!S_ISDIR(info.st_mode)) error = std::make_error_code(std::errc::not_a_directory);
+  else if (::access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+  if (!error) return {};
+  return "目标文件夹 " + folder.string() + " 不能使用: " + error.message();
+}
 
 bool CanBackUp(CServerApp& app, int32_t set) {
   return app.AccountSets().Open(set) || std::filesystem::exists(app.AccountSetFilePath(set));

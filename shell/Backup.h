@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/AccountSetCopy.h"
 #include "records/system/CGlobalConfigRec.h"
@@ -13,9 +14,20 @@ class CServerApp;
 
 // The automatic backup covers the account sets 1 to 10.
 inline constexpr int32_t kAutoBackupSets = 10;
+// Each set's ring of backup files is numbered 1 to 11.
+inline constexpr int32_t kBackupRingFiles = 11;
 
 // The next number of a set's ring of eleven backup files.
 int32_t NextBackupNumber(int32_t stored);
+
+// The hours that the automatic backup can be set to: "00" to "23", the two
+// characters that a time stamp's hour is compared with.
+const std::vector<std::string>& BackupHourChoices();
+bool IsBackupHour(const std::string& hour);
+// Why the folder of a backup file cannot take it (missing, no folder, not
+// writable): "目标文件夹 <folder> 不能使用: <reason>"; "" when it can. A file
+// without a folder is in the current directory.
+std::string BackupFolderProblem(const std::string& file);
 
 // Whether set n can be backed up: it is open, or its file in the "Data"
 // folder exists (a set that is not open is copied from that file).

@@ -187,6 +187,21 @@ std::string ShownValue(const DialogField& field) {
   return *field.value;
 }
 
+bool IsCheckBoxAnswer(const std::string& answer) {
+  return answer.empty() || answer == "Y" || answer == "y" || answer == "N" || answer == "n";
+}
+
+// Reads the field's answer after its prompt: a check box asks again until
+// it is answered Y or N (or Enter); false at the end of input.
+bool ReadAnswer(CConsole& console, const DialogField& field, const std::string& prompt, std::string& answer) {
+  if (field.isPassword) return console.ReadPassword(prompt, answer);
+  do {
+    console.Print(prompt);
+    if (!console.ReadLine(answer)) return false;
+  } while (field.isCheckBox && !IsCheckBoxAnswer(answer));
+  return true;
+}
+
 // Asks one field; false at the end of input.
 bool AskField(CConsole& console, const DialogField& field) {
   if (field.isReadOnly) {
@@ -202,14 +217,7 @@ bool AskField(CConsole& console, const DialogField& field) {
   if (field.isCheckBox) prompt += " (Y/N)";
   prompt += " [" + ShownValue(field) + "] ";
   std::string answer;
-  bool read = false;
-  if (field.isPassword) {
-    read = console.ReadPassword(prompt, answer);
-  } else {
-    console.Print(prompt);
-    read = console.ReadLine(answer);
-  }
-  if (!read) return false;
+  if (!ReadAnswer(console, field, prompt, answer)) return false;
   if (!answer.empty() && field.isCheckBox) {
     *field.value = (answer == "Y" || answer == "y") ? "Y" : "N";
   } else if (!answer.empty()) {

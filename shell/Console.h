@@ -92,7 +92,7 @@ struct DialogField {
   std::string label;                 // the control's label, as the window shows it
   std::string* value;                // the member the field is tied to
   std::vector<std::string> choices;  // a combo box's list; shown, typing is free
-  bool isCheckBox = false;           // value "Y" or "N"
+  bool isCheckBox = false;           // value "Y" or "N"; another answer asks again
   bool isPassword = false;           // read without echo; its value is never shown
   bool isReadOnly = false;           // shown, not asked
   // Runs once the field is answered (also with Enter), as a combo box's

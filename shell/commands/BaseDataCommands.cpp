@@ -98,9 +98,8 @@ void OnCopyBaseData(CServerApp& app, CConsole& console) {
                       });
   if (!ok) return;
   RunUnderWaitingTitle(app, console, "正在复制基础数据，这可能需要几分钟，请稍侯 ... ", "基础数据复制成功", [&] {
-    const int refused = CopyBaseData(*target, *source, PrintRefusedRows(console));
-    app.MainFrame().OnAccountSetReplaced(target->m_nSetNumber);
-    return refused;
+    return app.MainFrame().ReplaceAccountSetRows(
+        target->m_nSetNumber, [&] { return CopyBaseData(*target, *source, PrintRefusedRows(console)); });
   });
 }
 

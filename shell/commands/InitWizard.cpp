@@ -40,7 +40,7 @@ CAccountSetDb& InitSet(CServerApp& app, const InitWizardState& wizard) {
 
 // Step 1: the set, the company and the administrator; after the
 // administrator's Yes the set is emptied and gets its first three rows (set
-// 1 the automatic backup's settings too).
+// 1 keeps the automatic backup's settings).
 // False when the dialog is cancelled or the question answered No.
 bool InitStep1(CServerApp& app, CConsole& console, InitWizardState& wizard) {
   std::string setText;
@@ -62,8 +62,10 @@ bool InitStep1(CServerApp& app, CConsole& console, InitWizardState& wizard) {
   wizard.set = set->m_nSetNumber;
   const std::string question = "警告： 套账" + FormatInt(wizard.set) + " 的数据将全部丢失！ 你确定要做套帐初始化？";
   if (console.MessageBox(question, BoxButtons::kYesNo) != kIdYes) return false;
-  WriteStep1(*set, entries);
-  app.MainFrame().OnAccountSetReplaced(wizard.set);
+  app.MainFrame().ReplaceAccountSetRows(wizard.set, [&] {
+    WriteStep1(*set, entries);
+    return 0;
+  });
   return true;
 }
 

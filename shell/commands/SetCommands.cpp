@@ -77,9 +77,9 @@ void OnImport(CServerApp& app, CConsole& console) {
       });
   if (!ok) return;
   RunUnderWaitingTitle(app, console, "正在导入套账，这可能需要几分钟，请稍侯 ... ", "套账导入成功", [&] {
-    const int refused = ImportFromFile(*set, ChosenPath(app, source), app.WorkSet(), PrintRefusedRows(console));
-    app.MainFrame().OnAccountSetReplaced(set->m_nSetNumber);
-    return refused;
+    return app.MainFrame().ReplaceAccountSetRows(set->m_nSetNumber, [&] {
+      return ImportFromFile(*set, ChosenPath(app, source), app.WorkSet(), PrintRefusedRows(console));
+    });
   });
 }
 
@@ -93,9 +93,10 @@ void OnClearData(CServerApp& app, CConsole& console) {
   });
   if (!ok) return;
   RunUnderWaitingTitle(app, console, "正在清除数据，这可能需要几分钟，请稍侯 ... ", "数据清除成功", [&] {
-    ClearAllTables(*set);
-    app.MainFrame().OnAccountSetReplaced(set->m_nSetNumber);
-    return 0;
+    return app.MainFrame().ReplaceAccountSetRows(set->m_nSetNumber, [&] {
+      ClearAllTables(*set);
+      return 0;
+    });
   });
 }
 

@@ -5,8 +5,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <regex>
+#include <sstream>
 
 #include "db/AccountSetDb.h"
 #include "db/FileStore.h"
@@ -73,11 +77,22 @@ class AutoBackupRun : public testing::Test {
   CMainFrame& Frame() { return m_app->MainFrame(); }
   CAccountSetDb& SetOne() { return m_app->AccountSets().Connection(1); }
 
-  // The tick's check at the time stamp; what it printed.
+  // The tick's check at the time stamp; what it printed, each line without
+  // the time stamp that it must begin with.
   std::string CheckAt(const char* stamp) {
+    return Unstamped([&] { Frame().CheckAutoBackup(stamp); });
+  }
+  static std::string Unstamped(const std::function<void()>& run) {
     testing::internal::CaptureStdout();
-    Frame().CheckAutoBackup(stamp);
-    return testing::internal::GetCapturedStdout();
+    run();
+    std::istringstream printed(testing::internal::GetCapturedStdout());
+    static const std::regex kStamp("^[0-9]{8}-[0-9]{2}:[0-9]{2}:[0-9]{2} ");
+    std::string lines;
+    for (std::string line; std::getline(printed, line);) {
+      EXPECT_TRUE(std::regex_search(line, kStamp)) << line;
+      lines += std::regex_replace(line, kStamp, "") + "\n";
+    }
+    return lines;
   }
 
   int32_t RingNumber(int32_t set) {
@@ -97,6 +112,25 @@ class AutoBackupRun : public testing::Test {
       row.content = prefix;
       m_app->AccountSets().Connection(1).SaveGlobalConfig(row);
     }
+  }
+
+  // Every row of the automatic backup in set 1, one line each: its key,
+  // target or hour, ring number, day and on/off flag.
+  std::string BackupRows() {
+    sqlite3* file = static_cast<CFileStore&>(SetOne().Store()).Database().Handle();
+    std::string rows;
+    auto addRow = [](void* into, int columns, char** values, char**) {
+      std::string& text = *static_cast<std::string*>(into);
+      for (int column = 0; column < columns; ++column) text += std::string(values[column] ? values[column] : "-") + "|";
+      text += "\n";
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(file,
+                           "select mainid, subid, content, nn, tt, Changer from GlobalConfig "
+                           "where mainid like 'auto%' order by mainid",
+                           addRow, &rows, nullptr),
+              SQLITE_OK);
+    return rows;
   }
 
   // The day's backup run in the backup hour; what it printed.
@@ -165,47 +199,162 @@ TEST_F(AutoBackupRun, AStartOnTheDayOfABackupMakesNoSecondOneAndTheNextDayDoes) 
   EXPECT_EQ(RingNumber(1), 1);
 }
 
-// The wizard's first step empties set 1, the backup's settings with them:
-// they are written again at once, so that the hour's tick backs up, with the
-// day of the last backup, so that emptying the set after it makes no second
-// one that day, in this run or the next. Another set's emptying leaves set 1
-// as it is.
-TEST_F(AutoBackupRun, SetOneEmptiedGetsItsSettingsBackAtOnce) {
-  const std::string allRows = "select * from GlobalConfig";
-  SetOne().Execute(std::string("delete from GlobalConfig"));
-  Frame().OnAccountSetReplaced(2);
-  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1), allRows), 0);
-  Frame().OnAccountSetReplaced(1);
-  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1), allRows), 11);
-  EXPECT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
+// The automatic backup's rows belong to the server: a command that empties
+// set 1 or brings other rows into it (an older backup's ring number and day,
+// another program directory's target, a row that set 1 lacked) leaves them
+// as they stood, also when it fails, and the next backup writes the ring's
+// next file. Where the hour was blank, set 1 gets the defaults, with this
+// run's day.
+TEST_F(AutoBackupRun, SetOneKeepsTheBackupRowsThroughACommandThatReplacesItsRows) {
+  ASSERT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
+  SetTargets({{2, m_dir + "/flowfile/two"}});
+  SetOne().Execute(std::string("delete from GlobalConfig where mainid = 'auto5'"));
+  const std::string before = BackupRows();
+  auto bringOlderRows = [&] {
+    SetOne().Execute(
+        std::string("update GlobalConfig set nn = 2, tt = '20240101', content = '/elsewhere/data' "
+                    "where mainid like 'auto_%'"));
+    SetOne().Execute(std::string("update GlobalConfig set content = '09' where mainid = 'auto'"));
+    SetOne().Execute(
+        std::string("insert into GlobalConfig (mainid, subid, CompCode, content, Changer) "
+                    "values ('auto5', 'backup5', '001', '/elsewhere/data5', 'Y')"));
+  };
+  const struct {
+    const char* command;
+    std::function<int()> work;
+  } commands[] = {
+      {"emptied", [&] { return SetOne().Execute(std::string("delete from GlobalConfig")), 0; }},
+      {"replaced", [&] { return bringOlderRows(), 7; }},
+      {"failed",
+       [&]() -> int {
+         bringOlderRows();
+         throw CDbError("the command failed");
+       }},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.command);
+    if (std::string(c.command) == "failed") {
+      EXPECT_THROW(Frame().ReplaceAccountSetRows(1, c.work), CDbError);
+    } else {
+      EXPECT_EQ(Frame().ReplaceAccountSetRows(1, c.work), c.command[0] == 'r' ? 7 : 0);
+    }
+    EXPECT_EQ(BackupRows(), before);
+  }
+  EXPECT_EQ(CheckAt("20241218-13:00:00"), GbkToTerminal(Succeeded(2)) + "\n");
 
-  SetOne().Execute(std::string("delete from GlobalConfig"));
-  Frame().OnAccountSetReplaced(1);
-  EXPECT_EQ(CheckAt("20241217-13:30:00"), "");
-  Restart();
-  EXPECT_TRUE(Printed(CheckAt("20241217-13:40:00"), kSkippedToday));
-  EXPECT_EQ(RingNumber(1), 0) << "the ring starts again with the defaults";
+  SetOne().Execute(std::string("update GlobalConfig set content = ' ' where mainid = 'auto'"));
+  Frame().ReplaceAccountSetRows(1, [&] { return SetOne().Execute(std::string("delete from GlobalConfig")), 0; });
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1), "select * from GlobalConfig"), 11);
+  EXPECT_EQ(
+      testshell::CountRows(m_app->AccountSetFilePath(1),
+                           "select * from GlobalConfig where mainid = 'auto' and content = '13' and tt = '20241218'"),
+      1);
+  EXPECT_EQ(RingNumber(1), 0) << "the defaults";
 }
 
-// Rows that replace set 1's (an import of an older backup, or of another
-// server's set) bring the day that they were stored with: this run's day
-// takes its place, so that a start later that day makes no second backup,
-// and a day that this run never backed up on blocks no backup.
-TEST_F(AutoBackupRun, RowsThatReplaceSetOneKeepThisRunsDay) {
-  auto carry = [&](const char* day) {
-    SetOne().Execute("update GlobalConfig set tt = '" + std::string(day) + "' where mainid = 'auto'");
-    Frame().OnAccountSetReplaced(1);
+// Set 1 holds every set's rows: a tick of the hour that cannot read them
+// (set 1 not open, or its table unreadable) says so once, naming set 1
+// alone, backs up no set and leaves the day uncounted; a later tick of the
+// hour that reads them makes the day's backups, set 2's among them.
+TEST_F(AutoBackupRun, SetOneAwayAtTheHourBacksUpNoSetUntilItsRowsCanBeRead) {
+  const std::string setTwo = m_app->AccountSetFilePath(2);
+  {
+    CDaoDatabase created;
+    created.Create(setTwo);
+    CreateMissingTables(created, RecordSchemas());
+  }
+  m_app->AccountSets().Connection(2).OpenDao(setTwo);
+  auto renameTable = [&](const char* from, const char* to) {
+    sqlite3* file = static_cast<CFileStore&>(SetOne().Store()).Database().Handle();
+    const std::string sql = std::string("alter table ") + from + " rename to " + to;
+    ASSERT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   };
-  ASSERT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
-  carry("20241216");
-  Restart();
-  EXPECT_TRUE(Printed(CheckAt("20241217-13:30:00"), kSkippedToday));
-  EXPECT_FALSE(BackupFile(2));
+  const struct {
+    const char *day, *reason;
+    std::function<void()> away, back;
+  } cases[] = {
+      {"20241217", "未打开", [&] { SetOne().Close(); }, [&] { SetOne().OpenDao(m_app->AccountSetFilePath(1)); }},
+      {"20241218", "no such table: GlobalConfig", [&] { renameTable("GlobalConfig", "KeptAside"); },
+       [&] { renameTable("KeptAside", "GlobalConfig"); }},
+  };
+  int32_t number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const std::string day = c.day;
+    c.away();
+    const std::string told = CheckAt((day + "-13:00:00").c_str());
+    EXPECT_TRUE(told.starts_with(GbkToTerminal("自动备份失败: 套账1 "))) << told;
+    EXPECT_TRUE(told.ends_with(GbkToTerminal("，读不到自动备份设置，读到之前不备份任何套账") + "\n")) << told;
+    EXPECT_NE(told.find(GbkToTerminal(c.reason)), std::string::npos) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << "one line, of set 1 alone";
+    EXPECT_EQ(CheckAt((day + "-13:01:00").c_str()), "") << "told once";
+    c.back();
+    ++number;
+    const std::string printed = CheckAt((day + "-13:02:00").c_str());
+    EXPECT_TRUE(Printed(printed, Succeeded(number))) << printed;
+    EXPECT_TRUE(
+        Printed(printed, "自动备份成功: 套账2 " + m_dir + "/flowfile/data2abu" + std::to_string(number) + ".mdb"))
+        << printed;
+  }
+  m_app->AccountSets().Connection(2).Close();
+}
 
-  SetOne().Execute(std::string("update GlobalConfig set tt = '' where mainid = 'auto'"));
-  Restart();  // a run that knows of no backup
-  carry("20241218");
-  EXPECT_EQ(CheckAt("20241218-13:00:00"), GbkToTerminal(Succeeded(2)) + "\n");
+// A stored hour that no tick can match (a hand edit, an import) is told at
+// start-up in one line; an hour of 00 to 23 is not.
+TEST_F(AutoBackupRun, AnHourThatNoClockReachesIsToldAtStart) {
+  const struct {
+    const char* hour;
+    bool told;
+  } cases[] = {{"25", true},    {"ab", true},  {"1 3", true}, {"7", true},
+               {"13:00", true}, {"07", false}, {"00", false}, {"23", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hour);
+    SetOne().Execute("update GlobalConfig set content = '" + std::string(c.hour) + "' where mainid = 'auto'");
+    const std::string printed = Unstamped([&] { Restart(); });
+    const std::string told =
+        "自动备份不会运行: 备份时间 \"" + std::string(c.hour) + "\" 不是00到23中的钟点，请在自动备份设置中改正\n";
+    EXPECT_EQ(printed, c.told ? GbkToTerminal(told) : "");
+  }
+}
+
+// A copy that an earlier run left unfinished beside the set's ring files (a
+// crash inside it) goes at the set's next backup; a file of another name
+// stays. A target folder that is missing is named with the reason.
+TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
+  namespace fs = std::filesystem;
+  const std::string flow = m_dir + "/flowfile/";
+  const std::vector<std::string> leftovers = {"data1abu1.mdb.part", "data1abu7.mdb.filling",
+                                              "data1abu7.mdb.filling-wal", "data1abu11.mdb.part"};
+  for (const std::string& name : leftovers) testshell::WriteFile(flow + name, "unfinished");
+  testshell::WriteFile(flow + "keep.mdb.part", "another file's");
+  EXPECT_EQ(BackUpForTheDay(), GbkToTerminal(Succeeded(1)) + "\n");
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(flow + name)) << name;
+  EXPECT_TRUE(fs::exists(flow + "keep.mdb.part"));
+
+  SetTargets({{1, m_dir + "/missing/data1"}});
+  const std::string printed = CheckAt("20241218-13:00:00");
+  const std::string file = m_dir + "/missing/data1abu2.mdb";
+  EXPECT_TRUE(printed.starts_with(
+      GbkToTerminal("自动备份失败: 套账1 " + file + ": 目标文件夹 " + m_dir + "/missing 不能使用: ")))
+      << printed;
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+  EXPECT_EQ(RingNumber(1), 2) << "the number is used up all the same";
+}
+
+// A ring number that cannot be saved into set 1 is told, naming the set and
+// the number; the copy goes on into that number's file.
+TEST_F(AutoBackupRun, ARingNumberThatCannotBeSavedIsToldAndTheCopyGoesOn) {
+  sqlite3* file = static_cast<CFileStore&>(SetOne().Store()).Database().Handle();
+  ASSERT_EQ(sqlite3_exec(file,
+                         "create trigger refused before update of nn on GlobalConfig "
+                         "begin select raise(abort, 'refused'); end",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const std::string printed = BackUpForTheDay();
+  EXPECT_TRUE(Printed(printed, Succeeded(1))) << printed;
+  EXPECT_NE(printed.find(GbkToTerminal("自动备份序号保存失败: 套账1 的序号 1 未能存入套账1: ")), std::string::npos)
+      << printed;
+  EXPECT_EQ(RingNumber(1), 0);
 }
 
 TEST_F(AutoBackupRun, SkipsADisabledSetAndKeepsItsNumber) {

@@ -13,6 +13,10 @@
 
 #include "support/ServerProcess.h"
 
+#ifndef TALLY_STALL_SYNC_LIBRARY
+#error "TALLY_STALL_SYNC_LIBRARY names the library that holds the server before a backup's copy is put in place"
+#endif
+
 namespace {
 
 using testshell::CountRows;
@@ -23,6 +27,12 @@ const char kRunScriptSettings[] = "DataCount 1\nDataServer1 Data/data1.mdb\nWebF
 
 // Long enough for a start's first two ticks, whatever the machine is doing.
 constexpr int kTicksCeilingSeconds = 200;
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
 
 // The library's thread-safe build: the server runs many threads.
 std::string FakeTimeLibrary() {
@@ -45,9 +55,11 @@ class BackupDays : public testing::Test {
   }
 
   // The server on its console, its wall clock starting at the local time
-  // "YYYY-MM-DD hh:mm:ss" and running on from there.
-  std::unique_ptr<CServerProcess> StartAt(const std::string& localTime) {
-    testshell::WriteFile(m_wrapper, "#!/bin/sh\nexport LD_PRELOAD='" + m_library + "' FAKETIME='@" + localTime +
+  // "YYYY-MM-DD hh:mm:ss" and running on from there; a library named is
+  // preloaded into it beside the clock's.
+  std::unique_ptr<CServerProcess> StartAt(const std::string& localTime, const std::string& alsoPreloaded = {}) {
+    const std::string preloaded = alsoPreloaded.empty() ? m_library : m_library + " " + alsoPreloaded;
+    testshell::WriteFile(m_wrapper, "#!/bin/sh\nexport LD_PRELOAD='" + preloaded + "' FAKETIME='@" + localTime +
                                         "' FAKETIME_DONT_FAKE_MONOTONIC=1\nexec '" + testshell::ServerBinary() +
                                         "' \"$@\"\n");
     std::filesystem::permissions(m_wrapper, std::filesystem::perms::owner_all);
@@ -95,8 +107,9 @@ class BackupDays : public testing::Test {
 
 // The first start makes the folders that the defaults name; the wizard on
 // set 1 at 12:58 leaves the backup's settings in place, so that the tick of
-// 13:00 backs the set up and names the file. A restart at 13:10 makes no
-// second backup that day and says so; the next day's start makes one.
+// 13:00 backs the set up and names the file, on a line that begins with its
+// time stamp. A restart at 13:10 makes no second backup that day and says
+// so; the next day's start makes one.
 TEST_F(BackupDays, TheFirstDaysOfANewProgramDirectory) {
   {
     std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:58:30");
@@ -109,6 +122,9 @@ TEST_F(BackupDays, TheFirstDaysOfANewProgramDirectory) {
         CountRows(m_dir + "/Data/data1.mdb", "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1)
         << "the wizard leaves the backup's hour";
     ASSERT_TRUE(server->WaitFor(Succeeded(1), kTicksCeilingSeconds)) << server->Output();
+    const std::string output = server->Output();
+    const std::size_t line = output.find(Succeeded(1)) - std::string_view("20260601-13:00:00 ").size();
+    EXPECT_EQ(output.substr(line, 12), "20260601-13:") << "the line begins with its time stamp\n" << output;
     EXPECT_EQ(CountRows(RingFile(1), "select * from UserInfo where userid = 'ADMIN'"), 1) << "the wizard's set";
     Stop(*server);
   }
@@ -126,6 +142,57 @@ TEST_F(BackupDays, TheFirstDaysOfANewProgramDirectory) {
     Stop(*server);
   }
   EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb", "data1abu2.mdb"}));
+}
+
+// A crash inside the backup's copy: the first start is held at the sync of
+// the finished copy, before it is renamed into place, and killed there, which
+// leaves the copy's .part and no ring file. A restart within the hour backs
+// the set up into the next ring file and removes the .part, since the killed
+// run never counted the day.
+TEST_F(BackupDays, AStartAfterACrashInTheCopyMakesTheDaysBackup) {
+  const std::string partial = RingFile(1) + ".part";
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30", TALLY_STALL_SYNC_LIBRARY);
+    ASSERT_TRUE(server->WaitFor("stalled before putting " + partial + " in place", kTicksCeilingSeconds))
+        << server->Output();
+    server->Signal(SIGKILL);
+    EXPECT_EQ(server->WaitExit(), 128 + SIGKILL);
+  }
+  EXPECT_TRUE(std::filesystem::exists(partial));
+  EXPECT_FALSE(std::filesystem::exists(RingFile(1)));
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 13:05:00");
+    ASSERT_TRUE(server->WaitFor(Succeeded(2), kTicksCeilingSeconds)) << server->Output();
+    Stop(*server);
+    EXPECT_EQ(server->Output().find("自动备份跳过"), std::string::npos) << server->Output();
+  }
+  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu2.mdb"}));
+}
+
+// Set 1 keeps every set's backup settings, so while it cannot be opened no
+// set is backed up: the hour's tick says so once, naming set 1, and says
+// nothing of set 2, which opened.
+TEST_F(BackupDays, ADamagedSetOneIsToldAtTheHour) {
+  testshell::WriteFile(m_dir + "/Tallyhost.cfg",
+                       "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\nWebFlag N\n"
+                       "MessageBlock 1000\n");
+  std::filesystem::create_directories(m_dir + "/Data");
+  std::string notADatabase;
+  for (int line = 0; line < 200; ++line) notADatabase += "these are not the pages of a database\n";
+  testshell::WriteFile(m_dir + "/Data/data1.mdb", notADatabase);
+  const std::string notOpen = "自动备份失败: 套账1 未打开";
+  std::string output;
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30");
+    ASSERT_TRUE(server->WaitFor(notOpen, kTicksCeilingSeconds)) << server->Output();
+    Stop(*server);
+    output = server->Output();
+  }
+  EXPECT_NE(output.find("套账1打开失败"), std::string::npos) << output;
+  EXPECT_NE(output.find("file is not a database"), std::string::npos) << output;
+  EXPECT_EQ(Occurrences(output, notOpen), 1u) << output;
+  EXPECT_EQ(output.find("自动备份失败: 套账2"), std::string::npos) << output;
+  EXPECT_TRUE(FlowFiles().empty());
 }
 
 }  // namespace

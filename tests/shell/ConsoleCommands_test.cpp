@@ -253,26 +253,34 @@ TEST_F(ConsoleCommands, ImportReplacesTheSetAndLogsEveryUserOff) {
   EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
 }
 
-// A set other than set 1 holds no automatic-backup rows: imported into set 1,
-// or its base data copied there, it leaves their defaults there.
+// The automatic backup's rows belong to the server: an import into set 1,
+// or a copy of another set's base data there, leaves them as they stood,
+// whether the source lacks them or brings its own (an older ring number and
+// another target), so the next backup writes the ring's next file.
 TEST_F(ConsoleCommands, ImportOrBaseDataCopyIntoSetOneKeepsTheBackupSettings) {
   ASSERT_EQ(CountRows(Set(2), kSettingRows), 0);
   Dialog("套账备份", {"套账2", "bk2.mdb"});
   ASSERT_TRUE(m_server->WaitFor("吗？"));
   m_server->Type("Y");
   ASSERT_TRUE(m_server->WaitFor("套账备份成功"));
+  Execute(m_dir + "/bk2.mdb",
+          "insert into GlobalConfig (mainid, subid, CompCode, content, nn, Changer) "
+          "values ('auto1', 'backup1', '001', '/elsewhere/data1', 2, 'Y')");
+  const std::string kept = m_dir + "/flowfile/kept";
+  Execute(Set(1), "update GlobalConfig set nn = 5, content = '" + kept + "' where mainid = 'auto1'");
   const std::pair<std::string, std::vector<std::string>> commands[] = {
       {"套账导入成功", {"套账导入", "bk2.mdb", "套账1"}}, {"基础数据复制成功", {"基础数据复制", "套账2", "套账1"}}};
   for (const auto& [success, typed] : commands) {
     SCOPED_TRACE(typed[0]);
-    Execute(Set(1), "update GlobalConfig set nn = 5 where mainid = 'auto1'");
     Dialog(typed[0], {typed[1], typed[2]});
     ASSERT_TRUE(m_server->WaitFor("吗？"));
     m_server->Type("Y");
     ASSERT_TRUE(m_server->WaitFor(success)) << m_server->Output();
     EXPECT_EQ(CountRows(Set(1), kSettingRows), 11);
     EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
-    EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where nn = 5"), 0) << "the defaults, written anew";
+    EXPECT_EQ(
+        CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto1' and nn = 5 and content = '" + kept + "'"),
+        1);
   }
 }
 
@@ -285,8 +293,8 @@ TEST_F(ConsoleCommands, ImportOfAFileThatIsNoDatabaseChangesNothing) {
   EXPECT_EQ(CountRows(Set(1), kSettingRows), 11);
 }
 
-// Set 1 keeps the automatic backup's settings of every set: once cleared it
-// gets their defaults again at once, the hour and the ring numbers too.
+// Set 1 keeps the automatic backup's settings of every set: clearing it
+// leaves them as they stood, the hour and the ring numbers too.
 TEST_F(ConsoleCommands, ClearingEmptiesEveryTableOfTheSet) {
   Execute(Set(1), "update GlobalConfig set nn = 5, content = '09' where mainid in ('auto', 'auto2')");
   Execute(Set(1), "insert into UserInfo (userid, CompCode) values ('u1', '001')");
@@ -301,8 +309,8 @@ TEST_F(ConsoleCommands, ClearingEmptiesEveryTableOfTheSet) {
   m_server->Type("Y");
   ASSERT_TRUE(m_server->WaitFor("数据清除成功")) << m_server->Output();
   EXPECT_EQ(CountRows(Set(1), "select * from UserInfo"), 0);
-  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where nn = 0 and Changer = 'Y'"), 11);
-  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
+  EXPECT_EQ(CountRows(Set(1), kSettingRows), 11);
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where nn = 5 and content = '09'"), 2);
 }
 
 // The day of the last automatic backup, kept in the hour's row, stays too:
@@ -310,9 +318,11 @@ TEST_F(ConsoleCommands, ClearingEmptiesEveryTableOfTheSet) {
 TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
   Execute(Set(1), "update GlobalConfig set nn = 5 where mainid = 'auto2'");
   Execute(Set(1), "update GlobalConfig set tt = '20241217' where mainid = 'auto'");
+  std::filesystem::create_directory(m_dir + "/backups");
+  const std::string two = m_dir + "/backups/two";
   std::vector<std::string> answers = {"7"};
   for (int set = 1; set <= 10; ++set) {
-    answers.push_back(set == 2 ? "/backups/two" : "");
+    answers.push_back(set == 2 ? two : "");
     answers.push_back(set == 3 ? "N" : "");
   }
   Dialog("自动备份设置", answers);
@@ -322,10 +332,53 @@ TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
       [&] { return CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '07'") == 1; }));
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and tt = '20241217'"), 1);
   EXPECT_EQ(
-      CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto2' and content = '/backups/two' and nn = 5"), 1)
+      CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto2' and content = '" + two + "' and nn = 5"), 1)
       << "the ring number stays";
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto3' and Changer = 'N'"), 1);
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where Changer = 'Y'"), 10);
+}
+
+// OK refuses an hour that no clock reaches and a target of an enabled set in
+// a folder that cannot take its files, in a box, the dialog staying with
+// what was typed; a check box answered neither Y nor N asks again. Nothing
+// is saved until the values can be.
+TEST_F(ConsoleCommands, AutoBackupSettingsRefuseWhatNoBackupCouldUse) {
+  const std::string missing = m_dir + "/missing/two";
+  const struct {
+    const char *hour, *target, *refusal;
+  } cases[] = {
+      {"25", "", "备份时间只能是00到23中的钟点"},
+      {"1 3", "", "备份时间只能是00到23中的钟点"},
+      {"13:00", "", "备份时间只能是00到23中的钟点"},
+      {"08", missing.c_str(), "目标文件夹 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hour);
+    std::vector<std::string> answers = {c.hour};
+    for (int set = 1; set <= 10; ++set) answers.insert(answers.end(), {set == 2 ? c.target : "", ""});
+    Dialog("自动备份设置", answers);
+    ASSERT_TRUE(m_server->WaitFor(c.refusal)) << m_server->Output();
+    ASSERT_TRUE(m_server->WaitFor("-- 自动备份设置 --")) << "the dialog asks again";
+    for (int line = 0; line < 21; ++line) m_server->Type("");
+    m_server->Type("2");
+  }
+  EXPECT_NE(m_server->Output().find("套帐2：目标文件夹 " + m_dir + "/missing 不能使用: No such file or directory"),
+            std::string::npos)
+      << m_server->Output();
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
+
+  // The "1" that Dialog types for OK is neither Y nor N either: a third ask.
+  Dialog("自动备份设置", {"9", "", "x"});
+  const std::string checkBox = "套帐1：是否起用 (Y/N) [Y] ";
+  ASSERT_TRUE(m_server->WaitFor(checkBox) && m_server->WaitFor(checkBox)) << "the check box asks again";
+  m_server->Type("N");
+  for (int line = 0; line < 18; ++line) m_server->Type("");
+  m_server->Type("1");
+  m_server->Type("?");
+  ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)"));
+  ASSERT_TRUE(testnet::WaitUntil(
+      [&] { return CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '09'") == 1; }));
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto1' and Changer = 'N'"), 1);
 }
 
 }  // namespace
@@ -379,9 +432,15 @@ TEST_P(OdbcSetCommands, ImportEmptiesTheSetAndCopiesTheFileIntoIt) {
   Confirmed({"套账备份", "套账1", "bk.mdb"}, "套账备份成功");
   Execute(m_dir + "/bk.mdb", "delete from GlobalConfig where mainid <> 'auto'");
   Execute(m_dir + "/bk.mdb", "insert into UserInfo (userid, CompCode, active) values ('u1', '001', 'Y')");
+  {
+    CDatabase source;
+    source.Open(m_login.dsn, m_login.user, m_login.password);
+    source.ExecuteSQL("insert into UserInfo (userid, CompCode, active) values ('gone', '001', 'Y')");
+  }
   Confirmed({"套账导入", "bk.mdb", "套账1"}, "套账导入成功");
-  EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 1);
+  EXPECT_EQ(CountOdbcRows(m_login, "select * from UserInfo where userid = 'gone'"), 0);
   EXPECT_EQ(CountOdbcRows(m_login, "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
+  EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11) << "the automatic backup's rows kept";
 }
 
 // The spare connection holds the file of the last import: no backup target
@@ -417,7 +476,7 @@ TEST_P(OdbcSetCommands, ImportOfAMissingFileStopsBeforeTheSetIsEmptied) {
   EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
 }
 
-// Emptied, set 1 gets the automatic backup's default rows back at once.
+// Emptied, set 1 keeps the automatic backup's rows as they stood.
 TEST_P(OdbcSetCommands, ClearingEmptiesTheSource) {
   {
     CDatabase source;
@@ -426,7 +485,7 @@ TEST_P(OdbcSetCommands, ClearingEmptiesTheSource) {
   }
   Confirmed({"32802", "套账1"}, "数据清除成功");
   EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
-  EXPECT_EQ(CountOdbcRows(m_login, "select * from GlobalConfig where nn = 5 or tt = 'kept'"), 0);
+  EXPECT_EQ(CountOdbcRows(m_login, "select * from GlobalConfig where nn = 5 and tt = 'kept'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, OdbcSetCommands, testing::Values(Source::Sqlite, Source::Postgres),

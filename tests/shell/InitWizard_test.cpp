@@ -69,8 +69,12 @@ class InitWizard : public testshell::ConsoleSetTest {
   std::string LogIn(const std::string& text) { return testnet::LoginOutcome(m_port, text); }
 };
 
+// The automatic backup's rows belong to the server, not to the books that
+// the wizard erases: a target set and its ring number stay.
 TEST_P(InitWizard, ANewSetGetsItsRowsAndItsAdministratorLogsIn) {
   EXPECT_EQ(LogIn("ADMIN.s3cret.1..001"), "M") << "not initialised yet";
+  const std::string target = m_dir + "/flowfile/books";
+  Execute("update GlobalConfig set nn = 6, content = '" + target + "' where mainid = 'auto1'");
   AnswerStep1("套账1", "admin");
   ASSERT_TRUE(m_server->WaitFor("警告： 套账1 的数据将全部丢失！ 你确定要做套帐初始化？")) << m_server->Output();
   m_server->Type("Y");
@@ -96,7 +100,8 @@ TEST_P(InitWizard, ANewSetGetsItsRowsAndItsAdministratorLogsIn) {
   EXPECT_EQ(Rows("select * from Period where Period = '01' and Status = 2 and SecondStatus = 2"), 1);
   EXPECT_EQ(Rows("select * from GenericDefine where DefineName = 'NYYX'"), 1);
   EXPECT_EQ(Rows("select * from GlobalConfig where mainid = 'auto' and content = '13' and Changer = 'Y'"), 1)
-      << "the automatic backup's hour, written again at once";
+      << "the automatic backup's hour, kept";
+  EXPECT_EQ(Rows("select * from GlobalConfig where mainid = 'auto1' and nn = 6 and content = '" + target + "'"), 1);
   EXPECT_EQ(Rows("select * from GlobalConfig where mainid = 'account' and subid = 'initial' and content = '210002'"),
             1);
   // Second-level codes of two digits are widened to three.
