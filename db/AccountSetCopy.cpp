@@ -173,9 +173,12 @@ std::vector<const BuiltRecord*> BuiltRecordsBut(const std::string& exclusions) {
 // Where a backup of a set on a data source fills its copy of the template.
 std::string FillingPath(const std::string& target) { return target + ".filling"; }
 
+// What names a database file and the files that SQLite keeps beside it.
+constexpr const char* kDatabaseFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
+
 // The database file at path and the files that SQLite keeps beside it.
 void RemoveDatabaseFiles(const std::string& path) {
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix);
+  for (const char* suffix : kDatabaseFileSuffixes) std::filesystem::remove(path + suffix);
 }
 
 // What a copied set must not inherit: the accounting status starts afresh,
@@ -316,10 +319,12 @@ int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& t
   }
 }
 
+// A file that cannot be removed stays: the backup that follows replaces or
+// reports what matters, its own target.
 void RemoveUnfinishedBackup(const std::string& target) {
   std::error_code ignored;
   std::filesystem::remove(PartialCopyPath(target), ignored);
-  RemoveDatabaseFiles(FillingPath(target));
+  for (const char* suffix : kDatabaseFileSuffixes) std::filesystem::remove(FillingPath(target) + suffix, ignored);
 }
 
 int ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet,

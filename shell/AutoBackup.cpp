@@ -3,6 +3,7 @@
 #include "db/AccountSetCopy.h"
 #include "db/AccountSetDb.h"
 #include "db/RequestTransaction.h"
+#include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "shell/ServerApp.h"
 
@@ -17,9 +18,11 @@ std::string RingFile(const std::string& prefix, int32_t number) { return prefix 
 
 }  // namespace
 
-void CAutoBackup::Start() {
+void CAutoBackup::Start() { m_bSettingsTaken = TakeSettings(true); }
+
+bool CAutoBackup::TakeSettings(bool tellFailure) {
   CAccountSetDb* settings = m_app.AccountSets().Open(1);
-  if (!settings) return;
+  if (!settings) return false;
   try {
     CGlobalConfigRec hour = BackupHourKey();
     const bool found = settings->FindGlobalConfigByKey(hour) == 1;
@@ -30,12 +33,13 @@ void CAutoBackup::Start() {
     if (found && !IsBlank(hour.content)) m_strHour = hour.content;
     else WriteDefaultRows();
   } catch (const std::exception& error) {
-    Tell(std::string("自动备份设置读写失败: ") + error.what());
-    return;
+    if (tellFailure) Tell(std::string("自动备份设置读写失败: ") + error.what());
+    return false;
   }
   if (!IsBackupHour(m_strHour)) {
     Tell("自动备份不会运行: 备份时间 \"" + m_strHour + "\" 不是00到23中的钟点，请在自动备份设置中改正");
   }
+  return true;
 }
 
 // The default rows carry this run's day of the last backup, so that a blank
@@ -55,10 +59,14 @@ void CAutoBackup::WriteDefaultRows() {
   m_strHour = hour.content;
 }
 
-// At most one automatic backup a day, across restarts. A tick that cannot
-// read set 1's rows backs up no set and leaves the day uncounted, so that a
-// later tick of the hour that reads them makes the day's backups.
+// At most one automatic backup a day, across restarts. Until start-up's
+// reading of the hour and the stored day has succeeded (set 1 was away), each
+// tick tries it again, silently: the hour and day in use are only the
+// defaults until then. A tick that cannot read set 1's rows backs up no set
+// and leaves the day uncounted, so that a later tick of the hour that reads
+// them makes the day's backups.
 void CAutoBackup::Check(std::string_view nowStamp) {
+  if (!m_bSettingsTaken) m_bSettingsTaken = TakeSettings(false);
   const std::string hour = SafeMid(nowStamp, 9, 2);
   const std::string day = SafeMid(nowStamp, 0, 8);
   if (hour != m_strHour) return;
@@ -68,7 +76,7 @@ void CAutoBackup::Check(std::string_view nowStamp) {
   if (!problem.empty()) return TellUnreadable(day, problem);
   m_strLastDay = day;
   m_bStoredDayUntold = false;
-  BackUpAll(rows);
+  BackUpAll(rows, day);
   StoreLastDay();
 }
 
@@ -76,7 +84,7 @@ void CAutoBackup::BackUpAll() {
   AutoBackupRows rows;
   const std::string problem = ReadRows(rows);
   if (!problem.empty()) return TellUnreadable(SafeMid(NowStamp(), 0, 8), problem);
-  BackUpAll(rows);
+  BackUpAll(rows, {});
 }
 
 std::string CAutoBackup::ReadRows(AutoBackupRows& rows) {
@@ -96,32 +104,44 @@ std::string CAutoBackup::ReadRows(AutoBackupRows& rows) {
 }
 
 // A set whose backup fails is told; the other sets are still backed up and
-// the timer goes on.
-void CAutoBackup::BackUpAll(AutoBackupRows& rows) {
+// the timer goes on. On a tick each set's target row keeps the day on which
+// its backup ended (tt), a failed one's too: a start after a crash inside a
+// later set's copy backs up only the sets that had not ended that day, so
+// that restarts do not fill the rings of the others with copies of one day.
+void CAutoBackup::BackUpAll(AutoBackupRows& rows, const std::string& day) {
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
     if (!target || target->Changer != "Y") continue;
+    if (!day.empty() && target->tt == day) continue;
     try {
       BackUpSet(set, *target);
     } catch (const std::exception& error) {
       TellOutcome(set, "失败", error.what());
     }
+    if (!day.empty()) StoreSetDay(set, *target, day);
+  }
+}
+
+void CAutoBackup::StoreSetDay(int32_t set, CGlobalConfigRec& target, const std::string& day) {
+  target.tt = day;
+  try {
+    SaveBackupSetting(m_app, target);
+  } catch (const std::exception& error) {
+    Tell("自动备份日期保存失败: 套账" + FormatInt(set) + " " + error.what());
   }
 }
 
 // The ring number is used up whether the copy succeeds or not. A set that is
 // not open is backed up from its file in the "Data" folder when there is
-// one; a set without either has nothing to copy and says nothing. What an
-// earlier run's copy into the ring left unfinished (a crash inside it) goes
-// first. A target that the server has open is skipped: the copy would
-// replace the file under the connection that holds it. A backup that copied
-// every row names its file.
+// one; a set without either has nothing to copy and says nothing. A target
+// that the server has open is skipped: the copy would replace the file under
+// the connection that holds it. Once the folder is known to be usable, what
+// an earlier run's copy into the ring left unfinished (a crash inside it)
+// goes. A backup that copied every row names its file.
 void CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target) {
   target.nn = NextBackupNumber(target.nn);
   SaveRingNumber(set, target);
   if (!CanBackUp(m_app, set)) return;
-  for (int32_t number = 1; number <= kBackupRingFiles; ++number)
-    RemoveUnfinishedBackup(RingFile(target.content, number));
   const std::string file = RingFile(target.content, target.nn);
   if (IsOpenDatabaseFile(m_app, file, SpareFile::kIncluded)) {
     TellOutcome(set, "跳过", "目标文件 " + file + " 是服务器打开的数据库");
@@ -131,6 +151,9 @@ void CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target) {
   if (!folderProblem.empty()) {
     TellOutcome(set, "失败", file + ": " + folderProblem);
     return;
+  }
+  for (int32_t number = 1; number <= kBackupRingFiles; ++number) {
+    RemoveUnfinishedBackup(RingFile(target.content, number));
   }
   const std::string setName = "自动备份 套账" + FormatInt(set) + " ";
   const int refused = BackupAccountSet(m_app, set, file, [&](std::string_view table, std::string_view key) {
@@ -173,17 +196,19 @@ int CAutoBackup::KeepSettingsThrough(int32_t set, const std::function<int()>& wo
   try {
     result = work();
   } catch (...) {
-    if (problem.empty()) PutBack(kept);
+    if (problem.empty()) PutBack(kept, Defaults::kNotWritten);
     throw;
   }
-  if (problem.empty()) PutBack(kept);
+  if (problem.empty()) PutBack(kept, Defaults::kWhereTheHourIsBlank);
+  else PutDefaultsWhereTheHourIsBlank();
   return result;
 }
 
 // In one transaction: each row as it stood, a row that did not stand
-// removed; then, where the hour was missing or blank, the defaults, as
-// start-up writes them.
-void CAutoBackup::PutBack(const AutoBackupRows& kept) {
+// removed; then, after a command that ended, the defaults where the hour
+// was missing or blank, as start-up writes them. A command that failed may
+// have changed nothing: it leaves such rows as they were.
+void CAutoBackup::PutBack(const AutoBackupRows& kept, Defaults defaults) {
   CAccountSetDb* settings = m_app.AccountSets().Open(1);
   if (!settings) return;
   auto putBack = [&](const std::optional<CGlobalConfigRec>& row, CGlobalConfigRec key) {
@@ -191,12 +216,25 @@ void CAutoBackup::PutBack(const AutoBackupRows& kept) {
     CGlobalConfigRec stood = *row;
     settings->SaveGlobalConfig(stood);
   };
+  const bool writeDefaults = defaults == Defaults::kWhereTheHourIsBlank && (!kept.hour || IsBlank(kept.hour->content));
   try {
     InOneTransaction(*settings, [&] {
       for (int32_t set = 1; set <= kAutoBackupSets; ++set) putBack(kept.targets[set - 1], BackupTargetKey(set));
       putBack(kept.hour, BackupHourKey());
-      if (!kept.hour || IsBlank(kept.hour->content)) WriteDefaultRows();
+      if (writeDefaults) WriteDefaultRows();
     });
+  } catch (const std::exception& error) {
+    Tell(std::string("自动备份设置写入失败: ") + error.what());
+  }
+}
+
+// Where the rows could not be read before the command, what the command left
+// stands, with the defaults where it left no hour.
+void CAutoBackup::PutDefaultsWhereTheHourIsBlank() {
+  try {
+    CGlobalConfigRec hour = BackupHourKey();
+    if (!FindBackupSetting(m_app, hour) || IsBlank(hour.content)) WriteDefaultRows();
+    else m_strHour = hour.content;
   } catch (const std::exception& error) {
     Tell(std::string("自动备份设置写入失败: ") + error.what());
   }
@@ -217,4 +255,5 @@ void CAutoBackup::TellOutcome(int32_t set, std::string_view outcome, std::string
   Tell("自动备份" + std::string(outcome) + ": 套账" + FormatInt(set) + " " + std::string(detail));
 }
 
-void CAutoBackup::Tell(std::string_view line) { m_app.Report(NowStamp() + " " + std::string(line)); }
+// A database's error text may hold line breaks: the line stays one line.
+void CAutoBackup::Tell(std::string_view line) { m_app.Report(NowStamp() + " " + CleanLogText(line)); }

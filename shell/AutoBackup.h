@@ -48,15 +48,25 @@ class CAutoBackup {
   int KeepSettingsThrough(int32_t set, const std::function<int()>& work);
 
  private:
+  // Where the default rows are written after a command that replaced set 1's.
+  enum class Defaults { kWhereTheHourIsBlank, kNotWritten };
+
+  // Start-up's reading of the hour and the stored day (and the defaults
+  // where the hour is blank); false where set 1 could not be read.
+  bool TakeSettings(bool tellFailure);
   // Reads every row of the backup into rows; "" when read, else why not.
   std::string ReadRows(AutoBackupRows& rows);
-  void BackUpAll(AutoBackupRows& rows);
+  // The backups of the rows' enabled sets; on a tick's day, those whose
+  // backup has not ended that day.
+  void BackUpAll(AutoBackupRows& rows, const std::string& day);
+  void StoreSetDay(int32_t set, CGlobalConfigRec& target, const std::string& day);
   void BackUpSet(int32_t set, CGlobalConfigRec& target);
   // The ring number of the target row saved into set 1; a failure is told
   // naming set 1, and the copy goes on.
   void SaveRingNumber(int32_t set, CGlobalConfigRec& target);
   void WriteDefaultRows();
-  void PutBack(const AutoBackupRows& kept);
+  void PutBack(const AutoBackupRows& kept, Defaults defaults);
+  void PutDefaultsWhereTheHourIsBlank();
   // Keeps m_strLastDay in the hour's row where it holds another day.
   void StoreLastDay();
   void TellSkippedOnce(const std::string& day);
@@ -76,6 +86,9 @@ class CAutoBackup {
   // read back at start-up, so that a start on the day of a backup does not
   // back up again, and one after a crash inside the backups does.
   std::string m_strLastDay;
+  // Whether start-up's reading of set 1's settings has succeeded; until it
+  // has, each tick tries it again.
+  bool m_bSettingsTaken = false;
   // Whether m_strLastDay was read back at start-up and the first tick in the
   // hour has not yet told that the day's backup ran before.
   bool m_bStoredDayUntold = false;

@@ -164,6 +164,13 @@ bool CConsole::ReadLine(std::string& line) {
   return true;
 }
 
+namespace {
+
+bool IsYes(const std::string& answer) { return answer == "Y" || answer == "y" || answer == "是"; }
+bool IsNo(const std::string& answer) { return answer == "N" || answer == "n" || answer == "否"; }
+
+}  // namespace
+
 int CConsole::MessageBox(std::string_view text, BoxButtons buttons) {
   Print(std::string(text) + "\n");
   if (buttons == BoxButtons::kOk) {
@@ -174,8 +181,8 @@ int CConsole::MessageBox(std::string_view text, BoxButtons buttons) {
     Print("[是(Y)/否(N)] ");
     std::string answer;
     if (!ReadLine(answer)) return kIdNo;
-    if (answer == "Y" || answer == "y" || answer == "是") return kIdYes;
-    if (answer == "N" || answer == "n" || answer == "否") return kIdNo;
+    if (IsYes(answer)) return kIdYes;
+    if (IsNo(answer)) return kIdNo;
   }
 }
 
@@ -187,12 +194,11 @@ std::string ShownValue(const DialogField& field) {
   return *field.value;
 }
 
-bool IsCheckBoxAnswer(const std::string& answer) {
-  return answer.empty() || answer == "Y" || answer == "y" || answer == "N" || answer == "n";
-}
+// A check box takes what a message box takes for Yes and No, and Enter.
+bool IsCheckBoxAnswer(const std::string& answer) { return answer.empty() || IsYes(answer) || IsNo(answer); }
 
 // Reads the field's answer after its prompt: a check box asks again until
-// it is answered Y or N (or Enter); false at the end of input.
+// it is answered Yes or No (or Enter); false at the end of input.
 bool ReadAnswer(CConsole& console, const DialogField& field, const std::string& prompt, std::string& answer) {
   if (field.isPassword) return console.ReadPassword(prompt, answer);
   do {
@@ -219,7 +225,7 @@ bool AskField(CConsole& console, const DialogField& field) {
   std::string answer;
   if (!ReadAnswer(console, field, prompt, answer)) return false;
   if (!answer.empty() && field.isCheckBox) {
-    *field.value = (answer == "Y" || answer == "y") ? "Y" : "N";
+    *field.value = IsYes(answer) ? "Y" : "N";
   } else if (!answer.empty()) {
     *field.value = answer;
   }

@@ -133,6 +133,22 @@ class AutoBackupRun : public testing::Test {
     return rows;
   }
 
+  void RenameTable(const char* from, const char* to) {
+    sqlite3* file = static_cast<CFileStore&>(SetOne().Store()).Database().Handle();
+    const std::string sql = std::string("alter table ") + from + " rename to " + to;
+    ASSERT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  // Opens set 2 in a new file of its own.
+  void OpenSetTwo() {
+    const std::string setTwo = m_app->AccountSetFilePath(2);
+    {
+      CDaoDatabase created;
+      created.Create(setTwo);
+      CreateMissingTables(created, RecordSchemas());
+    }
+    m_app->AccountSets().Connection(2).OpenDao(setTwo);
+  }
+
   // The day's backup run in the backup hour; what it printed.
   std::string BackUpForTheDay() { return CheckAt("20241217-13:40:00"); }
 
@@ -242,8 +258,21 @@ TEST_F(AutoBackupRun, SetOneKeepsTheBackupRowsThroughACommandThatReplacesItsRows
   }
   EXPECT_EQ(CheckAt("20241218-13:00:00"), GbkToTerminal(Succeeded(2)) + "\n");
 
+  // A blank hour: a command that failed, or one on another set, writes no
+  // defaults into set 1; one that ended on set 1 does.
   SetOne().Execute(std::string("update GlobalConfig set content = ' ' where mainid = 'auto'"));
-  Frame().ReplaceAccountSetRows(1, [&] { return SetOne().Execute(std::string("delete from GlobalConfig")), 0; });
+  const std::string blankHour = BackupRows();
+  auto emptySetOne = [&] { return SetOne().Execute(std::string("delete from GlobalConfig")), 0; };
+  EXPECT_THROW(Frame().ReplaceAccountSetRows(1,
+                                             [&]() -> int {
+                                               emptySetOne();
+                                               throw CDbError("the command failed");
+                                             }),
+               CDbError);
+  EXPECT_EQ(BackupRows(), blankHour);
+  EXPECT_EQ(Frame().ReplaceAccountSetRows(2, [] { return 3; }), 3);
+  EXPECT_EQ(BackupRows(), blankHour);
+  Frame().ReplaceAccountSetRows(1, emptySetOne);
   EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1), "select * from GlobalConfig"), 11);
   EXPECT_EQ(
       testshell::CountRows(m_app->AccountSetFilePath(1),
@@ -257,18 +286,8 @@ TEST_F(AutoBackupRun, SetOneKeepsTheBackupRowsThroughACommandThatReplacesItsRows
 // alone, backs up no set and leaves the day uncounted; a later tick of the
 // hour that reads them makes the day's backups, set 2's among them.
 TEST_F(AutoBackupRun, SetOneAwayAtTheHourBacksUpNoSetUntilItsRowsCanBeRead) {
-  const std::string setTwo = m_app->AccountSetFilePath(2);
-  {
-    CDaoDatabase created;
-    created.Create(setTwo);
-    CreateMissingTables(created, RecordSchemas());
-  }
-  m_app->AccountSets().Connection(2).OpenDao(setTwo);
-  auto renameTable = [&](const char* from, const char* to) {
-    sqlite3* file = static_cast<CFileStore&>(SetOne().Store()).Database().Handle();
-    const std::string sql = std::string("alter table ") + from + " rename to " + to;
-    ASSERT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  };
+  OpenSetTwo();
+  auto renameTable = [&](const char* from, const char* to) { RenameTable(from, to); };
   const struct {
     const char *day, *reason;
     std::function<void()> away, back;
@@ -319,7 +338,7 @@ TEST_F(AutoBackupRun, AnHourThatNoClockReachesIsToldAtStart) {
 
 // A copy that an earlier run left unfinished beside the set's ring files (a
 // crash inside it) goes at the set's next backup; a file of another name
-// stays. A target folder that is missing is named with the reason.
+// stays. A target folder that cannot be used is named with the reason.
 TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
   namespace fs = std::filesystem;
   const std::string flow = m_dir + "/flowfile/";
@@ -331,14 +350,22 @@ TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
   for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(flow + name)) << name;
   EXPECT_TRUE(fs::exists(flow + "keep.mdb.part"));
 
-  SetTargets({{1, m_dir + "/missing/data1"}});
-  const std::string printed = CheckAt("20241218-13:00:00");
-  const std::string file = m_dir + "/missing/data1abu2.mdb";
-  EXPECT_TRUE(printed.starts_with(
-      GbkToTerminal("自动备份失败: 套账1 " + file + ": 目标文件夹 " + m_dir + "/missing 不能使用: ")))
-      << printed;
-  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
-  EXPECT_EQ(RingNumber(1), 2) << "the number is used up all the same";
+  // A folder that is missing, and one under a file; the copy's leftovers
+  // there are not looked for.
+  testshell::WriteFile(m_dir + "/afile", "a file, not a folder");
+  const struct {
+    const char *day, *folder, *reason;
+    int32_t number;
+  } cases[] = {{"20241218", "/missing", "No such file or directory", 2}, {"20241219", "/afile", "Not a directory", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    SetTargets({{1, m_dir + c.folder + "/data1"}});
+    const std::string printed = CheckAt((std::string(c.day) + "-13:00:00").c_str());
+    const std::string file = m_dir + c.folder + "/data1abu" + std::to_string(c.number) + ".mdb";
+    EXPECT_EQ(printed, GbkToTerminal("自动备份失败: 套账1 " + file + ": 目标文件夹 " + m_dir + c.folder +
+                                     " 不能使用: " + c.reason + "\n"));
+    EXPECT_EQ(RingNumber(1), c.number) << "the number is used up all the same";
+  }
 }
 
 // A ring number that cannot be saved into set 1 is told, naming the set and
@@ -347,14 +374,65 @@ TEST_F(AutoBackupRun, ARingNumberThatCannotBeSavedIsToldAndTheCopyGoesOn) {
   sqlite3* file = static_cast<CFileStore&>(SetOne().Store()).Database().Handle();
   ASSERT_EQ(sqlite3_exec(file,
                          "create trigger refused before update of nn on GlobalConfig "
-                         "begin select raise(abort, 'refused'); end",
+                         "begin select raise(abort, 'refused\nby a trigger'); end",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   const std::string printed = BackUpForTheDay();
   EXPECT_TRUE(Printed(printed, Succeeded(1))) << printed;
   EXPECT_NE(printed.find(GbkToTerminal("自动备份序号保存失败: 套账1 的序号 1 未能存入套账1: ")), std::string::npos)
       << printed;
+  EXPECT_NE(printed.find("refused by a trigger"), std::string::npos) << "one line, every line stamped";
   EXPECT_EQ(RingNumber(1), 0);
+}
+
+// Where set 1's rows could not be read before a command, what the command
+// left stands, with the defaults where it left no hour.
+TEST_F(AutoBackupRun, ACommandOnAnUnreadableSetOneLeavesTheDefaults) {
+  RenameTable("GlobalConfig", "KeptAside");
+  const std::string printed = Unstamped([&] {
+    Frame().ReplaceAccountSetRows(1, [&] {
+      RenameTable("KeptAside", "GlobalConfig");
+      return SetOne().Execute(std::string("delete from GlobalConfig")), 0;
+    });
+  });
+  EXPECT_TRUE(printed.starts_with(GbkToTerminal("自动备份设置读取失败: 套账1 "))) << printed;
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
+                                 "select * from GlobalConfig where mainid like 'auto%' and Changer = 'Y'"),
+            11);
+}
+
+// A start that found set 1 away takes its hour and stored day at the first
+// tick that can read them: a backup already run that day is not made again
+// at the default hour, and the stored hour holds.
+TEST_F(AutoBackupRun, AStartWithoutSetOneTakesTheSettingsOnceItIsBack) {
+  SetOne().Execute(std::string("update GlobalConfig set content = '05', tt = '20241217' where mainid = 'auto'"));
+  SetOne().Close();
+  m_app = std::make_unique<CServerApp>();
+  m_app->Settings().programDir = m_dir;
+  Frame().EnsureAutoBackupSettings();
+  SetOne().OpenDao(m_app->AccountSetFilePath(1));
+  EXPECT_EQ(CheckAt("20241217-13:00:00"), "") << "not the default hour";
+  EXPECT_TRUE(Printed(CheckAt("20241217-05:30:00"), kSkippedToday));
+  EXPECT_FALSE(BackupFile(1));
+  EXPECT_EQ(CheckAt("20241218-05:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
+}
+
+// Each set's backup counts once it has ended: a restart inside the hour after
+// a crash in set 2's copy (set 1 done, set 2 and the day not) backs up set 2
+// alone, and set 1's ring keeps its files.
+TEST_F(AutoBackupRun, ARestartAfterACrashBacksUpOnlyTheSetsNotEndedThatDay) {
+  OpenSetTwo();
+  const std::string setTwo = "自动备份成功: 套账2 " + m_dir + "/flowfile/data2abu";
+  const std::string first = BackUpForTheDay();
+  ASSERT_TRUE(Printed(first, Succeeded(1)) && Printed(first, setTwo + "1.mdb")) << first;
+  SetOne().Execute(std::string("update GlobalConfig set tt = '20241216' where mainid in ('auto', 'auto2')"));
+  m_app->AccountSets().Connection(2).Close();
+  Restart();
+  m_app->AccountSets().Connection(2).OpenDao(m_app->AccountSetFilePath(2));
+  EXPECT_EQ(CheckAt("20241217-13:45:00"), GbkToTerminal(setTwo + "2.mdb") + "\n");
+  EXPECT_EQ(RingNumber(1), 1);
+  EXPECT_FALSE(BackupFile(2));
+  m_app->AccountSets().Connection(2).Close();
 }
 
 TEST_F(AutoBackupRun, SkipsADisabledSetAndKeepsItsNumber) {
