@@ -20,26 +20,38 @@ std::string RingFile(const std::string& prefix, int32_t number) { return prefix 
 
 void CAutoBackup::Start() { m_bSettingsTaken = TakeSettings(true); }
 
+// The settings count as taken once the hour's row has been read: writing
+// the defaults after that is tried once, so that a set 1 that can be read
+// but not written never brings the stored day back over this run's.
 bool CAutoBackup::TakeSettings(bool tellFailure) {
   CAccountSetDb* settings = m_app.AccountSets().Open(1);
   if (!settings) return false;
+  CGlobalConfigRec hour = BackupHourKey();
+  bool found = false;
   try {
-    CGlobalConfigRec hour = BackupHourKey();
-    const bool found = settings->FindGlobalConfigByKey(hour) == 1;
-    if (found && !hour.tt.empty()) {
-      m_strLastDay = hour.tt;
-      m_bStoredDayUntold = true;
-    }
-    if (found && !IsBlank(hour.content)) m_strHour = hour.content;
-    else WriteDefaultRows();
+    found = settings->FindGlobalConfigByKey(hour) == 1;
   } catch (const std::exception& error) {
     if (tellFailure) Tell(std::string("自动备份设置读写失败: ") + error.what());
     return false;
   }
+  if (found && !hour.tt.empty()) {
+    m_strLastDay = hour.tt;
+    m_bStoredDayUntold = true;
+  }
+  if (found && !IsBlank(hour.content)) m_strHour = hour.content;
+  else WriteDefaultRowsTold(*settings);
   if (!IsBackupHour(m_strHour)) {
     Tell("自动备份不会运行: 备份时间 \"" + m_strHour + "\" 不是00到23中的钟点，请在自动备份设置中改正");
   }
   return true;
+}
+
+void CAutoBackup::WriteDefaultRowsTold(CAccountSetDb& settings) {
+  try {
+    InOneTransaction(settings, [&] { WriteDefaultRows(); });
+  } catch (const std::exception& error) {
+    Tell(std::string("自动备份设置写入失败: ") + error.what());
+  }
 }
 
 // The default rows carry this run's day of the last backup, so that a blank
@@ -104,8 +116,8 @@ std::string CAutoBackup::ReadRows(AutoBackupRows& rows) {
 }
 
 // A set whose backup fails is told; the other sets are still backed up and
-// the timer goes on. On a tick each set's target row keeps the day on which
-// its backup ended (tt), a failed one's too: a start after a crash inside a
+// the timer goes on. On a tick each set's target row keeps, once its backup
+// has ended (failed too), the tick's day (tt): a start after a crash inside a
 // later set's copy backs up only the sets that had not ended that day, so
 // that restarts do not fill the rings of the others with copies of one day.
 void CAutoBackup::BackUpAll(AutoBackupRows& rows, const std::string& day) {
@@ -157,7 +169,9 @@ void CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target) {
   }
   const std::string setName = "自动备份 套账" + FormatInt(set) + " ";
   const int refused = BackupAccountSet(m_app, set, file, [&](std::string_view table, std::string_view key) {
-    m_app.Print(NowStamp() + " " + setName + RefusedRowLine(table, key));
+    std::string line = setName + RefusedRowLine(table, key);
+    line.pop_back();  // its line break, kept below the cleaning of the key's text
+    m_app.Print(NowStamp() + " " + CleanLogText(line) + "\n");
   });
   if (refused > 0) {
     Tell("警告：" + setName + "有 " + FormatInt(refused) + " 行数据未能复制到 " + file);
@@ -231,13 +245,19 @@ void CAutoBackup::PutBack(const AutoBackupRows& kept, Defaults defaults) {
 // Where the rows could not be read before the command, what the command left
 // stands, with the defaults where it left no hour.
 void CAutoBackup::PutDefaultsWhereTheHourIsBlank() {
+  CAccountSetDb* settings = m_app.AccountSets().Open(1);
+  if (!settings) return;
+  CGlobalConfigRec hour = BackupHourKey();
   try {
-    CGlobalConfigRec hour = BackupHourKey();
-    if (!FindBackupSetting(m_app, hour) || IsBlank(hour.content)) WriteDefaultRows();
-    else m_strHour = hour.content;
+    if (settings->FindGlobalConfigByKey(hour) == 1 && !IsBlank(hour.content)) {
+      m_strHour = hour.content;
+      return;
+    }
   } catch (const std::exception& error) {
-    Tell(std::string("自动备份设置写入失败: ") + error.what());
+    Tell("自动备份设置读取失败: 套账1 " + std::string(error.what()));
+    return;
   }
+  WriteDefaultRowsTold(*settings);
 }
 
 void CAutoBackup::TellSkippedOnce(const std::string& day) {

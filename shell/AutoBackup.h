@@ -16,6 +16,7 @@
 #include "records/system/CGlobalConfigRec.h"
 #include "shell/Backup.h"
 
+class CAccountSetDb;
 class CServerApp;
 
 // The automatic backup's rows as set 1 holds them: the hour's, and the
@@ -31,8 +32,9 @@ class CAutoBackup {
 
   // Start-up: takes the hour and the day of the last backup from set 1,
   // writes the default rows where the hour is missing or blank, and tells an
-  // hour that no clock reaches. Where set 1 cannot be read, the run keeps the
-  // default hour. A database error is told, not raised.
+  // hour that no clock reaches. Where set 1 cannot be read, the ticks use the
+  // default hour until one of them reads set 1's. A database error is told,
+  // not raised.
   void Start();
   // The minute tick's check, at the time stamp ("%Y%m%d-%H:%M:%S").
   void Check(std::string_view nowStamp);
@@ -43,8 +45,10 @@ class CAutoBackup {
   // Runs work, a command that empties or replaces the rows of the set, and
   // returns what it returns. Where the set is set 1, the automatic backup's
   // rows are then written back as they stood before it (those it lacked
-  // removed, the defaults where the hour was missing or blank), also when
-  // the work throws; a database error there is told, not raised.
+  // removed), also when the work throws; after work that ended, the defaults
+  // where the hour was missing or blank. Rows that could not be read before
+  // the work are not written back: what it left stands, with the defaults
+  // where it left no hour. A database error there is told, not raised.
   int KeepSettingsThrough(int32_t set, const std::function<int()>& work);
 
  private:
@@ -64,7 +68,10 @@ class CAutoBackup {
   // The ring number of the target row saved into set 1; a failure is told
   // naming set 1, and the copy goes on.
   void SaveRingNumber(int32_t set, CGlobalConfigRec& target);
+  // Writes the default rows into set 1 (inside the caller's transaction).
   void WriteDefaultRows();
+  // The same in a transaction of its own; a failure is told.
+  void WriteDefaultRowsTold(CAccountSetDb& settings);
   void PutBack(const AutoBackupRows& kept, Defaults defaults);
   void PutDefaultsWhereTheHourIsBlank();
   // Keeps m_strLastDay in the hour's row where it holds another day.
@@ -84,7 +91,8 @@ class CAutoBackup {
   // The day ("%Y%m%d") on which the automatic backup last ran. It is kept in
   // the column tt of the hour's row once the day's backups have ended, and
   // read back at start-up, so that a start on the day of a backup does not
-  // back up again, and one after a crash inside the backups does.
+  // back up again, and one after a crash inside the backups backs up the
+  // sets whose backup had not ended.
   std::string m_strLastDay;
   // Whether start-up's reading of set 1's settings has succeeded; until it
   // has, each tick tries it again.

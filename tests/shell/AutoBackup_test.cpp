@@ -346,6 +346,7 @@ TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
                                               "data1abu7.mdb.filling-wal", "data1abu11.mdb.part"};
   for (const std::string& name : leftovers) testshell::WriteFile(flow + name, "unfinished");
   testshell::WriteFile(flow + "keep.mdb.part", "another file's");
+  fs::create_directories(flow + "data1abu5.mdb.filling/held");  // cannot be removed: the backup goes on
   EXPECT_EQ(BackUpForTheDay(), GbkToTerminal(Succeeded(1)) + "\n");
   for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(flow + name)) << name;
   EXPECT_TRUE(fs::exists(flow + "keep.mdb.part"));
@@ -366,6 +367,24 @@ TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
                                      " 不能使用: " + c.reason + "\n"));
     EXPECT_EQ(RingNumber(1), c.number) << "the number is used up all the same";
   }
+}
+
+// A set 1 that can be read but not written, with a blank hour: start-up's
+// defaults fail once, told, and the day's backup is made once all the same,
+// not again at each later tick of the hour.
+TEST_F(AutoBackupRun, ASetOneThatRefusesWritesIsBackedUpOnceADay) {
+  SetOne().Execute(std::string("update GlobalConfig set content = ' ', tt = '20241216' where mainid = 'auto'"));
+  sqlite3* file = static_cast<CFileStore&>(SetOne().Store()).Database().Handle();
+  for (const char* change : {"insert", "update"}) {
+    const std::string trigger = std::string("create trigger refused_") + change + " before " + change +
+                                " on GlobalConfig begin select raise(abort, 'refused'); end";
+    ASSERT_EQ(sqlite3_exec(file, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  EXPECT_EQ(Unstamped([&] { Frame().EnsureAutoBackupSettings(); }),
+            GbkToTerminal("自动备份设置写入失败: statement failed: refused\n"));
+  EXPECT_TRUE(Printed(CheckAt("20241217-13:00:00"), Succeeded(1)));
+  EXPECT_EQ(CheckAt("20241217-13:01:00"), "");
+  EXPECT_EQ(CheckAt("20241217-13:02:00"), "");
 }
 
 // A ring number that cannot be saved into set 1 is told, naming the set and

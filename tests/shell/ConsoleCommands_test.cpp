@@ -371,7 +371,7 @@ TEST_F(ConsoleCommands, AutoBackupSettingsRefuseWhatNoBackupCouldUse) {
   Dialog("自动备份设置", {"9", "", "x"});
   const std::string checkBox = "套帐1：是否起用 (Y/N) [Y] ";
   ASSERT_TRUE(m_server->WaitFor(checkBox) && m_server->WaitFor(checkBox)) << "the check box asks again";
-  m_server->Type("N");
+  m_server->Type("否");
   for (int line = 0; line < 18; ++line) m_server->Type("");
   m_server->Type("1");
   m_server->Type("?");
