@@ -34,7 +34,9 @@ bool CAutoBackup::TakeSettings(bool tellFailure) {
     if (tellFailure) Tell(std::string("自动备份设置读写失败: ") + error.what());
     return false;
   }
-  if (found && !hour.tt.empty()) {
+  // A stored day never replaces a later one that this run backed up on
+  // ("%Y%m%d" compares as text) but could not store.
+  if (found && hour.tt > m_strLastDay) {
     m_strLastDay = hour.tt;
     m_bStoredDayUntold = true;
   }
@@ -73,8 +75,8 @@ void CAutoBackup::WriteDefaultRows() {
 
 // At most one automatic backup a day, across restarts. Until start-up's
 // reading of the hour and the stored day has succeeded (set 1 was away), each
-// tick tries it again, silently: the hour and day in use are only the
-// defaults until then. A tick that cannot read set 1's rows backs up no set
+// tick tries it again, a read that fails untold: the hour and day in use are
+// only the defaults until then. A tick that cannot read set 1's rows backs up no set
 // and leaves the day uncounted, so that a later tick of the hour that reads
 // them makes the day's backups.
 void CAutoBackup::Check(std::string_view nowStamp) {
@@ -170,7 +172,7 @@ void CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target) {
   const std::string setName = "自动备份 套账" + FormatInt(set) + " ";
   const int refused = BackupAccountSet(m_app, set, file, [&](std::string_view table, std::string_view key) {
     std::string line = setName + RefusedRowLine(table, key);
-    line.pop_back();  // its line break, kept below the cleaning of the key's text
+    line.pop_back();  // the line break, taken off so that the cleaning keeps it
     m_app.Print(NowStamp() + " " + CleanLogText(line) + "\n");
   });
   if (refused > 0) {
