@@ -13,9 +13,6 @@ constexpr char kDefaultHour[] = "13";
 
 bool IsBlank(const std::string& text) { return TrimWhiteSpace(text).empty(); }
 
-// The file of ring number n of a target prefix.
-std::string RingFile(const std::string& prefix, int32_t number) { return prefix + "abu" + FormatInt(number) + ".mdb"; }
-
 }  // namespace
 
 void CAutoBackup::Start() { m_bSettingsTaken = TakeSettings(true); }
@@ -76,9 +73,9 @@ void CAutoBackup::WriteDefaultRows() {
 // At most one automatic backup a day, across restarts. Until start-up's
 // reading of the hour and the stored day has succeeded (set 1 was away), each
 // tick tries it again, a read that fails untold: the hour and day in use are
-// only the defaults until then. A tick that cannot read set 1's rows backs up no set
-// and leaves the day uncounted, so that a later tick of the hour that reads
-// them makes the day's backups.
+// only the defaults until then. A tick that cannot read set 1's rows backs
+// up no set and leaves the day uncounted, so that a later tick of the hour
+// that reads them makes the day's backups.
 void CAutoBackup::Check(std::string_view nowStamp) {
   if (!m_bSettingsTaken) m_bSettingsTaken = TakeSettings(false);
   const std::string hour = SafeMid(nowStamp, 9, 2);
@@ -156,7 +153,7 @@ void CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target) {
   target.nn = NextBackupNumber(target.nn);
   SaveRingNumber(set, target);
   if (!CanBackUp(m_app, set)) return;
-  const std::string file = RingFile(target.content, target.nn);
+  const std::string file = BackupRingFile(target.content, target.nn);
   if (IsOpenDatabaseFile(m_app, file, SpareFile::kIncluded)) {
     TellOutcome(set, "跳过", "目标文件 " + file + " 是服务器打开的数据库");
     return;
@@ -167,7 +164,7 @@ void CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target) {
     return;
   }
   for (int32_t number = 1; number <= kBackupRingFiles; ++number) {
-    RemoveUnfinishedBackup(RingFile(target.content, number));
+    RemoveUnfinishedBackup(BackupRingFile(target.content, number));
   }
   const std::string setName = "自动备份 套账" + FormatInt(set) + " ";
   const int refused = BackupAccountSet(m_app, set, file, [&](std::string_view table, std::string_view key) {

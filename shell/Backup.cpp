@@ -72,6 +72,10 @@ void AppendFilesOfDatabase(std::vector<std::string>& files, const std::string& d
 
 int32_t NextBackupNumber(int32_t stored) { return (stored >= 1 && stored < kBackupRingFiles) ? stored + 1 : 1; }
 
+std::string BackupRingFile(const std::string& prefix, int32_t number) {
+  return prefix + "abu" + FormatInt(number) + ".mdb";
+}
+
 const std::vector<std::string>& BackupHourChoices() {
   static const std::vector<std::string> hours = [] {
     std::vector<std::string> all;

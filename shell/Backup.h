@@ -19,6 +19,8 @@ inline constexpr int32_t kBackupRingFiles = 11;
 
 // The next number of a set's ring of eleven backup files.
 int32_t NextBackupNumber(int32_t stored);
+// The file of ring number n of a set's target prefix.
+std::string BackupRingFile(const std::string& prefix, int32_t number);
 
 // The hours that the automatic backup can be set to: "00" to "23", the two
 // characters that a time stamp's hour is compared with.

@@ -21,7 +21,7 @@ std::string SettingsRefusal(CServerApp& app, std::string& hourText, const std::s
   if (!IsBackupHour(hourText)) return "备份时间只能是00到23中的钟点";
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     if (enabled[set - 1] != "Y") continue;
-    const std::string problem = BackupFolderProblem(targets[set - 1] + "abu1.mdb");
+    const std::string problem = BackupFolderProblem(BackupRingFile(targets[set - 1], 1));
     if (!problem.empty()) return "套帐" + FormatInt(set) + "：" + problem;
   }
   return {};
