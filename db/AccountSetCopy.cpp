@@ -323,8 +323,9 @@ int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& t
 // reports what matters, its own target.
 void RemoveUnfinishedBackup(const std::string& target) {
   std::error_code ignored;
-  std::filesystem::remove(PartialCopyPath(target), ignored);
-  for (const char* suffix : kDatabaseFileSuffixes) std::filesystem::remove(FillingPath(target) + suffix, ignored);
+  for (const std::string& copy : {PartialCopyPath(target), FillingPath(target)}) {
+    for (const char* suffix : kDatabaseFileSuffixes) std::filesystem::remove(copy + suffix, ignored);
+  }
 }
 
 int ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet,

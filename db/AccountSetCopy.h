@@ -67,7 +67,8 @@ int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& t
                  const RefusedRowNotice& onRefused = {});
 // Removes what a backup into target that a crash cut short leaves beside
 // it: the partial copy of a file set, the filling copy of a set on a data
-// source, and the files that SQLite keeps beside that one.
+// source, and the files that SQLite keeps beside either (a crash while the
+// partial copy's journal mode was being set leaves its -wal and -shm).
 void RemoveUnfinishedBackup(const std::string& target);
 
 // Replaces the set's content by that of the backup file. A set kept in a

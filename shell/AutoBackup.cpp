@@ -1,11 +1,14 @@
 #include "shell/AutoBackup.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "db/AccountSetCopy.h"
 #include "db/AccountSetDb.h"
+#include "db/AccountSets.h"
 #include "db/RequestTransaction.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
-#include "shell/ServerApp.h"
 
 namespace {
 
@@ -13,7 +16,34 @@ constexpr char kDefaultHour[] = "13";
 
 bool IsBlank(const std::string& text) { return TrimWhiteSpace(text).empty(); }
 
+// The day ("%Y%m%d") that a target row keeps in tt, "" where it keeps none.
+std::string DayOf(const CGlobalConfigRec& row) { return SafeMid(row.tt, 0, 8); }
+
+int MinuteOf(std::string_view stamp) { return ParseInt(SafeMid(stamp, 12, 2)); }
+
+std::string SetName(int32_t set) { return "套账" + FormatInt(set); }
+
+// Whether the clock went from a tick before the day's backup hour to one
+// after it without a tick in it: a step of the clock, a machine that slept,
+// an hour that summer time leaves out. Time stamps compare as text.
+bool PassedOverTheHour(const std::string& lastTick, std::string_view now, const std::string& hour) {
+  if (lastTick.empty() || !IsBackupHour(hour)) return false;
+  const std::string day = SafeMid(now, 0, 8);
+  return lastTick < day + "-" + hour + ":00:00" && std::string(now) > day + "-" + hour + ":59:59";
+}
+
 }  // namespace
+
+CAutoBackup::CReadGuard::CReadGuard(CAutoBackup& backup, std::string file)
+    : m_backup(backup), m_strFile(std::move(file)) {
+  m_backup.m_heldFiles.push_back(m_strFile);
+}
+
+CAutoBackup::CReadGuard::~CReadGuard() {
+  std::vector<std::string>& held = m_backup.m_heldFiles;
+  const auto found = std::find(held.begin(), held.end(), m_strFile);
+  if (found != held.end()) held.erase(found);
+}
 
 void CAutoBackup::Start() { m_bSettingsTaken = TakeSettings(true); }
 
@@ -21,7 +51,7 @@ void CAutoBackup::Start() { m_bSettingsTaken = TakeSettings(true); }
 // the defaults after that is tried once, so that a set 1 that can be read
 // but not written never brings the stored day back over this run's.
 bool CAutoBackup::TakeSettings(bool tellFailure) {
-  CAccountSetDb* settings = m_app.AccountSets().Open(1);
+  CAccountSetDb* settings = m_host.sets.Open(1);
   if (!settings) return false;
   CGlobalConfigRec hour = BackupHourKey();
   bool found = false;
@@ -58,48 +88,144 @@ void CAutoBackup::WriteDefaultRowsTold(CAccountSetDb& settings) {
 void CAutoBackup::WriteDefaultRows() {
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     CGlobalConfigRec target = BackupTargetKey(set);
-    target.content = m_app.ProgramPath("flowfile/data" + FormatInt(set));
+    target.content = m_host.ProgramPath("flowfile/data" + FormatInt(set));
     target.Changer = "Y";
-    SaveBackupSetting(m_app, target);
+    SaveBackupSetting(m_host, target);
   }
   CGlobalConfigRec hour = BackupHourKey();
   hour.content = kDefaultHour;
   hour.tt = m_strLastDay;
   hour.Changer = "Y";
-  SaveBackupSetting(m_app, hour);
+  SaveBackupSetting(m_host, hour);
   m_strHour = hour.content;
 }
 
-// At most one automatic backup a day, across restarts. Until start-up's
-// reading of the hour and the stored day has succeeded (set 1 was away), each
-// tick tries it again, a read that fails untold: the hour and day in use are
-// only the defaults until then. A tick that cannot read set 1's rows backs
-// up no set and leaves the day uncounted, so that a later tick of the hour
-// that reads them makes the day's backups.
+// At most one automatic backup a day, across restarts, and none on a day
+// before the last one's. Until start-up's reading of the hour and the stored
+// day has succeeded (set 1 was away), each tick tries it again, a read that
+// fails untold. The first tick of the hour backs up the sets; one whose
+// backup failed is tried again at later ticks of the hour, and the day
+// counts once each set's backup was made or its hour ended. A tick that the
+// clock carried from before the hour to after it makes the day's backup.
 void CAutoBackup::Check(std::string_view nowStamp) {
   if (!m_bSettingsTaken) m_bSettingsTaken = TakeSettings(false);
-  const std::string hour = SafeMid(nowStamp, 9, 2);
+  const std::string lastTick = std::exchange(m_strLastTick, std::string(nowStamp));
   const std::string day = SafeMid(nowStamp, 0, 8);
-  if (hour != m_strHour) return;
-  if (day == m_strLastDay) return TellSkippedOnce(day);
+  const bool inTheHour = SafeMid(nowStamp, 9, 2) == m_strHour;
+  if (!m_strRetryDay.empty() && (day != m_strRetryDay || !inTheHour)) EndTheHour();
+  if (day < m_strLastDay) return TellClockBehindOnce(day);
+  m_bClockBehindTold = false;
+  if (day == m_strLastDay) {
+    if (inTheHour) TellSkippedOnce(day);
+    return;
+  }
+  if (day == m_strRetryDay) return RetryDue(day, MinuteOf(nowStamp));
+  if (inTheHour) return BackUpTheDay(day, MinuteOf(nowStamp), false);
+  if (PassedOverTheHour(lastTick, nowStamp, m_strHour)) BackUpTheDay(day, MinuteOf(nowStamp), true);
+}
+
+// A set whose backup fails is told; the other sets are still backed up and
+// the timer goes on. Each set's target row keeps, once its backup has
+// counted, the day (tt): a start after a crash inside a later set's copy,
+// or after a failed set's retries were cut off inside the hour, backs up
+// only the sets that had not counted that day, so that restarts do not fill
+// the rings of the others with copies of one day. After the clock passed
+// over the hour there is no hour left to try again in.
+void CAutoBackup::BackUpTheDay(const std::string& day, int minute, bool passedOver) {
+  AutoBackupRows rows;
+  const std::string problem = ReadRowsForTheBackup(rows);
+  if (!problem.empty()) return TellUnreadable(day, problem);
+  if (passedOver) Tell("自动备份: 时钟越过了备份时间(" + m_strHour + "点)，现在做今天(" + day + ")的备份");
+  m_bStoredDayUntold = false;
+  const std::array<int32_t, kAutoBackupSets> shared = SharedRings(rows);
+  for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+    std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
+    if (!target || target->Changer != "Y" || DayOf(*target) >= day) continue;
+    const SetResult result = BackUpSet(set, *target, shared[set - 1], nullptr);
+    if (result.outcome == Outcome::kFailed) {
+      TellOutcome(set, "失败", result.failure + (passedOver ? "" : "，稍后再试"));
+    }
+    Settle(set, *target, result, day, minute, !passedOver);
+  }
+  if (std::any_of(m_retries.begin(), m_retries.end(), [](const auto& retry) { return retry.has_value(); })) {
+    m_strRetryDay = day;
+  } else {
+    FinishDay(day);
+  }
+}
+
+// A retry reads the rows anew: a set turned off meanwhile is not tried
+// again, and a changed target takes the retry's ring number.
+void CAutoBackup::RetryDue(const std::string& day, int minute) {
+  auto due = [&](const std::optional<Retry>& retry) { return retry && retry->nextMinute <= minute; };
+  if (std::none_of(m_retries.begin(), m_retries.end(), due)) return;
   AutoBackupRows rows;
   const std::string problem = ReadRows(rows);
   if (!problem.empty()) return TellUnreadable(day, problem);
-  m_strLastDay = day;
-  m_bStoredDayUntold = false;
-  BackUpAll(rows, day);
+  const std::array<int32_t, kAutoBackupSets> shared = SharedRings(rows);
+  for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+    std::optional<Retry>& retry = m_retries[set - 1];
+    if (!due(retry)) continue;
+    std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
+    if (!target || target->Changer != "Y") {
+      retry.reset();
+      continue;
+    }
+    Settle(set, *target, BackUpSet(set, *target, shared[set - 1], &*retry), day, minute, true);
+  }
+  if (std::none_of(m_retries.begin(), m_retries.end(), [](const auto& retry) { return retry.has_value(); })) {
+    FinishDay(day);
+  }
+}
+
+void CAutoBackup::EndTheHour() {
+  const std::string day = m_strRetryDay;
+  AutoBackupRows rows;
+  const bool read = ReadRows(rows).empty();
+  for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+    std::optional<Retry>& retry = m_retries[set - 1];
+    if (!retry) continue;
+    TellOutcome(set, "失败", "备份时间已过，今天没有备份: " + retry->failure);
+    std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
+    if (read && target) StoreSetDay(set, *target, day, true);
+    retry.reset();
+  }
+  FinishDay(day);
+}
+
+void CAutoBackup::FinishDay(const std::string& day) {
+  m_strRetryDay.clear();
+  if (day > m_strLastDay) m_strLastDay = day;
   StoreLastDay();
+}
+
+void CAutoBackup::Settle(int32_t set, CGlobalConfigRec& target, const SetResult& result, const std::string& day,
+                         int minute, bool mayRetry) {
+  std::optional<Retry>& retry = m_retries[set - 1];
+  if (result.outcome == Outcome::kFailed && mayRetry) {
+    if (!retry) retry = Retry{target.nn, minute + 1, 2, result.failure};
+    else *retry = Retry{retry->number, minute + retry->pause, retry->pause * 2, result.failure};
+    return;
+  }
+  retry.reset();
+  if (result.outcome != Outcome::kNothingToCopy) StoreSetDay(set, target, day, result.outcome != Outcome::kMade);
 }
 
 void CAutoBackup::BackUpAll() {
   AutoBackupRows rows;
   const std::string problem = ReadRows(rows);
   if (!problem.empty()) return TellUnreadable(SafeMid(NowStamp(), 0, 8), problem);
-  BackUpAll(rows, {});
+  const std::array<int32_t, kAutoBackupSets> shared = SharedRings(rows);
+  for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+    std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
+    if (!target || target->Changer != "Y") continue;
+    const SetResult result = BackUpSet(set, *target, shared[set - 1], nullptr);
+    if (result.outcome == Outcome::kFailed) TellOutcome(set, "失败", result.failure);
+  }
 }
 
 std::string CAutoBackup::ReadRows(AutoBackupRows& rows) {
-  CAccountSetDb* settings = m_app.AccountSets().Open(1);
+  CAccountSetDb* settings = m_host.sets.Open(1);
   if (!settings) return "未打开";
   try {
     CGlobalConfigRec hour = BackupHourKey();
@@ -114,87 +240,130 @@ std::string CAutoBackup::ReadRows(AutoBackupRows& rows) {
   return {};
 }
 
-// A set whose backup fails is told; the other sets are still backed up and
-// the timer goes on. On a tick each set's target row keeps, once its backup
-// has ended (failed too), the tick's day (tt): a start after a crash inside a
-// later set's copy backs up only the sets that had not ended that day, so
-// that restarts do not fill the rings of the others with copies of one day.
-void CAutoBackup::BackUpAll(AutoBackupRows& rows, const std::string& day) {
+// A set 1 without the hour's row (a command's put-back of the rows failed)
+// gets the defaults, as at start-up, so that its sets are backed up.
+std::string CAutoBackup::ReadRowsForTheBackup(AutoBackupRows& rows) {
+  const std::string problem = ReadRows(rows);
+  if (!problem.empty() || rows.hour) return problem;
+  Tell("自动备份设置: 套账1 没有自动备份的设置，写入默认设置");
+  if (CAccountSetDb* settings = m_host.sets.Open(1)) WriteDefaultRowsTold(*settings);
+  rows = {};
+  return ReadRows(rows);
+}
+
+// The lower set keeps a ring that two enabled sets lead to, the one whose
+// rows it holds; a set with nothing to copy or a blank target claims none.
+std::array<int32_t, kAutoBackupSets> CAutoBackup::SharedRings(const AutoBackupRows& rows) {
+  std::array<int32_t, kAutoBackupSets> sharedWith{};
+  std::vector<std::pair<int32_t, std::string>> claimed;
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
-    std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
-    if (!target || target->Changer != "Y") continue;
-    if (!day.empty() && target->tt == day) continue;
-    try {
-      BackUpSet(set, *target);
-    } catch (const std::exception& error) {
-      TellOutcome(set, "失败", error.what());
+    const std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
+    if (!target || target->Changer != "Y" || IsBlankBackupTarget(target->content) || !CanBackUp(m_host, set)) continue;
+    for (const auto& [owner, prefix] : claimed) {
+      if (IsSameBackupRing(prefix, target->content)) {
+        sharedWith[set - 1] = owner;
+        break;
+      }
     }
-    if (!day.empty()) StoreSetDay(set, *target, day);
+    if (sharedWith[set - 1] == 0) claimed.emplace_back(set, target->content);
   }
+  return sharedWith;
 }
 
-void CAutoBackup::StoreSetDay(int32_t set, CGlobalConfigRec& target, const std::string& day) {
-  target.tt = day;
-  try {
-    SaveBackupSetting(m_app, target);
-  } catch (const std::exception& error) {
-    Tell("自动备份日期保存失败: 套账" + FormatInt(set) + " " + error.what());
+// A set that is not open is backed up from its file in the "Data" folder
+// when there is one; a set without either has nothing to copy, takes no ring
+// number and says nothing. A blank target, or one whose ring is an earlier
+// set's, is not backed up: its copies would land in the current directory or
+// replace that set's. The ring number is then used up whether the copy
+// succeeds or not, but for a retry, which writes the file of its first try.
+// A target that the server has open is skipped: the copy would replace the
+// file under the connection that holds it. One that an open command reads
+// waits for a later tick. Once the folder is known to be usable, what an
+// earlier run's copy into the ring left unfinished (a crash inside it) goes.
+// A backup that copied every row names its file.
+CAutoBackup::SetResult CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target, int32_t sharedWith,
+                                              const Retry* retry) {
+  if (!CanBackUp(m_host, set)) return {Outcome::kNothingToCopy, {}};
+  if (IsBlankBackupTarget(target.content)) {
+    TellOutcome(set, "失败", "目标文件为空，不备份，请在自动备份设置中给出目标文件");
+    return {Outcome::kRefused, {}};
   }
-}
-
-// The ring number is used up whether the copy succeeds or not. A set that is
-// not open is backed up from its file in the "Data" folder when there is
-// one; a set without either has nothing to copy and says nothing. A target
-// that the server has open is skipped: the copy would replace the file under
-// the connection that holds it. Once the folder is known to be usable, what
-// an earlier run's copy into the ring left unfinished (a crash inside it)
-// goes. A backup that copied every row names its file.
-void CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target) {
-  target.nn = NextBackupNumber(target.nn);
-  SaveRingNumber(set, target);
-  if (!CanBackUp(m_app, set)) return;
+  if (sharedWith != 0) {
+    TellOutcome(set, "失败",
+                "目标文件 " + target.content + " 与" + SetName(sharedWith) + "的是同一组备份文件，" + SetName(set) +
+                    "不备份，以免替换" + SetName(sharedWith) + "的备份");
+    return {Outcome::kRefused, {}};
+  }
+  if (retry) {
+    target.nn = retry->number;
+  } else {
+    target.nn = NextBackupNumber(LastRingNumber(set, target));
+    SaveTarget(set, target,
+               "自动备份序号保存失败: " + SetName(set) + " 的序号 " + FormatInt(target.nn) + " 未能存入套账1: ");
+  }
   const std::string file = BackupRingFile(target.content, target.nn);
-  if (IsOpenDatabaseFile(m_app, file, SpareFile::kIncluded)) {
+  if (IsOpenDatabaseFile(m_host, file, SpareFile::kIncluded)) {
     TellOutcome(set, "跳过", "目标文件 " + file + " 是服务器打开的数据库");
-    return;
+    return {Outcome::kRefused, {}};
   }
+  if (IsHeldByACommand(file)) return {Outcome::kFailed, "目标文件 " + file + " 是正在进行的导入要读的文件"};
   const std::string folderProblem = BackupFolderProblem(file);
-  if (!folderProblem.empty()) {
-    TellOutcome(set, "失败", file + ": " + folderProblem);
-    return;
-  }
+  if (!folderProblem.empty()) return {Outcome::kFailed, file + ": " + folderProblem};
   for (int32_t number = 1; number <= kBackupRingFiles; ++number) {
     RemoveUnfinishedBackup(BackupRingFile(target.content, number));
   }
-  const std::string setName = "自动备份 套账" + FormatInt(set) + " ";
-  const int refused = BackupAccountSet(m_app, set, file, [&](std::string_view table, std::string_view key) {
-    std::string line = setName + RefusedRowLine(table, key);
-    line.pop_back();  // the line break, taken off so that the cleaning keeps it
-    m_app.Print(NowStamp() + " " + CleanLogText(line) + "\n");
-  });
-  if (refused > 0) {
-    Tell("警告：" + setName + "有 " + FormatInt(refused) + " 行数据未能复制到 " + file);
-    return;
-  }
-  TellOutcome(set, "成功", file);
-}
-
-void CAutoBackup::SaveRingNumber(int32_t set, CGlobalConfigRec& target) {
+  const std::string setName = "自动备份 " + SetName(set) + " ";
+  int refused = 0;
   try {
-    SaveBackupSetting(m_app, target);
+    refused = BackupAccountSet(m_host, set, file, [&](std::string_view table, std::string_view key) {
+      std::string line = setName + RefusedRowLine(table, key);
+      line.pop_back();  // the line break: Tell ends the line
+      Tell(line);
+    });
   } catch (const std::exception& error) {
-    Tell("自动备份序号保存失败: 套账" + FormatInt(set) + " 的序号 " + FormatInt(target.nn) +
-         " 未能存入套账1: " + error.what());
+    return {Outcome::kFailed, error.what()};
+  }
+  if (refused > 0) Tell("警告：" + setName + "有 " + FormatInt(refused) + " 行数据未能复制到 " + file);
+  else TellOutcome(set, "成功", file);
+  return {Outcome::kMade, {}};
+}
+
+void CAutoBackup::StoreSetDay(int32_t set, CGlobalConfigRec& target, const std::string& day, bool failed) {
+  target.tt = day;
+  target.dd = failed ? 1 : 0;
+  target.nn = LastRingNumber(set, target);
+  SaveTarget(set, target, "自动备份日期保存失败: " + SetName(set) + " ");
+}
+
+bool CAutoBackup::SaveTarget(int32_t set, CGlobalConfigRec& target, std::string_view what) {
+  try {
+    SaveBackupSetting(m_host, target);
+    m_unstoredNumbers[set - 1].reset();
+    return true;
+  } catch (const std::exception& error) {
+    m_unstoredNumbers[set - 1] = target.nn;
+    Tell(std::string(what) + error.what());
+    return false;
   }
 }
 
-// A day that cannot be stored is told; this run keeps it in memory.
+int32_t CAutoBackup::LastRingNumber(int32_t set, const CGlobalConfigRec& target) const {
+  return m_unstoredNumbers[set - 1].value_or(target.nn);
+}
+
+bool CAutoBackup::IsHeldByACommand(const std::string& file) {
+  return std::any_of(m_heldFiles.begin(), m_heldFiles.end(),
+                     [&](const std::string& held) { return IsSameFile(held, file); });
+}
+
+// A day that cannot be stored is told; this run keeps it in memory. The
+// stored day only moves forward.
 void CAutoBackup::StoreLastDay() {
   try {
     CGlobalConfigRec hour = BackupHourKey();
-    if (!FindBackupSetting(m_app, hour) || hour.tt == m_strLastDay) return;
+    if (!FindBackupSetting(m_host, hour) || hour.tt >= m_strLastDay) return;
     hour.tt = m_strLastDay;
-    SaveBackupSetting(m_app, hour);
+    SaveBackupSetting(m_host, hour);
   } catch (const std::exception& error) {
     Tell(std::string("自动备份日期保存失败: ") + error.what());
   }
@@ -222,7 +391,7 @@ int CAutoBackup::KeepSettingsThrough(int32_t set, const std::function<int()>& wo
 // was missing or blank, as start-up writes them. A command that failed may
 // have changed nothing: it leaves such rows as they were.
 void CAutoBackup::PutBack(const AutoBackupRows& kept, Defaults defaults) {
-  CAccountSetDb* settings = m_app.AccountSets().Open(1);
+  CAccountSetDb* settings = m_host.sets.Open(1);
   if (!settings) return;
   auto putBack = [&](const std::optional<CGlobalConfigRec>& row, CGlobalConfigRec key) {
     if (!row) return void(settings->DeleteByKey(key));
@@ -244,7 +413,7 @@ void CAutoBackup::PutBack(const AutoBackupRows& kept, Defaults defaults) {
 // Where the rows could not be read before the command, what the command left
 // stands, with the defaults where it left no hour.
 void CAutoBackup::PutDefaultsWhereTheHourIsBlank() {
-  CAccountSetDb* settings = m_app.AccountSets().Open(1);
+  CAccountSetDb* settings = m_host.sets.Open(1);
   if (!settings) return;
   CGlobalConfigRec hour = BackupHourKey();
   try {
@@ -259,9 +428,27 @@ void CAutoBackup::PutDefaultsWhereTheHourIsBlank() {
   WriteDefaultRowsTold(*settings);
 }
 
+// The sets whose backup failed that day are named: the day counted for
+// them too, and a reader of this line alone would take them as made.
 void CAutoBackup::TellSkippedOnce(const std::string& day) {
-  if (m_bStoredDayUntold) Tell("自动备份跳过: 今天(" + day + ")的自动备份已在这次启动前运行过");
+  if (!m_bStoredDayUntold) return;
   m_bStoredDayUntold = false;
+  std::string failed;
+  AutoBackupRows rows;
+  if (ReadRows(rows).empty()) {
+    for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+      const std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
+      if (target && DayOf(*target) == day && target->dd != 0) failed += (failed.empty() ? "" : "、") + SetName(set);
+    }
+  }
+  Tell("自动备份跳过: 今天(" + day + ")的自动备份已在这次启动前运行过" +
+       (failed.empty() ? "" : "，其中" + failed + "的备份失败"));
+}
+
+void CAutoBackup::TellClockBehindOnce(const std::string& day) {
+  if (m_bClockBehindTold) return;
+  m_bClockBehindTold = true;
+  Tell("自动备份暂停: 时钟的日期(" + day + ")早于上次自动备份的日期(" + m_strLastDay + ")，时钟改正之前不做自动备份");
 }
 
 void CAutoBackup::TellUnreadable(const std::string& day, const std::string& reason) {
@@ -271,8 +458,8 @@ void CAutoBackup::TellUnreadable(const std::string& day, const std::string& reas
 }
 
 void CAutoBackup::TellOutcome(int32_t set, std::string_view outcome, std::string_view detail) {
-  Tell("自动备份" + std::string(outcome) + ": 套账" + FormatInt(set) + " " + std::string(detail));
+  Tell("自动备份" + std::string(outcome) + ": " + SetName(set) + " " + std::string(detail));
 }
 
 // A database's error text may hold line breaks: the line stays one line.
-void CAutoBackup::Tell(std::string_view line) { m_app.Report(NowStamp() + " " + CleanLogText(line)); }
+void CAutoBackup::Tell(std::string_view line) { m_host.report(NowStamp() + " " + CleanLogText(line)); }

@@ -10,9 +10,10 @@
 
 #include "db/AccountSetCopy.h"
 #include "db/AccountSetDb.h"
+#include "db/AccountSets.h"
 #include "msg/TextHelpers.h"
 #include "platform/DaoFileCopy.h"
-#include "shell/ServerApp.h"
+#include "shell/ProgramFiles.h"
 
 namespace {
 
@@ -47,11 +48,6 @@ std::filesystem::path ResolvedPath(const std::string& path) {
   return resolved;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error) || ResolvedPath(a) == ResolvedPath(b);
-}
-
 // SQLite keeps an open database's rollback journal, write-ahead log and the
 // log's shared-memory index beside the file that the database's path leads
 // to (links followed), named after that file. A copy renamed over one of
@@ -70,11 +66,26 @@ void AppendFilesOfDatabase(std::vector<std::string>& files, const std::string& d
 
 }  // namespace
 
+std::string CBackupHost::ProgramPath(std::string_view relative) const { return ProgramFilePath(programDir, relative); }
+std::string CBackupHost::TemplatePath() const { return TemplateFilePath(programDir); }
+std::string CBackupHost::AccountSetFilePath(int32_t set) const { return AccountSetFile(programDir, set); }
+
 int32_t NextBackupNumber(int32_t stored) { return (stored >= 1 && stored < kBackupRingFiles) ? stored + 1 : 1; }
 
 std::string BackupRingFile(const std::string& prefix, int32_t number) {
   return prefix + "abu" + FormatInt(number) + ".mdb";
 }
+
+bool IsSameFile(const std::string& path, const std::string& other) {
+  std::error_code error;
+  return std::filesystem::equivalent(path, other, error) || ResolvedPath(path) == ResolvedPath(other);
+}
+
+bool IsSameBackupRing(const std::string& prefix, const std::string& other) {
+  return IsSameFile(BackupRingFile(prefix, 1), BackupRingFile(other, 1));
+}
+
+bool IsBlankBackupTarget(const std::string& prefix) { return TrimWhiteSpace(prefix).empty(); }
 
 const std::vector<std::string>& BackupHourChoices() {
   static const std::vector<std::string> hours = [] {
@@ -104,30 +115,31 @@ std::string BackupFolderProblem(const std::string& file) {
   return "目标文件夹 " + folder.string() + " 不能使用: " + error.message();
 }
 
-bool CanBackUp(CServerApp& app, int32_t set) {
-  return app.AccountSets().Open(set) || std::filesystem::exists(app.AccountSetFilePath(set));
+bool CanBackUp(const CBackupHost& host, int32_t set) {
+  return host.sets.Open(set) || std::filesystem::exists(host.AccountSetFilePath(set));
 }
 
-int BackupAccountSet(CServerApp& app, int32_t set, const std::string& target, const RefusedRowNotice& onRefused) {
-  if (CAccountSetDb* open = app.AccountSets().Open(set)) {
-    return BackupToFile(*open, target, app.TemplateDb(), app.WorkSet(), onRefused);
+int BackupAccountSet(const CBackupHost& host, int32_t set, const std::string& target,
+                     const RefusedRowNotice& onRefused) {
+  if (CAccountSetDb* open = host.sets.Open(set)) {
+    return BackupToFile(*open, target, host.templateDb, host.workSet, onRefused);
   }
-  if (!std::filesystem::exists(app.AccountSetFilePath(set))) return 0;
+  if (!std::filesystem::exists(host.AccountSetFilePath(set))) return 0;
   CDaoDatabase file;
-  file.Open(app.AccountSetFilePath(set));
+  file.Open(host.AccountSetFilePath(set));
   CopyDatabaseToFile(file, target);
   return 0;
 }
 
-bool IsOpenDatabaseFile(CServerApp& app, const std::string& path, SpareFile spare) {
-  std::vector<std::string> databases = {app.TemplatePath(), app.TemplateDb().DatabaseFile()};
+bool IsOpenDatabaseFile(const CBackupHost& host, const std::string& path, SpareFile spare) {
+  std::vector<std::string> databases = {host.TemplatePath(), host.templateDb.DatabaseFile()};
   // Connection, not Open: a lost data source is not reconnected for this.
-  for (int32_t set = 1; set <= kMaxAccountSets; ++set)
-    databases.push_back(app.AccountSets().Connection(set).DatabaseFile());
+  for (int32_t set = 1; set <= kMaxAccountSets; ++set) databases.push_back(host.sets.Connection(set).DatabaseFile());
   std::vector<std::string> openFiles;
   for (const std::string& database : databases) AppendFilesOfDatabase(openFiles, database, true);
-  AppendFilesOfDatabase(openFiles, app.WorkSet().DatabaseFile(), spare == SpareFile::kIncluded);
-  return std::any_of(openFiles.begin(), openFiles.end(), [&](const std::string& open) { return SameFile(open, path); });
+  AppendFilesOfDatabase(openFiles, host.workSet.DatabaseFile(), spare == SpareFile::kIncluded);
+  return std::any_of(openFiles.begin(), openFiles.end(),
+                     [&](const std::string& open) { return IsSameFile(open, path); });
 }
 
 std::string RefusedRowLine(std::string_view table, std::string_view key) {
@@ -138,12 +150,12 @@ CGlobalConfigRec BackupHourKey() { return SettingKey("auto", "backuptime"); }
 
 CGlobalConfigRec BackupTargetKey(int32_t set) { return SettingKey("auto" + FormatInt(set), "backup" + FormatInt(set)); }
 
-bool FindBackupSetting(CServerApp& app, CGlobalConfigRec& row) {
-  CAccountSetDb* settings = app.AccountSets().Open(1);
+bool FindBackupSetting(const CBackupHost& host, CGlobalConfigRec& row) {
+  CAccountSetDb* settings = host.sets.Open(1);
   return settings && settings->FindGlobalConfigByKey(row);
 }
 
-void SaveBackupSetting(CServerApp& app, CGlobalConfigRec& row) {
-  CAccountSetDb* settings = app.AccountSets().Open(1);
+void SaveBackupSetting(const CBackupHost& host, CGlobalConfigRec& row) {
+  CAccountSetDb* settings = host.sets.Open(1);
   if (settings) settings->SaveGlobalConfig(row);
 }

@@ -3,6 +3,7 @@
 // account set into a backup file, and the backup's settings rows, which are
 // GlobalConfig rows (company "001") of account set 1.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,26 @@
 #include "db/AccountSetCopy.h"
 #include "records/system/CGlobalConfigRec.h"
 
-class CServerApp;
+class CAccountSetDb;
+class CAccountSets;
+
+// What the backups are handed by the application that runs them, which
+// outlives them: the account sets, the template, the spare connection, the
+// program directory and the administrator's lines.
+struct CBackupHost {
+  CAccountSets& sets;
+  CAccountSetDb& templateDb;
+  // The spare connection through which a set on a data source fills its copy.
+  CAccountSetDb& workSet;
+  // The program directory, which start-up sets after the host is made.
+  const std::string& programDir;
+  // A line for the administrator, on the console and on stderr.
+  std::function<void(std::string_view line)> report;
+
+  std::string ProgramPath(std::string_view relative) const;
+  std::string TemplatePath() const;
+  std::string AccountSetFilePath(int32_t set) const;
+};
 
 // The automatic backup covers the account sets 1 to 10.
 inline constexpr int32_t kAutoBackupSets = 10;
@@ -21,6 +41,18 @@ inline constexpr int32_t kBackupRingFiles = 11;
 int32_t NextBackupNumber(int32_t stored);
 // The file of ring number n of a set's target prefix.
 std::string BackupRingFile(const std::string& prefix, int32_t number);
+// Whether two paths name one file: by the file itself where it is there
+// (links, hard links and other spellings of its path), else by the path once
+// resolved, links followed.
+bool IsSameFile(const std::string& path, const std::string& other);
+// Whether two target prefixes lead to one ring of files, however they are
+// spelt ("//", "./", "..", a link to the folder or to a ring file): two sets
+// that back up into it replace each other's copies.
+bool IsSameBackupRing(const std::string& prefix, const std::string& other);
+// Whether a target prefix names no file at all (empty or blanks), which
+// would put the ring's files, named "abu1.mdb" and so on, in the current
+// directory.
+bool IsBlankBackupTarget(const std::string& prefix);
 
 // The hours that the automatic backup can be set to: "00" to "23", the two
 // characters that a time stamp's hour is compared with.
@@ -33,12 +65,13 @@ std::string BackupFolderProblem(const std::string& file);
 
 // Whether set n can be backed up: it is open, or its file in the "Data"
 // folder exists (a set that is not open is copied from that file).
-bool CanBackUp(CServerApp& app, int32_t set);
+bool CanBackUp(const CBackupHost& host, int32_t set);
 // Writes set n into the database file target. An open set is copied from
 // its database; a set that is not open from its file in the "Data" folder,
 // and not at all when there is none. Database errors raise CDbError.
 // Returns the rows that could not be copied (each told to onRefused).
-int BackupAccountSet(CServerApp& app, int32_t set, const std::string& target, const RefusedRowNotice& onRefused = {});
+int BackupAccountSet(const CBackupHost& host, int32_t set, const std::string& target,
+                     const RefusedRowNotice& onRefused = {});
 
 // Whether path names a file of a database that the server has open: the file
 // of an open account set, the template, or (with SpareFile::kIncluded) the
@@ -50,7 +83,7 @@ int BackupAccountSet(CServerApp& app, int32_t set, const std::string& target, co
 // links and other spellings of its path), or the same path once resolved,
 // links followed, for a file not there.
 enum class SpareFile { kIncluded, kExcluded };
-bool IsOpenDatabaseFile(CServerApp& app, const std::string& path, SpareFile spare);
+bool IsOpenDatabaseFile(const CBackupHost& host, const std::string& path, SpareFile spare);
 
 // The line that names a row a copy could not write: "未能复制：T (key)".
 std::string RefusedRowLine(std::string_view table, std::string_view key);
@@ -59,5 +92,5 @@ std::string RefusedRowLine(std::string_view table, std::string_view key);
 CGlobalConfigRec BackupHourKey();
 CGlobalConfigRec BackupTargetKey(int32_t set);
 // The settings row of that key; false when there is none or set 1 is not open.
-bool FindBackupSetting(CServerApp& app, CGlobalConfigRec& row);
-void SaveBackupSetting(CServerApp& app, CGlobalConfigRec& row);
+bool FindBackupSetting(const CBackupHost& host, CGlobalConfigRec& row);
+void SaveBackupSetting(const CBackupHost& host, CGlobalConfigRec& row);

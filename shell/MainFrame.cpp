@@ -14,6 +14,8 @@ constexpr unsigned kBackupTimer = 6;
 
 }  // namespace
 
+CMainFrame::CMainFrame(CServerApp& app) : m_app(app), m_autoBackup(app.BackupHost()) {}
+
 void CMainFrame::ShowMenu() {
   std::string text;
   for (const ConsoleCommand& item : ConsoleCommands()) {

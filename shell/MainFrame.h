@@ -16,7 +16,7 @@ class CUserInfoRec;
 class CMainFrame {
  public:
   // The window of that application, which outlives it.
-  explicit CMainFrame(CServerApp& app) : m_app(app) {}
+  explicit CMainFrame(CServerApp& app);
 
   // The menu, by caption and command id.
   void ShowMenu();
@@ -58,5 +58,5 @@ class CMainFrame {
 
  private:
   CServerApp& m_app;
-  CAutoBackup m_autoBackup{m_app};
+  CAutoBackup m_autoBackup;
 };

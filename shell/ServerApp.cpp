@@ -23,6 +23,7 @@
 #include "records/BuiltRecords.h"
 #include "records/system/CUserInfoRec.h"
 #include "service/ClientState.h"
+#include "shell/ProgramFiles.h"
 #include "shell/TemplateRows.h"
 
 namespace {
@@ -221,11 +222,14 @@ CServerApp::CServerApp() {
 }
 
 std::string CServerApp::ProgramPath(std::string_view relative) const {
-  return m_settings.programDir + "/" + std::string(relative);
+  return ProgramFilePath(m_settings.programDir, relative);
 }
-std::string CServerApp::TemplatePath() const { return ProgramPath("Data/SampleData.mdb"); }
-std::string CServerApp::AccountSetFilePath(int32_t set) const {
-  return ProgramPath("Data/data" + FormatInt(set) + ".mdb");
+std::string CServerApp::TemplatePath() const { return TemplateFilePath(m_settings.programDir); }
+std::string CServerApp::AccountSetFilePath(int32_t set) const { return AccountSetFile(m_settings.programDir, set); }
+
+CBackupHost CServerApp::BackupHost() {
+  return {m_accountSets, m_templateDb, m_workSet, m_settings.programDir,
+          [this](std::string_view line) { Report(line); }};
 }
 
 int CServerApp::InitInstance(const StartOptions& options) {

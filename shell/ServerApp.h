@@ -121,6 +121,9 @@ class CServerApp {
   std::string ProgramPath(std::string_view relative) const;
   std::string TemplatePath() const;
   std::string AccountSetFilePath(int32_t set) const;  // "Data/data%d.mdb"
+  // What the backups work with: the sets, the template, the spare
+  // connection, the program directory and Report.
+  CBackupHost BackupHost();
 
  private:
   // The login, the request dispatch and the change broadcast, wired to the

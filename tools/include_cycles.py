@@ -29,9 +29,6 @@ ALLOWED_PAIRS = {
     # The application owns its main window; the window runs the
     # administrator's commands against the application that owns it.
     ("shell/ServerApp", "shell/MainFrame"),
-    # The main window owns the automatic backup that its timer ticks; the
-    # backup works on the application's sets and paths.
-    ("shell/MainFrame", "shell/AutoBackup"),
     # The network layer's connection core, being split into a connection
     # thread, a pass scheduler and reply wakers; the split removes these.
     ("net/ServerEngine", "net/ServerSocket"),

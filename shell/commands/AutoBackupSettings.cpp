@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "db/AccountSetDb.h"
+#include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
 #include "shell/Backup.h"
 #include "shell/Console.h"
@@ -11,9 +13,28 @@
 
 namespace {
 
+std::string DialogSetName(int32_t set) { return "套帐" + FormatInt(set); }
+
+// Why a target of a set whose backup is on cannot take its files: blank, a
+// folder that cannot take them, or the ring of an earlier such set, which
+// the two backups would replace each other's copies in; "" when it can.
+std::string TargetRefusal(int32_t set, const std::string (&targets)[kAutoBackupSets],
+                          const std::string (&enabled)[kAutoBackupSets]) {
+  const std::string& target = targets[set - 1];
+  if (IsBlankBackupTarget(target)) return DialogSetName(set) + "：目标文件为空";
+  const std::string problem = BackupFolderProblem(BackupRingFile(target, 1));
+  if (!problem.empty()) return DialogSetName(set) + "：" + problem;
+  for (int32_t earlier = 1; earlier < set; ++earlier) {
+    if (enabled[earlier - 1] == "Y" && IsSameBackupRing(targets[earlier - 1], target)) {
+      return DialogSetName(set) + "：目标文件与" + DialogSetName(earlier) + "的相同，两个套帐的备份会互相替换";
+    }
+  }
+  return {};
+}
+
 // Why OK cannot save the dialog's values: set 1 is not open, the hour is none
-// of the list's (after a one-byte hour got its "0"), or the folder of a
-// target whose backup is on cannot take its files; "" when it can.
+// of the list's (after a one-byte hour got its "0"), or a target whose
+// backup is on cannot take its files; "" when it can.
 std::string SettingsRefusal(CServerApp& app, std::string& hourText, const std::string (&targets)[kAutoBackupSets],
                             const std::string (&enabled)[kAutoBackupSets]) {
   if (!app.AccountSets().Open(1)) return "套账1未打开，无法保存自动备份设置";
@@ -21,8 +42,8 @@ std::string SettingsRefusal(CServerApp& app, std::string& hourText, const std::s
   if (!IsBackupHour(hourText)) return "备份时间只能是00到23中的钟点";
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     if (enabled[set - 1] != "Y") continue;
-    const std::string problem = BackupFolderProblem(BackupRingFile(targets[set - 1], 1));
-    if (!problem.empty()) return "套帐" + FormatInt(set) + "：" + problem;
+    const std::string refusal = TargetRefusal(set, targets, enabled);
+    if (!refusal.empty()) return refusal;
   }
   return {};
 }
@@ -36,19 +57,21 @@ namespace commands {
 // are kept in set 1: while it is not open, OK says that they cannot be saved
 // and the dialog stays, the hour in use unchanged. So does an hour that no
 // clock reaches, and a target of a set whose backup is on in a folder that
-// cannot take its files.
+// cannot take its files. The eleven rows are saved in one transaction, so
+// that a failure leaves them all as they were.
 void OnAutoBackupSettings(CServerApp& app, CConsole& console) {
+  const CBackupHost host = app.BackupHost();
   std::string hourText;
   std::string targets[kAutoBackupSets];
   std::string enabled[kAutoBackupSets];
   CGlobalConfigRec hour = BackupHourKey();
-  if (FindBackupSetting(app, hour)) hourText = hour.content;
+  if (FindBackupSetting(host, hour)) hourText = hour.content;
   std::vector<DialogField> fields;
   fields.push_back({"备份时间：", &hourText, BackupHourChoices()});
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     CGlobalConfigRec target = BackupTargetKey(set);
     enabled[set - 1] = "N";
-    if (FindBackupSetting(app, target)) {
+    if (FindBackupSetting(host, target)) {
       targets[set - 1] = target.content;
       enabled[set - 1] = target.Changer == "Y" ? "Y" : "N";
     }
@@ -59,17 +82,21 @@ void OnAutoBackupSettings(CServerApp& app, CConsole& console) {
   const bool ok = RunDialog(console, "自动备份设置", fields,
                             [&] { return !Refused(console, SettingsRefusal(app, hourText, targets, enabled)); });
   if (!ok) return;
-  for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
-    CGlobalConfigRec target = BackupTargetKey(set);
-    FindBackupSetting(app, target);  // the other columns keep their stored values
-    target.content = targets[set - 1];
-    target.Changer = enabled[set - 1] == "Y" ? "Y" : "N";
-    SaveBackupSetting(app, target);
-  }
-  hour = BackupHourKey();
-  FindBackupSetting(app, hour);
-  hour.content = hourText;
-  SaveBackupSetting(app, hour);
+  CAccountSetDb* settings = app.AccountSets().Open(1);
+  if (!settings) return;  // OK was refused while it is not
+  InOneTransaction(*settings, [&] {
+    for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+      CGlobalConfigRec target = BackupTargetKey(set);
+      FindBackupSetting(host, target);  // the other columns keep their stored values
+      target.content = targets[set - 1];
+      target.Changer = enabled[set - 1] == "Y" ? "Y" : "N";
+      SaveBackupSetting(host, target);
+    }
+    hour = BackupHourKey();
+    FindBackupSetting(host, hour);
+    hour.content = hourText;
+    SaveBackupSetting(host, hour);
+  });
   app.MainFrame().AutoBackup().SetHour(hour.content);
 }
 

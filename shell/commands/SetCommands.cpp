@@ -1,5 +1,6 @@
 #include "shell/commands/CommandHandlers.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,39 +41,44 @@ void OnBackup(CServerApp& app, CConsole& console) {
   std::string setText, target;
   int32_t set = 0;
   bool ok = RunDialog(console, "数据备份", {{"备份套账：", &setText, SetChoices()}, {"目标文件：", &target, {}}}, [&] {
-    if (target.empty() || IsOpenDatabaseFile(app, ChosenPath(app, target), SpareFile::kIncluded)) {
+    if (target.empty() || IsOpenDatabaseFile(app.BackupHost(), ChosenPath(app, target), SpareFile::kIncluded)) {
       console.MessageBox("请选择正确的目标备份文件", BoxButtons::kOk);
       return false;
     }
     set = ReadSetChoice(setText);
-    if (!set || !CanBackUp(app, set)) {
+    if (!set || !CanBackUp(app.BackupHost(), set)) {
       console.MessageBox("请选择正确的数据源", BoxButtons::kOk);
       return false;
     }
     return Confirmed(console, "您确定要将“" + setText + "” 中的数据备份到您指定目标文件吗？");
   });
   if (!ok) return;
-  RunUnderWaitingTitle(app, console, "正在备份套账，这可能需要几分钟，请稍侯 ... ", "套账备份成功",
-                       [&] { return BackupAccountSet(app, set, ChosenPath(app, target), PrintRefusedRows(console)); });
+  RunUnderWaitingTitle(app, console, "正在备份套账，这可能需要几分钟，请稍侯 ... ", "套账备份成功", [&] {
+    return BackupAccountSet(app.BackupHost(), set, ChosenPath(app, target), PrintRefusedRows(console));
+  });
 }
 
 // Whole import: a file set takes the backup file's content in one step; an
 // ODBC set is emptied and filled from it in one transaction, after the file
 // has been opened. A file that the server has open is refused as a missing
 // one is; the spare connection's file is not, since the import opens the
-// spare connection on its file anew.
+// spare connection on its file anew. From its question to its end the file
+// is kept from the automatic backup, whose next ring file it may be: the
+// import restores the books that the file held when it was named.
 void OnImport(CServerApp& app, CConsole& console) {
   std::string setText, source;
   CAccountSetDb* set = nullptr;
+  std::optional<CAutoBackup::CReadGuard> keptFromTheBackup;
   console.Print(kDataLossWarning);
   bool ok =
       RunDialog(console, "数据整体导入", {{"备份文件：", &source, {}}, {"目标套账：", &setText, SetChoices()}}, [&] {
         set = ChooseOpenSet(app, console, setText, "请选择正确的导入目标套账", kMaxAccountSets);
         if (!set) return false;
-        if (source.empty() || IsOpenDatabaseFile(app, ChosenPath(app, source), SpareFile::kExcluded)) {
+        if (source.empty() || IsOpenDatabaseFile(app.BackupHost(), ChosenPath(app, source), SpareFile::kExcluded)) {
           console.MessageBox("请选择正确的导入数据源文件", BoxButtons::kOk);
           return false;
         }
+        keptFromTheBackup.emplace(app.MainFrame().AutoBackup(), ChosenPath(app, source));
         return Confirmed(console, "您确定要将数据源导入到 “" + setText + "” 吗？（建议您先备份 “" + setText + "” ）");
       });
   if (!ok) return;

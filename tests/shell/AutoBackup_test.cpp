@@ -139,14 +139,29 @@ class AutoBackupRun : public testing::Test {
     ASSERT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   }
   // Opens set 2 in a new file of its own.
-  void OpenSetTwo() {
-    const std::string setTwo = m_app->AccountSetFilePath(2);
+  void OpenSetTwo() { OpenSet(2); }
+  // Opens the set in a new file of its own, holding a user named after it.
+  void OpenSet(int32_t set) {
+    const std::string file = m_app->AccountSetFilePath(set);
     {
       CDaoDatabase created;
-      created.Create(setTwo);
+      created.Create(file);
       CreateMissingTables(created, RecordSchemas());
+      created.Execute("insert into UserInfo (userid, CompCode) values ('set" + std::to_string(set) + "', '001')");
     }
-    m_app->AccountSets().Connection(2).OpenDao(setTwo);
+    m_app->AccountSets().Connection(set).OpenDao(file);
+  }
+  void CloseSets(std::initializer_list<int32_t> sets) {
+    for (int32_t set : sets) m_app->AccountSets().Connection(set).Close();
+  }
+  // The users of OpenSet that a backup file holds, as "set1 set2 ".
+  static std::string UsersIn(const std::string& file) {
+    std::string users;
+    for (int32_t set = 1; set <= 3; ++set) {
+      const std::string name = "set" + std::to_string(set);
+      if (testshell::CountRows(file, "select * from UserInfo where userid = '" + name + "'") == 1) users += name + " ";
+    }
+    return users;
   }
 
   // The day's backup run in the backup hour; what it printed.
@@ -171,7 +186,7 @@ class AutoBackupRun : public testing::Test {
 };
 
 // A backup that copied its set names its file; a set with nothing to copy
-// (never opened, no file) says nothing.
+// (never opened, no file) says nothing and keeps its ring number.
 TEST_F(AutoBackupRun, RunsOnceADayInTheBackupHour) {
   Frame().CheckAutoBackup("20241217-12:59:00");
   EXPECT_FALSE(BackupFile(1));
@@ -179,11 +194,12 @@ TEST_F(AutoBackupRun, RunsOnceADayInTheBackupHour) {
   EXPECT_TRUE(BackupFile(1));
   EXPECT_EQ(printed, GbkToTerminal(Succeeded(1)) + "\n");
   EXPECT_EQ(RingNumber(1), 1);
-  EXPECT_EQ(RingNumber(2), 1) << "a set never opened uses up its number too";
+  EXPECT_EQ(RingNumber(2), 0) << "a set with nothing to copy keeps its number";
   Frame().CheckAutoBackup("20241217-13:50:00");
   EXPECT_EQ(RingNumber(1), 1) << "once a day";
+  Restart();
   Frame().CheckAutoBackup("20241218-14:00:00");
-  EXPECT_EQ(RingNumber(1), 1);
+  EXPECT_EQ(RingNumber(1), 1) << "a start after the hour waits for the next day's";
   Frame().CheckAutoBackup("20241219-13:00:00");
   EXPECT_TRUE(BackupFile(2));
   EXPECT_EQ(RingNumber(1), 2);
@@ -352,7 +368,8 @@ TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
   EXPECT_TRUE(fs::exists(flow + "keep.mdb.part"));
 
   // A folder that is missing, and one under a file; the copy's leftovers
-  // there are not looked for.
+  // there are not looked for. The failure is told when first met and once
+  // more at the hour's end.
   testshell::WriteFile(m_dir + "/afile", "a file, not a folder");
   const struct {
     const char *day, *folder, *reason;
@@ -361,17 +378,19 @@ TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
     SetTargets({{1, m_dir + c.folder + "/data1"}});
-    const std::string printed = CheckAt((std::string(c.day) + "-13:00:00").c_str());
+    const std::string day = c.day;
     const std::string file = m_dir + c.folder + "/data1abu" + std::to_string(c.number) + ".mdb";
-    EXPECT_EQ(printed, GbkToTerminal("自动备份失败: 套账1 " + file + ": 目标文件夹 " + m_dir + c.folder +
-                                     " 不能使用: " + c.reason + "\n"));
+    const std::string failure = file + ": 目标文件夹 " + m_dir + c.folder + " 不能使用: " + c.reason;
+    EXPECT_EQ(CheckAt((day + "-13:00:00").c_str()), GbkToTerminal("自动备份失败: 套账1 " + failure + "，稍后再试\n"));
+    EXPECT_EQ(CheckAt((day + "-14:00:00").c_str()),
+              GbkToTerminal("自动备份失败: 套账1 备份时间已过，今天没有备份: " + failure + "\n"));
     EXPECT_EQ(RingNumber(1), c.number) << "the number is used up all the same";
   }
 }
 
-// A set 1 that can be read but not written, with a blank hour: start-up's
-// defaults fail once, told, and the day's backup is made once all the same,
-// not again at each later tick of the hour.
+// A set 1 that can be read but not written (a full disk), with a blank
+// hour: start-up's defaults fail once, told, and the day's backup is made
+// once all the same, not again at each later tick of the hour.
 TEST_F(AutoBackupRun, ASetOneThatRefusesWritesIsBackedUpOnceADay) {
   SetOne().Execute(std::string("update GlobalConfig set content = ' ', tt = '20241216' where mainid = 'auto'"));
   sqlite3* file = static_cast<CFileStore&>(SetOne().Store()).Database().Handle();
@@ -385,6 +404,11 @@ TEST_F(AutoBackupRun, ASetOneThatRefusesWritesIsBackedUpOnceADay) {
   EXPECT_TRUE(Printed(CheckAt("20241217-13:00:00"), Succeeded(1)));
   EXPECT_EQ(CheckAt("20241217-13:01:00"), "");
   EXPECT_EQ(CheckAt("20241217-13:02:00"), "");
+  // The run keeps the ring number that it could not store: the next day
+  // writes the ring's next file, and the sets with nothing to copy say nothing.
+  const std::string nextDay = CheckAt("20241218-13:00:00");
+  EXPECT_TRUE(Printed(nextDay, Succeeded(2))) << nextDay;
+  EXPECT_EQ(nextDay.find(GbkToTerminal("套账2")), std::string::npos) << nextDay;
 }
 
 // A ring number that cannot be saved into set 1 is told, naming the set and
@@ -523,7 +547,7 @@ TEST_F(AutoBackupRun, SkipsATargetThatReachesTheLogOfAnOpenSet) {
   EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/walabu1.mdb", set1 + "-wal"));
   EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/shmabu1.mdb", set1 + "-shm"));
   EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
-  EXPECT_EQ(RingNumber(3), 1);
+  EXPECT_EQ(RingNumber(3), 0);
 }
 
 TEST_F(AutoBackupRun, ASettingsRowThatCannotBeReadLeavesTheTimerRunning) {
@@ -558,6 +582,153 @@ TEST_F(AutoBackupRun, StartUpGoesOnWhenTheDefaultRowsCannotBeWritten) {
   CGlobalConfigRec hour = BackupHourKey();
   EXPECT_EQ(set.FindGlobalConfigByKey(hour), 1);
   EXPECT_EQ(hour.content, "13");
+}
+
+// A set whose backup failed is tried again at later ticks of its hour, the
+// pause doubling from a minute, into the ring file of its first try, and its
+// success is told; a failure that stays is told when met and at the hour's
+// end, not at each try.
+TEST_F(AutoBackupRun, AFailedSetIsTriedAgainInItsHour) {
+  OpenSetTwo();
+  const std::string later = m_dir + "/later";
+  SetTargets({{2, later + "/data2"}});
+  const std::string first = CheckAt("20241217-13:00:00");
+  EXPECT_TRUE(Printed(first, Succeeded(1))) << first;
+  EXPECT_NE(first.find(GbkToTerminal("自动备份失败: 套账2 " + later + "/data2abu1.mdb: 目标文件夹 ")),
+            std::string::npos)
+      << first;
+  EXPECT_EQ(CheckAt("20241217-13:01:00"), "") << "tried again, untold";
+  std::filesystem::create_directories(later);
+  EXPECT_EQ(CheckAt("20241217-13:02:00"), "") << "the pause has doubled";
+  EXPECT_EQ(CheckAt("20241217-13:03:00"), GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu1.mdb") + "\n");
+  EXPECT_EQ(RingNumber(2), 1) << "no new number for a retry";
+  for (const char* stamp : {"20241217-13:04:00", "20241217-14:00:00"}) EXPECT_EQ(CheckAt(stamp), "") << stamp;
+  EXPECT_EQ(RingNumber(1), 1);
+
+  std::filesystem::remove_all(later);
+  std::string hour;
+  for (int minute = 0; minute < 60; ++minute) {
+    hour += CheckAt(("20241218-13:" + std::string(minute < 10 ? "0" : "") + std::to_string(minute) + ":00").c_str());
+  }
+  const std::string failure = later + "/data2abu2.mdb: 目标文件夹 " + later + " 不能使用: No such file or directory";
+  EXPECT_EQ(hour,
+            GbkToTerminal(Succeeded(2)) + "\n" + GbkToTerminal("自动备份失败: 套账2 " + failure + "，稍后再试") + "\n");
+  EXPECT_EQ(CheckAt("20241218-14:00:00"),
+            GbkToTerminal("自动备份失败: 套账2 备份时间已过，今天没有备份: " + failure) + "\n");
+  EXPECT_EQ(RingNumber(2), 2);
+  EXPECT_EQ(CheckAt("20241218-14:01:00"), "");
+  CloseSets({2});
+}
+
+// Rows that lead two sets into one ring (a hand edit, an older file), or a
+// set into a blank target, back up the lower set alone: the ring file holds
+// its rows, the others are told as not backed up and keep their numbers,
+// and nothing lands in the current directory. A later start that day names
+// them among the day's failures.
+TEST_F(AutoBackupRun, SetsSharingARingOrWithABlankTargetAreNotBackedUp) {
+  namespace fs = std::filesystem;
+  SetOne().Execute(std::string("insert into UserInfo (userid, CompCode) values ('set1', '001')"));
+  OpenSet(2);
+  OpenSet(3);
+  SetTargets({{1, m_dir + "/flowfile/shared"}, {2, m_dir + "/flowfile/./../flowfile//shared"}, {3, " "}});
+  const std::string printed = CheckAt("20241217-13:00:00");
+  const std::string ring = m_dir + "/flowfile/sharedabu1.mdb";
+  EXPECT_TRUE(Printed(printed, "自动备份成功: 套账1 " + ring)) << printed;
+  EXPECT_TRUE(Printed(printed, "自动备份失败: 套账2 目标文件 " + m_dir +
+                                   "/flowfile/./../flowfile//shared 与套账1的是同一组备份文件，套账2不备份，"
+                                   "以免替换套账1的备份"))
+      << printed;
+  EXPECT_TRUE(Printed(printed, "自动备份失败: 套账3 目标文件为空，不备份，请在自动备份设置中给出目标文件")) << printed;
+  EXPECT_EQ(UsersIn(ring), "set1 ");
+  EXPECT_EQ(RingNumber(2), 0);
+  EXPECT_EQ(RingNumber(3), 0);
+  for (const char* blank : {" abu1.mdb", "abu1.mdb"}) {
+    EXPECT_FALSE(fs::exists(fs::current_path() / blank)) << blank;
+    EXPECT_FALSE(fs::exists(m_dir + "/" + blank)) << blank;
+  }
+  CloseSets({2, 3});
+  Restart();
+  EXPECT_EQ(CheckAt("20241217-13:30:00"),
+            GbkToTerminal(std::string(kSkippedToday) + "，其中套账2、套账3的备份失败") + "\n");
+}
+
+// The file that an open import reads (named by any path) is not written by
+// the backup until the import has ended: that set's backup waits for a later
+// tick of its hour, told, and then writes the same ring file.
+TEST_F(AutoBackupRun, AFileThatAnOpenImportReadsWaitsForTheImportsEnd) {
+  const std::string next = m_dir + "/flowfile/data1abu1.mdb";
+  {
+    CDaoDatabase older;
+    older.Create(next);
+    CreateMissingTables(older, RecordSchemas());
+    older.Execute("insert into UserInfo (userid, CompCode) values ('older', '001')");
+  }
+  {
+    CAutoBackup::CReadGuard importing(Frame().AutoBackup(), m_dir + "/flowfile/./data1abu1.mdb");
+    EXPECT_EQ(CheckAt("20241217-13:00:00"),
+              GbkToTerminal("自动备份失败: 套账1 目标文件 " + next + " 是正在进行的导入要读的文件，稍后再试") + "\n");
+    EXPECT_EQ(testshell::CountRows(next, "select * from UserInfo where userid = 'older'"), 1);
+  }
+  EXPECT_EQ(CheckAt("20241217-13:01:00"), GbkToTerminal(Succeeded(1)) + "\n");
+  EXPECT_EQ(testshell::CountRows(next, "select * from UserInfo where userid = 'older'"), 0);
+  EXPECT_EQ(RingNumber(1), 1);
+}
+
+// A tick that the clock carried from before the hour to after it (a clock
+// set forward, a machine that slept, the hour that summer time leaves out)
+// makes the day's backup and says why; a start after the hour makes none.
+TEST_F(AutoBackupRun, AnHourTheClockPassesOverIsBackedUpAfterIt) {
+  const struct {
+    const char *hour, *before, *after;
+  } cases[] = {
+      {"13", "20241217-12:51:00", "20241217-14:10:00"},
+      {"13", "20241217-23:50:00", "20241218-14:10:00"},
+      {"02", "20270328-01:59:20", "20270328-03:00:20"},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    SetOne().Execute("update GlobalConfig set content = '" + std::string(c.hour) + "' where mainid = 'auto'");
+    Restart();
+    EXPECT_EQ(CheckAt(c.before), "");
+    const std::string day = std::string(c.after).substr(0, 8);
+    EXPECT_EQ(CheckAt(c.after), GbkToTerminal("自动备份: 时钟越过了备份时间(" + std::string(c.hour) +
+                                              "点)，现在做今天(" + day + ")的备份\n" + Succeeded(++number) + "\n"));
+  }
+  Restart();
+  EXPECT_EQ(CheckAt("20270329-03:10:00"), "") << "a start after the hour";
+  EXPECT_EQ(CheckAt("20270329-03:11:00"), "");
+  EXPECT_EQ(RingNumber(1), number);
+}
+
+// The day of the last backup only moves forward: a clock set back a day
+// makes no backup in that day's hour and says so once, and set forward again
+// finds the day backed up.
+TEST_F(AutoBackupRun, AClockSetBackADayMakesNoBackup) {
+  ASSERT_EQ(CheckAt("20250305-13:00:00"), GbkToTerminal("自动备份成功: 套账1 " + m_dir + "/flowfile/data1abu1.mdb\n"));
+  Restart();
+  EXPECT_NE(CheckAt("20250305-13:30:00").find(GbkToTerminal("自动备份跳过")), std::string::npos);
+  EXPECT_EQ(
+      CheckAt("20250304-12:59:45"),
+      GbkToTerminal("自动备份暂停: 时钟的日期(20250304)早于上次自动备份的日期(20250305)，时钟改正之前不做自动备份\n"));
+  for (const char* stamp : {"20250304-13:00:45", "20250304-13:30:45", "20250305-13:05:00"}) {
+    EXPECT_EQ(CheckAt(stamp), "") << stamp;
+  }
+  EXPECT_FALSE(BackupFile(2));
+  EXPECT_EQ(RingNumber(1), 1);
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
+                                 "select * from GlobalConfig where mainid = 'auto' and tt = '20250305'"),
+            1);
+}
+
+// Set 1 without the backup's rows (a command's put-back of them failed):
+// the hour's tick writes the defaults, as start-up does, says so, and backs
+// the sets up.
+TEST_F(AutoBackupRun, ATickThatFindsNoSettingsWritesTheDefaults) {
+  SetOne().Execute(std::string("delete from GlobalConfig"));
+  EXPECT_EQ(CheckAt("20241217-13:00:00"),
+            GbkToTerminal("自动备份设置: 套账1 没有自动备份的设置，写入默认设置\n" + Succeeded(1) + "\n"));
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1), "select * from GlobalConfig"), 11);
 }
 
 }  // namespace
