@@ -358,8 +358,9 @@ TEST_F(AutoBackupRun, AnHourThatNoClockReachesIsToldAtStart) {
 TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
   namespace fs = std::filesystem;
   const std::string flow = m_dir + "/flowfile/";
-  const std::vector<std::string> leftovers = {"data1abu1.mdb.part", "data1abu7.mdb.filling",
-                                              "data1abu7.mdb.filling-wal", "data1abu11.mdb.part"};
+  const std::vector<std::string> leftovers = {"data1abu1.mdb.part",        "data1abu7.mdb.filling",
+                                              "data1abu7.mdb.filling-wal", "data1abu11.mdb.part",
+                                              "data1abu3.mdb.part-wal",    "data1abu3.mdb.part-shm"};
   for (const std::string& name : leftovers) testshell::WriteFile(flow + name, "unfinished");
   testshell::WriteFile(flow + "keep.mdb.part", "another file's");
   fs::create_directories(flow + "data1abu5.mdb.filling/held");  // cannot be removed: the backup goes on

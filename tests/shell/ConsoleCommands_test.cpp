@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -338,10 +339,35 @@ TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where Changer = 'Y'"), 10);
 }
 
+// The eleven rows are saved in one transaction: a save refused at the last
+// of them (the hour's) leaves the targets saved before it as they were, and
+// the failure is told.
+TEST_F(ConsoleCommands, AutoBackupSettingsThatCannotAllBeSavedChangeNone) {
+  sqlite3* file = nullptr;
+  ASSERT_EQ(sqlite3_open(Set(1).c_str(), &file), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(file,
+                         "create trigger refused before update on GlobalConfig when new.mainid = 'auto' "
+                         "begin select raise(abort, 'refused'); end",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(file);
+  std::filesystem::create_directory(m_dir + "/backups");
+  std::vector<std::string> answers(21, "");
+  answers[0] = "07";
+  answers[3] = m_dir + "/backups/two";
+  Dialog("自动备份设置", answers);
+  ASSERT_TRUE(m_server->WaitFor("自动备份设置失败：")) << m_server->Output();
+  ASSERT_TRUE(m_server->WaitFor("refused")) << m_server->Output();
+  EXPECT_EQ(CountRows(Set(1),
+                      "select * from GlobalConfig where mainid = 'auto2' and content = '" + m_dir + "/flowfile/data2'"),
+            1);
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
+}
+
 // OK refuses an hour that no clock reaches and a target of an enabled set in
 // a folder that cannot take its files, in a box, the dialog staying with
-// what was typed; a check box answered neither Y nor N asks again. Nothing
-// is saved until the values can be.
+// what was typed; a check box answered neither Y nor N asks again, and takes
+// 否 and 是 for them. Nothing is saved until the values can be.
 TEST_F(ConsoleCommands, AutoBackupSettingsRefuseWhatNoBackupCouldUse) {
   const std::string missing = m_dir + "/missing/two";
   const struct {
@@ -368,9 +394,12 @@ TEST_F(ConsoleCommands, AutoBackupSettingsRefuseWhatNoBackupCouldUse) {
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
 
   // The "1" that Dialog types for OK is neither Y nor N either: a third ask.
+  // The refused dialogs' own check boxes are consumed first, with the menu.
+  m_server->Type("?");
+  ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)"));
   Dialog("自动备份设置", {"9", "", "x"});
   const std::string checkBox = "套帐1：是否起用 (Y/N) [Y] ";
-  ASSERT_TRUE(m_server->WaitFor(checkBox) && m_server->WaitFor(checkBox)) << "the check box asks again";
+  for (int ask = 1; ask <= 3; ++ask) ASSERT_TRUE(m_server->WaitFor(checkBox)) << "the check box asks again: " << ask;
   m_server->Type("否");
   for (int line = 0; line < 18; ++line) m_server->Type("");
   m_server->Type("1");
@@ -379,6 +408,77 @@ TEST_F(ConsoleCommands, AutoBackupSettingsRefuseWhatNoBackupCouldUse) {
   ASSERT_TRUE(testnet::WaitUntil(
       [&] { return CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '09'") == 1; }));
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto1' and Changer = 'N'"), 1);
+
+  // 是 switches it on again.
+  std::vector<std::string> answers(21, "");
+  answers[2] = "是";
+  Dialog("自动备份设置", answers);
+  ASSERT_TRUE(m_server->WaitFor("套帐1：是否起用 (Y/N) [N] ")) << m_server->Output();
+  m_server->Type("?");
+  ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)"));
+  EXPECT_TRUE(testnet::WaitUntil(
+      [&] { return CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto1' and Changer = 'Y'") == 1; }));
+}
+
+// OK refuses a blank target of an enabled set, and a target whose ring files
+// are those of an earlier enabled set however the two are spelt, naming both
+// sets: the two backups would replace each other's copies. The dialog asks
+// again with what was typed and nothing is saved. A set whose backup is off
+// is not checked, nor compared with.
+TEST_F(ConsoleCommands, AutoBackupSettingsRefuseABlankTargetOrOneRingForTwoSets) {
+  namespace fs = std::filesystem;
+  const std::string bk = m_dir + "/bk";
+  fs::create_directory(bk);
+  fs::create_directory_symlink(m_dir, m_dir + "/link");
+  const char kShared[] = "套帐2：目标文件与套帐1的相同，两个套帐的备份会互相替换";
+  struct Typed {
+    std::string target1, on1, target2, on2;
+  };
+  const struct {
+    Typed typed;
+    const char* refusal;  // nullptr where OK saves
+  } cases[] = {
+      {{m_dir + "/", "Y", m_dir + "/", "Y"}, kShared},  // <dir>/abu1.mdb
+      {{bk, "Y", m_dir + "//bk", "Y"}, kShared},        // <dir>/bkabu1.mdb
+      {{bk, "Y", m_dir + "/./bk", "Y"}, kShared},
+      {{bk, "Y", m_dir + "/Data/../bk", "Y"}, kShared},
+      {{bk, "Y", m_dir + "/link/bk", "Y"}, kShared},
+      {{" ", "Y", bk, "Y"}, "套帐1：目标文件为空"},
+      {{bk, "Y", "  ", "Y"}, "套帐2：目标文件为空"},
+      {{bk, "Y", bk, "N"}, nullptr},
+      {{bk, "N", m_dir + "/link/bk", "Y"}, nullptr},
+      {{bk, "Y", " ", "N"}, nullptr},
+      {{bk, "Y", bk + "/", "Y"}, nullptr},  // <dir>/bkabu1.mdb and <dir>/bk/abu1.mdb
+  };
+  Typed stored = {m_dir + "/flowfile/data1", "Y", m_dir + "/flowfile/data2", "Y"};
+  auto isStored = [&] {
+    auto row = [&](const std::string& set, const std::string& target, const std::string& on) {
+      return CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto" + set + "' and content = '" + target +
+                                   "' and Changer = '" + on + "'") == 1;
+    };
+    return row("1", stored.target1, stored.on1) && row("2", stored.target2, stored.on2);
+  };
+  for (const auto& [typed, refusal] : cases) {
+    SCOPED_TRACE("[" + typed.target1 + "] " + typed.on1 + " [" + typed.target2 + "] " + typed.on2);
+    std::vector<std::string> answers = {"", typed.target1, typed.on1, typed.target2, typed.on2};
+    answers.resize(21);
+    Dialog("自动备份设置", answers);
+    if (refusal) {
+      ASSERT_TRUE(m_server->WaitFor(refusal)) << m_server->Output();
+      for (int line = 0; line < 21; ++line) m_server->Type("");
+      m_server->Type("2");
+      for (const std::string& asked :
+           {"套帐1：目标文件： [" + typed.target1 + "] ", "套帐1：是否起用 (Y/N) [" + typed.on1 + "] ",
+            "套帐2：目标文件： [" + typed.target2 + "] ", "套帐2：是否起用 (Y/N) [" + typed.on2 + "] "}) {
+        EXPECT_TRUE(m_server->WaitFor(asked)) << "asked again with what was typed: " << asked;
+      }
+    } else {
+      stored = typed;
+    }
+    m_server->Type("?");
+    ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)")) << m_server->Output();
+    EXPECT_TRUE(testnet::WaitUntil(isStored));
+  }
 }
 
 }  // namespace
