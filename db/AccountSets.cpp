@@ -2,8 +2,18 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-CAccountSets::CAccountSets(CChangeNotices* shared, const CAccountSetDb::LogWriter& writeLog) {
+#include "db/OdbcStore.h"
+#include "msg/LogView.h"
+#include "msg/TextHelpers.h"
+
+struct CAccountSets::LateOpen {
+  std::function<void()> open;
+  CReconnectBackoff backoff;
+};
+
+CAccountSets::CAccountSets(CChangeNotices* shared, const CAccountSetDb::LogWriter& writeLog) : m_writeLog(writeLog) {
   for (int32_t n = 1; n <= kMaxAccountSets; ++n) {
     m_sets[n] = std::make_unique<CAccountSetDb>(n);
     if (shared) m_sets[n]->ShareChangeNotices(*shared);
@@ -11,12 +21,40 @@ CAccountSets::CAccountSets(CChangeNotices* shared, const CAccountSetDb::LogWrite
   }
 }
 
-CAccountSetDb* CAccountSets::Open(int32_t set) {
+CAccountSets::~CAccountSets() = default;
+
+CAccountSetDb* CAccountSets::Open(int32_t set, CAccountSetStore::Clock::time_point now) {
   if (set < 1 || set > kMaxAccountSets) return nullptr;
   CAccountSetDb& accountSet = *m_sets[set];
+  if (!accountSet.IsOpen()) TryLateOpen(set, now);
   if (!accountSet.IsOpen()) return nullptr;
-  accountSet.KeepConnected();
+  accountSet.KeepConnected(now);
   return &accountSet;
+}
+
+// Start-up's try has just failed: the next is due after the first pause.
+void CAccountSets::OpenWhenItAnswers(int32_t set, std::function<void()> open, CAccountSetStore::Clock::time_point now) {
+  auto late = std::make_unique<LateOpen>();
+  late->open = std::move(open);
+  late->backoff.Failed(now);
+  Connection(set);  // the number is checked
+  m_lateOpens[set] = std::move(late);
+}
+
+void CAccountSets::TryLateOpen(int32_t set, CAccountSetStore::Clock::time_point now) {
+  std::unique_ptr<LateOpen>& late = m_lateOpens[set];
+  if (!late || !late->backoff.Due(now)) return;
+  try {
+    late->open();
+    late.reset();
+  } catch (const std::exception& error) {
+    m_sets[set]->Close();
+    const auto wait = std::chrono::duration_cast<std::chrono::seconds>(late->backoff.Failed(now));
+    if (m_writeLog) {
+      m_writeLog(CleanLogText("套账" + FormatInt(set) + " 打开失败，" + FormatInt(wait.count()) +
+                              "秒后再试: " + error.what()));
+    }
+  }
 }
 
 CAccountSetDb& CAccountSets::Connection(int32_t set) {

@@ -4,6 +4,7 @@
 // application owns one; a test owns one of its own.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "db/AccountSetDb.h"
@@ -16,16 +17,30 @@ class CAccountSets {
   // given, else each through notices of its own; their notices for the
   // administrator go to writeLog.
   explicit CAccountSets(CChangeNotices* shared = nullptr, const CAccountSetDb::LogWriter& writeLog = {});
+  ~CAccountSets();
 
   // The connection of account set n when n is 1 to 19 and the set is open,
   // else nullptr: requests and commands for any other set are refused. A set
-  // whose data source was lost reconnects first when its back-off allows.
-  CAccountSetDb* Open(int32_t set);
+  // whose data source was lost reconnects first when its back-off allows;
+  // one that waits to be opened (OpenWhenItAnswers) is tried first likewise.
+  CAccountSetDb* Open(int32_t set, CAccountSetStore::Clock::time_point now = CAccountSetStore::Clock::now());
+
+  // A set that start-up could not open because its data source did not
+  // answer: open (which raises CDbError while it cannot) is tried again at a
+  // later Open of the set, after the back-off of a lost connection's
+  // reconnect, each failed try told in the log; the set serves once it ran.
+  void OpenWhenItAnswers(int32_t set, std::function<void()> open,
+                         CAccountSetStore::Clock::time_point now = CAccountSetStore::Clock::now());
 
   // The connection of set n, open or not; n must be 1 to 19.
   CAccountSetDb& Connection(int32_t set);
 
  private:
+  struct LateOpen;
+  void TryLateOpen(int32_t set, CAccountSetStore::Clock::time_point now);
+
   // Entry 0 stays empty.
   std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> m_sets;
+  std::array<std::unique_ptr<LateOpen>, kMaxAccountSets + 1> m_lateOpens;
+  CAccountSetDb::LogWriter m_writeLog;
 };

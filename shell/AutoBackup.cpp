@@ -9,6 +9,7 @@
 #include "db/RequestTransaction.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
+#include "shell/Console.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void CAutoBackup::WriteDefaultRowsTold(CAccountSetDb& settings) {
 void CAutoBackup::WriteDefaultRows() {
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     CGlobalConfigRec target = BackupTargetKey(set);
-    target.content = m_host.ProgramPath("flowfile/data" + FormatInt(set));
+    target.content = FileNameToGbk(m_host.ProgramPath("flowfile/data" + FormatInt(set)));
     target.Changer = "Y";
     SaveBackupSetting(m_host, target);
   }
@@ -186,8 +187,9 @@ void CAutoBackup::EndTheHour() {
     std::optional<Retry>& retry = m_retries[set - 1];
     if (!retry) continue;
     TellOutcome(set, "失败", "备份时间已过，今天没有备份: " + retry->failure);
+    // A set that never got as far as its ring (not open) keeps its day.
     std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
-    if (read && target) StoreSetDay(set, *target, day, true);
+    if (read && target && retry->number != 0) StoreSetDay(set, *target, day, true);
     retry.reset();
   }
   FinishDay(day);
@@ -203,8 +205,9 @@ void CAutoBackup::Settle(int32_t set, CGlobalConfigRec& target, const SetResult&
                          int minute, bool mayRetry) {
   std::optional<Retry>& retry = m_retries[set - 1];
   if (result.outcome == Outcome::kFailed && mayRetry) {
-    if (!retry) retry = Retry{target.nn, minute + 1, 2, result.failure};
-    else *retry = Retry{retry->number, minute + retry->pause, retry->pause * 2, result.failure};
+    const int32_t number = result.numberTaken ? target.nn : 0;
+    if (!retry) retry = Retry{number, minute + 1, 2, result.failure};
+    else *retry = Retry{number, minute + retry->pause, retry->pause * 2, result.failure};
     return;
   }
   retry.reset();
@@ -270,8 +273,11 @@ std::array<int32_t, kAutoBackupSets> CAutoBackup::SharedRings(const AutoBackupRo
   return sharedWith;
 }
 
-// A set that is not open is backed up from its file in the "Data" folder
-// when there is one; a set without either has nothing to copy, takes no ring
+// A set that the configuration names and that is not open (its data
+// source away, its file damaged) fails before it takes a ring number, and
+// is tried again: Open reconnects a data source that answers. Another set
+// that is not open is backed up from its file in the "Data" folder when
+// there is one; a set without either has nothing to copy, takes no ring
 // number and says nothing. A blank target, or one whose ring is an earlier
 // set's, is not backed up: its copies would land in the current directory or
 // replace that set's. The ring number is then used up whether the copy
@@ -283,6 +289,9 @@ std::array<int32_t, kAutoBackupSets> CAutoBackup::SharedRings(const AutoBackupRo
 // A backup that copied every row names its file.
 CAutoBackup::SetResult CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target, int32_t sharedWith,
                                               const Retry* retry) {
+  if (!m_host.sets.Open(set) && m_host.whyClosed && !m_host.whyClosed(set).empty()) {
+    return {Outcome::kFailed, "未打开: " + m_host.whyClosed(set)};
+  }
   if (!CanBackUp(m_host, set)) return {Outcome::kNothingToCopy, {}};
   if (IsBlankBackupTarget(target.content)) {
     TellOutcome(set, "失败", "目标文件为空，不备份，请在自动备份设置中给出目标文件");
@@ -294,38 +303,40 @@ CAutoBackup::SetResult CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& tar
                     "不备份，以免替换" + SetName(sharedWith) + "的备份");
     return {Outcome::kRefused, {}};
   }
-  if (retry) {
+  if (retry && retry->number != 0) {
     target.nn = retry->number;
   } else {
     target.nn = NextBackupNumber(LastRingNumber(set, target));
     SaveTarget(set, target,
                "自动备份序号保存失败: " + SetName(set) + " 的序号 " + FormatInt(target.nn) + " 未能存入套账1: ");
   }
+  // The lines name the file as the row does; the file system by its own name.
   const std::string file = BackupRingFile(target.content, target.nn);
-  if (IsOpenDatabaseFile(m_host, file, SpareFile::kIncluded)) {
+  const std::string path = GbkToFileName(file);
+  if (IsOpenDatabaseFile(m_host, path, SpareFile::kIncluded)) {
     TellOutcome(set, "跳过", "目标文件 " + file + " 是服务器打开的数据库");
-    return {Outcome::kRefused, {}};
+    return {Outcome::kRefused, {}, true};
   }
-  if (IsHeldByACommand(file)) return {Outcome::kFailed, "目标文件 " + file + " 是正在进行的导入要读的文件"};
-  const std::string folderProblem = BackupFolderProblem(file);
-  if (!folderProblem.empty()) return {Outcome::kFailed, file + ": " + folderProblem};
+  if (IsHeldByACommand(path)) return {Outcome::kFailed, "目标文件 " + file + " 是正在进行的导入要读的文件", true};
+  const std::string folderProblem = BackupFolderProblem(path);
+  if (!folderProblem.empty()) return {Outcome::kFailed, file + ": " + folderProblem, true};
   for (int32_t number = 1; number <= kBackupRingFiles; ++number) {
-    RemoveUnfinishedBackup(BackupRingFile(target.content, number));
+    RemoveUnfinishedBackup(GbkToFileName(BackupRingFile(target.content, number)));
   }
   const std::string setName = "自动备份 " + SetName(set) + " ";
   int refused = 0;
   try {
-    refused = BackupAccountSet(m_host, set, file, [&](std::string_view table, std::string_view key) {
+    refused = BackupAccountSet(m_host, set, path, [&](std::string_view table, std::string_view key) {
       std::string line = setName + RefusedRowLine(table, key);
       line.pop_back();  // the line break: Tell ends the line
       Tell(line);
     });
   } catch (const std::exception& error) {
-    return {Outcome::kFailed, error.what()};
+    return {Outcome::kFailed, error.what(), true};
   }
   if (refused > 0) Tell("警告：" + setName + "有 " + FormatInt(refused) + " 行数据未能复制到 " + file);
   else TellOutcome(set, "成功", file);
-  return {Outcome::kMade, {}};
+  return {Outcome::kMade, {}, true};
 }
 
 void CAutoBackup::StoreSetDay(int32_t set, CGlobalConfigRec& target, const std::string& day, bool failed) {

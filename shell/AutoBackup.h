@@ -51,9 +51,9 @@ class CAutoBackup {
   // where it left no hour. A database error there is told, not raised.
   int KeepSettingsThrough(int32_t set, const std::function<int()>& work);
 
-  // A file that an open command reads (an import's source), kept from the
-  // backup while the guard lives: no set's backup writes it, by any name,
-  // until the command has read it.
+  // A file that an open command reads (an import's source, named as the
+  // file system names it), kept from the backup while the guard lives: no
+  // set's backup writes it, by any name, until the command has read it.
   class CReadGuard {
    public:
     CReadGuard(CAutoBackup& backup, std::string file);
@@ -78,12 +78,13 @@ class CAutoBackup {
   };
   struct SetResult {
     Outcome outcome;
-    std::string failure;  // why, for kFailed
+    std::string failure;       // why, for kFailed
+    bool numberTaken = false;  // whether the try took (or reused) a ring number
   };
   // A set whose backup failed in the hour, tried again at later ticks of it
   // into the ring file of the number that its first try took.
   struct Retry {
-    int32_t number = 0;
+    int32_t number = 0;  // 0 until a try took one
     int nextMinute = 0;  // the minute of the hour from which it is tried again
     int pause = 1;       // the minutes from that try to the one after it
     std::string failure;

@@ -13,6 +13,7 @@
 #include "db/AccountSets.h"
 #include "msg/TextHelpers.h"
 #include "platform/DaoFileCopy.h"
+#include "shell/Console.h"
 #include "shell/ProgramFiles.h"
 
 namespace {
@@ -82,7 +83,7 @@ bool IsSameFile(const std::string& path, const std::string& other) {
 }
 
 bool IsSameBackupRing(const std::string& prefix, const std::string& other) {
-  return IsSameFile(BackupRingFile(prefix, 1), BackupRingFile(other, 1));
+  return IsSameFile(GbkToFileName(BackupRingFile(prefix, 1)), GbkToFileName(BackupRingFile(other, 1)));
 }
 
 bool IsBlankBackupTarget(const std::string& prefix) { return TrimWhiteSpace(prefix).empty(); }
@@ -112,19 +113,25 @@ std::string BackupFolderProblem(const std::string& file) {
   else if (!S_ISDIR(info.st_mode)) error = std::make_error_code(std::errc::not_a_directory);
   else if (::access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
   if (!error) return {};
-  return "目标文件夹 " + folder.string() + " 不能使用: " + error.message();
+  return "目标文件夹 " + FileNameToGbk(folder.string()) + " 不能使用: " + error.message();
 }
 
-bool CanBackUp(const CBackupHost& host, int32_t set) {
-  return host.sets.Open(set) || std::filesystem::exists(host.AccountSetFilePath(set));
+namespace {
+
+bool MayCopyTheDataFile(const CBackupHost& host, int32_t set) {
+  return (!host.whyClosed || host.whyClosed(set).empty()) && std::filesystem::exists(host.AccountSetFilePath(set));
 }
+
+}  // namespace
+
+bool CanBackUp(const CBackupHost& host, int32_t set) { return host.sets.Open(set) || MayCopyTheDataFile(host, set); }
 
 int BackupAccountSet(const CBackupHost& host, int32_t set, const std::string& target,
                      const RefusedRowNotice& onRefused) {
   if (CAccountSetDb* open = host.sets.Open(set)) {
     return BackupToFile(*open, target, host.templateDb, host.workSet, onRefused);
   }
-  if (!std::filesystem::exists(host.AccountSetFilePath(set))) return 0;
+  if (!MayCopyTheDataFile(host, set)) return 0;
   CDaoDatabase file;
   file.Open(host.AccountSetFilePath(set));
   CopyDatabaseToFile(file, target);

@@ -26,6 +26,10 @@ struct CBackupHost {
   const std::string& programDir;
   // A line for the administrator, on the console and on stderr.
   std::function<void(std::string_view line)> report;
+  // Why a set that is not open is not, where the configuration names it:
+  // such a set has nothing to be backed up from. "" for a set that it does
+  // not name, which is backed up from its file in the "Data" folder.
+  std::function<std::string(int32_t set)> whyClosed;
 
   std::string ProgramPath(std::string_view relative) const;
   std::string TemplatePath() const;
@@ -45,8 +49,8 @@ std::string BackupRingFile(const std::string& prefix, int32_t number);
 // (links, hard links and other spellings of its path), else by the path once
 // resolved, links followed.
 bool IsSameFile(const std::string& path, const std::string& other);
-// Whether two target prefixes lead to one ring of files, however they are
-// spelt ("//", "./", "..", a link to the folder or to a ring file): two sets
+// Whether two target prefixes (GBK text, as typed or kept in the rows) lead
+// to one ring of files, however they are spelt ("//", "./", "..", a link to the folder or to a ring file): two sets
 // that back up into it replace each other's copies.
 bool IsSameBackupRing(const std::string& prefix, const std::string& other);
 // Whether a target prefix names no file at all (empty or blanks), which
@@ -58,17 +62,21 @@ bool IsBlankBackupTarget(const std::string& prefix);
 // characters that a time stamp's hour is compared with.
 const std::vector<std::string>& BackupHourChoices();
 bool IsBackupHour(const std::string& hour);
-// Why the folder of a backup file cannot take it (missing, no folder, not
-// writable): "目标文件夹 <folder> 不能使用: <reason>"; "" when it can. A file
-// without a folder is in the current directory.
+// Why the folder of a backup file (named as the file system names it)
+// cannot take it (missing, no folder, not writable): "目标文件夹 <folder> 不能使用: <reason>",
+// GBK text; "" when it can. A file without a folder is in the current
+// directory.
 std::string BackupFolderProblem(const std::string& file);
 
-// Whether set n can be backed up: it is open, or its file in the "Data"
-// folder exists (a set that is not open is copied from that file).
+// Whether set n can be backed up: it is open, or, where the configuration
+// does not name it, its file in the "Data" folder exists (such a set is
+// copied from that file). A named set that is not open is not backed up
+// from another file: that file may hold older or other books.
 bool CanBackUp(const CBackupHost& host, int32_t set);
 // Writes set n into the database file target. An open set is copied from
-// its database; a set that is not open from its file in the "Data" folder,
-// and not at all when there is none. Database errors raise CDbError.
+// its database; a set that is not open from its file in the "Data" folder
+// where CanBackUp allows it, and not at all otherwise. Database errors raise
+// CDbError.
 // Returns the rows that could not be copied (each told to onRefused).
 int BackupAccountSet(const CBackupHost& host, int32_t set, const std::string& target,
                      const RefusedRowNotice& onRefused = {});

@@ -89,6 +89,10 @@ std::string TerminalCharset() {
 
 std::string GbkToTerminal(std::string_view gbkText) { return ConvertCharset(gbkText, "GBK", TerminalCharset()); }
 
+std::string GbkToFileName(std::string_view gbkPath) { return GbkToTerminal(gbkPath); }
+
+std::string FileNameToGbk(std::string_view path) { return ConvertCharset(path, TerminalCharset(), "GBK"); }
+
 std::unique_ptr<CConsoleIo> MakeTerminalIo(int inFd, int outFd) { return std::make_unique<CTerminalIo>(inFd, outFd); }
 
 CConsole::CConsole(std::unique_ptr<CConsoleIo> io, CMainLoop& mainLoop) : m_pIo(std::move(io)), m_mainLoop(mainLoop) {}

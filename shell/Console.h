@@ -39,6 +39,12 @@ std::string ConvertCharset(std::string_view text, const std::string& from, const
 // GBK text converted to the terminal's character set (unconvertible
 // characters become "?").
 std::string GbkToTerminal(std::string_view gbkText);
+// A path as the file system names it, from its GBK text (a path typed at
+// the console, or kept in a row): in the character set of the terminal's
+// locale, the one its folders were named in by the administrator's shell.
+std::string GbkToFileName(std::string_view gbkPath);
+// A path of the file system as GBK text, for a row or a line.
+std::string FileNameToGbk(std::string_view path);
 
 enum class BoxButtons { kOk, kYesNo };
 enum BoxAnswer { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };

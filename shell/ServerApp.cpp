@@ -228,8 +228,17 @@ std::string CServerApp::TemplatePath() const { return TemplateFilePath(m_setting
 std::string CServerApp::AccountSetFilePath(int32_t set) const { return AccountSetFile(m_settings.programDir, set); }
 
 CBackupHost CServerApp::BackupHost() {
-  return {m_accountSets, m_templateDb, m_workSet, m_settings.programDir,
-          [this](std::string_view line) { Report(line); }};
+  return {m_accountSets,
+          m_templateDb,
+          m_workSet,
+          m_settings.programDir,
+          [this](std::string_view line) { Report(line); },
+          [this](int32_t set) { return WhyClosed(set); }};
+}
+
+std::string CServerApp::WhyClosed(int32_t set) const {
+  if (set < 1 || set > m_settings.service.dataCount) return {};
+  return m_setProblems[set].empty() ? "原因不明" : m_setProblems[set];
 }
 
 int CServerApp::InitInstance(const StartOptions& options) {
@@ -316,7 +325,7 @@ bool CServerApp::PrepareDataFolder() {
   const std::string folder = ProgramPath("Data");
   std::error_code error;
   if (MakeFolder(folder, error) && MayUseFolder(folder, R_OK | W_OK | X_OK, error)) return true;
-  MessageBox(folder + ": " + error.message(), BoxButtons::kOk);
+  Report(NowStamp() + " 服务器不能启动: 服务器要在数据文件夹中读写，" + FileNameToGbk(folder) + ": " + error.message());
   return false;
 }
 
@@ -374,14 +383,15 @@ std::string CServerApp::DataCountProblem() const {
 
 // A set that cannot be opened is reported and left closed; the server goes
 // on with the others, and requests and commands for that set are refused.
+// A set on a data source that does not answer (its server not up yet, as
+// after a machine's restart) is opened at its first need once it answers.
 void CServerApp::OpenOneAccountSet(int32_t set) {
   CAccountSetDb& connection = m_accountSets.Connection(set);
   std::string n = FormatInt(set);
+  const bool onDataSource = m_config.Get("ODBCFlag" + n) == "Y";
   try {
-    if (m_config.Get("ODBCFlag" + n) == "Y") {
-      const std::string source = m_config.Get("DataServer" + n);
-      int created = OpenDataSource(connection, source, m_config.Get("UID" + n), m_config.Get("PWD" + n));
-      m_mainLoop.LogView().AppendLine(CleanLogText(SetOpenedLine(set, "the data source " + source, false, created)));
+    if (onDataSource) {
+      OpenSetDataSource(set);
     } else {
       std::string path = gbk::SlashSeparators(m_config.Get("DataServer" + n));
       if (path.empty()) throw CDbError("no database file is named by DataServer" + n);
@@ -390,7 +400,27 @@ void CServerApp::OpenOneAccountSet(int32_t set) {
   } catch (const std::exception& error) {
     connection.Close();
     // The reason may quote DataServerN, whose value may hold control bytes.
-    Print("套账" + n + "打开失败: " + CleanLogText(error.what()) + "\n");
+    m_setProblems[set] = CleanLogText(error.what());
+    Print("套账" + n + "打开失败: " + m_setProblems[set] + "\n");
+    if (onDataSource) m_accountSets.OpenWhenItAnswers(set, [this, set] { OpenSetDataSourceLate(set); });
+  }
+}
+
+void CServerApp::OpenSetDataSource(int32_t set) {
+  const std::string n = FormatInt(set);
+  const std::string source = m_config.Get("DataServer" + n);
+  const int created =
+      OpenDataSource(m_accountSets.Connection(set), source, m_config.Get("UID" + n), m_config.Get("PWD" + n));
+  m_mainLoop.LogView().AppendLine(CleanLogText(SetOpenedLine(set, "the data source " + source, false, created)));
+}
+
+void CServerApp::OpenSetDataSourceLate(int32_t set) {
+  try {
+    OpenSetDataSource(set);
+    m_setProblems[set].clear();
+  } catch (const std::exception& error) {
+    m_setProblems[set] = CleanLogText(error.what());
+    throw;
   }
 }
 

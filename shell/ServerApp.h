@@ -74,7 +74,8 @@ class CServerApp {
   int StartServer();
   int LoadConfigAndOpenLog();
   // The folder "Data" of the template and the default set files, made when
-  // missing; false (with its path and the reason shown) when it is unusable.
+  // missing; false when it is unusable, told on a stamped line that says
+  // that the server cannot start, with the folder and the reason.
   bool PrepareDataFolder();
   // The folders that the defaults name beside "Data": "file" (the clients'
   // uploads and downloads) and "flowfile" (the default automatic-backup
@@ -134,6 +135,14 @@ class CServerApp {
   // false (with the file named) when neither works.
   bool OpenTemplate();
   void OpenOneAccountSet(int32_t set);
+  // Opens the set on its data source, its opening told in the log view.
+  void OpenSetDataSource(int32_t set);
+  // The same for a set that start-up could not open; the reason of a
+  // failure is kept for WhyClosed.
+  void OpenSetDataSourceLate(int32_t set);
+  // Why a set that the configuration names (1 to DataCount) is not open:
+  // the reason its last open failed; "" for a set that it does not name.
+  std::string WhyClosed(int32_t set) const;
   void OpenSetFile(int32_t set, const std::string& path);
   // What is wrong with the "DataCount" setting, for the administrator.
   std::string DataCountProblem() const;
@@ -152,6 +161,8 @@ class CServerApp {
   // process closes any descriptor of it, and another set (naming the same
   // file) or the template may have that file open.
   std::array<int, kMaxAccountSets + 1> m_setFileDescriptors{};
+  // Why each set's last open failed, "" where it did not.
+  std::array<std::string, kMaxAccountSets + 1> m_setProblems;
 
   // Every connection of the program announces its saves here.
   CChangeNotices m_changeNotices;

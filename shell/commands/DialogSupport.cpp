@@ -33,8 +33,9 @@ RefusedRowNotice PrintRefusedRows(CConsole& console) {
 }
 
 std::string ChosenPath(const CServerApp& app, const std::string& typed) {
-  if (typed.empty() || std::filesystem::path(typed).is_absolute()) return typed;
-  return app.ProgramPath(typed);
+  const std::string name = GbkToFileName(typed);
+  if (name.empty() || std::filesystem::path(name).is_absolute()) return name;
+  return app.ProgramPath(name);
 }
 
 CAccountSetDb* ChooseOpenSet(CServerApp& app, CConsole& console, const std::string& setText, std::string_view refusal,

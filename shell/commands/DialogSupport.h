@@ -37,7 +37,8 @@ void RunUnderWaitingTitle(CServerApp& app, CConsole& console, std::string_view w
 // Names each row that a copy could not write on the console.
 RefusedRowNotice PrintRefusedRows(CConsole& console);
 
-// A path as the file dialog gives it: relative paths start in the program directory.
+// A path as the file dialog gives it, named as the file system names it
+// (GbkToFileName): relative paths start in the program directory.
 std::string ChosenPath(const CServerApp& app, const std::string& typed);
 
 // The open account set that a dialog's text names ("套账" and 1 to highest),

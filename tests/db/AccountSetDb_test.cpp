@@ -589,6 +589,52 @@ TEST(AccountSets, OpenGivesOnlyAnOpenSetNumberedOneToNineteen) {
   EXPECT_EQ(sets.Open(19), nullptr) << "a closed set is refused";
 }
 
+// A set that start-up could not open is opened at a later Open of it: a try
+// that fails is told in the log and the next waits for its pause, doubling
+// from a second, so that the Opens in between neither try nor serve; the try
+// that succeeds serves at once and is the last.
+TEST(AccountSets, ASetThatWaitsToBeOpenedOpensAtANeedOnceItAnswers) {
+  const std::string path = OdbcTestEnv::Get().Dir() + "/late.mdb";
+  std::filesystem::remove(path);
+  {
+    CDaoDatabase file;
+    file.Create(path);
+    CreateMissingTables(file, {&kUserInfo});
+  }
+  std::vector<std::string> log;
+  CAccountSets sets(nullptr, [&](std::string_view line) { log.emplace_back(line); });
+  bool answers = false;
+  int tries = 0;
+  const auto start = CAccountSetStore::Clock::now();
+  using std::chrono::milliseconds;
+  sets.OpenWhenItAnswers(
+      3,
+      [&] {
+        ++tries;
+        if (!answers) throw CDbError("cannot connect\nto the source");
+        sets.Connection(3).OpenDao(path);
+      },
+      start);
+  const struct {
+    int afterMs;
+    bool answering;
+    int tries;
+    bool served;
+  } steps[] = {
+      {0, false, 0, false},    {999, false, 0, false}, {1000, false, 1, false}, {2999, false, 1, false},
+      {3000, false, 2, false}, {6999, true, 2, false}, {7000, true, 3, true},   {90000, true, 3, true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.afterMs);
+    answers = step.answering;
+    EXPECT_EQ(sets.Open(3, start + milliseconds(step.afterMs)) != nullptr, step.served);
+    EXPECT_EQ(tries, step.tries);
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"套账3 打开失败，2秒后再试: cannot connect to the source",
+                                           "套账3 打开失败，4秒后再试: cannot connect to the source"}));
+  sets.Connection(3).Close();
+}
+
 // The saves of every set of a registry announce through the notices it was
 // given, and a request transaction on one set holds them until its commit;
 // one begun on another set meanwhile holds its own until its own commit.

@@ -732,4 +732,43 @@ TEST_F(AutoBackupRun, ATickThatFindsNoSettingsWritesTheDefaults) {
   EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1), "select * from GlobalConfig"), 11);
 }
 
+// A target typed at the console is GBK text in its row; the backup writes
+// the file under the name that the terminal's character set gives it (UTF-8
+// here), in the folder that the administrator's shell made, and its line
+// names it as the row does.
+TEST_F(AutoBackupRun, ATargetInAChineseFolderIsWrittenUnderItsOwnName) {
+  const std::string gbkFolder = m_dir + "/备份 目录";
+  const std::string folder = ConvertCharset(gbkFolder, "GBK", "UTF-8");
+  ASSERT_NE(folder, gbkFolder);
+  std::filesystem::create_directories(folder);
+  SetTargets({{1, gbkFolder + "/账套一"}});
+  EXPECT_EQ(BackUpForTheDay(), GbkToTerminal("自动备份成功: 套账1 " + gbkFolder + "/账套一abu1.mdb") + "\n");
+  EXPECT_TRUE(std::filesystem::exists(folder + ConvertCharset("/账套一abu1.mdb", "GBK", "UTF-8")));
+  EXPECT_FALSE(std::filesystem::exists(gbkFolder)) << "nothing under the GBK bytes";
+}
+
+// A set that the configuration names and that is not open (a damaged file,
+// a data source away) is not backed up from another file of its number: its
+// older file in "Data" stays out of the ring. It fails before it takes a
+// ring number, is tried again within the hour, and the hour's end leaves its
+// day uncounted.
+TEST_F(AutoBackupRun, ANamedSetThatIsNotOpenIsNotBackedUpFromAnotherFile) {
+  {
+    CDaoDatabase older;
+    older.Create(m_app->AccountSetFilePath(2));
+    CreateMissingTables(older, RecordSchemas());
+  }
+  m_app->Settings().service.dataCount = 2;
+  const std::string printed = BackUpForTheDay();
+  EXPECT_TRUE(Printed(printed, Succeeded(1))) << printed;
+  EXPECT_TRUE(Printed(printed, "自动备份失败: 套账2 未打开: 原因不明，稍后再试")) << printed;
+  EXPECT_FALSE(std::filesystem::exists(m_dir + "/flowfile/data2abu1.mdb"));
+  EXPECT_EQ(CheckAt("20241217-14:00:00"),
+            GbkToTerminal("自动备份失败: 套账2 备份时间已过，今天没有备份: 未打开: 原因不明\n"));
+  EXPECT_EQ(RingNumber(2), 0);
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
+                                 "select * from GlobalConfig where mainid = 'auto2' and tt = '20241217'"),
+            0);
+}
+
 }  // namespace

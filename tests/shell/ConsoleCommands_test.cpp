@@ -13,6 +13,7 @@
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
+#include "shell/Console.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
@@ -337,6 +338,23 @@ TEST_F(ConsoleCommands, AutoBackupSettingsAreSavedAsTyped) {
       << "the ring number stays";
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto3' and Changer = 'N'"), 1);
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where Changer = 'Y'"), 10);
+}
+
+// A target typed in Chinese names the folder that a UTF-8 shell made: the
+// dialog takes it, and the row keeps the typed text.
+TEST_F(ConsoleCommands, AutoBackupSettingsTakeAFolderNamedInChinese) {
+  const std::string gbkFolder = m_dir + "/备份 目录";
+  std::filesystem::create_directory(ConvertCharset(gbkFolder, "GBK", "UTF-8"));
+  std::vector<std::string> answers(21, "");
+  answers[1] = gbkFolder + "/账套一";
+  Dialog("自动备份设置", answers);
+  m_server->Type("?");
+  ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)")) << m_server->Output();
+  EXPECT_EQ(m_server->Output().find("不能使用"), std::string::npos) << m_server->Output();
+  EXPECT_TRUE(testnet::WaitUntil([&] {
+    return CountRows(Set(1),
+                     "select * from GlobalConfig where mainid = 'auto1' and content = '" + gbkFolder + "/账套一'") == 1;
+  }));
 }
 
 // The eleven rows are saved in one transaction: a save refused at the last

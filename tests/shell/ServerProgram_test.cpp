@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <regex>
 
 #include "platform/Dao.h"
 #include "platform/OdbcTestEnv.h"
@@ -96,8 +97,9 @@ TEST(ServerStartup, RefusesBadDataCountsWithInitDatabaseFailedAndSaysWhy) {
   }
 }
 
-// A data folder that the server cannot use ends start-up with its path and
-// the reason, before any set file is made.
+// A data folder that the server cannot use ends start-up with a stamped line
+// that says that the server cannot start, with the folder and the reason,
+// before any set file is made.
 TEST(ServerStartup, AnUnusableDataFolderEndsStartUpWithItsPathAndTheReason) {
   struct Case {
     const char* name;
@@ -121,7 +123,12 @@ TEST(ServerStartup, AnUnusableDataFolderEndsStartUpWithItsPathAndTheReason) {
     std::filesystem::permissions(dir + "/Data", std::filesystem::perms::owner_all);
     if (exitCode == testshell::kCannotObeyFilePermissions) GTEST_SKIP() << "root cannot give up its file override";
     EXPECT_EQ(exitCode, 1) << c.name;
-    EXPECT_NE(server.Output().find(dir + "/Data: " + c.reason), std::string::npos) << c.name << server.Output();
+    const std::string line = "服务器不能启动: 服务器要在数据文件夹中读写，" + dir + "/Data: " + c.reason;
+    const std::size_t at = server.Output().find(line);
+    ASSERT_NE(at, std::string::npos) << c.name << server.Output();
+    EXPECT_TRUE(
+        std::regex_match(server.Output().substr(at - 18, 18), std::regex("[0-9]{8}-[0-9]{2}:[0-9]{2}:[0-9]{2} ")))
+        << "a stamped line: " << server.Output();
     EXPECT_FALSE(std::filesystem::exists(dir + "/Data/data1.mdb")) << c.name;
   }
 }
