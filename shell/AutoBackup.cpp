@@ -1,6 +1,9 @@
 #include "shell/AutoBackup.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <ctime>
 #include <utility>
 
 #include "db/AccountSetCopy.h"
@@ -17,20 +20,46 @@ constexpr char kDefaultHour[] = "13";
 
 bool IsBlank(const std::string& text) { return TrimWhiteSpace(text).empty(); }
 
-// The day ("%Y%m%d") that a target row keeps in tt, "" where it keeps none.
-std::string DayOf(const CGlobalConfigRec& row) { return SafeMid(row.tt, 0, 8); }
+// What a target row keeps in dd of the day in its tt.
+constexpr double kMade = 0;      // the backup was made
+constexpr double kFailed = 1;    // it failed to the hour's end, or was refused
+constexpr double kRetrying = 2;  // it failed and waits for a retry in its hour
+
+// Whether the text begins with a day "%Y%m%d": eight digits.
+bool IsDay(std::string_view text) {
+  return text.size() >= 8 && std::all_of(text.begin(), text.begin() + 8, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The day that a row keeps in tt, "" where it keeps none.
+std::string DayOf(const CGlobalConfigRec& row) { return IsDay(row.tt) ? row.tt.substr(0, 8) : std::string(); }
 
 int MinuteOf(std::string_view stamp) { return ParseInt(SafeMid(stamp, 12, 2)); }
 
 std::string SetName(int32_t set) { return "套账" + FormatInt(set); }
 
-// Whether the clock went from a tick before the day's backup hour to one
-// after it without a tick in it: a step of the clock, a machine that slept,
-// an hour that summer time leaves out. Time stamps compare as text.
-bool PassedOverTheHour(const std::string& lastTick, std::string_view now, const std::string& hour) {
-  if (lastTick.empty() || !IsBackupHour(hour)) return false;
-  const std::string day = SafeMid(now, 0, 8);
-  return lastTick < day + "-" + hour + ":00:00" && std::string(now) > day + "-" + hour + ":59:59";
+// The day before a day "%Y%m%d", counted in the calendar.
+std::string DayBefore(const std::string& day) {
+  std::tm date{};
+  if (!strptime(day.c_str(), "%Y%m%d", &date)) return {};
+  date.tm_mday -= 1;
+  date.tm_hour = 12;
+  const std::time_t noon = timegm(&date);
+  char text[16] = {};
+  std::strftime(text, sizeof text, "%Y%m%d", gmtime_r(&noon, &date));
+  return text;
+}
+
+// The latest day whose whole backup hour lies between the last tick and this
+// one, "" where none: the clock set forward, a machine that slept (over
+// midnight too), an hour that summer time leaves out. Stamps compare as text.
+std::string PassedOverDay(const std::string& lastTick, std::string_view now, const std::string& hour) {
+  if (lastTick.empty() || !IsBackupHour(hour)) return {};
+  auto start = [&](const std::string& day) { return day + "-" + hour + ":00:00"; };
+  const std::string today = SafeMid(now, 0, 8);
+  if (std::string(now) > today + "-" + hour + ":59:59") return lastTick < start(today) ? today : std::string();
+  const std::string yesterday = DayBefore(today);
+  if (std::string(now) < start(today) && lastTick < start(yesterday)) return yesterday;
+  return {};
 }
 
 }  // namespace
@@ -64,8 +93,8 @@ bool CAutoBackup::TakeSettings(bool tellFailure) {
   }
   // A stored day never replaces a later one that this run backed up on
   // ("%Y%m%d" compares as text) but could not store.
-  if (found && hour.tt > m_strLastDay) {
-    m_strLastDay = hour.tt;
+  if (found && DayOf(hour) > m_strLastDay) {
+    m_strLastDay = DayOf(hour);
     m_bStoredDayUntold = true;
   }
   if (found && !IsBlank(hour.content)) m_strHour = hour.content;
@@ -76,9 +105,9 @@ bool CAutoBackup::TakeSettings(bool tellFailure) {
   return true;
 }
 
-void CAutoBackup::WriteDefaultRowsTold(CAccountSetDb& settings) {
+void CAutoBackup::WriteDefaultRowsTold(CAccountSetDb& settings, const AutoBackupRows* standing) {
   try {
-    InOneTransaction(settings, [&] { WriteDefaultRows(); });
+    InOneTransaction(settings, [&] { WriteDefaultRows(standing); });
   } catch (const std::exception& error) {
     Tell(std::string("自动备份设置写入失败: ") + error.what());
   }
@@ -86,8 +115,9 @@ void CAutoBackup::WriteDefaultRowsTold(CAccountSetDb& settings) {
 
 // The default rows carry this run's day of the last backup, so that a blank
 // hour written again makes no second backup that day.
-void CAutoBackup::WriteDefaultRows() {
+void CAutoBackup::WriteDefaultRows(const AutoBackupRows* standing) {
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+    if (standing && standing->targets[set - 1]) continue;
     CGlobalConfigRec target = BackupTargetKey(set);
     target.content = FileNameToGbk(m_host.ProgramPath("flowfile/data" + FormatInt(set)));
     target.Changer = "Y";
@@ -105,51 +135,70 @@ void CAutoBackup::WriteDefaultRows() {
 // before the last one's. Until start-up's reading of the hour and the stored
 // day has succeeded (set 1 was away), each tick tries it again, a read that
 // fails untold. The first tick of the hour backs up the sets; one whose
-// backup failed is tried again at later ticks of the hour, and the day
-// counts once each set's backup was made or its hour ended. A tick that the
-// clock carried from before the hour to after it makes the day's backup.
+// backup failed is tried again at later ticks of that hour, and the day
+// counts once each set's backup was made or the hour ended. A tick that the
+// clock carried over a day's whole hour makes that day's backup, at that
+// tick or, where set 1 cannot be read then, at a later one.
 void CAutoBackup::Check(std::string_view nowStamp) {
   if (!m_bSettingsTaken) m_bSettingsTaken = TakeSettings(false);
-  const std::string lastTick = std::exchange(m_strLastTick, std::string(nowStamp));
-  const std::string day = SafeMid(nowStamp, 0, 8);
-  const bool inTheHour = SafeMid(nowStamp, 9, 2) == m_strHour;
-  if (!m_strRetryDay.empty() && (day != m_strRetryDay || !inTheHour)) EndTheHour();
+  const std::string now(nowStamp);
+  const std::string lastTick = std::exchange(m_strLastTick, now);
+  const std::string day = SafeMid(now, 0, 8);
+  const std::string hour = SafeMid(now, 9, 2);
+  if (!m_strRetryDay.empty() && (day != m_strRetryDay || now > m_strRetryDay + "-" + m_strRetryHour + ":59:59")) {
+    EndTheHour();
+  }
   if (day < m_strLastDay) return TellClockBehindOnce(day);
   m_bClockBehindTold = false;
-  if (day == m_strLastDay) {
-    if (inTheHour) TellSkippedOnce(day);
+  if (day == m_strRetryDay) {
+    if (hour == m_strRetryHour) RetryDue(day, MinuteOf(now));
     return;
   }
-  if (day == m_strRetryDay) return RetryDue(day, MinuteOf(nowStamp));
-  if (inTheHour) return BackUpTheDay(day, MinuteOf(nowStamp), false);
-  if (PassedOverTheHour(lastTick, nowStamp, m_strHour)) BackUpTheDay(day, MinuteOf(nowStamp), true);
+  const std::string passedOver = PassedOverDay(lastTick, now, m_strHour);
+  if (passedOver > m_strLastDay && passedOver > m_strOwedDay) m_strOwedDay = passedOver;
+  if (hour == m_strHour) {
+    if (day == m_strLastDay) return TellSkippedOnce(day);
+    m_strOwedDay.clear();  // this day's backup is made now
+    return BackUpTheDay(day, MinuteOf(now), false);
+  }
+  if (m_strOwedDay > m_strLastDay) BackUpTheDay(m_strOwedDay, MinuteOf(now), true);
 }
 
 // A set whose backup fails is told; the other sets are still backed up and
-// the timer goes on. Each set's target row keeps, once its backup has
-// counted, the day (tt): a start after a crash inside a later set's copy,
-// or after a failed set's retries were cut off inside the hour, backs up
-// only the sets that had not counted that day, so that restarts do not fill
-// the rings of the others with copies of one day. After the clock passed
-// over the hour there is no hour left to try again in.
-void CAutoBackup::BackUpTheDay(const std::string& day, int minute, bool passedOver) {
+// the timer goes on. Each set's target row keeps the day (tt) and how its
+// backup went that day (dd): a start after a crash inside a later set's
+// copy backs up only the sets that had not counted that day, so that
+// restarts do not fill the rings of the others with copies of one day, and
+// one inside the hour tries a failed set again into the file of its first
+// try. A backup that the clock passed over has no hour left to try again in.
+void CAutoBackup::BackUpTheDay(const std::string day, int minute, bool passedOver) {
   AutoBackupRows rows;
   const std::string problem = ReadRowsForTheBackup(rows);
   if (!problem.empty()) return TellUnreadable(day, problem);
-  if (passedOver) Tell("自动备份: 时钟越过了备份时间(" + m_strHour + "点)，现在做今天(" + day + ")的备份");
+  if (passedOver) {
+    m_strOwedDay.clear();
+    if (day == SafeMid(m_strLastTick, 0, 8)) {
+      Tell("自动备份: 时钟越过了备份时间(" + m_strHour + "点)，现在做今天(" + day + ")的备份");
+    } else {
+      Tell("自动备份: 时钟越过了" + day + "的备份时间(" + m_strHour + "点)，现在补做那天的备份");
+    }
+  }
   m_bStoredDayUntold = false;
   const std::array<int32_t, kAutoBackupSets> shared = SharedRings(rows);
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
-    if (!target || target->Changer != "Y" || DayOf(*target) >= day) continue;
-    const SetResult result = BackUpSet(set, *target, shared[set - 1], nullptr);
-    if (result.outcome == Outcome::kFailed) {
-      TellOutcome(set, "失败", result.failure + (passedOver ? "" : "，稍后再试"));
-    }
-    Settle(set, *target, result, day, minute, !passedOver);
+    if (!target || target->Changer != "Y") continue;
+    const bool retrying = DayOf(*target) == day && target->dd == kRetrying;
+    if (DayOf(*target) == day && !retrying) continue;
+    const Retry resumed{target->nn, minute, 1, {}};
+    const SetResult result = BackUpSet(set, *target, shared[set - 1], retrying ? &resumed : nullptr);
+    const bool mayRetry = !passedOver && minute < 59;
+    if (result.outcome == Outcome::kFailed) TellOutcome(set, "失败", result.failure + (mayRetry ? "，稍后再试" : ""));
+    Settle(set, *target, result, day, minute, mayRetry);
   }
   if (std::any_of(m_retries.begin(), m_retries.end(), [](const auto& retry) { return retry.has_value(); })) {
     m_strRetryDay = day;
+    m_strRetryHour = m_strHour;
   } else {
     FinishDay(day);
   }
@@ -169,7 +218,7 @@ void CAutoBackup::RetryDue(const std::string& day, int minute) {
     if (!due(retry)) continue;
     std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
     if (!target || target->Changer != "Y") {
-      retry.reset();
+      DropRetry(set);
       continue;
     }
     Settle(set, *target, BackUpSet(set, *target, shared[set - 1], &*retry), day, minute, true);
@@ -186,10 +235,14 @@ void CAutoBackup::EndTheHour() {
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     std::optional<Retry>& retry = m_retries[set - 1];
     if (!retry) continue;
+    std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
+    if (read && (!target || target->Changer != "Y")) {
+      DropRetry(set);
+      continue;
+    }
     TellOutcome(set, "失败", "备份时间已过，今天没有备份: " + retry->failure);
     // A set that never got as far as its ring (not open) keeps its day.
-    std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
-    if (read && target && retry->number != 0) StoreSetDay(set, *target, day, true);
+    if (read && target && retry->number != 0) StoreSetDay(set, *target, day, kFailed);
     retry.reset();
   }
   FinishDay(day);
@@ -198,22 +251,34 @@ void CAutoBackup::EndTheHour() {
 void CAutoBackup::FinishDay(const std::string& day) {
   m_strRetryDay.clear();
   if (day > m_strLastDay) m_strLastDay = day;
+  if (m_strOwedDay <= m_strLastDay) m_strOwedDay.clear();
   StoreLastDay();
 }
 
+void CAutoBackup::DropRetry(int32_t set) {
+  m_retries[set - 1].reset();
+  Tell("自动备份: " + SetName(set) + "的自动备份已关闭，不再重试");
+}
+
+// The ring number of a failed try is kept in the row (dd kRetrying) once
+// taken, so that a restart inside the hour writes the same ring file.
 void CAutoBackup::Settle(int32_t set, CGlobalConfigRec& target, const SetResult& result, const std::string& day,
                          int minute, bool mayRetry) {
   std::optional<Retry>& retry = m_retries[set - 1];
   if (result.outcome == Outcome::kFailed && mayRetry) {
     const int32_t number = result.numberTaken ? target.nn : 0;
+    const bool numberIsNew = number != 0 && (!retry || retry->number == 0);
     if (!retry) retry = Retry{number, minute + 1, 2, result.failure};
     else *retry = Retry{number, minute + retry->pause, retry->pause * 2, result.failure};
+    if (numberIsNew) StoreSetDay(set, target, day, kRetrying);
     return;
   }
   retry.reset();
-  if (result.outcome != Outcome::kNothingToCopy) StoreSetDay(set, target, day, result.outcome != Outcome::kMade);
+  if (result.outcome == Outcome::kNothingToCopy) return;
+  StoreSetDay(set, target, day, result.outcome == Outcome::kMade ? kMade : kFailed);
 }
 
+// A set that waits for a retry is left to it, whose ring file it keeps.
 void CAutoBackup::BackUpAll() {
   AutoBackupRows rows;
   const std::string problem = ReadRows(rows);
@@ -221,7 +286,7 @@ void CAutoBackup::BackUpAll() {
   const std::array<int32_t, kAutoBackupSets> shared = SharedRings(rows);
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
-    if (!target || target->Changer != "Y") continue;
+    if (!target || target->Changer != "Y" || m_retries[set - 1]) continue;
     const SetResult result = BackUpSet(set, *target, shared[set - 1], nullptr);
     if (result.outcome == Outcome::kFailed) TellOutcome(set, "失败", result.failure);
   }
@@ -244,12 +309,13 @@ std::string CAutoBackup::ReadRows(AutoBackupRows& rows) {
 }
 
 // A set 1 without the hour's row (a command's put-back of the rows failed)
-// gets the defaults, as at start-up, so that its sets are backed up.
+// gets the default rows that it lacks, so that its sets are backed up; the
+// target rows that stand keep their targets and ring numbers.
 std::string CAutoBackup::ReadRowsForTheBackup(AutoBackupRows& rows) {
   const std::string problem = ReadRows(rows);
   if (!problem.empty() || rows.hour) return problem;
-  Tell("自动备份设置: 套账1 没有自动备份的设置，写入默认设置");
-  if (CAccountSetDb* settings = m_host.sets.Open(1)) WriteDefaultRowsTold(*settings);
+  Tell("自动备份设置: 套账1 缺少自动备份的设置，写入所缺的默认设置");
+  if (CAccountSetDb* settings = m_host.sets.Open(1)) WriteDefaultRowsTold(*settings, &rows);
   rows = {};
   return ReadRows(rows);
 }
@@ -313,11 +379,17 @@ CAutoBackup::SetResult CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& tar
   // The lines name the file as the row does; the file system by its own name.
   const std::string file = BackupRingFile(target.content, target.nn);
   const std::string path = GbkToFileName(file);
+  if (IsHeldByACommand(path)) return {Outcome::kFailed, "目标文件 " + file + " 是正在进行的导入要读的文件", true};
+  // Between commands the spare connection only keeps the file that the last
+  // import read: it lets go of it (its log moved into it) for the ring.
+  if (IsOpenDatabaseFile(m_host, path, SpareFile::kIncluded) &&
+      !IsOpenDatabaseFile(m_host, path, SpareFile::kExcluded)) {
+    m_host.workSet.Close();
+  }
   if (IsOpenDatabaseFile(m_host, path, SpareFile::kIncluded)) {
     TellOutcome(set, "跳过", "目标文件 " + file + " 是服务器打开的数据库");
     return {Outcome::kRefused, {}, true};
   }
-  if (IsHeldByACommand(path)) return {Outcome::kFailed, "目标文件 " + file + " 是正在进行的导入要读的文件", true};
   const std::string folderProblem = BackupFolderProblem(path);
   if (!folderProblem.empty()) return {Outcome::kFailed, file + ": " + folderProblem, true};
   for (int32_t number = 1; number <= kBackupRingFiles; ++number) {
@@ -339,9 +411,9 @@ CAutoBackup::SetResult CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& tar
   return {Outcome::kMade, {}, true};
 }
 
-void CAutoBackup::StoreSetDay(int32_t set, CGlobalConfigRec& target, const std::string& day, bool failed) {
+void CAutoBackup::StoreSetDay(int32_t set, CGlobalConfigRec& target, const std::string& day, double how) {
   target.tt = day;
-  target.dd = failed ? 1 : 0;
+  target.dd = how;
   target.nn = LastRingNumber(set, target);
   SaveTarget(set, target, "自动备份日期保存失败: " + SetName(set) + " ");
 }
@@ -449,7 +521,9 @@ void CAutoBackup::TellSkippedOnce(const std::string& day) {
   if (ReadRows(rows).empty()) {
     for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
       const std::optional<CGlobalConfigRec>& target = rows.targets[set - 1];
-      if (target && DayOf(*target) == day && target->dd != 0) failed += (failed.empty() ? "" : "、") + SetName(set);
+      if (target && DayOf(*target) == day && target->dd == kFailed) {
+        failed += (failed.empty() ? "" : "、") + SetName(set);
+      }
     }
   }
   Tell("自动备份跳过: 今天(" + day + ")的自动备份已在这次启动前运行过" +

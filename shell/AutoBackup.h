@@ -95,9 +95,10 @@ class CAutoBackup {
   bool TakeSettings(bool tellFailure);
   // Reads every row of the backup into rows; "" when read, else why not.
   std::string ReadRows(AutoBackupRows& rows);
-  // The first backups of the day's hour (or of a tick that the clock carried
-  // past the hour): the enabled sets whose backup has not counted that day.
-  void BackUpTheDay(const std::string& day, int minute, bool passedOver);
+  // The first backups of the day's hour (or of a day whose hour the clock
+  // passed over): the enabled sets whose backup has not counted that day.
+  // The day is a copy: the day owed, which it may be, is cleared inside.
+  void BackUpTheDay(const std::string day, int minute, bool passedOver);
   // The retries whose pause has ended at this minute of the day's hour.
   void RetryDue(const std::string& day, int minute);
   // The hour of the day whose retries are left has ended: each is told once
@@ -117,9 +118,11 @@ class CAutoBackup {
   // again) a retry whose pause doubles from a minute.
   void Settle(int32_t set, CGlobalConfigRec& target, const SetResult& result, const std::string& day, int minute,
               bool mayRetry);
-  // Keeps in the set's row that its backup counted on that day (tt) and
-  // whether it failed (dd 1) or was made (dd 0).
-  void StoreSetDay(int32_t set, CGlobalConfigRec& target, const std::string& day, bool failed);
+  // Keeps in the set's row the day (tt) and how its backup went that day
+  // (dd: made 0, failed 1, waiting for a retry 2).
+  void StoreSetDay(int32_t set, CGlobalConfigRec& target, const std::string& day, double how);
+  // A set turned off while it waited for a retry is not tried again, told.
+  void DropRetry(int32_t set);
   // The target row saved into set 1 with its ring number; a failure is told
   // with what, and this run keeps the number for the set's next backup.
   bool SaveTarget(int32_t set, CGlobalConfigRec& target, std::string_view what);
@@ -127,10 +130,11 @@ class CAutoBackup {
   // could not store, else the row's.
   int32_t LastRingNumber(int32_t set, const CGlobalConfigRec& target) const;
   bool IsHeldByACommand(const std::string& file);
-  // Writes the default rows into set 1 (inside the caller's transaction).
-  void WriteDefaultRows();
+  // Writes the default rows into set 1 (inside the caller's transaction),
+  // but for the target rows that standing holds where it is given.
+  void WriteDefaultRows(const AutoBackupRows* standing = nullptr);
   // The same in a transaction of its own; a failure is told.
-  void WriteDefaultRowsTold(CAccountSetDb& settings);
+  void WriteDefaultRowsTold(CAccountSetDb& settings, const AutoBackupRows* standing = nullptr);
   void PutBack(const AutoBackupRows& kept, Defaults defaults);
   void PutDefaultsWhereTheHourIsBlank();
   // Keeps m_strLastDay in the hour's row where it holds an earlier day.
@@ -153,8 +157,12 @@ class CAutoBackup {
   // read back at start-up, so that a start on the day of a backup does not
   // back up again. It only moves forward: a clock set back makes no backup.
   std::string m_strLastDay;
-  // The day whose hour is running with retries left, "" when none.
+  // The day and the hour in which retries are left, "" when none.
   std::string m_strRetryDay;
+  std::string m_strRetryHour;
+  // A day whose hour the clock passed over and whose backup a tick could not
+  // make yet (set 1 unreadable), "" when none.
+  std::string m_strOwedDay;
   std::array<std::optional<Retry>, kAutoBackupSets> m_retries;
   // Ring numbers that this run used but could not store in set 1 (a full
   // disk), so that the next day still writes the ring's next file.

@@ -72,6 +72,7 @@ void OnImport(CServerApp& app, CConsole& console) {
   console.Print(kDataLossWarning);
   bool ok =
       RunDialog(console, "数据整体导入", {{"备份文件：", &source, {}}, {"目标套账：", &setText, SetChoices()}}, [&] {
+        keptFromTheBackup.reset();  // a file declined or refused is not kept
         set = ChooseOpenSet(app, console, setText, "请选择正确的导入目标套账", kMaxAccountSets);
         if (!set) return false;
         if (source.empty() || IsOpenDatabaseFile(app.BackupHost(), ChosenPath(app, source), SpareFile::kExcluded)) {
@@ -79,7 +80,11 @@ void OnImport(CServerApp& app, CConsole& console) {
           return false;
         }
         keptFromTheBackup.emplace(app.MainFrame().AutoBackup(), ChosenPath(app, source));
-        return Confirmed(console, "您确定要将数据源导入到 “" + setText + "” 吗？（建议您先备份 “" + setText + "” ）");
+        if (Confirmed(console, "您确定要将数据源导入到 “" + setText + "” 吗？（建议您先备份 “" + setText + "” ）")) {
+          return true;
+        }
+        keptFromTheBackup.reset();
+        return false;
       });
   if (!ok) return;
   RunUnderWaitingTitle(app, console, "正在导入套账，这可能需要几分钟，请稍侯 ... ", "套账导入成功", [&] {

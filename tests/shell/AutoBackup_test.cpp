@@ -492,10 +492,11 @@ TEST_F(AutoBackupRun, SkipsADisabledSetAndKeepsItsNumber) {
   EXPECT_EQ(RingNumber(1), 0);
 }
 
-// Targets that name a database the server has open (another set's file, by
-// another spelling of its path, and the spare connection's file) are
-// skipped with a line each: the copy would replace them under their
-// connections.
+// A target that names a database the server has open (another set's file,
+// by another spelling of its path) is skipped with a line: the copy would
+// replace it under its connection. The spare connection only keeps the file
+// of the last import between commands: it lets go of it, and the backup is
+// made.
 TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
   const std::string setTwoFile = m_dir + "/Data/xabu1.mdb", spareFile = m_dir + "/flowfile/yabu1.mdb";
   for (const std::string& file : {setTwoFile, spareFile}) {
@@ -510,15 +511,13 @@ TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
   const std::string printed = BackUpForTheDay();
   m_app->AccountSets().Connection(2).Close();
   m_app->WorkSet().Close();
-  for (const std::string& file : {setTwoFile, spareFile}) {
-    EXPECT_EQ(testshell::CountRows(file, "select * from UserInfo where userid = 'kept'"), 1) << file;
-    EXPECT_EQ(testshell::CountRows(file, "select * from GlobalConfig"), 0) << file;
-  }
-  for (const std::string& line :
-       {"自动备份跳过: 套账1 目标文件 " + m_dir + "/flowfile/../Data/xabu1.mdb 是服务器打开的数据库",
-        "自动备份跳过: 套账2 目标文件 " + spareFile + " 是服务器打开的数据库"}) {
-    EXPECT_NE(printed.find(GbkToTerminal(line)), std::string::npos) << printed;
-  }
+  EXPECT_EQ(testshell::CountRows(setTwoFile, "select * from UserInfo where userid = 'kept'"), 1);
+  EXPECT_EQ(testshell::CountRows(setTwoFile, "select * from GlobalConfig"), 0);
+  EXPECT_TRUE(
+      Printed(printed, "自动备份跳过: 套账1 目标文件 " + m_dir + "/flowfile/../Data/xabu1.mdb 是服务器打开的数据库"))
+      << printed;
+  EXPECT_TRUE(Printed(printed, "自动备份成功: 套账2 " + spareFile)) << printed;
+  EXPECT_FALSE(m_app->WorkSet().IsOpen());
   EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
 }
 
@@ -680,11 +679,12 @@ TEST_F(AutoBackupRun, AFileThatAnOpenImportReadsWaitsForTheImportsEnd) {
 // makes the day's backup and says why; a start after the hour makes none.
 TEST_F(AutoBackupRun, AnHourTheClockPassesOverIsBackedUpAfterIt) {
   const struct {
-    const char *hour, *before, *after;
+    const char *hour, *before, *after, *told;
   } cases[] = {
-      {"13", "20241217-12:51:00", "20241217-14:10:00"},
-      {"13", "20241217-23:50:00", "20241218-14:10:00"},
-      {"02", "20270328-01:59:20", "20270328-03:00:20"},
+      {"13", "20241217-12:51:00", "20241217-14:10:00", "时钟越过了备份时间(13点)，现在做今天(20241217)的备份"},
+      {"13", "20241217-23:50:00", "20241218-14:10:00", "时钟越过了备份时间(13点)，现在做今天(20241218)的备份"},
+      {"23", "20241219-22:50:00", "20241220-07:00:00", "时钟越过了20241219的备份时间(23点)，现在补做那天的备份"},
+      {"02", "20270328-01:59:20", "20270328-03:00:20", "时钟越过了备份时间(02点)，现在做今天(20270328)的备份"},
   };
   int number = 0;
   for (const auto& c : cases) {
@@ -692,9 +692,7 @@ TEST_F(AutoBackupRun, AnHourTheClockPassesOverIsBackedUpAfterIt) {
     SetOne().Execute("update GlobalConfig set content = '" + std::string(c.hour) + "' where mainid = 'auto'");
     Restart();
     EXPECT_EQ(CheckAt(c.before), "");
-    const std::string day = std::string(c.after).substr(0, 8);
-    EXPECT_EQ(CheckAt(c.after), GbkToTerminal("自动备份: 时钟越过了备份时间(" + std::string(c.hour) +
-                                              "点)，现在做今天(" + day + ")的备份\n" + Succeeded(++number) + "\n"));
+    EXPECT_EQ(CheckAt(c.after), GbkToTerminal("自动备份: " + std::string(c.told) + "\n" + Succeeded(++number) + "\n"));
   }
   Restart();
   EXPECT_EQ(CheckAt("20270329-03:10:00"), "") << "a start after the hour";
@@ -723,13 +721,16 @@ TEST_F(AutoBackupRun, AClockSetBackADayMakesNoBackup) {
 }
 
 // Set 1 without the backup's rows (a command's put-back of them failed):
-// the hour's tick writes the defaults, as start-up does, says so, and backs
-// the sets up.
+// the hour's tick writes the default rows that it lacks, says so, and backs
+// the sets up; a target row that stands keeps its target and ring number.
 TEST_F(AutoBackupRun, ATickThatFindsNoSettingsWritesTheDefaults) {
-  SetOne().Execute(std::string("delete from GlobalConfig"));
+  SetOne().Execute(std::string("delete from GlobalConfig where mainid <> 'auto1'"));
+  SetOne().Execute("update GlobalConfig set nn = 5, content = '" + m_dir + "/flowfile/mine' where mainid = 'auto1'");
   EXPECT_EQ(CheckAt("20241217-13:00:00"),
-            GbkToTerminal("自动备份设置: 套账1 没有自动备份的设置，写入默认设置\n" + Succeeded(1) + "\n"));
+            GbkToTerminal("自动备份设置: 套账1 缺少自动备份的设置，写入所缺的默认设置\n自动备份成功: 套账1 " + m_dir +
+                          "/flowfile/mineabu6.mdb\n"));
   EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1), "select * from GlobalConfig"), 11);
+  EXPECT_EQ(RingNumber(2), 0) << "a default row";
 }
 
 // A target typed at the console is GBK text in its row; the backup writes
@@ -769,6 +770,54 @@ TEST_F(AutoBackupRun, ANamedSetThatIsNotOpenIsNotBackedUpFromAnotherFile) {
   EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
                                  "select * from GlobalConfig where mainid = 'auto2' and tt = '20241217'"),
             0);
+}
+
+// A retry belongs to the hour in which its set failed: a new hour saved in
+// the dialog, or the clock set back before the hour, does not end it; a
+// restart inside the hour tries the set again into the same ring file; a set
+// turned off meanwhile is not tried again, told, and does not count as
+// failed.
+TEST_F(AutoBackupRun, ARetryKeepsItsHourAndItsRingFile) {
+  OpenSetTwo();
+  const std::string later = m_dir + "/later";
+  SetTargets({{2, later + "/data2"}});
+  ASSERT_NE(CheckAt("20241217-13:00:00").find(GbkToTerminal("稍后再试")), std::string::npos);
+  Frame().AutoBackup().SetHour("15");
+  EXPECT_EQ(CheckAt("20241217-13:01:00"), "") << "a new hour saved: the retry stays in its hour";
+  EXPECT_EQ(CheckAt("20241217-12:58:00"), "") << "the clock set back: the retry waits";
+  Restart();
+  std::filesystem::create_directories(later);
+  EXPECT_EQ(CheckAt("20241217-13:05:00"), GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu1.mdb\n"))
+      << "a restart: the same ring file";
+  EXPECT_EQ(RingNumber(2), 1);
+
+  std::filesystem::remove_all(later);
+  ASSERT_NE(CheckAt("20241218-13:00:00").find(GbkToTerminal("稍后再试")), std::string::npos);
+  CGlobalConfigRec row = BackupTargetKey(2);
+  ASSERT_EQ(SetOne().FindGlobalConfigByKey(row), 1);
+  row.Changer = "N";
+  SetOne().SaveGlobalConfig(row);
+  EXPECT_EQ(CheckAt("20241218-13:01:00"), GbkToTerminal("自动备份: 套账2的自动备份已关闭，不再重试\n"));
+  EXPECT_EQ(CheckAt("20241218-14:00:00"), "");
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
+                                 "select * from GlobalConfig where mainid = 'auto2' and dd = 1"),
+            0);
+  CloseSets({2});
+}
+
+// A row whose day is later than the clock's, or no day at all (a hand edit,
+// a clock that once ran ahead), does not keep its set from being backed up;
+// an hour's row that holds no day pauses nothing.
+TEST_F(AutoBackupRun, ARowThatHoldsNoEarlierDayIsBackedUp) {
+  const struct { const char *setDay, *hourDay; } cases[] = {{"20250101", ""}, {"9", "9"}, {"x", "2024121"}};
+  int32_t number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setDay);
+    SetOne().Execute("update GlobalConfig set tt = '" + std::string(c.setDay) + "' where mainid = 'auto1'");
+    SetOne().Execute("update GlobalConfig set tt = '" + std::string(c.hourDay) + "' where mainid = 'auto'");
+    Restart();
+    EXPECT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(++number) + "\n"));
+  }
 }
 
 }  // namespace

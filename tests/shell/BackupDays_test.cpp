@@ -1,16 +1,23 @@
 // The automatic backup of the real server left running as a new
 // administrator leaves it, over days: the program directory and settings
 // that scripts/run.sh makes, the wall clock set by libfaketime (Debian's
-// faketime) for each start while the minute timer runs on the real
-// monotonic clock, as in production. A start's first tick comes a minute
-// after it opens its sets, so each start below waits about a minute.
+// faketime) for each start and stepped under a running server, while the
+// minute timer runs on the real monotonic clock, as in production. A start's
+// first tick comes a minute after it opens its sets, so each start below
+// waits about a minute.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "platform/Dao.h"
 #include "support/ServerProcess.h"
 
 #ifndef TALLY_STALL_SYNC_LIBRARY
@@ -24,6 +31,10 @@ using testshell::CServerProcess;
 
 // What scripts/run.sh writes into a new program directory.
 const char kRunScriptSettings[] = "DataCount 1\nDataServer1 Data/data1.mdb\nWebFlag N\nMessageBlock 1000\n";
+// The same with three file sets.
+const char kThreeSetSettings[] =
+    "DataCount 3\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\nDataServer3 Data/data3.mdb\nWebFlag N\n"
+    "MessageBlock 1000\n";
 
 // Long enough for a start's first two ticks, whatever the machine is doing.
 constexpr int kTicksCeilingSeconds = 200;
@@ -32,6 +43,23 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
   return count;
+}
+
+// The time stamps ("YYYYMMDD-hh:mm:ss") of the output's lines that begin,
+// after their stamp, with the text, in the order written.
+std::vector<std::string> StampsOf(const std::string& output, const std::string& text) {
+  constexpr std::size_t kStamp = std::string_view("20260601-13:00:00").size();
+  std::vector<std::string> stamps;
+  for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) {
+    stamps.push_back(at > kStamp ? output.substr(at - kStamp - 1, kStamp) : std::string());
+  }
+  return stamps;
+}
+
+void Execute(const std::string& file, const std::string& sql) {
+  CDaoDatabase database;
+  database.Open(file);
+  database.Execute(sql);
 }
 
 // The library's thread-safe build: the server runs many threads.
@@ -50,23 +78,46 @@ class BackupDays : public testing::Test {
     m_library = FakeTimeLibrary();
     ASSERT_FALSE(m_library.empty()) << "libfaketime is missing: scripts/deps.sh installs Debian's faketime";
     m_dir = testshell::MakeProgramDir("backupdays");
-    m_wrapper = testshell::MakeProgramDir("backupdays_clock") + "/tallyhost-at";
+    const std::string clockDir = testshell::MakeProgramDir("backupdays_clock");
+    m_wrapper = clockDir + "/tallyhost-at";
+    m_clock = clockDir + "/clock";
     testshell::WriteFile(m_dir + "/Tallyhost.cfg", kRunScriptSettings);
   }
 
-  // The server on its console, its wall clock starting at the local time
-  // "YYYY-MM-DD hh:mm:ss" and running on from there; a library named is
-  // preloaded into it beside the clock's.
+  // The server on its console, its wall clock reading the local time
+  // "YYYY-MM-DD hh:mm:ss" from now on, until StepClockTo moves it; a library
+  // named is preloaded into it beside the clock's. libfaketime takes the
+  // clock from the file at every call for the time (a FAKETIME variable
+  // would take precedence over the file and never change), and leaves the
+  // monotonic clock real, which the minute timer runs on.
   std::unique_ptr<CServerProcess> StartAt(const std::string& localTime, const std::string& alsoPreloaded = {}) {
+    StepClockTo(localTime);
     const std::string preloaded = alsoPreloaded.empty() ? m_library : m_library + " " + alsoPreloaded;
-    testshell::WriteFile(m_wrapper, "#!/bin/sh\nexport LD_PRELOAD='" + preloaded + "' FAKETIME='@" + localTime +
-                                        "' FAKETIME_DONT_FAKE_MONOTONIC=1\nexec '" + testshell::ServerBinary() +
-                                        "' \"$@\"\n");
+    testshell::WriteFile(m_wrapper, "#!/bin/sh\nexport LD_PRELOAD='" + preloaded + "' FAKETIME_TIMESTAMP_FILE='" +
+                                        m_clock + "' FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1\nexec '" +
+                                        testshell::ServerBinary() + "' \"$@\"\n");
     std::filesystem::permissions(m_wrapper, std::filesystem::perms::owner_all);
     auto server = std::make_unique<CServerProcess>(
         m_dir, std::vector<std::string>{"--port", std::to_string(testshell::FreePort())}, true, false, m_wrapper);
     EXPECT_TRUE(server->WaitFor("输入命令号或名称")) << server->Output();
     return server;
+  }
+
+  // Makes the wall clock of the running server, or of the next one started,
+  // read the local time "YYYY-MM-DD hh:mm:ss" now and run on from it. The
+  // file holds the clock's distance from the real one in seconds: a start
+  // time ("@...") read again would start the clock at the server's first call
+  // for the time after the change, which for an idle server is its next
+  // tick. The new file replaces the old by a rename, since libfaketime reads
+  // a missing file as the real clock and one half written as a wrong one.
+  // The server's zone (TZ, or the system's) is this process's.
+  void StepClockTo(const std::string& localTime) {
+    std::tm wanted{};
+    ASSERT_NE(strptime(localTime.c_str(), "%Y-%m-%d %H:%M:%S", &wanted), nullptr) << localTime;
+    wanted.tm_isdst = -1;
+    const long long offset = static_cast<long long>(std::mktime(&wanted)) - std::time(nullptr);
+    testshell::WriteFile(m_clock + ".new", (offset < 0 ? "" : "+") + std::to_string(offset) + "\n");
+    std::filesystem::rename(m_clock + ".new", m_clock);
   }
 
   static void Stop(CServerProcess& server) {
@@ -91,8 +142,45 @@ class BackupDays : public testing::Test {
     ASSERT_TRUE(server.WaitFor("套账初始化完成")) << server.Output();
   }
 
-  std::string RingFile(int number) const { return m_dir + "/flowfile/data1abu" + std::to_string(number) + ".mdb"; }
-  std::string Succeeded(int number) const { return "自动备份成功: 套账1 " + RingFile(number); }
+  // A file of the ring that the default target of the set leads to.
+  std::string RingFile(int number, int set = 1) const {
+    return m_dir + "/flowfile/data" + std::to_string(set) + "abu" + std::to_string(number) + ".mdb";
+  }
+  std::string Succeeded(int number, int set = 1) const {
+    return "自动备份成功: 套账" + std::to_string(set) + " " + RingFile(number, set);
+  }
+  std::string SetFile(int set) const { return m_dir + "/Data/data" + std::to_string(set) + ".mdb"; }
+
+  // Three file sets, each with a user of its own ("one", "two", "three"),
+  // made by a first start that is stopped before its first tick; set 1 then
+  // holds the default rows of the backup: the hour 13 and no day, each set
+  // on, its target in flowfile/ and no ring number.
+  void MakeThreeSets() {
+    testshell::WriteFile(m_dir + "/Tallyhost.cfg", kThreeSetSettings);
+    {
+      std::unique_ptr<CServerProcess> server = StartAt("2026-05-01 10:00:00");
+      Stop(*server);
+    }
+    ASSERT_EQ(CountRows(SetFile(1), "select * from GlobalConfig"), 11);
+    const char* users[] = {"one", "two", "three"};
+    for (int set = 1; set <= 3; ++set) {
+      Execute(SetFile(set),
+              std::string("insert into UserInfo (userid, CompCode) values ('") + users[set - 1] + "', '001')");
+    }
+  }
+
+  // The rows of set 1's table GlobalConfig that the condition selects.
+  long SettingRows(const std::string& condition) const {
+    return CountRows(SetFile(1), "select * from GlobalConfig where " + condition);
+  }
+  void SetTarget(int set, const std::string& prefix) {
+    Execute(SetFile(1),
+            "update GlobalConfig set content = '" + prefix + "' where mainid = 'auto" + std::to_string(set) + "'");
+  }
+  // Whether the hour's row keeps the day ("YYYYMMDD") as the last backup's.
+  bool StoredDayIs(const std::string& day) const {
+    return SettingRows("mainid = 'auto' and subid = 'backuptime' and tt = '" + day + "'") == 1;
+  }
 
   std::set<std::string> FlowFiles() const {
     std::set<std::string> names;
@@ -102,7 +190,7 @@ class BackupDays : public testing::Test {
     return names;
   }
 
-  std::string m_library, m_dir, m_wrapper;
+  std::string m_library, m_dir, m_wrapper, m_clock;
 };
 
 // The first start makes the folders that the defaults name; the wizard on
@@ -169,9 +257,203 @@ TEST_F(BackupDays, AStartAfterACrashInTheCopyMakesTheDaysBackup) {
   EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu2.mdb"}));
 }
 
+// The wall clock stepped under a running server: started at 11:00, which
+// stamps the line of its set, and put at 12:59:30, it backs set 1 up at its
+// tick of 13:00, on a line stamped by the stepped clock.
+TEST_F(BackupDays, AClockSteppedUnderARunningServerReachesTheHour) {
+  std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 11:00:00");
+  StepClockTo("2026-06-01 12:59:30");
+  ASSERT_TRUE(server->WaitFor(Succeeded(1), kTicksCeilingSeconds)) << server->Output();
+  Stop(*server);
+  const std::string output = server->Output();
+  const std::size_t line = output.find(Succeeded(1)) - std::string_view("20260601-13:00:00 ").size();
+  EXPECT_EQ(output.substr(line, 12), "20260601-13:") << output;
+  EXPECT_NE(output.find("20260601-11:00:"), std::string::npos) << output;
+  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb"}));
+}
+
+// Sets 1 and 2 whose prefixes name one ring, and set 3 with a target of
+// blanks: set 1 is backed up into the ring, with its own rows; set 2's copy
+// would replace set 1's backup and set 3's would land in the current
+// directory (the program directory) as "  abu1.mdb", so each is told and
+// neither takes a ring number or writes a file.
+TEST_F(BackupDays, ASetOnAnEarlierSetsRingAndABlankTargetAreNotBackedUp) {
+  MakeThreeSets();
+  if (HasFatalFailure()) return;
+  SetTarget(1, m_dir + "/flowfile/shared");
+  SetTarget(2, m_dir + "/flowfile//shared");
+  SetTarget(3, "  ");
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30");
+    for (const std::string& line :
+         {"自动备份成功: 套账1 " + m_dir + "/flowfile/sharedabu1.mdb",
+          "自动备份失败: 套账2 目标文件 " + m_dir +
+              "/flowfile//shared 与套账1的是同一组备份文件，套账2不备份，以免替换套账1的备份",
+          std::string("自动备份失败: 套账3 目标文件为空，不备份，请在自动备份设置中给出目标文件")}) {
+      ASSERT_TRUE(server->WaitFor(line, kTicksCeilingSeconds)) << line << "\n" << server->Output();
+    }
+    Stop(*server);
+  }
+  const std::string ring = m_dir + "/flowfile/sharedabu1.mdb";
+  EXPECT_EQ(CountRows(ring, "select * from UserInfo where userid = 'one'"), 1);
+  EXPECT_EQ(CountRows(ring, "select * from UserInfo where userid in ('two', 'three')"), 0);
+  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"sharedabu1.mdb"}));
+  for (const auto& entry : std::filesystem::directory_iterator(m_dir)) {
+    EXPECT_EQ(entry.path().filename().string().find("abu"), std::string::npos) << entry.path();
+  }
+  EXPECT_EQ(SettingRows("mainid = 'auto1' and nn = 1"), 1);
+  EXPECT_EQ(SettingRows("mainid in ('auto2', 'auto3') and nn = 0"), 2) << "no ring number taken";
+}
+
+// An import of set 1's next ring file, left at its question over the hour's
+// first tick: the backup does not write the file that the import is to
+// read, so the import brings in the file's rows, and once it has ended, a
+// later tick of the hour backs the set up into that file, keeping the ring
+// number that the first try took.
+TEST_F(BackupDays, TheRingFileThatAnImportReadsIsBackedUpIntoAfterTheImport) {
+  MakeThreeSets();
+  if (HasFatalFailure()) return;
+  Execute(SetFile(1), "update GlobalConfig set nn = 5 where mainid = 'auto1'");
+  std::filesystem::copy_file(SetFile(1), RingFile(6));
+  Execute(RingFile(6), "insert into UserInfo (userid, CompCode) values ('sixth', '001')");
+  {
+    // The clock reaches the hour only once the question is asked, so that
+    // however slowly the dialog comes, no tick of the hour precedes it.
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:00:00");
+    for (const char* line : {"套账导入", "flowfile/data1abu6.mdb", "套账1", "1"}) server->Type(line);
+    ASSERT_TRUE(server->WaitFor("您确定要将数据源导入到 “套账1” 吗？（建议您先备份 “套账1” ）")) << server->Output();
+    StepClockTo("2026-06-01 12:59:30");
+    ASSERT_TRUE(server->WaitFor("自动备份失败: 套账1 目标文件 " + RingFile(6) + " 是正在进行的导入要读的文件，稍后再试",
+                                kTicksCeilingSeconds))
+        << server->Output();
+    server->Type("Y");
+    ASSERT_TRUE(server->WaitFor("套账导入成功")) << server->Output();
+    EXPECT_EQ(CountRows(SetFile(1), "select * from UserInfo where userid = 'sixth'"), 1) << "the file's rows";
+    ASSERT_TRUE(server->WaitFor(Succeeded(6), kTicksCeilingSeconds)) << server->Output();
+    Stop(*server);
+  }
+  EXPECT_EQ(CountRows(RingFile(6), "select * from UserInfo where userid = 'sixth'"), 1);
+  EXPECT_EQ(CountRows(RingFile(6), "select * from GlobalConfig where mainid = 'auto1' and nn = 6"), 1)
+      << "the set's backup, made after the tick of the hour took the number";
+  EXPECT_EQ(SettingRows("mainid = 'auto1' and nn = 6"), 1);
+  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu6.mdb", "data2abu1.mdb", "data3abu1.mdb"}));
+}
+
+// Set 2's target folder is missing at the hour's first tick and made as
+// soon as that is told: a later tick of the hour backs the set up into the
+// ring file of the first try, and the day counts.
+TEST_F(BackupDays, ASetWhoseFolderCameWithinTheHourIsBackedUpInIt) {
+  MakeThreeSets();
+  if (HasFatalFailure()) return;
+  SetTarget(2, m_dir + "/later/data2");
+  const std::string ring = m_dir + "/later/data2abu1.mdb";
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30");
+    ASSERT_TRUE(server->WaitFor("自动备份失败: 套账2 " + ring + ": 目标文件夹 " + m_dir +
+                                    "/later 不能使用: No such file or directory，稍后再试",
+                                kTicksCeilingSeconds))
+        << server->Output();
+    std::filesystem::create_directory(m_dir + "/later");
+    ASSERT_TRUE(server->WaitFor("自动备份成功: 套账2 " + ring, kTicksCeilingSeconds)) << server->Output();
+    Stop(*server);
+    EXPECT_EQ(server->Output().find("备份时间已过"), std::string::npos) << server->Output();
+  }
+  EXPECT_EQ(CountRows(ring, "select * from UserInfo where userid = 'two'"), 1);
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 0"), 1);
+  EXPECT_TRUE(StoredDayIs("20260601"));
+  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb", "data3abu1.mdb"}));
+}
+
+// The clock stepped from before the hour to after it under a running
+// server makes the day's backup at the first tick after the step. Only a
+// tick before the hour on that day lets the server see the pass-over, and
+// such a tick says nothing of itself: here it tells the end of the day
+// before's hour, whose set 3 (its folder missing) was left to be tried
+// again. The day before is backed up at its hour, the clock is put at 12:51
+// as soon as set 3's failure is told, the next tick (stamped before 13:00)
+// ends that hour, and only then the clock goes to 14:10.
+TEST_F(BackupDays, AClockSteppedOverTheHourMakesTheDaysBackup) {
+  MakeThreeSets();
+  if (HasFatalFailure()) return;
+  SetTarget(3, m_dir + "/missing/data3");
+  auto missing = [&](int number) {
+    return "自动备份失败: 套账3 " + m_dir + "/missing/data3abu" + std::to_string(number) + ".mdb: 目标文件夹 " + m_dir +
+           "/missing 不能使用: No such file or directory";
+  };
+  const std::string hourEnded = "自动备份失败: 套账3 备份时间已过，今天没有备份: ";
+  const std::string passedOver = "自动备份: 时钟越过了备份时间(13点)，现在做今天(20260601)的备份";
+  std::string output;
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-05-31 12:59:30");
+    ASSERT_TRUE(server->WaitFor(missing(1) + "，稍后再试", kTicksCeilingSeconds)) << server->Output();
+    StepClockTo("2026-06-01 12:51:00");
+    ASSERT_TRUE(server->WaitFor(hourEnded, kTicksCeilingSeconds)) << server->Output();
+    StepClockTo("2026-06-01 14:10:00");
+    for (const std::string& line : {passedOver, Succeeded(2, 1), Succeeded(2, 2), missing(2)}) {
+      ASSERT_TRUE(server->WaitFor(line, kTicksCeilingSeconds)) << line << "\n" << server->Output();
+    }
+    Stop(*server);
+    output = server->Output();
+  }
+  EXPECT_EQ(StampsOf(output, hourEnded).at(0).substr(0, 13), "20260601-12:5") << output;
+  EXPECT_EQ(StampsOf(output, passedOver).at(0).substr(0, 12), "20260601-14:") << output;
+  EXPECT_EQ(Occurrences(output, "稍后再试"), 1u) << "no hour is left to try again in\n" << output;
+  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb", "data1abu2.mdb", "data2abu1.mdb", "data2abu2.mdb"}));
+  EXPECT_TRUE(StoredDayIs("20260601"));
+}
+
+// The day backed up, a start on it and the clock set back a day, into that
+// earlier day's hour: the server says that it waits for the clock and backs
+// nothing up; put forward to the backed-up day's hour again, it says
+// that the day's backup ran before this start. The start is before the
+// hour, so that this line, told at the run's first tick in the hour of the
+// stored day, shows the tick after the forward step. The tick in the earlier
+// day's hour is the told one when its stamp says 13:; when the test was
+// slow enough to let the first tick after the step back come before 13:00,
+// the clock goes back once more, to 13:00, where the tick after the skip
+// line tells the wait again.
+TEST_F(BackupDays, AClockSetBackADayMakesNoBackup) {
+  MakeThreeSets();
+  if (HasFatalFailure()) return;
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30");
+    for (int set = 1; set <= 3; ++set) {
+      ASSERT_TRUE(server->WaitFor(Succeeded(1, set), kTicksCeilingSeconds)) << server->Output();
+    }
+    Stop(*server);
+  }
+  const std::string behind =
+      "自动备份暂停: 时钟的日期(20260531)早于上次自动备份的日期(20260601)，时钟改正之前不做自动备份";
+  std::string output;
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:00:00");
+    StepClockTo("2026-05-31 12:59:30");
+    ASSERT_TRUE(server->WaitFor(behind, kTicksCeilingSeconds)) << server->Output();
+    const bool toldInTheHour = StampsOf(server->Output(), behind).at(0) >= "20260531-13:00:00";
+    StepClockTo("2026-06-01 13:05:00");
+    ASSERT_TRUE(server->WaitFor("自动备份跳过: 今天(20260601)的自动备份已在这次启动前运行过", kTicksCeilingSeconds))
+        << server->Output();
+    if (!toldInTheHour) {
+      StepClockTo("2026-05-31 13:00:00");
+      ASSERT_TRUE(server->WaitFor(behind, kTicksCeilingSeconds)) << server->Output();
+    }
+    Stop(*server);
+    output = server->Output();
+  }
+  EXPECT_EQ(output.find("自动备份成功"), std::string::npos) << output;
+  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb", "data2abu1.mdb", "data3abu1.mdb"}));
+  EXPECT_TRUE(StoredDayIs("20260601"));
+  EXPECT_EQ(SettingRows("mainid in ('auto1', 'auto2', 'auto3') and nn = 1 and tt = '20260601'"), 3);
+}
+
 // Set 1 keeps every set's backup settings, so while it cannot be opened no
-// set is backed up: the hour's tick says so once, naming set 1, and says
-// nothing of set 2, which opened.
+// set is backed up: the hour's ticks say so once a day, naming set 1, and
+// say nothing of set 2, which opened. The hour's ticks after the first say
+// nothing, so nothing shows that one came: the test sleeps past the time the
+// second was due, then puts the clock at the next day's hour, whose first
+// tick tells its line. Where a busy machine delays the second tick past the
+// step, the count sees one tick of the first day and passes without
+// proving the once; it cannot fail for that.
 TEST_F(BackupDays, ADamagedSetOneIsToldAtTheHour) {
   testshell::WriteFile(m_dir + "/Tallyhost.cfg",
                        "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\nWebFlag N\n"
@@ -185,12 +467,17 @@ TEST_F(BackupDays, ADamagedSetOneIsToldAtTheHour) {
   {
     std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30");
     ASSERT_TRUE(server->WaitFor(notOpen, kTicksCeilingSeconds)) << server->Output();
+    for (unsigned left = 75; left > 0;) left = ::sleep(left);
+    StepClockTo("2026-06-02 13:00:00");
+    ASSERT_TRUE(server->WaitFor(notOpen, kTicksCeilingSeconds)) << server->Output();
     Stop(*server);
     output = server->Output();
   }
   EXPECT_NE(output.find("套账1打开失败"), std::string::npos) << output;
   EXPECT_NE(output.find("file is not a database"), std::string::npos) << output;
-  EXPECT_EQ(Occurrences(output, notOpen), 1u) << output;
+  std::vector<std::string> days;
+  for (const std::string& stamp : StampsOf(output, notOpen)) days.push_back(stamp.substr(0, 12));
+  EXPECT_EQ(days, (std::vector<std::string>{"20260601-13:", "20260602-13:"})) << output;
   EXPECT_EQ(output.find("自动备份失败: 套账2"), std::string::npos) << output;
   EXPECT_TRUE(FlowFiles().empty());
 }
