@@ -11,6 +11,7 @@
 struct CAccountSets::LateOpen {
   std::function<void()> open;
   CReconnectBackoff backoff;
+  std::string toldReason;  // the failure last told, so that a lasting one fills no log
 };
 
 CAccountSets::CAccountSets(CChangeNotices* shared, const CAccountSetDb::LogWriter& writeLog) : m_writeLog(writeLog) {
@@ -41,19 +42,26 @@ void CAccountSets::OpenWhenItAnswers(int32_t set, std::function<void()> open, CA
   m_lateOpens[set] = std::move(late);
 }
 
+bool CAccountSets::WaitsToOpen(int32_t set) const {
+  return set >= 1 && set <= kMaxAccountSets && m_lateOpens[set] != nullptr;
+}
+
+// The entry leaves its slot while its open runs, so that an Open of the set
+// from inside it finds nothing to try.
 void CAccountSets::TryLateOpen(int32_t set, CAccountSetStore::Clock::time_point now) {
-  std::unique_ptr<LateOpen>& late = m_lateOpens[set];
-  if (!late || !late->backoff.Due(now)) return;
+  if (!m_lateOpens[set] || !m_lateOpens[set]->backoff.Due(now)) return;
+  std::unique_ptr<LateOpen> late = std::move(m_lateOpens[set]);
   try {
     late->open();
-    late.reset();
   } catch (const std::exception& error) {
     m_sets[set]->Close();
     const auto wait = std::chrono::duration_cast<std::chrono::seconds>(late->backoff.Failed(now));
-    if (m_writeLog) {
+    if (m_writeLog && late->toldReason != error.what()) {
+      late->toldReason = error.what();
       m_writeLog(CleanLogText("套账" + FormatInt(set) + " 打开失败，" + FormatInt(wait.count()) +
-                              "秒后再试: " + error.what()));
+                              "秒后用到时再试: " + error.what()));
     }
+    m_lateOpens[set] = std::move(late);
   }
 }
 

@@ -28,9 +28,12 @@ class CAccountSets {
   // A set that start-up could not open because its data source did not
   // answer: open (which raises CDbError while it cannot) is tried again at a
   // later Open of the set, after the back-off of a lost connection's
-  // reconnect, each failed try told in the log; the set serves once it ran.
+  // reconnect; the first failed try is told in the log, and a later one
+  // where its reason changed. The set serves once open ran.
   void OpenWhenItAnswers(int32_t set, std::function<void()> open,
                          CAccountSetStore::Clock::time_point now = CAccountSetStore::Clock::now());
+  // Whether the set waits to be opened so.
+  bool WaitsToOpen(int32_t set) const;
 
   // The connection of set n, open or not; n must be 1 to 19.
   CAccountSetDb& Connection(int32_t set);

@@ -119,7 +119,7 @@ void CAutoBackup::WriteDefaultRows(const AutoBackupRows* standing) {
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     if (standing && standing->targets[set - 1]) continue;
     CGlobalConfigRec target = BackupTargetKey(set);
-    target.content = FileNameToGbk(m_host.ProgramPath("flowfile/data" + FormatInt(set)));
+    target.content = BackupTargetText(m_host.ProgramPath("flowfile/data" + FormatInt(set)));
     target.Changer = "Y";
     SaveBackupSetting(m_host, target);
   }
@@ -191,7 +191,8 @@ void CAutoBackup::BackUpTheDay(const std::string day, int minute, bool passedOve
     const bool retrying = DayOf(*target) == day && target->dd == kRetrying;
     if (DayOf(*target) == day && !retrying) continue;
     const Retry resumed{target->nn, minute, 1, {}};
-    const SetResult result = BackUpSet(set, *target, shared[set - 1], retrying ? &resumed : nullptr);
+    SetResult result = BackUpSet(set, *target, shared[set - 1], retrying ? &resumed : nullptr);
+    result.numberTaken |= retrying;  // the number of the try before the restart stays the set's
     const bool mayRetry = !passedOver && minute < 59;
     if (result.outcome == Outcome::kFailed) TellOutcome(set, "失败", result.failure + (mayRetry ? "，稍后再试" : ""));
     Settle(set, *target, result, day, minute, mayRetry);
@@ -274,7 +275,7 @@ void CAutoBackup::Settle(int32_t set, CGlobalConfigRec& target, const SetResult&
     return;
   }
   retry.reset();
-  if (result.outcome == Outcome::kNothingToCopy) return;
+  if (result.outcome == Outcome::kNothingToCopy || result.outcome == Outcome::kClosed) return;
   StoreSetDay(set, target, day, result.outcome == Outcome::kMade ? kMade : kFailed);
 }
 
@@ -294,7 +295,10 @@ void CAutoBackup::BackUpAll() {
 
 std::string CAutoBackup::ReadRows(AutoBackupRows& rows) {
   CAccountSetDb* settings = m_host.sets.Open(1);
-  if (!settings) return "未打开";
+  if (!settings) {
+    const std::string why = m_host.whyClosed ? m_host.whyClosed(1) : std::string();
+    return why.empty() ? "未打开" : "未打开: " + why;
+  }
   try {
     CGlobalConfigRec hour = BackupHourKey();
     if (settings->FindGlobalConfigByKey(hour) == 1) rows.hour = hour;
@@ -339,9 +343,10 @@ std::array<int32_t, kAutoBackupSets> CAutoBackup::SharedRings(const AutoBackupRo
   return sharedWith;
 }
 
-// A set that the configuration names and that is not open (its data
-// source away, its file damaged) fails before it takes a ring number, and
-// is tried again: Open reconnects a data source that answers. Another set
+// A set that the configuration names and that is not open fails before it
+// takes a ring number: one on a data source that start-up could not reach is
+// tried again (Open opens it once it answers), one whose file could not be
+// opened (damaged, locked) is told and waits for a restart. Another set
 // that is not open is backed up from its file in the "Data" folder when
 // there is one; a set without either has nothing to copy, takes no ring
 // number and says nothing. A blank target, or one whose ring is an earlier
@@ -356,7 +361,10 @@ std::array<int32_t, kAutoBackupSets> CAutoBackup::SharedRings(const AutoBackupRo
 CAutoBackup::SetResult CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target, int32_t sharedWith,
                                               const Retry* retry) {
   if (!m_host.sets.Open(set) && m_host.whyClosed && !m_host.whyClosed(set).empty()) {
-    return {Outcome::kFailed, "未打开: " + m_host.whyClosed(set)};
+    const std::string why = "未打开: " + m_host.whyClosed(set);
+    if (m_host.sets.WaitsToOpen(set)) return {Outcome::kFailed, why};
+    TellOutcome(set, "失败", why + "，服务器重新启动之前不能备份");
+    return {Outcome::kClosed, {}};
   }
   if (!CanBackUp(m_host, set)) return {Outcome::kNothingToCopy, {}};
   if (IsBlankBackupTarget(target.content)) {
@@ -378,7 +386,7 @@ CAutoBackup::SetResult CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& tar
   }
   // The lines name the file as the row does; the file system by its own name.
   const std::string file = BackupRingFile(target.content, target.nn);
-  const std::string path = GbkToFileName(file);
+  const std::string path = BackupFileName(file);
   if (IsHeldByACommand(path)) return {Outcome::kFailed, "目标文件 " + file + " 是正在进行的导入要读的文件", true};
   // Between commands the spare connection only keeps the file that the last
   // import read: it lets go of it (its log moved into it) for the ring.
@@ -393,7 +401,7 @@ CAutoBackup::SetResult CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& tar
   const std::string folderProblem = BackupFolderProblem(path);
   if (!folderProblem.empty()) return {Outcome::kFailed, file + ": " + folderProblem, true};
   for (int32_t number = 1; number <= kBackupRingFiles; ++number) {
-    RemoveUnfinishedBackup(GbkToFileName(BackupRingFile(target.content, number)));
+    RemoveUnfinishedBackup(BackupFileName(BackupRingFile(target.content, number)));
   }
   const std::string setName = "自动备份 " + SetName(set) + " ";
   int refused = 0;

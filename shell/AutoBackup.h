@@ -75,6 +75,7 @@ class CAutoBackup {
     kMade,           // its ring file written (rows it refused told)
     kRefused,        // its target cannot take its backup today: told, not tried again
     kFailed,         // tried again at a later tick of the hour
+    kClosed,         // named but not open, and not to be opened in this run: told
   };
   struct SetResult {
     Outcome outcome;

@@ -77,13 +77,34 @@ std::string BackupRingFile(const std::string& prefix, int32_t number) {
   return prefix + "abu" + FormatInt(number) + ".mdb";
 }
 
+namespace {
+
+bool FolderExists(const std::string& file) {
+  std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code error;
+  return std::filesystem::is_directory(folder.empty() ? "." : folder, error);
+}
+
+}  // namespace
+
+std::string BackupFileName(const std::string& gbkPath) {
+  const std::string converted = GbkToFileName(gbkPath);
+  if (converted == gbkPath || FolderExists(converted) || !FolderExists(gbkPath)) return converted;
+  return gbkPath;
+}
+
+std::string BackupTargetText(const std::string& path) {
+  const std::string gbk = FileNameToGbk(path);
+  return GbkToFileName(gbk) == path ? gbk : path;
+}
+
 bool IsSameFile(const std::string& path, const std::string& other) {
   std::error_code error;
   return std::filesystem::equivalent(path, other, error) || ResolvedPath(path) == ResolvedPath(other);
 }
 
 bool IsSameBackupRing(const std::string& prefix, const std::string& other) {
-  return IsSameFile(GbkToFileName(BackupRingFile(prefix, 1)), GbkToFileName(BackupRingFile(other, 1)));
+  return IsSameFile(BackupFileName(BackupRingFile(prefix, 1)), BackupFileName(BackupRingFile(other, 1)));
 }
 
 bool IsBlankBackupTarget(const std::string& prefix) { return TrimWhiteSpace(prefix).empty(); }

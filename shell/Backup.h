@@ -45,6 +45,15 @@ inline constexpr int32_t kBackupRingFiles = 11;
 int32_t NextBackupNumber(int32_t stored);
 // The file of ring number n of a set's target prefix.
 std::string BackupRingFile(const std::string& prefix, int32_t number);
+// The file-system name of a backup file whose path is a target's text (as
+// typed, or kept in a row): the text converted from GBK (GbkToFileName),
+// but the text's own bytes where only they lead to an existing folder, as a
+// row written by an earlier version holds the program directory's bytes.
+std::string BackupFileName(const std::string& gbkPath);
+// The text that a row keeps for a path of the file system: its GBK text
+// where that leads back to the path, else the path's own bytes (a folder
+// named with characters that GBK lacks).
+std::string BackupTargetText(const std::string& path);
 // Whether two paths name one file: by the file itself where it is there
 // (links, hard links and other spellings of its path), else by the path once
 // resolved, links followed.

@@ -340,7 +340,7 @@ void CServerApp::PrepareProgramFolders() {
     std::string problem;
     if (!MakeFolder(folder, error)) problem = "cannot make the folder ";
     else if (!MayUseFolder(folder, W_OK | X_OK, error)) problem = "cannot write in the folder ";
-    if (!problem.empty()) Report(problem + folder + ": " + error.message() + " (" + consequence + ")");
+    if (!problem.empty()) Report(problem + FileNameToGbk(folder) + ": " + error.message() + " (" + consequence + ")");
   }
 }
 
@@ -349,7 +349,7 @@ bool CServerApp::OpenTemplate() {
   const bool missing = IsMissing(path);
   try {
     OpenDatabaseFile(m_templateDb, path);
-    if (missing) Print("created the template database " + path + "\n");
+    if (missing) Print("created the template database " + FileNameToGbk(path) + "\n");
     int seeded = FillMissingSeedRows(m_templateDb, ParseSeedRows(TemplateRowsText()));
     if (seeded > 0) {
       Print("the template database got " + FormatInt(seeded) + " rows of its chart of accounts and check items\n");
@@ -357,7 +357,7 @@ bool CServerApp::OpenTemplate() {
     m_tableCache.Open(path);
     return true;
   } catch (const std::exception& error) {
-    MessageBox("模板数据库打开失败: " + path + "\n" + error.what(), BoxButtons::kOk);
+    MessageBox("模板数据库打开失败: " + FileNameToGbk(path) + "\n" + error.what(), BoxButtons::kOk);
     return false;
   }
 }
@@ -401,7 +401,7 @@ void CServerApp::OpenOneAccountSet(int32_t set) {
     connection.Close();
     // The reason may quote DataServerN, whose value may hold control bytes.
     m_setProblems[set] = CleanLogText(error.what());
-    Print("套账" + n + "打开失败: " + m_setProblems[set] + "\n");
+    Print("套账" + n + "打开失败: " + m_setProblems[set] + (onDataSource ? "，数据源应答后用到时再打开" : "") + "\n");
     if (onDataSource) m_accountSets.OpenWhenItAnswers(set, [this, set] { OpenSetDataSourceLate(set); });
   }
 }
@@ -446,7 +446,7 @@ void CServerApp::OpenSetFile(int32_t set, const std::string& path) {
     throw;
   }
   m_mainLoop.LogView().AppendLine(
-      CleanLogText(SetOpenedLine(set, "the database file " + path, created, tablesCreated)));
+      CleanLogText(SetOpenedLine(set, "the database file " + FileNameToGbk(path), created, tablesCreated)));
 }
 
 void CServerApp::Run() {

@@ -22,7 +22,7 @@ std::string TargetRefusal(int32_t set, const std::string (&targets)[kAutoBackupS
                           const std::string (&enabled)[kAutoBackupSets]) {
   const std::string& target = targets[set - 1];
   if (IsBlankBackupTarget(target)) return DialogSetName(set) + "：目标文件为空";
-  const std::string problem = BackupFolderProblem(GbkToFileName(BackupRingFile(target, 1)));
+  const std::string problem = BackupFolderProblem(BackupFileName(BackupRingFile(target, 1)));
   if (!problem.empty()) return DialogSetName(set) + "：" + problem;
   for (int32_t earlier = 1; earlier < set; ++earlier) {
     if (enabled[earlier - 1] == "Y" && IsSameBackupRing(targets[earlier - 1], target)) {

@@ -590,9 +590,10 @@ TEST(AccountSets, OpenGivesOnlyAnOpenSetNumberedOneToNineteen) {
 }
 
 // A set that start-up could not open is opened at a later Open of it: a try
-// that fails is told in the log and the next waits for its pause, doubling
-// from a second, so that the Opens in between neither try nor serve; the try
-// that succeeds serves at once and is the last.
+// that fails is told in the log (once while its reason stays) and the next
+// waits for its pause, doubling from a second, so that the Opens in between
+// neither try nor serve; the try that succeeds serves at once and is the
+// last.
 TEST(AccountSets, ASetThatWaitsToBeOpenedOpensAtANeedOnceItAnswers) {
   const std::string path = OdbcTestEnv::Get().Dir() + "/late.mdb";
   std::filesystem::remove(path);
@@ -630,8 +631,8 @@ TEST(AccountSets, ASetThatWaitsToBeOpenedOpensAtANeedOnceItAnswers) {
     EXPECT_EQ(sets.Open(3, start + milliseconds(step.afterMs)) != nullptr, step.served);
     EXPECT_EQ(tries, step.tries);
   }
-  EXPECT_EQ(log, (std::vector<std::string>{"套账3 打开失败，2秒后再试: cannot connect to the source",
-                                           "套账3 打开失败，4秒后再试: cannot connect to the source"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"套账3 打开失败，2秒后用到时再试: cannot connect to the source"}))
+      << "a failure that lasts is told once";
   sets.Connection(3).Close();
 }
 

@@ -43,6 +43,29 @@ TEST(AutoBackup, SetChoicesAreReadAsTheDialogsReadThem) {
   for (const auto& c : cases) EXPECT_EQ(ReadSetChoice(c.text), c.set) << c.text;
 }
 
+// A target's text is GBK where the path has a GBK name, and the path's own
+// bytes where it has none; a row that an earlier version wrote with the
+// program directory's own bytes still leads to that folder.
+TEST(AutoBackup, TargetTextsAndFileNamesOfFoldersNamedInAnyCharacters) {
+  const std::string dir = testshell::MakeProgramDir("targettext");
+  const std::string chinese = ConvertCharset(dir + "/备份", "GBK", "UTF-8");
+  const std::string noGbkName = dir + "/\xF0\x9F\x98\x80";  // a character that GBK lacks
+  for (const std::string& folder : {chinese, noGbkName}) std::filesystem::create_directories(folder);
+  const struct {
+    std::string path, text;
+  } cases[] = {{dir + "/plain/data1", dir + "/plain/data1"},
+               {chinese + "/data1", dir + "/备份/data1"},
+               {noGbkName + "/data1", noGbkName + "/data1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(BackupTargetText(c.path), c.text);
+    EXPECT_EQ(BackupFileName(BackupTargetText(c.path)), c.path);
+  }
+  EXPECT_EQ(BackupFileName(chinese + "/data1abu1.mdb"), chinese + "/data1abu1.mdb") << "a row of an earlier version";
+  EXPECT_EQ(BackupFileName(dir + "/备份/missing/x"), ConvertCharset(dir + "/备份/missing/x", "GBK", "UTF-8"));
+  std::filesystem::remove_all(dir);
+}
+
 class AutoBackupRun : public testing::Test {
  protected:
   void SetUp() override {
@@ -748,27 +771,57 @@ TEST_F(AutoBackupRun, ATargetInAChineseFolderIsWrittenUnderItsOwnName) {
   EXPECT_FALSE(std::filesystem::exists(gbkFolder)) << "nothing under the GBK bytes";
 }
 
-// A set that the configuration names and that is not open (a damaged file,
-// a data source away) is not backed up from another file of its number: its
-// older file in "Data" stays out of the ring. It fails before it takes a
-// ring number, is tried again within the hour, and the hour's end leaves its
-// day uncounted.
+// A set that the configuration names and that is not open is not backed up
+// from another file of its number: its older file in "Data" stays out of
+// the ring, and it takes no ring number. A set whose file could not be
+// opened is told once and waits for a restart; one whose data source did not
+// answer at start is tried again within the hour, and once its source has
+// opened, backed up from it; a failure to the hour's end leaves its day
+// uncounted.
 TEST_F(AutoBackupRun, ANamedSetThatIsNotOpenIsNotBackedUpFromAnotherFile) {
   {
     CDaoDatabase older;
     older.Create(m_app->AccountSetFilePath(2));
     CreateMissingTables(older, RecordSchemas());
+    older.Execute("insert into UserInfo (userid, CompCode) values ('older', '001')");
   }
   m_app->Settings().service.dataCount = 2;
-  const std::string printed = BackUpForTheDay();
-  EXPECT_TRUE(Printed(printed, Succeeded(1))) << printed;
-  EXPECT_TRUE(Printed(printed, "自动备份失败: 套账2 未打开: 原因不明，稍后再试")) << printed;
-  EXPECT_FALSE(std::filesystem::exists(m_dir + "/flowfile/data2abu1.mdb"));
-  EXPECT_EQ(CheckAt("20241217-14:00:00"),
-            GbkToTerminal("自动备份失败: 套账2 备份时间已过，今天没有备份: 未打开: 原因不明\n"));
+  const std::string ring = m_dir + "/flowfile/data2abu1.mdb";
+  const std::string fileSet = BackUpForTheDay();
+  EXPECT_TRUE(Printed(fileSet, Succeeded(1))) << fileSet;
+  EXPECT_TRUE(Printed(fileSet, "自动备份失败: 套账2 未打开: 原因不明，服务器重新启动之前不能备份")) << fileSet;
+  EXPECT_EQ(CheckAt("20241217-13:41:00") + CheckAt("20241217-14:00:00"), "") << "not tried again";
+  EXPECT_FALSE(std::filesystem::exists(ring));
+
+  // A data source that answers at the second try: the source's rows, not the
+  // older file's, are in the ring.
+  bool answers = false;
+  const auto longAgo = CAccountSetStore::Clock::now() - std::chrono::hours(1);
+  m_app->AccountSets().OpenWhenItAnswers(
+      2,
+      [&] {
+        if (!answers) throw CDbError("cannot connect");
+        OpenSet(2);
+      },
+      longAgo);
+  std::filesystem::remove(m_app->AccountSetFilePath(2));
+  const std::string source = CheckAt("20241218-13:00:00");
+  EXPECT_TRUE(Printed(source, "自动备份失败: 套账2 未打开: 原因不明，稍后再试")) << source;
   EXPECT_EQ(RingNumber(2), 0);
+  answers = true;
+  ASSERT_NE(m_app->AccountSets().Open(2, CAccountSetStore::Clock::now() + std::chrono::hours(1)), nullptr);
+  EXPECT_EQ(CheckAt("20241218-13:01:00"), GbkToTerminal("自动备份成功: 套账2 " + ring + "\n"));
+  EXPECT_EQ(UsersIn(ring), "set2 ");
+  CloseSets({2});
+
+  m_app->AccountSets().OpenWhenItAnswers(
+      2, [] { throw CDbError("cannot connect"); }, longAgo);
+  ASSERT_NE(CheckAt("20241219-13:00:00").find(GbkToTerminal("稍后再试")), std::string::npos);
+  EXPECT_EQ(CheckAt("20241219-14:00:00"),
+            GbkToTerminal("自动备份失败: 套账2 备份时间已过，今天没有备份: 未打开: 原因不明\n"));
+  EXPECT_EQ(RingNumber(2), 1);
   EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
-                                 "select * from GlobalConfig where mainid = 'auto2' and tt = '20241217'"),
+                                 "select * from GlobalConfig where mainid = 'auto2' and tt = '20241219'"),
             0);
 }
 
