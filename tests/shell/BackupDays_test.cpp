@@ -10,6 +10,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -18,7 +19,12 @@
 #include <vector>
 
 #include "platform/Dao.h"
+#include "platform/OdbcTestEnv.h"
+#include "platform/Schema.h"
+#include "records/BuiltRecords.h"
+#include "shell/Console.h"
 #include "support/ServerProcess.h"
+#include "support/TestServer.h"
 
 #ifndef TALLY_STALL_SYNC_LIBRARY
 #error "TALLY_STALL_SYNC_LIBRARY names the library that holds the server before a backup's copy is put in place"
@@ -61,6 +67,22 @@ void Execute(const std::string& file, const std::string& sql) {
   database.Open(file);
   database.Execute(sql);
 }
+
+void ExecuteOn(const OdbcTestEnv::Login& source, const std::string& sql) {
+  CDatabase database;
+  database.Open(source.dsn, source.user, source.password);
+  database.ExecuteSQL(sql);
+}
+
+// A file of text where a set's database should be, as a damaged disk or a
+// wrong copy leaves it.
+void WriteNotADatabase(const std::string& path) {
+  std::string notADatabase;
+  for (int line = 0; line < 200; ++line) notADatabase += "these are not the pages of a database\n";
+  testshell::WriteFile(path, notADatabase);
+}
+
+std::string TableCount() { return std::to_string(RecordSchemas().size()); }
 
 // The library's thread-safe build: the server runs many threads.
 std::string FakeTimeLibrary() {
@@ -190,7 +212,50 @@ class BackupDays : public testing::Test {
     return names;
   }
 
+  // The databases of the test server that the test made, dropped once its
+  // servers have ended (a database renamed away included).
+  void TearDown() override {
+    for (const std::string& database : m_databases) {
+      for (const std::string& name : {database, database + kAway}) {
+        try {
+          OdbcTestEnv::Get().RunAsAdmin("DROP DATABASE IF EXISTS " + name);
+        } catch (const CDbError&) {
+        }
+      }
+    }
+  }
+
+  static constexpr const char* kAway = "_away";
+
+  // A PostgreSQL data source of its own, on a new database; an empty data
+  // source when no test server runs.
+  OdbcTestEnv::Login PostgresSource(const std::string& name) {
+    OdbcTestEnv::Login source = OdbcTestEnv::Get().FreshNamedSource(true, name);
+    if (!source.dsn.empty()) m_databases.push_back(DatabaseOf(name));
+    return source;
+  }
+  static std::string DatabaseOf(const std::string& name) { return OdbcTestEnv::Get().PgDatabase() + "_" + name; }
+  // The lines of Tallyhost.cfg that put the set on the data source.
+  static std::string OnSource(int set, const OdbcTestEnv::Login& source) {
+    const std::string n = std::to_string(set);
+    return "ODBCFlag" + n + " Y\nDataServer" + n + " " + source.dsn + "\nUID" + n + " " + source.user + "\nPWD" + n +
+           " " + source.password + "\n";
+  }
+  // The numbers of the test server's sessions on the database.
+  static std::vector<std::string> SessionsOn(const std::string& database) {
+    CDatabase admin;
+    admin.Open("TallyPgAdmin", OdbcTestEnv::Get().PgUser(), OdbcTestEnv::Get().PgPassword());
+    CRecordset rows(&admin);
+    rows.Open("select pid from pg_stat_activity where datname = '" + database + "' and pid <> pg_backend_pid()");
+    std::vector<std::string> pids;
+    for (std::string pid; !rows.IsEOF(); rows.MoveNext()) {
+      if (rows.GetFieldText(0, pid)) pids.push_back(pid);
+    }
+    return pids;
+  }
+
   std::string m_library, m_dir, m_wrapper, m_clock;
+  std::vector<std::string> m_databases;
 };
 
 // The first start makes the folders that the defaults name; the wizard on
@@ -459,9 +524,7 @@ TEST_F(BackupDays, ADamagedSetOneIsToldAtTheHour) {
                        "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\nWebFlag N\n"
                        "MessageBlock 1000\n");
   std::filesystem::create_directories(m_dir + "/Data");
-  std::string notADatabase;
-  for (int line = 0; line < 200; ++line) notADatabase += "these are not the pages of a database\n";
-  testshell::WriteFile(m_dir + "/Data/data1.mdb", notADatabase);
+  WriteNotADatabase(m_dir + "/Data/data1.mdb");
   const std::string notOpen = "自动备份失败: 套账1 未打开";
   std::string output;
   {
@@ -480,6 +543,170 @@ TEST_F(BackupDays, ADamagedSetOneIsToldAtTheHour) {
   EXPECT_EQ(days, (std::vector<std::string>{"20260601-13:", "20260602-13:"})) << output;
   EXPECT_EQ(output.find("自动备份失败: 套账2"), std::string::npos) << output;
   EXPECT_TRUE(FlowFiles().empty());
+}
+
+// Sets 2 and 3 on PostgreSQL databases that are away when the server starts
+// (renamed, as a database not yet restored after a machine's restart) and
+// back right after it: set 3 is opened by the console's backup that names
+// it, set 2, which nothing needed before, by the hour's backup at its first
+// tick, each copy holding its own set's rows. A set that is not open is not
+// to be passed over in silence as one with nothing to copy.
+TEST_F(BackupDays, SetsWhoseDataSourcesCameAfterTheStartAreOpenedWhenNeeded) {
+  const OdbcTestEnv::Login two = PostgresSource("late2");
+  if (two.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/with-postgres.sh starts a PostgreSQL server";
+  const OdbcTestEnv::Login three = PostgresSource("late3");
+  testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 3\nDataServer1 Data/data1.mdb\n" + OnSource(2, two) +
+                                                     OnSource(3, three) + "WebFlag N\nMessageBlock 1000\n");
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-05-01 10:00:00");  // creates the sets' tables
+    Stop(*server);
+  }
+  ExecuteOn(two, "insert into UserInfo (userid, CompCode) values ('two', '001')");
+  ExecuteOn(three, "insert into UserInfo (userid, CompCode) values ('three', '001')");
+  for (const char* name : {"late2", "late3"}) {
+    OdbcTestEnv::Get().RunAsAdmin("ALTER DATABASE " + DatabaseOf(name) + " RENAME TO " + DatabaseOf(name) + kAway);
+  }
+  std::string output;
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:00");
+    for (const char* failed : {"套账2打开失败: ", "套账3打开失败: "}) {
+      ASSERT_NE(server->Output().find(failed), std::string::npos) << failed << "\n" << server->Output();
+    }
+    for (const char* name : {"late2", "late3"}) {
+      OdbcTestEnv::Get().RunAsAdmin("ALTER DATABASE " + DatabaseOf(name) + kAway + " RENAME TO " + DatabaseOf(name));
+    }
+    // Past the first pause after start-up's try (1 s on the monotonic clock),
+    // so that the command's need of set 3 tries it.
+    for (unsigned left = 2; left > 0;) left = ::sleep(left);
+    for (const char* line : {"套账备份", "套账3", "bk3.mdb", "1"}) server->Type(line);
+    ASSERT_TRUE(server->WaitFor("您确定要将“套账3” 中的数据备份到您指定目标文件吗？")) << server->Output();
+    server->Type("Y");
+    ASSERT_TRUE(server->WaitFor("套账备份成功")) << server->Output();
+    for (int set : {2, 3}) {
+      ASSERT_TRUE(server->WaitFor(Succeeded(1, set), kTicksCeilingSeconds)) << set << "\n" << server->Output();
+    }
+    Stop(*server);
+    output = server->Output();
+  }
+  const std::vector<std::string> opened =
+      StampsOf(output, "套账2: opened the data source " + two.dsn + ", its " + TableCount() + " tables found");
+  ASSERT_EQ(opened.size(), 1u) << output;
+  EXPECT_GE(opened[0], "20260601-13:00:00") << "opened by the hour's backup\n" << output;
+  EXPECT_NE(output.find("套账3: opened the data source " + three.dsn + ", its " + TableCount() + " tables found"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("自动备份失败"), std::string::npos) << output;
+  EXPECT_EQ(CountRows(m_dir + "/bk3.mdb", "select * from UserInfo where userid = 'three'"), 1);
+  EXPECT_EQ(CountRows(RingFile(1, 2), "select * from UserInfo where userid = 'two'"), 1);
+  EXPECT_EQ(CountRows(RingFile(1, 2), "select * from UserInfo where userid = 'three'"), 0);
+  EXPECT_EQ(CountRows(RingFile(1, 3), "select * from UserInfo where userid = 'three'"), 1);
+  EXPECT_EQ(SettingRows("mainid in ('auto2', 'auto3') and nn = 1 and tt = '20260601' and dd = 0"), 2);
+}
+
+// Set 2 on PostgreSQL, open at the start, its sessions ended before the
+// hour, as a restart of the database server ends them: the hour's backup
+// meets the lost connection, and a later try of the hour reconnects and
+// backs the set up, on a session of its own, into the ring file of the
+// first try.
+TEST_F(BackupDays, ASetWhoseSessionEndedBeforeTheHourIsBackedUpOnceItReconnects) {
+  const OdbcTestEnv::Login two = PostgresSource("lost2");
+  if (two.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/with-postgres.sh starts a PostgreSQL server";
+  testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 2\nDataServer1 Data/data1.mdb\n" + OnSource(2, two) +
+                                                     "WebFlag N\nMessageBlock 1000\n");
+  std::string output;
+  std::vector<std::string> ended, afterwards;
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:00");
+    ASSERT_NE(server->Output().find("套账2: opened the data source " + two.dsn), std::string::npos) << server->Output();
+    ExecuteOn(two, "insert into UserInfo (userid, CompCode) values ('two', '001')");
+    ended = SessionsOn(DatabaseOf("lost2"));
+    ASSERT_FALSE(ended.empty()) << "the server's sessions on set 2's database";
+    for (const std::string& pid : ended) OdbcTestEnv::Get().EndPostgresSession(pid);
+    ASSERT_TRUE(server->WaitFor(Succeeded(1, 2), kTicksCeilingSeconds)) << server->Output();
+    afterwards = SessionsOn(DatabaseOf("lost2"));
+    Stop(*server);
+    output = server->Output();
+  }
+  EXPECT_NE(output.find("套账2 数据源 " + two.dsn + " 已重新连接"), std::string::npos) << output;
+  const std::size_t made = output.find(Succeeded(1, 2));
+  for (std::size_t at = output.find("自动备份失败: 套账2 "); at != std::string::npos;
+       at = output.find("自动备份失败: 套账2 ", at + 1)) {
+    const std::string line = output.substr(at, output.find('\n', at) - at);
+    EXPECT_LT(at, made) << line;
+    EXPECT_NE(line.find("，稍后再试"), std::string::npos) << line;
+  }
+  EXPECT_FALSE(afterwards.empty());
+  for (const std::string& pid : afterwards) {
+    EXPECT_EQ(std::count(ended.begin(), ended.end(), pid), 0) << "a session that was ended: " << pid;
+  }
+  EXPECT_EQ(CountRows(RingFile(1, 2), "select * from UserInfo where userid = 'two'"), 1);
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 0"), 1);
+  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb", "data2abu1.mdb"}));
+}
+
+// Two file sets at one hour. Set 1's target is typed in the dialog in
+// Chinese, in a folder that a UTF-8 shell made: the dialog takes it, and
+// the hour writes the ring file under the folder's UTF-8 name, its line
+// naming it as typed. Set 2 is kept as books/ledger2.mdb, which is
+// damaged, beside an older Data/data2.mdb of other books: set 2 is not
+// open, which the hour says, and no ring file of set 2 is written, nor a
+// ring number taken.
+TEST_F(BackupDays, TheHourWritesIntoAChineseFolderAndNotAClosedSetsOlderFile) {
+  testshell::WriteFile(m_dir + "/Tallyhost.cfg",
+                       "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 books/ledger2.mdb\nWebFlag N\n"
+                       "MessageBlock 1000\n");
+  std::filesystem::create_directories(m_dir + "/books");
+  WriteNotADatabase(m_dir + "/books/ledger2.mdb");
+  std::filesystem::create_directories(m_dir + "/Data");
+  {
+    CDaoDatabase older;
+    older.Create(SetFile(2));
+    CreateMissingTables(older, RecordSchemas());
+  }
+  Execute(SetFile(2), "insert into UserInfo (userid, CompCode) values ('older', '001')");
+  const std::string folder = m_dir + "/备份 目录", target = folder + "/账套一";
+  std::filesystem::create_directory(ConvertCharset(folder, "GBK", "UTF-8"));
+  const std::string notOpen = "自动备份失败: 套账2 未打开: ";
+  const std::string untilARestart = "，服务器重新启动之前不能备份";
+  std::string output;
+  {
+    // The clock reaches the hour only once the dialog has saved.
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:00:00");
+    std::vector<std::string> answers(21, "");
+    answers[1] = target;
+    server->Type("自动备份设置");
+    for (const std::string& answer : answers) server->Type(answer);
+    server->Type("1");
+    server->Type("?");
+    ASSERT_TRUE(server->WaitFor("套账备份  (32793)")) << server->Output();
+    ASSERT_TRUE(testnet::WaitUntil([&] { return SettingRows("mainid = 'auto1' and content = '" + target + "'") == 1; }))
+        << server->Output();
+    StepClockTo("2026-06-01 12:59:30");
+    for (const std::string& line : {"自动备份成功: 套账1 " + target + "abu1.mdb", notOpen, untilARestart}) {
+      ASSERT_TRUE(server->WaitFor(line, kTicksCeilingSeconds)) << line << "\n" << server->Output();
+    }
+    Stop(*server);
+    output = server->Output();
+  }
+  EXPECT_EQ(output.find("不能使用"), std::string::npos) << output;
+  EXPECT_NE(output.find("套账2打开失败: "), std::string::npos) << output;
+  EXPECT_NE(output.find(notOpen + "cannot open database " + m_dir + "/books/ledger2.mdb: file is not a database" +
+                        untilARestart),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(Occurrences(output, "成功: 套账2"), 0u) << output;
+  const std::string ringName = ConvertCharset("账套一abu1.mdb", "GBK", "UTF-8");
+  std::set<std::string> rings;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find("abu") != std::string::npos) rings.insert(entry.path().string());
+  }
+  EXPECT_EQ(rings, (std::set<std::string>{ConvertCharset(folder, "GBK", "UTF-8") + "/" + ringName}));
+  EXPECT_EQ(CountRows(ConvertCharset(target + "abu1.mdb", "GBK", "UTF-8"),
+                      "select * from GlobalConfig where mainid = 'auto1' and content = '" + target + "'"),
+            1)
+      << "set 1's rows as the dialog left them";
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 0"), 1) << "no ring number taken";
 }
 
 }  // namespace
