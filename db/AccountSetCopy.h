@@ -7,7 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DbTypes.h"
+
 class CAccountSetDb;
+
+// A backup whose finished copy fails the database's own check of its pages:
+// the copy is not put in place, and the file it would have replaced stays as
+// it was. Its text begins with the check's first words.
+class CDamagedCopyError : public CDbError {
+ public:
+  using CDbError::CDbError;
+};
 
 // Told of each row that a copy could not write because a text is wider than
 // its column in the target: the table and the row's key ("CusCode=C1,
