@@ -34,14 +34,18 @@ int CAccountSetDb::OpenDao(const std::string& path) {
 int CAccountSetDb::OpenOdbc(const std::string& dataSource, const std::string& user, const std::string& password) {
   Close();
   m_strOdbcFlag = "Y";
-  m_pStore = std::make_unique<COdbcStore>(dataSource, user, password, m_nSetNumber, m_writeLog);
+  m_pStore = std::make_unique<COdbcStore>(DataSourceLogin{dataSource, user, password});
   return LogOffEveryone();
 }
 
 int CAccountSetDb::LogOffEveryone() { return Execute(kLogOffEveryone); }
 
-void CAccountSetDb::KeepConnected(CAccountSetStore::Clock::time_point now) {
-  if (m_pStore) m_pStore->KeepConnected(now);
+void CAccountSetDb::LogOffEveryoneIn(CAccountSetStore& store) { store.Execute(kLogOffEveryone); }
+
+void CAccountSetDb::AdoptStore(std::unique_ptr<CAccountSetStore> store) {
+  Close();
+  m_strOdbcFlag = std::string(store->OdbcFlag());
+  m_pStore = std::move(store);
 }
 
 CAccountSetStore& CAccountSetDb::Store() { return StoreOfKind(m_strOdbcFlag == "Y"); }

@@ -33,10 +33,15 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // Marks every user of the set logged off (UserInfo's "active" "N" in
   // every row). Returns 1.
   int LogOffEveryone();
+  // The same on a store that no connection holds yet (one connected beside
+  // the serving thread, before it is handed over).
+  static void LogOffEveryoneIn(CAccountSetStore& store);
 
-  // A set on a data source whose connection was lost (its server
-  // restarted, say) connects again here, on its next use (db/OdbcStore.h).
-  void KeepConnected(CAccountSetStore::Clock::time_point now = CAccountSetStore::Clock::now());
+  // Takes a store connected elsewhere (db/AccountSets.h) in place of what
+  // the connection held, its users' log-on marks as the store holds them.
+  void AdoptStore(std::unique_ptr<CAccountSetStore> store);
+  // Gives up the store, which the caller then owns; the set is closed.
+  std::unique_ptr<CAccountSetStore> ReleaseStore() { return std::move(m_pStore); }
 
   // Runs one statement of the Jet dialect, rewritten for the kind of
   // store. Returns 1.
@@ -145,11 +150,8 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   // own, unless the application makes it share the application's.
   CChangeNotices& ChangeNotices() { return *m_pChangeNotices; }
   void ShareChangeNotices(CChangeNotices& notices) { m_pChangeNotices = &notices; }
-  // Where the connection writes its notices for the administrator (lost,
-  // tried again, back): the application's log view; without a writer they
-  // are dropped. A store opened later takes the writer given before.
+  // A line for the administrator's log view.
   using LogWriter = std::function<void(std::string_view line)>;
-  void SetLogWriter(LogWriter writer) { m_writeLog = std::move(writer); }
 
   std::string m_strOdbcFlag;
   int32_t m_nSetNumber;
@@ -169,7 +171,6 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
 
   CChangeNotices m_ownChangeNotices;
   CChangeNotices* m_pChangeNotices = &m_ownChangeNotices;
-  LogWriter m_writeLog;
   SaveCheck m_checkSave;
 };
 

@@ -18,6 +18,12 @@
 class CMsgHeader;
 class RecordLayout;
 
+// What a connect to an ODBC data source names: the source and its login. The
+// password is never shown.
+struct DataSourceLogin {
+  std::string dataSource, user, password;
+};
+
 // The keys by which a row is found: the primary key, the second key and the
 // short-name key of the table's catalogue entry.
 enum class RowKey { Primary, Second, ShortName };
@@ -286,9 +292,13 @@ class CAccountSetStore {
   // the whole result before its first row reads it a part at a time.
   virtual std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) = 0;
 
-  // Connects again when the connection was lost and the back-off allows;
-  // a store that cannot lose its connection does nothing.
-  virtual void KeepConnected(Clock::time_point now) = 0;
+  // Whether the store's connection was lost (its server restarted, the link
+  // broke): every later use fails until the set connects anew
+  // (db/AccountSets.h). A database file's store never loses it.
+  virtual bool ConnectionLost() const = 0;
+  // The login of the data source that the store is connected to, for a new
+  // connection in place of a lost one; nullptr for a store that has none.
+  virtual const DataSourceLogin* SourceLogin() const { return nullptr; }
 
   // A store that is one database file copies it whole to target (a
   // consistent state, even while in use) and gives true; any other gives

@@ -1,71 +1,300 @@
 #include "db/AccountSets.h"
 
+#include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "db/OdbcStore.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
+#include "platform/Locking.h"
+#include "platform/Schema.h"
+#include "records/BuiltRecords.h"
 
-struct CAccountSets::LateOpen {
-  std::function<void()> open;
-  CReconnectBackoff backoff;
-  std::string toldReason;  // the failure last told, so that a lasting one fills no log
+namespace {
+
+constexpr char kFirstTryReason[] = "正在连接数据源";
+
+std::string SetName(int32_t set) { return "套账" + FormatInt(set); }
+
+std::string Seconds(CReconnectBackoff::Clock::duration wait) {
+  return FormatInt(std::chrono::duration_cast<std::chrono::seconds>(wait).count());
+}
+
+}  // namespace
+
+CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point now) {
+  const Clock::duration wait = m_period;
+  m_nextTry = now + wait;
+  m_period = std::min(m_period * 2, kLongest);
+  return wait;
+}
+
+void CReconnectBackoff::Reset() {
+  m_period = kFirst;
+  m_nextTry = {};
+}
+
+// One try of a set's connect: the thread that runs it writes its end here;
+// the serving thread takes it. The try's thread is detached: a registry that
+// ends first abandons the try, whose thread then drops what it made.
+struct CAccountSets::Try {
+  CMutex mutex;
+  CCondVar changed;
+  bool answered GUARDED_BY(mutex) = false;
+  bool ended GUARDED_BY(mutex) = false;
+  bool abandoned GUARDED_BY(mutex) = false;
+  // The thread is handing the end to the serving thread's poster, which the
+  // registry's end waits for.
+  bool posting GUARDED_BY(mutex) = false;
+  Connected result GUARDED_BY(mutex);
+  std::string failure GUARDED_BY(mutex);
+  Clock::time_point endedAt GUARDED_BY(mutex);
+
+  void Answered() EXCLUDES(mutex) {
+    {
+      CLockGuard<CMutex> lock(mutex);
+      answered = true;
+    }
+    changed.SignalAll();
+  }
 };
 
-CAccountSets::CAccountSets(CChangeNotices* shared, const CAccountSetDb::LogWriter& writeLog) : m_writeLog(writeLog) {
+// A set that connects: its first open, or a connect in place of a lost
+// connection; at most one try at a time, the next after the last one's pause.
+struct CAccountSets::Connecting {
+  Connector connect;
+  bool firstOpen = true;
+  std::string dataSource;  // named in the lines of a connect in place of a lost one
+  CReconnectBackoff backoff;
+  std::shared_ptr<Try> running;
+  std::string failure;      // the last try's, "" before one failed
+  std::string toldFailure;  // a first open's failure last told, so that a lasting one fills no log
+};
+
+void CAccountSets::RunTry(const std::shared_ptr<Try>& attempt, const Connector& connect, const Poster& post,
+                          const std::weak_ptr<CAccountSets*>& registry) {
+  Connected made;
+  std::string failure;
+  try {
+    made = connect([&attempt] { attempt->Answered(); });
+    if (!made.store) failure = "no connection was made";
+  } catch (const std::exception& error) {
+    failure = *error.what() ? error.what() : "cannot connect";
+  } catch (...) {
+    failure = "cannot connect";
+  }
+  {
+    CLockGuard<CMutex> lock(attempt->mutex);
+    if (attempt->abandoned) return;  // what was made goes with this thread
+    attempt->result = std::move(made);
+    attempt->failure = std::move(failure);
+    attempt->endedAt = Clock::now();
+    attempt->ended = true;
+    attempt->posting = static_cast<bool>(post);
+  }
+  attempt->changed.SignalAll();
+  if (!post) return;
+  post([registry] {
+    if (std::shared_ptr<CAccountSets*> self = registry.lock()) (*self)->TakeFinishedConnects();
+  });
+  {
+    CLockGuard<CMutex> lock(attempt->mutex);
+    attempt->posting = false;
+  }
+  attempt->changed.SignalAll();
+}
+
+namespace {
+
+// A set's first open on its data source: its store, the tables the source
+// lacks, every user logged off.
+CAccountSets::Connected OpenOnDataSource(int32_t set, const DataSourceLogin& login,
+                                         const std::function<void()>& answered) {
+  auto store = std::make_unique<COdbcStore>(login);
+  answered();
+  const int created = CreateMissingTables(store->Database(), RecordSchemas());
+  CAccountSetDb::LogOffEveryoneIn(*store);
+  return {std::move(store), CleanLogText(SetOpenedLine(set, "the data source " + login.dataSource, false, created))};
+}
+
+}  // namespace
+
+CAccountSets::CAccountSets(CChangeNotices* shared, CAccountSetDb::LogWriter writeLog, Poster post)
+    : m_writeLog(std::move(writeLog)), m_post(std::move(post)), m_self(std::make_shared<CAccountSets*>(this)) {
   for (int32_t n = 1; n <= kMaxAccountSets; ++n) {
     m_sets[n] = std::make_unique<CAccountSetDb>(n);
     if (shared) m_sets[n]->ShareChangeNotices(*shared);
-    m_sets[n]->SetLogWriter(writeLog);
   }
 }
 
-CAccountSets::~CAccountSets() = default;
-
-CAccountSetDb* CAccountSets::Open(int32_t set, CAccountSetStore::Clock::time_point now) {
-  if (set < 1 || set > kMaxAccountSets) return nullptr;
-  CAccountSetDb& accountSet = *m_sets[set];
-  if (!accountSet.IsOpen()) TryLateOpen(set, now);
-  if (!accountSet.IsOpen()) return nullptr;
-  accountSet.KeepConnected(now);
-  return &accountSet;
+CAccountSets::~CAccountSets() {
+  m_self.reset();
+  for (const auto& connecting : m_connecting) {
+    if (!connecting || !connecting->running) continue;
+    Try& attempt = *connecting->running;
+    CLockGuard<CMutex> lock(attempt.mutex);
+    attempt.abandoned = true;
+    while (attempt.posting) attempt.changed.Wait(attempt.mutex);
+  }
 }
 
-// Start-up's try has just failed: the next is due after the first pause.
-void CAccountSets::OpenWhenItAnswers(int32_t set, std::function<void()> open, CAccountSetStore::Clock::time_point now) {
-  auto late = std::make_unique<LateOpen>();
-  late->open = std::move(open);
-  late->backoff.Failed(now);
+void CAccountSets::MarkClosed(int32_t set, std::string reason) {
   Connection(set);  // the number is checked
-  m_lateOpens[set] = std::move(late);
+  m_closedReasons[set] = std::move(reason);
 }
 
-bool CAccountSets::WaitsToOpen(int32_t set) const {
-  return set >= 1 && set <= kMaxAccountSets && m_lateOpens[set] != nullptr;
-}
-
-// The entry leaves its slot while its open runs, so that an Open of the set
-// from inside it finds nothing to try.
-void CAccountSets::TryLateOpen(int32_t set, CAccountSetStore::Clock::time_point now) {
-  if (!m_lateOpens[set] || !m_lateOpens[set]->backoff.Due(now)) return;
-  std::unique_ptr<LateOpen> late = std::move(m_lateOpens[set]);
-  try {
-    late->open();
-  } catch (const std::exception& error) {
-    m_sets[set]->Close();
-    const auto wait = std::chrono::duration_cast<std::chrono::seconds>(late->backoff.Failed(now));
-    if (m_writeLog && late->toldReason != error.what()) {
-      late->toldReason = error.what();
-      m_writeLog(CleanLogText("套账" + FormatInt(set) + " 打开失败，" + FormatInt(wait.count()) +
-                              "秒后用到时再试: " + error.what()));
-    }
-    m_lateOpens[set] = std::move(late);
+SetStatus CAccountSets::Status(int32_t set, Clock::time_point now) {
+  SetStatus status;
+  if (set < 1 || set > kMaxAccountSets) return status;
+  TakeFinished(set, true);
+  CAccountSetDb& accountSet = *m_sets[set];
+  if (accountSet.IsOpen() && accountSet.Store().ConnectionLost() && !accountSet.InTransaction()) {
+    ReplaceLostConnection(set);
   }
+  if (accountSet.IsOpen()) {
+    status.state = SetState::kOpen;
+    status.open = &accountSet;
+  } else if (m_connecting[set]) {
+    StartDueTry(set, now);
+    const Connecting& connecting = *m_connecting[set];
+    status.state = SetState::kConnecting;
+    status.reason = connecting.failure.empty() ? kFirstTryReason : connecting.failure;
+    status.trying = connecting.running != nullptr;
+  } else if (!m_closedReasons[set].empty() || set <= m_nNamed) {
+    status.state = SetState::kClosed;
+    status.reason = m_closedReasons[set].empty() ? "原因不明" : m_closedReasons[set];
+  }
+  return status;
+}
+
+void CAccountSets::ConnectDataSource(int32_t set, DataSourceLogin login) {
+  ConnectAlongside(set, [set, login = std::move(login)](const std::function<void()>& answered) {
+    return OpenOnDataSource(set, login, answered);
+  });
+}
+
+void CAccountSets::ConnectAlongside(int32_t set, Connector connect) {
+  Connection(set).Close();  // the number is checked
+  auto connecting = std::make_unique<Connecting>();
+  connecting->connect = std::move(connect);
+  m_closedReasons[set].clear();
+  m_connecting[set] = std::move(connecting);
+  StartDueTry(set, Clock::now());
+}
+
+void CAccountSets::AwaitConnects(Clock::time_point deadline) {
+  for (int32_t set = 1; set <= kMaxAccountSets; ++set) {
+    if (!m_connecting[set] || !m_connecting[set]->running) continue;
+    Try& attempt = *m_connecting[set]->running;
+    {
+      CLockGuard<CMutex> lock(attempt.mutex);
+      while (!attempt.ended && (attempt.answered || Clock::now() < deadline)) {
+        if (attempt.answered) attempt.changed.Wait(attempt.mutex);
+        else attempt.changed.WaitUntil(attempt.mutex, deadline);
+      }
+    }
+    TakeFinished(set, false);
+  }
+}
+
+void CAccountSets::TakeFinishedConnects() {
+  for (int32_t set = 1; set <= kMaxAccountSets; ++set) TakeFinished(set, true);
+}
+
+void CAccountSets::ReplaceLostConnections() {
+  for (int32_t set = 1; set <= kMaxAccountSets; ++set) {
+    if (m_sets[set]->IsOpen()) Status(set);
+  }
+}
+
+void CAccountSets::StartDueTry(int32_t set, Clock::time_point now) {
+  Connecting& connecting = *m_connecting[set];
+  if (connecting.running || !connecting.backoff.Due(now)) return;
+  auto attempt = std::make_shared<Try>();
+  try {
+    std::thread(RunTry, attempt, connecting.connect, m_post, std::weak_ptr<CAccountSets*>(m_self)).detach();
+  } catch (const std::system_error& error) {
+    CLockGuard<CMutex> lock(attempt->mutex);
+    attempt->failure = std::string("cannot start a connect: ") + error.what();
+    attempt->endedAt = now;
+    attempt->ended = true;
+  }
+  connecting.running = std::move(attempt);
+}
+
+void CAccountSets::TakeFinished(int32_t set, bool tellFailure) {
+  if (!m_connecting[set] || !m_connecting[set]->running) return;
+  Connecting& connecting = *m_connecting[set];
+  Connected made;
+  Clock::time_point endedAt;
+  {
+    Try& attempt = *connecting.running;
+    CLockGuard<CMutex> lock(attempt.mutex);
+    if (!attempt.ended) return;
+    made = std::move(attempt.result);
+    connecting.failure = CleanLogText(attempt.failure);
+    endedAt = attempt.endedAt;
+  }
+  connecting.running.reset();
+  if (made.store) {
+    m_sets[set]->AdoptStore(std::move(made.store));
+    WriteLog(made.openedLine);
+    m_connecting[set].reset();
+    return;
+  }
+  const std::string wait = Seconds(connecting.backoff.Failed(endedAt));
+  if (!connecting.firstOpen) {
+    WriteLog(SetName(set) + " 数据源 " + connecting.dataSource + " 重新连接失败，" + wait +
+             "秒后再试: " + connecting.failure);
+  } else if (connecting.toldFailure != connecting.failure) {
+    connecting.toldFailure = connecting.failure;
+    if (tellFailure) WriteLog(SetName(set) + " 打开失败，" + wait + "秒后用到时再试: " + connecting.failure);
+  }
+}
+
+// The request that met the loss has failed; the users' log-on marks stay as
+// they are. The lost store is dropped on the try's thread: its disconnect
+// may wait on the host.
+void CAccountSets::ReplaceLostConnection(int32_t set) {
+  auto lost = std::shared_ptr<CAccountSetStore>(m_sets[set]->ReleaseStore());
+  const DataSourceLogin login = *lost->SourceLogin();
+  auto connecting = std::make_unique<Connecting>();
+  connecting->firstOpen = false;
+  connecting->dataSource = CleanLogText(login.dataSource);
+  const std::string back = SetName(set) + " 数据源 " + connecting->dataSource + " 已重新连接";
+  auto dropped = std::make_shared<std::shared_ptr<CAccountSetStore>>(std::move(lost));
+  connecting->connect = [login, back, dropped](const std::function<void()>& answered) -> Connected {
+    dropped->reset();
+    auto store = std::make_unique<COdbcStore>(login);
+    answered();
+    return {std::move(store), back};
+  };
+  WriteLog(SetName(set) + " 数据源 " + connecting->dataSource + " 连接中断，正在重新连接");
+  m_connecting[set] = std::move(connecting);
+}
+
+void CAccountSets::WriteLog(const std::string& line) const {
+  if (m_writeLog) m_writeLog(CleanLogText(line));
 }
 
 CAccountSetDb& CAccountSets::Connection(int32_t set) {
   if (set < 1 || set > kMaxAccountSets) throw std::out_of_range("no account set " + std::to_string(set));
   return *m_sets[set];
+}
+
+std::string SetOpenedLine(int32_t set, const std::string& source, bool fileCreated, int tablesCreated) {
+  const std::string prefix = SetName(set) + ": ";
+  const int all = static_cast<int>(RecordSchemas().size());
+  const std::string total = FormatInt(all);
+  if (fileCreated) return prefix + "created " + source + " and its " + total + " tables";
+  std::string tables = tablesCreated == 0     ? "its " + total + " tables found"
+                       : tablesCreated == all ? "its " + total + " tables created"
+                                              : FormatInt(all - tablesCreated) + " of its " + total +
+                                                    " tables found, " + FormatInt(tablesCreated) + " created";
+  return prefix + "opened " + source + ", " + tables;
 }

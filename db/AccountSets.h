@@ -2,48 +2,151 @@
 // The registry of the account sets: the connections of sets 1 to 19 by
 // number, made with the registry, each with its number and nothing open. The
 // application owns one; a test owns one of its own.
+//
+// A set on a data source connects beside the thread that serves the clients
+// (the serving thread): a source whose host takes the connection and never
+// answers holds only its own set, not every client of every set. Its first
+// open, and each connect in place of a lost connection, runs on a thread of
+// its own; the set is handed to the serving thread once its connection
+// stands, and until then it is not open: a login or request for it is
+// answered at once, as for a set that is away.
 #include <array>
+#include <condition_variable>  // the clocks (<chrono> itself does not compile under the GBK character set)
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "db/AccountSetDb.h"
 
 inline constexpr int kMaxAccountSets = 19;
 
+// When a set's connect is tried again after a failed try: the first try is
+// due at once; each failed try puts the next one a period after its end, the
+// period doubling from the first to the longest.
+class CReconnectBackoff {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration kFirst = std::chrono::seconds(1);
+  static constexpr Clock::duration kLongest = std::chrono::seconds(60);
+
+  bool Due(Clock::time_point now) const { return now >= m_nextTry; }
+  // Records a failed try that ended at now; gives the wait until the next one.
+  Clock::duration Failed(Clock::time_point now);
+  // The connection works again: a later loss starts at the first period.
+  void Reset();
+
+ private:
+  Clock::duration m_period = kFirst;
+  Clock::time_point m_nextTry{};
+};
+
+// What a set is, as one question answers it.
+enum class SetState {
+  kOpen,        // serving
+  kConnecting,  // on a data source that is being connected, or is tried again at a later need
+  kClosed,      // named by the configuration, and not open in this run
+  kNotNamed,    // not among the sets that the configuration names
+};
+struct SetStatus {
+  SetState state = SetState::kNotNamed;
+  CAccountSetDb* open = nullptr;  // the connection of an open set
+  // Why a connecting or closed set is not open: the last try's failure,
+  // "正在连接数据源" while a first try runs.
+  std::string reason;
+  // A connecting set whose try is under way (not waiting for its pause).
+  bool trying = false;
+};
+
 class CAccountSets {
  public:
+  using Clock = CAccountSetStore::Clock;
+  // Runs a task on the serving thread; called from any thread.
+  using Poster = std::function<void(std::function<void()> task)>;
+  // One try of a set's connect, run beside the serving thread: the store,
+  // ready to serve, and the line that tells its open in the log view; a
+  // CDbError (or any exception) where it cannot be made, its text told. It
+  // calls answered once the source has answered its connect.
+  struct Connected {
+    std::unique_ptr<CAccountSetStore> store;
+    std::string openedLine;
+  };
+  using Connector = std::function<Connected(const std::function<void()>& answered)>;
+
   // The connections' saves announce their rows through shared when it is
-  // given, else each through notices of its own; their notices for the
-  // administrator go to writeLog.
-  explicit CAccountSets(CChangeNotices* shared = nullptr, const CAccountSetDb::LogWriter& writeLog = {});
+  // given, else each through notices of its own; the registry's lines for
+  // the administrator (a set's connect, lost, tried again, back) go to
+  // writeLog. A finished connect is handed over through post, on the serving
+  // thread; without a poster at the next Status or Open of the set.
+  explicit CAccountSets(CChangeNotices* shared = nullptr, CAccountSetDb::LogWriter writeLog = {}, Poster post = {});
   ~CAccountSets();
+  CAccountSets(const CAccountSets&) = delete;
+  CAccountSets& operator=(const CAccountSets&) = delete;
 
-  // The connection of account set n when n is 1 to 19 and the set is open,
-  // else nullptr: requests and commands for any other set are refused. A set
-  // whose data source was lost reconnects first when its back-off allows;
-  // one that waits to be opened (OpenWhenItAnswers) is tried first likewise.
-  CAccountSetDb* Open(int32_t set, CAccountSetStore::Clock::time_point now = CAccountSetStore::Clock::now());
+  // The configuration names the sets 1 to count.
+  void NameSets(int32_t count) { m_nNamed = count; }
+  // A named set that could not be opened and stays closed in this run (its
+  // file damaged or locked), with why.
+  void MarkClosed(int32_t set, std::string reason);
 
-  // A set that start-up could not open because its data source did not
-  // answer: open (which raises CDbError while it cannot) is tried again at a
-  // later Open of the set, after the back-off of a lost connection's
-  // reconnect; the first failed try is told in the log, and a later one
-  // where its reason changed. The set serves once open ran.
-  void OpenWhenItAnswers(int32_t set, std::function<void()> open,
-                         CAccountSetStore::Clock::time_point now = CAccountSetStore::Clock::now());
-  // Whether the set waits to be opened so.
-  bool WaitsToOpen(int32_t set) const;
+  // What set n is. A need of the set: a set whose connection was lost
+  // (outside a transaction) starts its connect in place, and a connecting
+  // set whose pause has ended starts its next try; neither waits for it.
+  SetStatus Status(int32_t set, Clock::time_point now = Clock::now());
+  // The connection of set n when n is 1 to 19 and the set is open, else
+  // nullptr: requests and commands for any other set are refused. A need of
+  // the set, as Status.
+  CAccountSetDb* Open(int32_t set, Clock::time_point now = Clock::now()) { return Status(set, now).open; }
+
+  // Opens set n on its data source beside the serving thread: the connect,
+  // the tables the source lacks (created), every user marked logged off;
+  // told in the log view once the set serves. A failed try is told (once
+  // while its reason stays) and the next runs at a need after its pause.
+  void ConnectDataSource(int32_t set, DataSourceLogin login);
+  // The same with a try of its own making (tests).
+  void ConnectAlongside(int32_t set, Connector connect);
+  // Start-up: waits until every try under way has ended, but for a source
+  // that has not answered by deadline (a host that does not answer holds
+  // nothing after it), and hands over the sets whose connection stands.
+  // Their failures are left for the caller to tell (Status).
+  void AwaitConnects(Clock::time_point deadline);
+  // Serving thread: hands over every set whose try has ended.
+  void TakeFinishedConnects();
+  // Serving thread: every set whose connection was lost (outside a
+  // transaction) starts its new connection, as at a need of it.
+  void ReplaceLostConnections();
 
   // The connection of set n, open or not; n must be 1 to 19.
   CAccountSetDb& Connection(int32_t set);
 
  private:
-  struct LateOpen;
-  void TryLateOpen(int32_t set, CAccountSetStore::Clock::time_point now);
+  struct Try;
+  struct Connecting;
+  // Starts the set's next try where none runs and its pause has ended.
+  void StartDueTry(int32_t set, Clock::time_point now);
+  // Hands over the set's try where it has ended: its store, or its failure
+  // (told where tellFailure holds and it was not told last).
+  void TakeFinished(int32_t set, bool tellFailure);
+  // The body of a try's own thread.
+  static void RunTry(const std::shared_ptr<Try>& attempt, const Connector& connect, const Poster& post,
+                     const std::weak_ptr<CAccountSets*>& registry);
+  // A set whose store lost its connection connects anew in its place.
+  void ReplaceLostConnection(int32_t set);
+  void WriteLog(const std::string& line) const;
 
   // Entry 0 stays empty.
   std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> m_sets;
-  std::array<std::unique_ptr<LateOpen>, kMaxAccountSets + 1> m_lateOpens;
+  std::array<std::unique_ptr<Connecting>, kMaxAccountSets + 1> m_connecting;
+  std::array<std::string, kMaxAccountSets + 1> m_closedReasons;
+  int32_t m_nNamed = 0;
   CAccountSetDb::LogWriter m_writeLog;
+  Poster m_post;
+  // What a posted hand-over finds: the registry while it lives.
+  std::shared_ptr<CAccountSets*> m_self;
 };
+
+// What start-up tells of a set that opened, for the log view: which set, its
+// file or data source, and whether its tables were found or created. A
+// source's name comes from Tallyhost.cfg, whose values may hold control
+// bytes: the caller cleans the line.
+std::string SetOpenedLine(int32_t set, const std::string& source, bool fileCreated, int tablesCreated);

@@ -27,7 +27,7 @@ class CFileStore final : public CAccountSetStore {
   void WriteNewRow(const CMsgHeader& record, const RecordLayout& layout) override;
   std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override;
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
-  void KeepConnected(Clock::time_point) override {}
+  bool ConnectionLost() const override { return false; }
   bool CopyToFile(const std::string& target) override;
   bool CopyToPrivateFile(const std::string& target) override;
   bool ReplaceFromFile(const std::string& source) override;

@@ -382,26 +382,8 @@ TextComparison AskedKeyComparison(CDatabase& database) {
 
 }  // namespace
 
-CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point now) {
-  const Clock::duration wait = m_period;
-  m_nextTry = now + wait;
-  m_period = std::min(m_period * 2, kLongest);
-  return wait;
-}
-
-void CReconnectBackoff::Reset() {
-  m_period = kFirst;
-  m_nextTry = {};
-}
-
-COdbcStore::COdbcStore(const std::string& dataSource, const std::string& user, const std::string& password,
-                       int32_t setNumber, LogWriter writeLog)
-    : m_strDataSource(dataSource),
-      m_strUser(user),
-      m_strPassword(password),
-      m_nSetNumber(setNumber),
-      m_writeLog(std::move(writeLog)) {
-  m_database.Open(dataSource, user, password);
+COdbcStore::COdbcStore(DataSourceLogin login) : m_login(std::move(login)) {
+  m_database.Open(m_login.dataSource, m_login.user, m_login.password);
   m_keyComparison = AskedKeyComparison(m_database);
 }
 
@@ -920,41 +902,4 @@ std::unique_ptr<CRowCursor> COdbcStore::OpenClientRows(std::string_view jetSql) 
   }
   Execute(CBoundSql{kReleaseQuerySavepoint, {}});
   return std::make_unique<COdbcClientCursor>(m_database, kMaxClientQueryBytes, std::move(cursor));
-}
-
-void COdbcStore::KeepConnected(Clock::time_point now) {
-  if (m_database.InTransaction()) return;
-  if (!m_bReconnecting) {
-    if (!m_database.ConnectionLost()) return;
-    m_bReconnecting = true;
-    WriteConnectionNotice("连接中断，正在重新连接");
-  }
-  if (m_reconnectBackoff.Due(now)) Reconnect(now);
-}
-
-// Opening the same database object again applies the session settings anew;
-// the finds' statements went with the old connection and are prepared again
-// on their next use. The users' log-on marks are left alone (only the set's
-// first open clears them).
-void COdbcStore::Reconnect(Clock::time_point now) {
-  try {
-    m_keyReads.Forget();
-    m_rowWrites.Forget();
-    m_packedColumns.clear();
-    m_keptSelections.Forget();
-    m_readAhead.Drop();
-    m_database.Open(m_strDataSource, m_strUser, m_strPassword);
-    m_bReconnecting = false;
-    m_reconnectBackoff.Reset();
-    WriteConnectionNotice("已重新连接");
-  } catch (const CDbError& error) {
-    auto wait = std::chrono::duration_cast<std::chrono::seconds>(m_reconnectBackoff.Failed(now));
-    WriteConnectionNotice("重新连接失败，" + FormatInt(wait.count()) + "秒后再试: " + error.what());
-  }
-}
-
-// The errors of a failed connect name the data source, never the password.
-void COdbcStore::WriteConnectionNotice(const std::string& text) const {
-  if (m_writeLog)
-    m_writeLog(CleanLogText("套账" + FormatInt(m_nSetNumber) + " 数据源 " + m_strDataSource + " " + text));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // An account set kept in an ODBC data source. A connection that the source
-// lost (its server restarted, say) is connected again on a later use.
+// lost (its server restarted, say) is replaced by a new store, connected
+// beside the serving thread (db/AccountSets.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,35 +16,10 @@
 #include "db/ReadAhead.h"
 #include "platform/Odbc.h"
 
-// When a lost connection is tried again: the first try is due at once; each
-// failed try puts the next one a period later, the period doubling from the
-// first to the longest.
-class CReconnectBackoff {
- public:
-  using Clock = std::chrono::steady_clock;
-  static constexpr Clock::duration kFirst = std::chrono::seconds(1);
-  static constexpr Clock::duration kLongest = std::chrono::seconds(60);
-
-  bool Due(Clock::time_point now) const { return now >= m_nextTry; }
-  // Records a failed try at now; gives the wait until the next one.
-  Clock::duration Failed(Clock::time_point now);
-  // The connection works again: a later loss starts at the first period.
-  void Reset();
-
- private:
-  Clock::duration m_period = kFirst;
-  Clock::time_point m_nextTry{};
-};
-
 class COdbcStore final : public CAccountSetStore {
  public:
-  // Where the connection notices go; without a writer they are dropped.
-  using LogWriter = std::function<void(std::string_view line)>;
-
-  // Connects to the data source; CDbError when it cannot. The set number
-  // names the set in the connection notices.
-  COdbcStore(const std::string& dataSource, const std::string& user, const std::string& password, int32_t setNumber,
-             LogWriter writeLog);
+  // Connects to the data source; CDbError when it cannot.
+  explicit COdbcStore(DataSourceLogin login);
 
   std::string_view OdbcFlag() const override { return "Y"; }
   const std::string& DatabaseFile() const override {
@@ -134,11 +110,8 @@ class COdbcStore final : public CAccountSetStore {
   // that it read last, so the server sends no more. A statement that the
   // server takes for no cursor's runs as it stands.
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override;
-  // Connects again at once after a loss, then after a failed try not before
-  // the back-off allows, never inside a transaction. The request that met
-  // the loss has failed; the users' log-on marks stay as they are. The loss,
-  // each failed try and the return are written to the log.
-  void KeepConnected(Clock::time_point now) override;
+  bool ConnectionLost() const override { return m_database.ConnectionLost(); }
+  const DataSourceLogin* SourceLogin() const override { return &m_login; }
   bool CopyToFile(const std::string&) override { return false; }
   bool CopyToPrivateFile(const std::string&) override { return false; }
   bool ReplaceFromFile(const std::string&) override { return false; }
@@ -193,8 +166,6 @@ class COdbcStore final : public CAccountSetStore {
   std::unique_ptr<CRowCursor> OpenKeptRows(const CBoundSql& statement, COdbcPreparedRead::Kind kind);
   // Whether the deletion of OpenRowsAfterDelete waits in the write batch.
   bool DeletionWaits(const RecordLayout& layout, const CBoundSql& deletion);
-  void Reconnect(Clock::time_point now);
-  void WriteConnectionNotice(const std::string& text) const;
 
   CDatabase m_database;
   // The finds' statements, kept prepared.
@@ -206,11 +177,9 @@ class COdbcStore final : public CAccountSetStore {
   // The columns of the tables whose rows OpenManyRows read packed, by the
   // tables' names in capitals; none for a table that is read as it stands.
   std::unordered_map<std::string, std::vector<std::string>> m_packedColumns;
-  // The login of the source, kept for reconnecting; never shown.
-  std::string m_strDataSource, m_strUser, m_strPassword;
-  int32_t m_nSetNumber;
-  LogWriter m_writeLog;
-  bool m_bReconnecting = false;
+  // The login of the source, kept for a new connection in place of a lost
+  // one; never shown.
+  DataSourceLogin m_login;
   int m_nSurviving = 0;  // the survived failures' scopes open
   // The saves that wait are those of requests that ended, in a transaction
   // that has sent nothing yet; and such saves failed since it began.
@@ -221,6 +190,5 @@ class COdbcStore final : public CAccountSetStore {
   // The selections after a delete of OpenRowsAfterDelete, by their text;
   // emptied when they grow past the bound.
   CKeptOdbcStatements<COdbcPreparedRead> m_keptSelections{16};
-  CReconnectBackoff m_reconnectBackoff;
   TextComparison m_keyComparison = TextComparison::kByBytes;
 };

@@ -81,6 +81,13 @@ class CCondVar {
     m_condition.wait(lock);
     lock.release();
   }
+  // The same, waking at deadline at the latest.
+  template <class Clock, class Duration>
+  void WaitUntil(CMutex& mutex, const std::chrono::time_point<Clock, Duration>& deadline) REQUIRES(mutex) {
+    std::unique_lock<std::mutex> lock(mutex.Native(), std::adopt_lock);
+    m_condition.wait_until(lock, deadline);
+    lock.release();
+  }
   void SignalAll() { m_condition.notify_all(); }
 
  private:

@@ -294,11 +294,9 @@ void CAutoBackup::BackUpAll() {
 }
 
 std::string CAutoBackup::ReadRows(AutoBackupRows& rows) {
-  CAccountSetDb* settings = m_host.sets.Open(1);
-  if (!settings) {
-    const std::string why = m_host.whyClosed ? m_host.whyClosed(1) : std::string();
-    return why.empty() ? "未打开" : "未打开: " + why;
-  }
+  const SetStatus settingsSet = m_host.sets.Status(1);
+  CAccountSetDb* settings = settingsSet.open;
+  if (!settings) return settingsSet.reason.empty() ? "未打开" : "未打开: " + settingsSet.reason;
   try {
     CGlobalConfigRec hour = BackupHourKey();
     if (settings->FindGlobalConfigByKey(hour) == 1) rows.hour = hour;
@@ -360,10 +358,10 @@ std::array<int32_t, kAutoBackupSets> CAutoBackup::SharedRings(const AutoBackupRo
 // A backup that copied every row names its file.
 CAutoBackup::SetResult CAutoBackup::BackUpSet(int32_t set, CGlobalConfigRec& target, int32_t sharedWith,
                                               const Retry* retry) {
-  if (!m_host.sets.Open(set) && m_host.whyClosed && !m_host.whyClosed(set).empty()) {
-    const std::string why = "未打开: " + m_host.whyClosed(set);
-    if (m_host.sets.WaitsToOpen(set)) return {Outcome::kFailed, why};
-    TellOutcome(set, "失败", why + "，服务器重新启动之前不能备份");
+  const SetStatus status = m_host.sets.Status(set);
+  if (status.state == SetState::kConnecting) return {Outcome::kFailed, "未打开: " + status.reason};
+  if (status.state == SetState::kClosed) {
+    TellOutcome(set, "失败", "未打开: " + status.reason + "，服务器重新启动之前不能备份");
     return {Outcome::kClosed, {}};
   }
   if (!CanBackUp(m_host, set)) return {Outcome::kNothingToCopy, {}};

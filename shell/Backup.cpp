@@ -139,8 +139,10 @@ std::string BackupFolderProblem(const std::string& file) {
 
 namespace {
 
+// A named set that is not open has nothing to be backed up from; one that
+// the configuration does not name is backed up from its file in "Data".
 bool MayCopyTheDataFile(const CBackupHost& host, int32_t set) {
-  return (!host.whyClosed || host.whyClosed(set).empty()) && std::filesystem::exists(host.AccountSetFilePath(set));
+  return host.sets.Status(set).state == SetState::kNotNamed && std::filesystem::exists(host.AccountSetFilePath(set));
 }
 
 }  // namespace

@@ -26,10 +26,6 @@ struct CBackupHost {
   const std::string& programDir;
   // A line for the administrator, on the console and on stderr.
   std::function<void(std::string_view line)> report;
-  // Why a set that is not open is not, where the configuration names it:
-  // such a set has nothing to be backed up from. "" for a set that it does
-  // not name, which is backed up from its file in the "Data" folder.
-  std::function<std::string(int32_t set)> whyClosed;
 
   std::string ProgramPath(std::string_view relative) const;
   std::string TemplatePath() const;

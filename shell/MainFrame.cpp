@@ -64,6 +64,10 @@ void CMainFrame::RecordUserOffline(CAccountSetDb& accountSet, const std::string&
   accountSet.SaveUserInfo(user);
 }
 
+// After the tick's backups, a set whose connection a backup found lost starts
+// its new connection, so that the set's retry a minute later finds it standing.
 void CMainFrame::OnTimer(unsigned timerId) {
-  if (timerId == kBackupTimer) CheckAutoBackup(NowStamp());
+  if (timerId != kBackupTimer) return;
+  CheckAutoBackup(NowStamp());
+  m_app.AccountSets().ReplaceLostConnections();
 }

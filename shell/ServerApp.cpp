@@ -33,6 +33,10 @@ constexpr char kLogFile[] = "LogOnRecord.txt";
 constexpr char kTitle[] = "Tallyhost 服务器";
 constexpr unsigned kBackupTimer = 6;
 constexpr std::chrono::milliseconds kBackupTimerPeriod{60000};
+// How long start-up waits for the data sources that have not answered their
+// connect: a source that answers within it opens before the first client is
+// served, the others go on connecting while the server serves.
+constexpr std::chrono::seconds kStartWaitForDataSources{2};
 
 std::string SystemReason() { return std::strerror(errno); }
 
@@ -102,35 +106,6 @@ int OpenSetFileDescriptor(const std::string& path, bool& created) {
   }
   if (fd < 0) throw CDbError(path + ": " + SystemReason());
   return fd;
-}
-
-// Returns the number of tables created, as OpenDatabaseFile does.
-int OpenDataSource(CAccountSetDb& connection, const std::string& source, const std::string& user,
-                   const std::string& password) {
-  int created = 0;
-  {
-    CDatabase database;
-    database.Open(source, user, password);
-    created = CreateMissingTables(database, RecordSchemas());
-  }
-  connection.OpenOdbc(source, user, password);
-  return created;
-}
-
-// What start-up did with a set that opened, for the log view: which set, its
-// file or data source, and whether its tables were found or created. The
-// source's name comes from Tallyhost.cfg, whose values may hold control
-// bytes: the caller cleans the line.
-std::string SetOpenedLine(int32_t set, const std::string& source, bool fileCreated, int tablesCreated) {
-  const std::string prefix = "套账" + FormatInt(set) + ": ";
-  const int all = static_cast<int>(RecordSchemas().size());
-  const std::string total = FormatInt(all);
-  if (fileCreated) return prefix + "created " + source + " and its " + total + " tables";
-  std::string tables = tablesCreated == 0     ? "its " + total + " tables found"
-                       : tablesCreated == all ? "its " + total + " tables created"
-                                              : FormatInt(all - tablesCreated) + " of its " + total +
-                                                    " tables found, " + FormatInt(tablesCreated) + " created";
-  return prefix + "opened " + source + ", " + tables;
 }
 
 // Whether the connection carries the user's name in the set: the one that a
@@ -228,17 +203,8 @@ std::string CServerApp::TemplatePath() const { return TemplateFilePath(m_setting
 std::string CServerApp::AccountSetFilePath(int32_t set) const { return AccountSetFile(m_settings.programDir, set); }
 
 CBackupHost CServerApp::BackupHost() {
-  return {m_accountSets,
-          m_templateDb,
-          m_workSet,
-          m_settings.programDir,
-          [this](std::string_view line) { Report(line); },
-          [this](int32_t set) { return WhyClosed(set); }};
-}
-
-std::string CServerApp::WhyClosed(int32_t set) const {
-  if (set < 1 || set > m_settings.service.dataCount) return {};
-  return m_setProblems[set].empty() ? "原因不明" : m_setProblems[set];
+  return {m_accountSets, m_templateDb, m_workSet, m_settings.programDir,
+          [this](std::string_view line) { Report(line); }};
 }
 
 int CServerApp::InitInstance(const StartOptions& options) {
@@ -369,7 +335,10 @@ int CServerApp::OpenAccountSets() {
     MessageBox("Init Database Failed\n" + DataCountProblem(), BoxButtons::kOk);
     return 0;
   }
+  m_accountSets.NameSets(count);
   for (int32_t set = 1; set <= count; ++set) OpenOneAccountSet(set);
+  m_accountSets.AwaitConnects(CAccountSets::Clock::now() + kStartWaitForDataSources);
+  TellSetsStillConnecting();
   return 1;
 }
 
@@ -381,46 +350,41 @@ std::string CServerApp::DataCountProblem() const {
   return std::string(kConfigFile) + ": DataCount \"" + value + "\" is not " + range;
 }
 
-// A set that cannot be opened is reported and left closed; the server goes
-// on with the others, and requests and commands for that set are refused.
-// A set on a data source that does not answer (its server not up yet, as
-// after a machine's restart) is opened at its first need once it answers.
+// A set file that cannot be opened is reported and left closed; the server
+// goes on with the others, and requests and commands for that set are
+// refused. A set on a data source connects beside the serving thread: start-up
+// waits a moment for it (kStartWaitForDataSources), then serves the others.
 void CServerApp::OpenOneAccountSet(int32_t set) {
-  CAccountSetDb& connection = m_accountSets.Connection(set);
-  std::string n = FormatInt(set);
-  const bool onDataSource = m_config.Get("ODBCFlag" + n) == "Y";
+  const std::string n = FormatInt(set);
+  if (m_config.Get("ODBCFlag" + n) == "Y") {
+    m_accountSets.ConnectDataSource(set,
+                                    {m_config.Get("DataServer" + n), m_config.Get("UID" + n), m_config.Get("PWD" + n)});
+    return;
+  }
   try {
-    if (onDataSource) {
-      OpenSetDataSource(set);
-    } else {
-      std::string path = gbk::SlashSeparators(m_config.Get("DataServer" + n));
-      if (path.empty()) throw CDbError("no database file is named by DataServer" + n);
-      OpenSetFile(set, std::filesystem::path(path).is_absolute() ? path : ProgramPath(path));
-    }
+    std::string path = gbk::SlashSeparators(m_config.Get("DataServer" + n));
+    if (path.empty()) throw CDbError("no database file is named by DataServer" + n);
+    OpenSetFile(set, std::filesystem::path(path).is_absolute() ? path : ProgramPath(path));
   } catch (const std::exception& error) {
-    connection.Close();
+    m_accountSets.Connection(set).Close();
     // The reason may quote DataServerN, whose value may hold control bytes.
-    m_setProblems[set] = CleanLogText(error.what());
-    Print("套账" + n + "打开失败: " + m_setProblems[set] + (onDataSource ? "，数据源应答后用到时再打开" : "") + "\n");
-    if (onDataSource) m_accountSets.OpenWhenItAnswers(set, [this, set] { OpenSetDataSourceLate(set); });
+    const std::string reason = CleanLogText(error.what());
+    m_accountSets.MarkClosed(set, reason);
+    Print("套账" + n + "打开失败: " + reason + "\n");
   }
 }
 
-void CServerApp::OpenSetDataSource(int32_t set) {
-  const std::string n = FormatInt(set);
-  const std::string source = m_config.Get("DataServer" + n);
-  const int created =
-      OpenDataSource(m_accountSets.Connection(set), source, m_config.Get("UID" + n), m_config.Get("PWD" + n));
-  m_mainLoop.LogView().AppendLine(CleanLogText(SetOpenedLine(set, "the data source " + source, false, created)));
-}
-
-void CServerApp::OpenSetDataSourceLate(int32_t set) {
-  try {
-    OpenSetDataSource(set);
-    m_setProblems[set].clear();
-  } catch (const std::exception& error) {
-    m_setProblems[set] = CleanLogText(error.what());
-    throw;
+void CServerApp::TellSetsStillConnecting() {
+  for (int32_t set = 1; set <= m_settings.service.dataCount; ++set) {
+    const SetStatus status = m_accountSets.Status(set);
+    if (status.state != SetState::kConnecting) continue;
+    const std::string n = FormatInt(set);
+    if (status.trying) {
+      Print(CleanLogText("套账" + n + ": 数据源 " + m_config.Get("DataServer" + n) + " 还没有应答，连接好后打开") +
+            "\n");
+    } else {
+      Print("套账" + n + "打开失败: " + status.reason + "，数据源应答后用到时再打开\n");
+    }
   }
 }
 

@@ -134,15 +134,11 @@ class CServerApp {
   // it is missing and giving it the rows of TemplateRowsText() that it lacks;
   // false (with the file named) when neither works.
   bool OpenTemplate();
+  // Opens a set file, or starts the connect of a set on a data source.
   void OpenOneAccountSet(int32_t set);
-  // Opens the set on its data source, its opening told in the log view.
-  void OpenSetDataSource(int32_t set);
-  // The same for a set that start-up could not open; the reason of a
-  // failure is kept for WhyClosed.
-  void OpenSetDataSourceLate(int32_t set);
-  // Why a set that the configuration names (1 to DataCount) is not open:
-  // the reason its last open failed; "" for a set that it does not name.
-  std::string WhyClosed(int32_t set) const;
+  // Tells, once start-up's wait has ended, each set on a data source that
+  // is not open: its failure, or that its source has not answered yet.
+  void TellSetsStillConnecting();
   void OpenSetFile(int32_t set, const std::string& path);
   // What is wrong with the "DataCount" setting, for the administrator.
   std::string DataCountProblem() const;
@@ -161,13 +157,10 @@ class CServerApp {
   // process closes any descriptor of it, and another set (naming the same
   // file) or the template may have that file open.
   std::array<int, kMaxAccountSets + 1> m_setFileDescriptors{};
-  // Why each set's last open failed, "" where it did not.
-  std::array<std::string, kMaxAccountSets + 1> m_setProblems;
-
   // Every connection of the program announces its saves here.
   CChangeNotices m_changeNotices;
-  CAccountSets m_accountSets{&m_changeNotices,
-                             [this](std::string_view line) { m_mainLoop.LogView().AppendLine(line); }};
+  CAccountSets m_accountSets{&m_changeNotices, [this](std::string_view line) { m_mainLoop.LogView().AppendLine(line); },
+                             [this](std::function<void()> task) { m_mainLoop.PostConsoleCommand(std::move(task)); }};
   CAccountSetDb m_workSet{0};
   CAccountSetDb m_templateDb{0};
   CTableCache m_tableCache{m_changeNotices};

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "db/AccountSets.h"
 #include "db/ChangeNotice.h"
@@ -15,6 +19,7 @@
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "db/FieldAccess.h"
+#include "db/FileStore.h"
 #include "db/InitialisedMark.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
@@ -589,51 +594,15 @@ TEST(AccountSets, OpenGivesOnlyAnOpenSetNumberedOneToNineteen) {
   EXPECT_EQ(sets.Open(19), nullptr) << "a closed set is refused";
 }
 
-// A set that start-up could not open is opened at a later Open of it: a try
-// that fails is told in the log (once while its reason stays) and the next
-// waits for its pause, doubling from a second, so that the Opens in between
-// neither try nor serve; the try that succeeds serves at once and is the
-// last.
-TEST(AccountSets, ASetThatWaitsToBeOpenedOpensAtANeedOnceItAnswers) {
-  const std::string path = OdbcTestEnv::Get().Dir() + "/late.mdb";
-  std::filesystem::remove(path);
-  {
-    CDaoDatabase file;
-    file.Create(path);
-    CreateMissingTables(file, {&kUserInfo});
+// Polls the set's status until its try under way has ended; false when it
+// has not within the ceiling.
+bool AwaitTryEnd(CAccountSets& sets, int32_t set) {
+  const auto ceiling = CAccountSets::Clock::now() + std::chrono::seconds(60);
+  while (sets.Status(set, CAccountSets::Clock::time_point{}).trying) {
+    if (CAccountSets::Clock::now() > ceiling) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  std::vector<std::string> log;
-  CAccountSets sets(nullptr, [&](std::string_view line) { log.emplace_back(line); });
-  bool answers = false;
-  int tries = 0;
-  const auto start = CAccountSetStore::Clock::now();
-  using std::chrono::milliseconds;
-  sets.OpenWhenItAnswers(
-      3,
-      [&] {
-        ++tries;
-        if (!answers) throw CDbError("cannot connect\nto the source");
-        sets.Connection(3).OpenDao(path);
-      },
-      start);
-  const struct {
-    int afterMs;
-    bool answering;
-    int tries;
-    bool served;
-  } steps[] = {
-      {0, false, 0, false},    {999, false, 0, false}, {1000, false, 1, false}, {2999, false, 1, false},
-      {3000, false, 2, false}, {6999, true, 2, false}, {7000, true, 3, true},   {90000, true, 3, true},
-  };
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.afterMs);
-    answers = step.answering;
-    EXPECT_EQ(sets.Open(3, start + milliseconds(step.afterMs)) != nullptr, step.served);
-    EXPECT_EQ(tries, step.tries);
-  }
-  EXPECT_EQ(log, (std::vector<std::string>{"套账3 打开失败，2秒后用到时再试: cannot connect to the source"}))
-      << "a failure that lasts is told once";
-  sets.Connection(3).Close();
+  return true;
 }
 
 // The saves of every set of a registry announce through the notices it was
@@ -755,18 +724,24 @@ class AccountSetReconnect : public ::testing::Test {
   CAccountSets m_sets{nullptr, [this](std::string_view line) { m_logView.AppendLine(line); }};
 };
 
-TEST_F(AccountSetReconnect, NextUseAfterTheRequestThatMetTheLossReconnects) {
+// The request that meets the loss fails; inside its transaction the set
+// stays as it is. The next need starts a connect in place of the lost one
+// and is answered at once; once the new connection stands the set serves,
+// with the session's settings, nobody logged off.
+TEST_F(AccountSetReconnect, ANeedAfterTheRequestThatMetTheLossConnectsANewConnectionBeside) {
   const std::string settings = One(Set(), OdbcTestEnv::kPgSessionSettings);
   Set().BeginTrans();
   EndSession();
   EXPECT_THROW(m_sets.Open(kSet)->Execute(Write()), CDbError) << "the request that meets the loss fails";
-  Set().KeepConnected();
-  EXPECT_EQ(Notices("连接中断"), 0) << "no reconnect inside the request's transaction";
+  EXPECT_EQ(m_sets.Open(kSet), &Set()) << "no new connection inside the request's transaction";
+  EXPECT_EQ(Notices("连接中断"), 0);
   Set().Rollback();
 
+  EXPECT_EQ(m_sets.Open(kSet), nullptr);
+  EXPECT_EQ(Notices("连接中断，正在重新连接"), 1);
+  ASSERT_TRUE(AwaitTryEnd(m_sets, kSet));
   CAccountSetDb* set = m_sets.Open(kSet);
   ASSERT_EQ(set, &Set());
-  EXPECT_EQ(Notices("连接中断，正在重新连接"), 1);
   EXPECT_EQ(Notices("已重新连接"), 1);
   set->Execute(Write());
   EXPECT_EQ(One(*set, "select Name from Probe where Code = 'w'"), "write");
@@ -777,30 +752,27 @@ TEST_F(AccountSetReconnect, NextUseAfterTheRequestThatMetTheLossReconnects) {
   EXPECT_EQ(One(*set, "select Name from Probe where Code = 'w'"), gbk);
 }
 
-TEST_F(AccountSetReconnect, TriesAtMostOncePerBackOffPeriodWhileTheServerRefuses) {
+// While the server refuses, each try's failure is told with the pause that
+// is then kept, counted from the try's end and doubling; the needs in
+// between start nothing.
+TEST_F(AccountSetReconnect, TriesOncePerPauseFromEachTrysEndWhileTheServerRefuses) {
   RefuseConnections(true);
   EndSession();
   EXPECT_THROW(Set().Execute(Write()), CDbError);
-
-  using std::chrono::milliseconds;
-  const auto start = CReconnectBackoff::Clock::now();
-  const struct {
-    int atMs;
-    int triesSoFar;
-  } uses[] = {{0, 1}, {0, 1}, {0, 1}, {999, 1}, {1000, 2}, {1500, 2}, {2999, 2}, {3000, 3}, {6999, 3}};
-  for (const auto& use : uses) {
-    SCOPED_TRACE(use.atMs);
-    Set().KeepConnected(start + milliseconds(use.atMs));
-    EXPECT_THROW(Set().Execute(Write()), CDbError) << "requests fail while the server refuses";
-    EXPECT_EQ(Notices("重新连接失败"), use.triesSoFar);
+  using std::chrono::seconds;
+  for (const int pause : {1, 2, 4}) {
+    SCOPED_TRACE(pause);
+    EXPECT_EQ(m_sets.Open(kSet, CReconnectBackoff::Clock::now() + seconds(pause / 2)), nullptr);
+    ASSERT_TRUE(AwaitTryEnd(m_sets, kSet));
+    EXPECT_EQ(Notices("秒后再试"), pause == 1 ? 1 : pause == 2 ? 2 : 3);
+    EXPECT_EQ(Notices("重新连接失败，" + std::to_string(pause) + "秒后再试"), 1);
+    EXPECT_FALSE(m_sets.Status(kSet, CReconnectBackoff::Clock::now()).trying) << "the pause holds";
   }
-  EXPECT_EQ(Notices("4秒后再试"), 1);
-
   RefuseConnections(false);
-  Set().KeepConnected(start + milliseconds(6999));
-  EXPECT_THROW(Set().Execute(Write()), CDbError) << "the next try waits for its time";
-  Set().KeepConnected(start + milliseconds(7000));
-  Set().Execute(Write());
+  EXPECT_EQ(m_sets.Open(kSet, CReconnectBackoff::Clock::now() + seconds(8)), nullptr);
+  ASSERT_TRUE(AwaitTryEnd(m_sets, kSet));
+  ASSERT_NE(m_sets.Open(kSet), nullptr);
+  m_sets.Open(kSet)->Execute(Write());
   EXPECT_EQ(Notices("已重新连接"), 1);
   EXPECT_EQ(Notices("连接中断"), 1);
   EXPECT_EQ(m_logView.Text().find(OdbcTestEnv::Get().PgPassword()), std::string::npos);

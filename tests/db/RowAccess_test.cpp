@@ -659,7 +659,7 @@ TEST_P(KeptFinds, AReplacedFileOrAReconnectedSourceGetsStatementsOfItsOwn) {
     pid.Close();
     OdbcTestEnv::Get().EndPostgresSession(backend);
     EXPECT_THROW(m_db.FindByKey(probe), CDbError) << "the find that meets the loss fails";
-    m_db.KeepConnected();
+    m_db.AdoptStore(std::make_unique<COdbcStore>(*m_db.Store().SourceLogin()));  // connected anew in its place
     EXPECT_EQ(Kept(), 0u) << "the statements went with the lost connection";
     probe.Maker.clear();
     ASSERT_EQ(m_db.FindByKey(probe), 1);

@@ -6,11 +6,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "db/AccountSetDb.h"
 #include "db/FileStore.h"
@@ -173,6 +175,15 @@ class AutoBackupRun : public testing::Test {
       created.Execute("insert into UserInfo (userid, CompCode) values ('set" + std::to_string(set) + "', '001')");
     }
     m_app->AccountSets().Connection(set).OpenDao(file);
+  }
+  // Waits for the set's connect under way to end; false past a ceiling.
+  bool AwaitTryEnd(int32_t set) {
+    const auto ceiling = CAccountSets::Clock::now() + std::chrono::seconds(60);
+    while (m_app->AccountSets().Status(set, CAccountSets::Clock::time_point{}).trying) {
+      if (CAccountSets::Clock::now() > ceiling) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
   }
   void CloseSets(std::initializer_list<int32_t> sets) {
     for (int32_t set : sets) m_app->AccountSets().Connection(set).Close();
@@ -786,6 +797,7 @@ TEST_F(AutoBackupRun, ANamedSetThatIsNotOpenIsNotBackedUpFromAnotherFile) {
     older.Execute("insert into UserInfo (userid, CompCode) values ('older', '001')");
   }
   m_app->Settings().service.dataCount = 2;
+  m_app->AccountSets().NameSets(2);
   const std::string ring = m_dir + "/flowfile/data2abu1.mdb";
   const std::string fileSet = BackUpForTheDay();
   EXPECT_TRUE(Printed(fileSet, Succeeded(1))) << fileSet;
@@ -793,32 +805,39 @@ TEST_F(AutoBackupRun, ANamedSetThatIsNotOpenIsNotBackedUpFromAnotherFile) {
   EXPECT_EQ(CheckAt("20241217-13:41:00") + CheckAt("20241217-14:00:00"), "") << "not tried again";
   EXPECT_FALSE(std::filesystem::exists(ring));
 
-  // A data source that answers at the second try: the source's rows, not the
+  // A data source that answers at a later try: the source's rows, not the
   // older file's, are in the ring.
-  bool answers = false;
-  const auto longAgo = CAccountSetStore::Clock::now() - std::chrono::hours(1);
-  m_app->AccountSets().OpenWhenItAnswers(
-      2,
-      [&] {
-        if (!answers) throw CDbError("cannot connect");
-        OpenSet(2);
-      },
-      longAgo);
+  const std::string sourceFile = m_dir + "/source2.mdb";
+  {
+    CDaoDatabase created;
+    created.Create(sourceFile);
+    CreateMissingTables(created, RecordSchemas());
+    created.Execute("insert into UserInfo (userid, CompCode) values ('set2', '001')");
+  }
+  std::atomic<bool> answers{false};
+  m_app->AccountSets().ConnectAlongside(2, [&](const std::function<void()>&) -> CAccountSets::Connected {
+    if (!answers) throw CDbError("cannot connect");
+    return {std::make_unique<CFileStore>(sourceFile), "opened"};
+  });
+  ASSERT_TRUE(AwaitTryEnd(2));
   std::filesystem::remove(m_app->AccountSetFilePath(2));
   const std::string source = CheckAt("20241218-13:00:00");
-  EXPECT_TRUE(Printed(source, "自动备份失败: 套账2 未打开: 原因不明，稍后再试")) << source;
+  EXPECT_TRUE(Printed(source, "自动备份失败: 套账2 未打开: cannot connect，稍后再试")) << source;
   EXPECT_EQ(RingNumber(2), 0);
   answers = true;
-  ASSERT_NE(m_app->AccountSets().Open(2, CAccountSetStore::Clock::now() + std::chrono::hours(1)), nullptr);
+  EXPECT_EQ(m_app->AccountSets().Open(2, CAccountSetStore::Clock::now() + std::chrono::hours(1)), nullptr);
+  ASSERT_TRUE(AwaitTryEnd(2));
+  ASSERT_NE(m_app->AccountSets().Open(2), nullptr);
   EXPECT_EQ(CheckAt("20241218-13:01:00"), GbkToTerminal("自动备份成功: 套账2 " + ring + "\n"));
   EXPECT_EQ(UsersIn(ring), "set2 ");
   CloseSets({2});
 
-  m_app->AccountSets().OpenWhenItAnswers(
-      2, [] { throw CDbError("cannot connect"); }, longAgo);
+  m_app->AccountSets().ConnectAlongside(
+      2, [](const std::function<void()>&) -> CAccountSets::Connected { throw CDbError("cannot connect"); });
+  ASSERT_TRUE(AwaitTryEnd(2));
   ASSERT_NE(CheckAt("20241219-13:00:00").find(GbkToTerminal("稍后再试")), std::string::npos);
   EXPECT_EQ(CheckAt("20241219-14:00:00"),
-            GbkToTerminal("自动备份失败: 套账2 备份时间已过，今天没有备份: 未打开: 原因不明\n"));
+            GbkToTerminal("自动备份失败: 套账2 备份时间已过，今天没有备份: 未打开: cannot connect\n"));
   EXPECT_EQ(RingNumber(2), 1);
   EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
                                  "select * from GlobalConfig where mainid = 'auto2' and tt = '20241219'"),

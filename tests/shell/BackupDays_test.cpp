@@ -23,6 +23,8 @@
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
 #include "shell/Console.h"
+#include "support/HungHost.h"
+#include "support/LoginRows.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
@@ -119,8 +121,9 @@ class BackupDays : public testing::Test {
                                         m_clock + "' FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1\nexec '" +
                                         testshell::ServerBinary() + "' \"$@\"\n");
     std::filesystem::permissions(m_wrapper, std::filesystem::perms::owner_all);
-    auto server = std::make_unique<CServerProcess>(
-        m_dir, std::vector<std::string>{"--port", std::to_string(testshell::FreePort())}, true, false, m_wrapper);
+    m_nPort = testshell::FreePort();
+    auto server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(m_nPort)},
+                                                   true, false, m_wrapper);
     EXPECT_TRUE(server->WaitFor("输入命令号或名称")) << server->Output();
     return server;
   }
@@ -256,6 +259,7 @@ class BackupDays : public testing::Test {
 
   std::string m_library, m_dir, m_wrapper, m_clock;
   std::vector<std::string> m_databases;
+  int m_nPort = 0;  // the port of the server started last
 };
 
 // The first start makes the folders that the defaults name; the wizard on
@@ -576,9 +580,14 @@ TEST_F(BackupDays, SetsWhoseDataSourcesCameAfterTheStartAreOpenedWhenNeeded) {
       OdbcTestEnv::Get().RunAsAdmin("ALTER DATABASE " + DatabaseOf(name) + kAway + " RENAME TO " + DatabaseOf(name));
     }
     // Past the first pause after start-up's try (1 s on the monotonic clock),
-    // so that the command's need of set 3 tries it.
+    // so that the command's need of set 3 starts its connect; the command is
+    // answered at once, and the dialog, asked again with its fields kept,
+    // finds the set open once it is.
     for (unsigned left = 2; left > 0;) left = ::sleep(left);
     for (const char* line : {"套账备份", "套账3", "bk3.mdb", "1"}) server->Type(line);
+    ASSERT_TRUE(server->WaitFor("[确定]")) << server->Output();
+    ASSERT_TRUE(server->WaitFor("套账3: opened the data source")) << server->Output();
+    for (const char* line : {"", "", "1"}) server->Type(line);
     ASSERT_TRUE(server->WaitFor("您确定要将“套账3” 中的数据备份到您指定目标文件吗？")) << server->Output();
     server->Type("Y");
     ASSERT_TRUE(server->WaitFor("套账备份成功")) << server->Output();
@@ -595,7 +604,9 @@ TEST_F(BackupDays, SetsWhoseDataSourcesCameAfterTheStartAreOpenedWhenNeeded) {
   EXPECT_NE(output.find("套账3: opened the data source " + three.dsn + ", its " + TableCount() + " tables found"),
             std::string::npos)
       << output;
-  EXPECT_EQ(output.find("自动备份失败"), std::string::npos) << output;
+  EXPECT_EQ(Occurrences(output, "自动备份失败"), Occurrences(output, "自动备份失败: 套账2 未打开: ")) << output;
+  EXPECT_LE(Occurrences(output, "自动备份失败"), 1u) << "backed up at the hour's first tick or a minute later\n"
+                                                     << output;
   EXPECT_EQ(CountRows(m_dir + "/bk3.mdb", "select * from UserInfo where userid = 'three'"), 1);
   EXPECT_EQ(CountRows(RingFile(1, 2), "select * from UserInfo where userid = 'two'"), 1);
   EXPECT_EQ(CountRows(RingFile(1, 2), "select * from UserInfo where userid = 'three'"), 0);
@@ -707,6 +718,36 @@ TEST_F(BackupDays, TheHourWritesIntoAChineseFolderAndNotAClosedSetsOlderFile) {
             1)
       << "set 1's rows as the dialog left them";
   EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 0"), 1) << "no ring number taken";
+}
+
+// Set 2 on a host that takes the connection and never answers: the hour
+// backs set 1 up and leaves set 2 to a later try of the hour, and set 1's
+// logins are answered while set 2's connect hangs.
+TEST_F(BackupDays, AHungDataSourceHoldsNobodyAtTheHour) {
+  if (!OdbcTestEnv::Get().HasPostgres()) GTEST_SKIP() << "the PostgreSQL driver is set up with the test cluster";
+  testshell::CHungHost host;
+  testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 2\nDataServer1 Data/data1.mdb\nODBCFlag2 Y\nDataServer2 " +
+                                                     host.Dsn() + "\nUID2 tally\nPWD2 pw\nWebFlag N\n");
+  std::filesystem::create_directories(m_dir + "/Data");
+  {
+    CDaoDatabase set;
+    set.Create(SetFile(1));
+    CreateMissingTables(set, RecordSchemas());
+    set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')");
+    set.Execute(
+        "insert into UserInfo (userid, CompCode, username, status, userpassword) "
+        "values ('admin', '001', 'Admin', '正常', 'secret')");
+  }
+  constexpr int kCeilingMs = 60000;
+  std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:10");
+  ASSERT_TRUE(host.AcceptNext(kCeilingMs)) << "start-up's try";
+  ASSERT_TRUE(server->WaitFor(Succeeded(1), kTicksCeilingSeconds)) << server->Output();
+  ASSERT_TRUE(server->WaitFor("自动备份失败: 套账2 未打开: ")) << server->Output();
+  ASSERT_TRUE(server->WaitFor("，稍后再试")) << server->Output();
+  ASSERT_TRUE(host.AcceptNext(kCeilingMs)) << "the hour's need of set 2 started a try";
+  EXPECT_EQ(testnet::LoginOutcome(m_nPort, "admin.secret.1..001"), "END");
+  EXPECT_TRUE(host.LastStillOpen()) << "set 1 was served while the hour's try of set 2 hung";
+  Stop(*server);
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+// Sanitizer runs: address thread
+// The registry's connects beside the thread that needs a set: a try that
+// hangs holds nobody, the pause after a failed try counts from its end, one
+// try runs at a time, start-up waits only for sources that answered, and the
+// one question of a set's state.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "db/AccountSets.h"
+#include "db/FileStore.h"
+#include "platform/Dao.h"
+#include "platform/DbTypes.h"
+
+namespace {
+
+// An empty database file of the test's own.
+std::string FreshDatabaseFile(const std::string& name) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("tally_connects_" + std::to_string(getpid()) + "_" + name)).string();
+  std::filesystem::remove(path);
+  CDaoDatabase file;
+  file.Create(path);
+  return path;
+}
+
+// Polls the set's status until its try under way has ended; false when it
+// has not within the ceiling.
+bool AwaitTryEnd(CAccountSets& sets, int32_t set) {
+  const auto ceiling = CAccountSets::Clock::now() + std::chrono::seconds(60);
+  while (sets.Status(set, CAccountSets::Clock::time_point{}).trying) {
+    if (CAccountSets::Clock::now() > ceiling) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// A set whose connect runs beside the caller: a need of the set is answered
+// at once while a try hangs; a failed try is told (once while its reason
+// stays) and the next waits for its pause counted from the try's end, also
+// where the try lasted longer than the pause; the try that succeeds hands the
+// set over, told, and is the last. One try at a time, whoever needs the set.
+TEST(AccountSets, ASetConnectsBesideItsUsersAndTriesAgainAfterThePauseFromATrysEnd) {
+  const std::string path = FreshDatabaseFile("late.mdb");
+  std::vector<std::string> log;
+  CAccountSets sets(nullptr, [&](std::string_view line) { log.emplace_back(line); });
+  std::mutex lock;
+  std::condition_variable changed;
+  bool released = false, answers = false;
+  std::atomic<int> tries{0}, running{0}, mostAtOnce{0};
+  CAccountSets::Clock::time_point returned;
+  sets.ConnectAlongside(3, [&](const std::function<void()>& answered) -> CAccountSets::Connected {
+    const int now = ++running;
+    mostAtOnce = std::max(mostAtOnce.load(), now);
+    ++tries;
+    std::unique_lock wait(lock);
+    changed.wait_for(wait, std::chrono::seconds(60), [&] { return released; });
+    --running;
+    returned = CAccountSets::Clock::now();
+    if (!answers) throw CDbError("cannot connect\nto the source");
+    answered();
+    return {std::make_unique<CFileStore>(path), "套账3: opened the test file"};
+  });
+
+  for (int need = 0; need < 3; ++need) {
+    const SetStatus status = sets.Status(3);
+    EXPECT_EQ(status.state, SetState::kConnecting);
+    EXPECT_TRUE(status.trying);
+    EXPECT_EQ(status.reason, "正在连接数据源");
+    EXPECT_EQ(sets.Open(3), nullptr);
+  }
+  {
+    std::lock_guard hold(lock);
+    EXPECT_FALSE(released) << "answered while the try hangs";
+    released = true;
+  }
+  changed.notify_all();
+  ASSERT_TRUE(AwaitTryEnd(sets, 3));
+  const SetStatus failed = sets.Status(3, returned + std::chrono::milliseconds(999));
+  EXPECT_EQ(failed.reason, "cannot connect to the source");
+  EXPECT_FALSE(failed.trying) << "the pause counts from the try's end";
+  EXPECT_EQ(tries, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"套账3 打开失败，1秒后用到时再试: cannot connect to the source"}));
+
+  EXPECT_TRUE(sets.Status(3, CAccountSets::Clock::now() + std::chrono::seconds(1)).trying);
+  ASSERT_TRUE(AwaitTryEnd(sets, 3));
+  EXPECT_EQ(tries, 2);
+  EXPECT_EQ(log.size(), 1u) << "a failure that lasts is told once";
+
+  answers = true;
+  EXPECT_EQ(sets.Open(3, CAccountSets::Clock::now() + std::chrono::seconds(2)), nullptr) << "not waited for";
+  ASSERT_TRUE(AwaitTryEnd(sets, 3));
+  EXPECT_EQ(sets.Open(3), &sets.Connection(3));
+  EXPECT_EQ(sets.Status(3).state, SetState::kOpen);
+  EXPECT_EQ(tries, 3);
+  EXPECT_EQ(mostAtOnce, 1);
+  EXPECT_EQ(log.back(), "套账3: opened the test file");
+  EXPECT_EQ(sets.Open(3, CAccountSets::Clock::now() + std::chrono::hours(1)), &sets.Connection(3));
+  EXPECT_EQ(tries, 3) << "the try that succeeded was the last";
+  sets.Connection(3).Close();
+}
+
+// What the one question answers of sets that are not open: named and closed
+// with why, named with no reason kept, not named, out of range.
+TEST(AccountSets, StatusTellsClosedAndUnnamedSets) {
+  CAccountSets sets;
+  sets.NameSets(3);
+  sets.MarkClosed(2, "data2.mdb: locked");
+  const struct {
+    int32_t set;
+    SetState state;
+    std::string reason;
+  } cases[] = {{2, SetState::kClosed, "data2.mdb: locked"},
+               {3, SetState::kClosed, "原因不明"},
+               {4, SetState::kNotNamed, ""},
+               {0, SetState::kNotNamed, ""},
+               {20, SetState::kNotNamed, ""}};
+  for (const auto& c : cases) {
+    const SetStatus status = sets.Status(c.set);
+    EXPECT_EQ(status.state, c.state) << c.set;
+    EXPECT_EQ(status.reason, c.reason) << c.set;
+    EXPECT_EQ(status.open, nullptr) << c.set;
+  }
+}
+
+// Start-up's wait: a source that answered is waited for to the end of its
+// open, one that has not answered only until the deadline; a registry that
+// ends while a try hangs leaves the try to its thread.
+TEST(AccountSets, StartUpWaitsForASourceThatAnsweredAndNotForOneThatDoesNot) {
+  const std::string path = FreshDatabaseFile("answered.mdb");
+  auto silent = std::make_shared<std::atomic<bool>>(false);
+  {
+    CAccountSets sets;
+    std::atomic<bool> hasAnswered{false};
+    sets.ConnectAlongside(1, [&](const std::function<void()>& answered) -> CAccountSets::Connected {
+      answered();
+      hasAnswered = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the tables, say
+      return {std::make_unique<CFileStore>(path), "opened"};
+    });
+    while (!hasAnswered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sets.ConnectAlongside(2, [silent](const std::function<void()>&) -> CAccountSets::Connected {
+      while (!*silent) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      throw CDbError("no answer");
+    });
+    sets.AwaitConnects(CAccountSets::Clock::now());
+    EXPECT_EQ(sets.Status(1).state, SetState::kOpen) << "waited for past the deadline: it answered";
+    EXPECT_TRUE(sets.Status(2).trying);
+    sets.Connection(1).Close();
+  }
+  *silent = true;  // the abandoned try ends on its own thread
+}
+
+}  // namespace

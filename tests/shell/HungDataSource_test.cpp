@@ -1,0 +1,74 @@
+// The real server with one set on a data source whose host takes the TCP
+// connection and never answers (a database host that hangs): the host is a
+// socket this test holds, so that the test sees each connect the server
+// starts and knows that it is still held while other clients are answered.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Dao.h"
+#include "platform/OdbcTestEnv.h"
+#include "platform/Schema.h"
+#include "records/BuiltRecords.h"
+#include "support/HungHost.h"
+#include "support/LoginRows.h"
+#include "support/ServerProcess.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using testshell::CHungHost;
+using testshell::CServerProcess;
+
+constexpr int kCeilingMs = 60000;
+
+// Set 1 a file with its administrator, set 2 on the hung host: set 1 serves
+// from the start while set 2's connects hang; set 2's logins are answered at
+// once (refused: it is not open), each need after a try's pause starts the
+// next try, and a stop does not wait for a try that hangs.
+TEST(HungDataSource, SetOneIsServedWhileSetTwosConnectsHang) {
+  if (!OdbcTestEnv::Get().HasPostgres()) GTEST_SKIP() << "the PostgreSQL driver is set up with the test cluster";
+  CHungHost host;
+  const std::string dir = testshell::MakeProgramDir("hungsource");
+  std::filesystem::create_directories(dir + "/Data");
+  {
+    CDaoDatabase set;
+    set.Create(dir + "/Data/data1.mdb");
+    CreateMissingTables(set, RecordSchemas());
+    set.Execute("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')");
+    set.Execute(
+        "insert into UserInfo (userid, CompCode, username, status, userpassword) "
+        "values ('admin', '001', 'Admin', '正常', 'secret')");
+  }
+  testshell::WriteFile(dir + "/Tallyhost.cfg", "DataCount 2\nDataServer1 Data/data1.mdb\nODBCFlag2 Y\nDataServer2 " +
+                                                   host.Dsn() + "\nUID2 tally\nPWD2 secret\n");
+  const int port = testshell::FreePort();
+  CServerProcess server(dir, {"--port", std::to_string(port), "--headless"}, false);
+  ASSERT_TRUE(host.AcceptNext(kCeilingMs)) << "start-up connects set 2";
+  ASSERT_TRUE(server.WaitFor("还没有应答，连接好后打开")) << server.Output();
+  EXPECT_EQ(testnet::LoginOutcome(port, "admin.secret.1..001"), "END");
+  EXPECT_TRUE(host.LastStillOpen()) << "set 1 was served while start-up's connect of set 2 hung";
+
+  ASSERT_TRUE(host.AwaitLastClosed(kCeilingMs)) << "the driver's login timeout ends the try";
+  ASSERT_TRUE(server.WaitFor("套账2 打开失败，1秒后用到时再试")) << server.Output();
+  bool nextTry = false;
+  for (int login = 0; login < 100 && !nextTry; ++login) {
+    EXPECT_EQ(testnet::LoginOutcome(port, "admin.secret.2..001"), "N");
+    nextTry = host.AcceptNext(100);
+  }
+  ASSERT_TRUE(nextTry) << "a login after the pause starts the next try";
+  for (int login = 0; login < 3; ++login) {
+    EXPECT_EQ(testnet::LoginOutcome(port, "admin.secret.2..001"), "N");
+    EXPECT_EQ(testnet::LoginOutcome(port, "admin.secret.1..001"), "END");
+  }
+  EXPECT_TRUE(host.LastStillOpen()) << "every login was answered while the try hung";
+  EXPECT_FALSE(host.AcceptNext(0)) << "one try at a time";
+
+  server.Signal(SIGTERM);
+  EXPECT_EQ(server.WaitExit(), 0);
+  EXPECT_EQ(server.Output().find("secret"), std::string::npos);
+}
+
+}  // namespace
