@@ -153,9 +153,7 @@ SetStatus CAccountSets::Status(int32_t set, Clock::time_point now) {
   if (set < 1 || set > kMaxAccountSets) return status;
   TakeFinished(set, true);
   CAccountSetDb& accountSet = *m_sets[set];
-  if (accountSet.IsOpen() && accountSet.Store().ConnectionLost() && !accountSet.InTransaction()) {
-    ReplaceLostConnection(set);
-  }
+  if (accountSet.LostOutsideTransaction()) ReplaceLostConnection(set);
   if (accountSet.IsOpen()) {
     status.state = SetState::kOpen;
     status.open = &accountSet;

@@ -59,12 +59,13 @@ TEST(AccountSets, ASetConnectsBesideItsUsersAndTriesAgainAfterThePauseFromATrysE
   std::condition_variable changed;
   bool released = false, answers = false;
   std::atomic<int> tries{0}, running{0}, mostAtOnce{0};
-  CAccountSets::Clock::time_point returned;
+  CAccountSets::Clock::time_point started, returned;
   sets.ConnectAlongside(3, [&](const std::function<void()>& answered) -> CAccountSets::Connected {
     const int now = ++running;
     mostAtOnce = std::max(mostAtOnce.load(), now);
     ++tries;
     std::unique_lock wait(lock);
+    started = CAccountSets::Clock::now();
     changed.wait_for(wait, std::chrono::seconds(60), [&] { return released; });
     --running;
     returned = CAccountSets::Clock::now();
@@ -79,6 +80,13 @@ TEST(AccountSets, ASetConnectsBesideItsUsersAndTriesAgainAfterThePauseFromATrysE
     EXPECT_TRUE(status.trying);
     EXPECT_EQ(status.reason, "正在连接数据源");
     EXPECT_EQ(sets.Open(3), nullptr);
+  }
+  // The first try lasts longer than the pause after it.
+  for (bool longEnough = false; !longEnough;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::lock_guard hold(lock);
+    longEnough = started != CAccountSets::Clock::time_point{} &&
+                 CAccountSets::Clock::now() > started + std::chrono::milliseconds(1500);
   }
   {
     std::lock_guard hold(lock);
