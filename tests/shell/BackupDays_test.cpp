@@ -686,4 +686,55 @@ TEST_F(BackupDays, TheHourWritesIntoAChineseFolderAndNotAClosedSetsOlderFile) {
   EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 0"), 1) << "no ring number taken";
 }
 
+// Set 2's target folder is missing through six tries of the hour, the
+// clock stepped to each (0, 8, 16, 24, 32 and 40 minutes past), and made
+// then: the set is backed up within the hour. Retries say nothing, so the
+// test sleeps a tick's length between steps; a late tick only makes fewer
+// tries, whose pauses are shorter.
+TEST_F(BackupDays, ASetWhoseFolderCameAtMinuteFortyIsBackedUpInTheHour) {
+  MakeThreeSets();
+  if (HasFatalFailure()) return;
+  SetTarget(2, m_dir + "/later/data2");
+  const std::string ring = m_dir + "/later/data2abu1.mdb";
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30");
+    ASSERT_TRUE(server->WaitFor("自动备份失败: 套账2 " + ring + ": 目标文件夹 ", kTicksCeilingSeconds))
+        << server->Output();
+    for (const char* minute : {"07", "15", "23", "31", "39"}) {
+      StepClockTo(std::string("2026-06-01 13:") + minute + ":30");
+      for (unsigned left = 65; left > 0;) left = ::sleep(left);
+    }
+    std::filesystem::create_directory(m_dir + "/later");
+    StepClockTo("2026-06-01 13:48:30");
+    ASSERT_TRUE(server->WaitFor("自动备份成功: 套账2 " + ring, kTicksCeilingSeconds)) << server->Output();
+    Stop(*server);
+    EXPECT_EQ(server->Output().find("备份时间已过"), std::string::npos) << server->Output();
+  }
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 3"), 1);
+  EXPECT_TRUE(StoredDayIs("20260601"));
+}
+
+// Set 2 waiting for a retry when the server stops: a start at 14:02 tells
+// it as without its backup that day, and the day counts.
+TEST_F(BackupDays, ASetWaitingAtTheStopIsToldByAStartAfterTheHour) {
+  MakeThreeSets();
+  if (HasFatalFailure()) return;
+  SetTarget(2, m_dir + "/later/data2");
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30");
+    ASSERT_TRUE(server->WaitFor("，稍后再试", kTicksCeilingSeconds)) << server->Output();
+    Stop(*server);
+  }
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 2"), 1);
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 14:02:00");
+    ASSERT_TRUE(server->WaitFor("自动备份失败: 套账2 备份时间已过，20260601没有备份: 服务器在重试之前停止了",
+                                kTicksCeilingSeconds))
+        << server->Output();
+    Stop(*server);
+  }
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 1"), 1);
+  EXPECT_TRUE(StoredDayIs("20260601"));
+}
+
 }  // namespace
