@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/AccountSets.h"
 #include "records/system/CGlobalConfigRec.h"
 #include "shell/Backup.h"
 
@@ -38,8 +39,6 @@ class CAutoBackup {
   void Start();
   // The minute tick's check, at the time stamp ("%Y%m%d-%H:%M:%S").
   void Check(std::string_view nowStamp);
-  // Runs the backups of sets 1 to 10 once, from the rows as set 1 holds them.
-  void BackUpAll();
   // The hour that the next ticks compare with, as the settings dialog saved it.
   void SetHour(const std::string& hour) { m_strHour = hour; }
   // Runs work, a command that empties or replaces the rows of the set, and
@@ -69,78 +68,107 @@ class CAutoBackup {
  private:
   // Where the default rows are written after a command that replaced set 1's.
   enum class Defaults { kWhereTheHourIsBlank, kNotWritten };
-  // How a set's backup at a tick ended.
-  enum class Outcome {
-    kNothingToCopy,  // neither open nor with its file: nothing kept, nothing said
-    kMade,           // its ring file written (rows it refused told)
-    kRefused,        // its target cannot take its backup today: told, not tried again
-    kFailed,         // tried again at a later tick of the hour
-    kClosed,         // named but not open, and not to be opened in this run: told
+  // How a set's backup went on the day of its row, as the row keeps it in
+  // dd. 0, the column's default, tells nothing: a row that no backup wrote,
+  // or one of an earlier version, which kept 0 for a failure too.
+  enum class DayState {
+    kUnknown = 0,
+    kFailed = 1,         // failed to the hour's end, or refused
+    kWaitingInRing = 2,  // failed after taking its ring number, which its retries keep
+    kMade = 3,
+    kWaiting = 4,  // failed before taking a ring number (its set not open)
   };
-  struct SetResult {
+  // A set's backup: its settings as this run last read them from set 1, and
+  // its day, which this run keeps and stores into the set's target row.
+  struct SetDay {
+    std::string target;
+    bool enabled = false;
+    int32_t number = 0;  // the ring number last taken (nn)
+    std::string day;     // the day that state tells of (tt)
+    DayState state = DayState::kUnknown;
+    int nextMinute = 0;      // the minute of the hour from which a waiting set is tried again
+    int pause = 1;           // the minutes from that try to the one after it
+    std::string reason;      // why its last try failed
+    bool turnedOff = false;  // it waits, and its backup was turned off since
+    bool unstored = false;   // set 1 does not hold it as it stands
+
+    bool Waiting() const { return state == DayState::kWaitingInRing || state == DayState::kWaiting; }
+    bool CountsFor(const std::string& when) const {
+      return day == when && (state == DayState::kMade || state == DayState::kFailed);
+    }
+  };
+  // How a set's try ended.
+  enum class Outcome {
+    kNothingToCopy,  // neither named nor with its file: nothing kept, nothing said
+    kMade,           // its ring file written (rows it refused told)
+    kRefused,        // it cannot be backed up that day: told, failed for the day
+    kFailed,         // tried again later in the hour
+  };
+  struct TryResult {
     Outcome outcome;
     std::string failure;       // why, for kFailed
-    bool numberTaken = false;  // whether the try took (or reused) a ring number
+    bool numberTaken = false;  // whether the try took (or kept) a ring number
   };
-  // A set whose backup failed in the hour, tried again at later ticks of it
-  // into the ring file of the number that its first try took.
-  struct Retry {
-    int32_t number = 0;  // 0 until a try took one
-    int nextMinute = 0;  // the minute of the hour from which it is tried again
-    int pause = 1;       // the minutes from that try to the one after it
-    std::string failure;
-  };
+  // What a walk over the sets does: the day's first tries (in its hour, or
+  // after a tick that passed over it), the retries due, or the hour's end.
+  enum class Walk { kFirst, kPassedOver, kRetries, kHourEnded };
 
-  // Start-up's reading of the hour and the stored day (and the defaults
-  // where the hour is blank); false where set 1 could not be read.
+  // Set 1, which holds the settings, where it is open.
+  CAccountSetDb* SettingsSet() { return m_host.sets.Status(1).open; }
+  // Start-up's reading of the hour, the stored day and the sets' rows (and
+  // the defaults where the hour is blank); false where set 1 could not be read.
   bool TakeSettings(bool tellFailure);
   // Reads every row of the backup into rows; "" when read, else why not.
   std::string ReadRows(AutoBackupRows& rows);
-  // The first backups of the day's hour (or of a day whose hour the clock
-  // passed over): the enabled sets whose backup has not counted that day.
-  // The day is a copy: the day owed, which it may be, is cleared inside.
-  void BackUpTheDay(const std::string day, int minute, bool passedOver);
-  // The retries whose pause has ended at this minute of the day's hour.
-  void RetryDue(const std::string& day, int minute);
-  // The hour of the day whose retries are left has ended: each is told once
-  // more, and counts as failed.
+  // Takes the sets' settings from set 1's rows (their days too, the first
+  // time) and stores what set 1 does not hold yet; "" when read, else why not.
+  std::string ReadSettings(bool writeMissingDefaults = false);
+  void TakeRows(const AutoBackupRows& rows);
+  // The day's backup begins: its first tries, at a tick of its hour or at
+  // the tick that passed over it. The day is a copy: the day owed, which it
+  // may be, is cleared inside.
+  void BeginTheDay(const std::string day, int minute, bool passedOver);
+  // A tick in the hour of the day under way: its first tries, or the retries due.
+  void TryTheHour(int minute);
+  // Whether the hour of the day under way has ended at this tick.
+  bool HourEnded(const std::string& now) const;
+  // The hour of the day under way has ended: each set still waiting is told
+  // once more, and counts as failed.
   void EndTheHour();
+  // Takes set 1's rows for a walk; false where the walk cannot run (no
+  // settings read in this run), told once a day.
+  bool SettingsForAWalk(const std::string& day, bool writeMissingDefaults);
+  // The one walk over sets 1 to 10.
+  void WalkSets(const std::string& day, int minute, Walk walk);
+  bool IsDue(const SetDay& set, const std::string& day, int minute, Walk walk) const;
+  // A waiting set whose backup was turned off is not tried again while it
+  // stays off, told once.
+  void TurnOff(int32_t set);
+  // A waiting set at its hour's end.
+  void EndWait(int32_t set);
   // The day's backups have all counted: the day is kept.
   void FinishDay(const std::string& day);
-  // Reads the rows where the hour's row is there, writing the defaults (told)
-  // where set 1 holds none; "" when read, else why not.
-  std::string ReadRowsForTheBackup(AutoBackupRows& rows);
-  // For each set, the earlier set whose ring its target leads to (0 for
-  // none), among the enabled sets with something to copy.
-  std::array<int32_t, kAutoBackupSets> SharedRings(const AutoBackupRows& rows);
-  // One set's backup into the next file of its ring, or into the retry's.
-  SetResult BackUpSet(int32_t set, CGlobalConfigRec& target, int32_t sharedWith, const Retry* retry);
-  // What a set's result leaves: its day kept, or (where it may be tried
-  // again) a retry whose pause doubles from a minute.
-  void Settle(int32_t set, CGlobalConfigRec& target, const SetResult& result, const std::string& day, int minute,
-              bool mayRetry);
-  // Keeps in the set's row the day (tt) and how its backup went that day
-  // (dd: made 0, failed 1, waiting for a retry 2).
-  void StoreSetDay(int32_t set, CGlobalConfigRec& target, const std::string& day, double how);
-  // A set turned off while it waited for a retry is not tried again, told.
-  void DropRetry(int32_t set);
-  // The target row saved into set 1 with its ring number; a failure is told
-  // with what, and this run keeps the number for the set's next backup.
-  bool SaveTarget(int32_t set, CGlobalConfigRec& target, std::string_view what);
-  // The ring number that the set's next backup follows: the one this run
-  // could not store, else the row's.
-  int32_t LastRingNumber(int32_t set, const CGlobalConfigRec& target) const;
+  // One set's try into the next file of its ring, or into the file whose
+  // number its earlier tries that day took.
+  TryResult BackUpSet(int32_t set, const std::string& day, int32_t sharedWith);
+  int32_t TakeRingNumber(int32_t set, const std::string& day);
+  // What a set's try leaves: its day counted, or a retry whose pause doubles
+  // from a minute to at most kLongestPause.
+  void Settle(int32_t set, const std::string& day, int minute, Walk walk, const TryResult& result);
+  // Stores the set's day into its row; a failure is told with what where it
+  // is given, and the day is stored at a later tick that can write set 1.
+  void StoreDay(int32_t set, std::string_view what);
+  void StoreLastDay(bool tellFailure);
+  void StoreWhatSetOneLacks();
   bool IsHeldByACommand(const std::string& file);
   // Writes the default rows into set 1 (inside the caller's transaction),
   // but for the target rows that standing holds where it is given.
-  void WriteDefaultRows(const AutoBackupRows* standing = nullptr);
+  void WriteDefaultRows(CAccountSetDb& settings, const AutoBackupRows* standing = nullptr);
   // The same in a transaction of its own; a failure is told.
   void WriteDefaultRowsTold(CAccountSetDb& settings, const AutoBackupRows* standing = nullptr);
   void PutBack(const AutoBackupRows& kept, Defaults defaults);
   void PutDefaultsWhereTheHourIsBlank();
-  // Keeps m_strLastDay in the hour's row where it holds an earlier day.
-  void StoreLastDay();
-  void TellSkippedOnce(const std::string& day);
+  void TellSkipped(const std::string& day, const std::string& failedSets);
   void TellClockBehindOnce(const std::string& day);
   void TellUnreadable(const std::string& day, const std::string& reason);
   // "自动备份" + outcome + ": 套账n " + detail.
@@ -156,18 +184,29 @@ class CAutoBackup {
   // The day ("%Y%m%d") whose backups have all counted, each made, or failed
   // to the end of its hour. It is kept in the column tt of the hour's row and
   // read back at start-up, so that a start on the day of a backup does not
-  // back up again. It only moves forward: a clock set back makes no backup.
+  // back up again.
   std::string m_strLastDay;
-  // The day and the hour in which retries are left, "" when none.
-  std::string m_strRetryDay;
-  std::string m_strRetryHour;
+  bool m_bLastDayUnstored = false;
+  // Each set's backup, sets 1 to 10.
+  std::array<SetDay, kAutoBackupSets> m_sets;
+  // Whether this run has read set 1's rows (the sets' settings), and whether
+  // the sets' days have been taken from them.
+  bool m_bRowsRead = false;
+  bool m_bDaysLoaded = false;
+  // Whether the last reading of set 1's rows failed: the days are then kept
+  // for a later tick, untold.
+  bool m_bSetOneAway = false;
+  // The day whose backup is under way (sets wait for a retry, or its first
+  // tries wait for set 1's rows) and the hour of its tries; "" when none.
+  std::string m_strOpenDay;
+  std::string m_strOpenHour;
+  // Whether the day under way was taken from the rows of an earlier run.
+  bool m_bOpenDayFromRows = false;
+  // The day whose first tries this run made.
+  std::string m_strWalkedDay;
   // A day whose hour the clock passed over and whose backup a tick could not
   // make yet (set 1 unreadable), "" when none.
   std::string m_strOwedDay;
-  std::array<std::optional<Retry>, kAutoBackupSets> m_retries;
-  // Ring numbers that this run used but could not store in set 1 (a full
-  // disk), so that the next day still writes the ring's next file.
-  std::array<std::optional<int32_t>, kAutoBackupSets> m_unstoredNumbers;
   // The time stamp of the last tick, to see the clock jump over the hour.
   std::string m_strLastTick;
   // The files that open commands read (CReadGuard).
@@ -175,12 +214,10 @@ class CAutoBackup {
   // Whether start-up's reading of set 1's settings has succeeded; until it
   // has, each tick tries it again.
   bool m_bSettingsTaken = false;
-  // Whether m_strLastDay was read back at start-up and the first tick in the
-  // hour has not yet told that the day's backup ran before.
-  bool m_bStoredDayUntold = false;
   // Whether a tick has told that the clock stands before m_strLastDay, since
   // a tick last stood on or after it.
   bool m_bClockBehindTold = false;
-  // The day on which a tick last told that set 1's rows cannot be read.
+  // The day on which a tick last told that set 1's rows cannot be read, and why.
   std::string m_strUnreadableToldDay;
+  std::string m_strUnreadableReason;
 };

@@ -109,6 +109,23 @@ bool IsSameBackupRing(const std::string& prefix, const std::string& other) {
 
 bool IsBlankBackupTarget(const std::string& prefix) { return TrimWhiteSpace(prefix).empty(); }
 
+std::array<int32_t, kAutoBackupSets> RingOwners(const std::array<BackupTarget, kAutoBackupSets>& targets) {
+  std::array<int32_t, kAutoBackupSets> owners{};
+  std::vector<int32_t> claimants;
+  for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+    const BackupTarget& target = targets[set - 1];
+    if (!target.enabled || IsBlankBackupTarget(target.prefix)) continue;
+    for (int32_t claimant : claimants) {
+      if (IsSameBackupRing(targets[claimant - 1].prefix, target.prefix)) {
+        owners[set - 1] = claimant;
+        break;
+      }
+    }
+    if (owners[set - 1] == 0) claimants.push_back(set);
+  }
+  return owners;
+}
+
 const std::vector<std::string>& BackupHourChoices() {
   static const std::vector<std::string> hours = [] {
     std::vector<std::string> all;

@@ -2,6 +2,7 @@
 // What the automatic backup and the manual backup share: the copy of an
 // account set into a backup file, and the backup's settings rows, which are
 // GlobalConfig rows (company "001") of account set 1.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,6 +59,18 @@ bool IsSameFile(const std::string& path, const std::string& other);
 // to one ring of files, however they are spelt ("//", "./", "..", a link to the folder or to a ring file): two sets
 // that back up into it replace each other's copies.
 bool IsSameBackupRing(const std::string& prefix, const std::string& other);
+// A set's target as the backup's settings hold it: the prefix, and whether
+// the set's backup is on.
+struct BackupTarget {
+  std::string prefix;
+  bool enabled = false;
+};
+// For each of sets 1 to 10, the lower set whose ring its target leads to, 0
+// where none. Each set whose backup is on claims the ring of its target,
+// whether it can be backed up now or not (a set not open, a folder not made
+// yet), unless the target is blank or a lower set claimed that ring: two
+// sets in one ring would replace each other's copies.
+std::array<int32_t, kAutoBackupSets> RingOwners(const std::array<BackupTarget, kAutoBackupSets>& targets);
 // Whether a target prefix names no file at all (empty or blanks), which
 // would put the ring's files, named "abu1.mdb" and so on, in the current
 // directory.

@@ -31,7 +31,6 @@ class CMainFrame {
   void OnTimer(unsigned timerId);
   // The same check with a given time stamp ("%Y%m%d-%H:%M:%S").
   void CheckAutoBackup(std::string_view nowStamp) { m_autoBackup.Check(nowStamp); }
-  void AutoBackupAll() { m_autoBackup.BackUpAll(); }
   // Start-up's part of the automatic backup (CAutoBackup::Start).
   void EnsureAutoBackupSettings() { m_autoBackup.Start(); }
   // Runs a command that empties or replaces the rows of the set (the

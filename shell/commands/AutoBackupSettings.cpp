@@ -1,5 +1,6 @@
 #include "shell/commands/CommandHandlers.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,33 +17,33 @@ namespace {
 std::string DialogSetName(int32_t set) { return "套帐" + FormatInt(set); }
 
 // Why a target of a set whose backup is on cannot take its files: blank, a
-// folder that cannot take them, or the ring of an earlier such set, which
-// the two backups would replace each other's copies in; "" when it can.
-std::string TargetRefusal(int32_t set, const std::string (&targets)[kAutoBackupSets],
-                          const std::string (&enabled)[kAutoBackupSets]) {
-  const std::string& target = targets[set - 1];
+// folder that cannot take them, or a ring that a lower set claims (owner),
+// which the two backups would replace each other's copies in; "" when it can.
+std::string TargetRefusal(int32_t set, const std::string& target, int32_t owner) {
   if (IsBlankBackupTarget(target)) return DialogSetName(set) + "：目标文件为空";
   const std::string problem = BackupFolderProblem(BackupFileName(BackupRingFile(target, 1)));
   if (!problem.empty()) return DialogSetName(set) + "：" + problem;
-  for (int32_t earlier = 1; earlier < set; ++earlier) {
-    if (enabled[earlier - 1] == "Y" && IsSameBackupRing(targets[earlier - 1], target)) {
-      return DialogSetName(set) + "：目标文件与" + DialogSetName(earlier) + "的相同，两个套帐的备份会互相替换";
-    }
+  if (owner != 0) {
+    return DialogSetName(set) + "：目标文件与" + DialogSetName(owner) + "的相同，两个套帐的备份会互相替换";
   }
   return {};
 }
 
 // Why OK cannot save the dialog's values: set 1 is not open, the hour is none
 // of the list's (after a one-byte hour got its "0"), or a target whose
-// backup is on cannot take its files; "" when it can.
+// backup is on cannot take its files; "" when it can. The rings are claimed
+// as the hour's backup claims them.
 std::string SettingsRefusal(CServerApp& app, std::string& hourText, const std::string (&targets)[kAutoBackupSets],
                             const std::string (&enabled)[kAutoBackupSets]) {
   if (!app.AccountSets().Open(1)) return "套账1未打开，无法保存自动备份设置";
   if (hourText.size() == 1) hourText = "0" + hourText;
   if (!IsBackupHour(hourText)) return "备份时间只能是00到23中的钟点";
+  std::array<BackupTarget, kAutoBackupSets> chosen;
+  for (int32_t set = 1; set <= kAutoBackupSets; ++set) chosen[set - 1] = {targets[set - 1], enabled[set - 1] == "Y"};
+  const std::array<int32_t, kAutoBackupSets> owners = RingOwners(chosen);
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
-    if (enabled[set - 1] != "Y") continue;
-    const std::string refusal = TargetRefusal(set, targets, enabled);
+    if (!chosen[set - 1].enabled) continue;
+    const std::string refusal = TargetRefusal(set, targets[set - 1], owners[set - 1]);
     if (!refusal.empty()) return refusal;
   }
   return {};

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -163,6 +164,11 @@ class AutoBackupRun : public testing::Test {
     const std::string sql = std::string("alter table ") + from + " rename to " + to;
     ASSERT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   }
+  void RenameTableOfTheFile(const char* from, const char* to) {
+    CDaoDatabase file;
+    file.Open(m_app->AccountSetFilePath(1));
+    file.Execute(std::string("alter table ") + from + " rename to " + to);
+  }
   // Opens set 2 in a new file of its own.
   void OpenSetTwo() { OpenSet(2); }
   // Opens the set in a new file of its own, holding a user named after it.
@@ -184,6 +190,22 @@ class AutoBackupRun : public testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+  }
+  // The set connects through tries of the test's own: its file in "Data"
+  // while answers holds, else a failure, "cannot connect"; the first try has
+  // ended on return.
+  void ConnectWhileItAnswers(int32_t set, const std::atomic<bool>& answers) {
+    const std::string file = m_app->AccountSetFilePath(set);
+    m_app->AccountSets().ConnectAlongside(set, [file, &answers](const std::function<void()>&) {
+      if (!answers) throw CDbError("cannot connect");
+      return CAccountSets::Connected{std::make_unique<CFileStore>(file), "opened"};
+    });
+    ASSERT_TRUE(AwaitTryEnd(set));
+  }
+  // A need of the set once its pause is over: whether its try opened it.
+  bool OpenAfterThePause(int32_t set) {
+    m_app->AccountSets().Open(set, CAccountSetStore::Clock::now() + std::chrono::hours(1));
+    return AwaitTryEnd(set) && m_app->AccountSets().Open(set) != nullptr;
   }
   void CloseSets(std::initializer_list<int32_t> sets) {
     for (int32_t set : sets) m_app->AccountSets().Connection(set).Close();
@@ -331,41 +353,89 @@ TEST_F(AutoBackupRun, SetOneKeepsTheBackupRowsThroughACommandThatReplacesItsRows
   EXPECT_EQ(RingNumber(1), 0) << "the defaults";
 }
 
-// Set 1 holds every set's rows: a tick of the hour that cannot read them
-// (set 1 not open, or its table unreadable) says so once, naming set 1
-// alone, backs up no set and leaves the day uncounted; a later tick of the
-// hour that reads them makes the day's backups, set 2's among them.
-TEST_F(AutoBackupRun, SetOneAwayAtTheHourBacksUpNoSetUntilItsRowsCanBeRead) {
+// Set 1 holds every set's rows. A run that has read them backs the sets up
+// at an hour in which set 1 cannot be read (its source away, its table
+// unreadable) with the settings that it last read, told once a day, and
+// stores their days once set 1 can be written; set 1 itself is tried again
+// within the hour, and a set 1 away for the whole hour is told at its end.
+TEST_F(AutoBackupRun, SetOneAwayAtTheHourBacksUpTheOtherSetsWithTheSettingsLastRead) {
   OpenSetTwo();
-  auto renameTable = [&](const char* from, const char* to) { RenameTable(from, to); };
-  const struct {
-    const char *day, *reason;
-    std::function<void()> away, back;
-  } cases[] = {
-      {"20241217", "未打开", [&] { SetOne().Close(); }, [&] { SetOne().OpenDao(m_app->AccountSetFilePath(1)); }},
-      {"20241218", "no such table: GlobalConfig", [&] { renameTable("GlobalConfig", "KeptAside"); },
-       [&] { renameTable("KeptAside", "GlobalConfig"); }},
+  m_app->Settings().service.dataCount = 2;
+  std::atomic<bool> answers{false};
+  auto awayUntilItAnswers = [&] {
+    answers = false;
+    ConnectWhileItAnswers(1, answers);
   };
-  int32_t number = 0;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.reason);
-    const std::string day = c.day;
-    c.away();
-    const std::string told = CheckAt((day + "-13:00:00").c_str());
-    EXPECT_TRUE(told.starts_with(GbkToTerminal("自动备份失败: 套账1 "))) << told;
-    EXPECT_TRUE(told.ends_with(GbkToTerminal("，读不到自动备份设置，读到之前不备份任何套账") + "\n")) << told;
-    EXPECT_NE(told.find(GbkToTerminal(c.reason)), std::string::npos) << told;
-    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << "one line, of set 1 alone";
-    EXPECT_EQ(CheckAt((day + "-13:01:00").c_str()), "") << "told once";
-    c.back();
-    ++number;
-    const std::string printed = CheckAt((day + "-13:02:00").c_str());
-    EXPECT_TRUE(Printed(printed, Succeeded(number))) << printed;
-    EXPECT_TRUE(
-        Printed(printed, "自动备份成功: 套账2 " + m_dir + "/flowfile/data2abu" + std::to_string(number) + ".mdb"))
-        << printed;
-  }
-  m_app->AccountSets().Connection(2).Close();
+  auto comeBack = [&] {
+    answers = true;
+    ASSERT_TRUE(OpenAfterThePause(1));
+  };
+  const std::string setTwo = "自动备份成功: 套账2 " + m_dir + "/flowfile/data2abu";
+  const std::string unreadable =
+      "自动备份失败: 套账1 未打开: cannot connect，读不到自动备份设置，按这次运行上次读到的设置备份";
+  awayUntilItAnswers();
+  const std::string first = CheckAt("20241217-13:00:00");
+  EXPECT_TRUE(Printed(first, unreadable)) << first;
+  EXPECT_TRUE(Printed(first, "自动备份失败: 套账1 未打开: cannot connect，稍后再试")) << first;
+  EXPECT_TRUE(Printed(first, setTwo + "1.mdb")) << first;
+  EXPECT_EQ(CheckAt("20241217-13:01:00"), "") << "told once, set 1 tried again untold";
+  comeBack();
+  EXPECT_EQ(CheckAt("20241217-13:03:00"), GbkToTerminal(Succeeded(1)) + "\n");
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
+                                 "select * from GlobalConfig where mainid in ('auto1', 'auto2') and nn = 1 and "
+                                 "tt = '20241217' and dd = 3"),
+            2)
+      << "set 2's day stored once set 1 could be written";
+
+  awayUntilItAnswers();
+  const std::string wholeHour = CheckAt("20241218-13:00:00");
+  EXPECT_TRUE(Printed(wholeHour, setTwo + "2.mdb")) << wholeHour;
+  EXPECT_EQ(CheckAt("20241218-14:00:00"),
+            GbkToTerminal("自动备份失败: 套账1 备份时间已过，20241218没有备份: 未打开: cannot connect\n"));
+
+  // Its table unreadable: set 1 is open, and both sets are backed up; their
+  // ring numbers are stored once the table is back.
+  comeBack();
+  RenameTable("GlobalConfig", "KeptAside");
+  const std::string tableAway = CheckAt("20241219-13:00:00");
+  EXPECT_TRUE(Printed(tableAway, Succeeded(2)) && Printed(tableAway, setTwo + "3.mdb")) << tableAway;
+  RenameTable("KeptAside", "GlobalConfig");
+  EXPECT_EQ(CheckAt("20241219-13:01:00"), "");
+  EXPECT_EQ(RingNumber(1), 2);
+  EXPECT_EQ(RingNumber(2), 3);
+  CloseSets({2});
+}
+
+// A run that never read set 1's rows backs up no set: the hour's ticks say
+// so once, a tick that reads them makes the day's backups, and an hour to
+// whose end they stay unread is told at its end, the day uncounted.
+TEST_F(AutoBackupRun, ARunThatNeverReadTheSettingsBacksUpNothing) {
+  OpenSetTwo();
+  SetOne().Close();
+  m_app = std::make_unique<CServerApp>();
+  m_app->Settings().programDir = m_dir;
+  m_app->AccountSets().Connection(2).OpenDao(m_app->AccountSetFilePath(2));
+  RenameTableOfTheFile("GlobalConfig", "KeptAside");
+  SetOne().OpenDao(m_app->AccountSetFilePath(1));
+  Frame().EnsureAutoBackupSettings();
+  const std::string never = "，读不到自动备份设置，读到之前不备份任何套账";
+  const std::string told = CheckAt("20241217-13:00:00");
+  EXPECT_TRUE(told.starts_with(GbkToTerminal("自动备份失败: 套账1 statement refused: no such table: GlobalConfig")))
+      << told;
+  EXPECT_TRUE(told.ends_with(GbkToTerminal(never) + "\n")) << told;
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << "one line, of set 1 alone";
+  EXPECT_EQ(CheckAt("20241217-13:01:00"), "") << "told once";
+  EXPECT_EQ(
+      CheckAt("20241217-14:00:00"),
+      GbkToTerminal(
+          "自动备份失败: 套账1 备份时间已过，20241217没有备份任何套账: 读不到自动备份设置: statement refused: no such "
+          "table: GlobalConfig\n"));
+  EXPECT_FALSE(BackupFile(1));
+  RenameTable("KeptAside", "GlobalConfig");
+  const std::string printed = CheckAt("20241218-13:02:00");
+  EXPECT_TRUE(Printed(printed, Succeeded(1))) << printed;
+  EXPECT_TRUE(Printed(printed, "自动备份成功: 套账2 " + m_dir + "/flowfile/data2abu1.mdb")) << printed;
+  CloseSets({2});
 }
 
 // A stored hour that no tick can match (a hand edit, an import) is told at
@@ -418,7 +488,7 @@ TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
     const std::string failure = file + ": 目标文件夹 " + m_dir + c.folder + " 不能使用: " + c.reason;
     EXPECT_EQ(CheckAt((day + "-13:00:00").c_str()), GbkToTerminal("自动备份失败: 套账1 " + failure + "，稍后再试\n"));
     EXPECT_EQ(CheckAt((day + "-14:00:00").c_str()),
-              GbkToTerminal("自动备份失败: 套账1 备份时间已过，今天没有备份: " + failure + "\n"));
+              GbkToTerminal("自动备份失败: 套账1 备份时间已过，" + day + "没有备份: " + failure + "\n"));
     EXPECT_EQ(RingNumber(1), c.number) << "the number is used up all the same";
   }
 }
@@ -584,6 +654,8 @@ TEST_F(AutoBackupRun, SkipsATargetThatReachesTheLogOfAnOpenSet) {
   EXPECT_EQ(RingNumber(3), 0);
 }
 
+// The settings that start-up read stand in for rows that a later tick cannot
+// read: the set is backed up with them.
 TEST_F(AutoBackupRun, ASettingsRowThatCannotBeReadLeavesTheTimerRunning) {
   m_app->AccountSets().Connection(1).Close();
   {
@@ -593,7 +665,7 @@ TEST_F(AutoBackupRun, ASettingsRowThatCannotBeReadLeavesTheTimerRunning) {
   }
   m_app->AccountSets().Connection(1).OpenDao(m_app->AccountSetFilePath(1));
   EXPECT_NO_THROW(Frame().CheckAutoBackup("20241217-13:40:00"));
-  EXPECT_FALSE(BackupFile(1));
+  EXPECT_TRUE(BackupFile(1));
 }
 
 // A database error while start-up writes the default rows is reported and
@@ -639,18 +711,37 @@ TEST_F(AutoBackupRun, AFailedSetIsTriedAgainInItsHour) {
   for (const char* stamp : {"20241217-13:04:00", "20241217-14:00:00"}) EXPECT_EQ(CheckAt(stamp), "") << stamp;
   EXPECT_EQ(RingNumber(1), 1);
 
-  std::filesystem::remove_all(later);
-  std::string hour;
-  for (int minute = 0; minute < 60; ++minute) {
-    hour += CheckAt(("20241218-13:" + std::string(minute < 10 ? "0" : "") + std::to_string(minute) + ":00").c_str());
-  }
-  const std::string failure = later + "/data2abu2.mdb: 目标文件夹 " + later + " 不能使用: No such file or directory";
-  EXPECT_EQ(hour,
-            GbkToTerminal(Succeeded(2)) + "\n" + GbkToTerminal("自动备份失败: 套账2 " + failure + "，稍后再试") + "\n");
-  EXPECT_EQ(CheckAt("20241218-14:00:00"),
-            GbkToTerminal("自动备份失败: 套账2 备份时间已过，今天没有备份: " + failure) + "\n");
-  EXPECT_EQ(RingNumber(2), 2);
-  EXPECT_EQ(CheckAt("20241218-14:01:00"), "");
+  // Tries go on to the hour's end, the pause at most 8 minutes: a folder made
+  // at minute 40 gets the day's backup at minute 47. One missing for the
+  // whole hour is told when met, and by the try of its last minute, which
+  // names the day.
+  auto hourOf = [&](const std::string& day, int fixedAt) {
+    std::map<int, std::string> told;
+    std::filesystem::remove_all(later);
+    for (int minute = 0; minute < 60; ++minute) {
+      if (minute == fixedAt) std::filesystem::create_directories(later);
+      const std::string stamp = day + "-13:" + (minute < 10 ? "0" : "") + std::to_string(minute) + ":00";
+      const std::string printed = CheckAt(stamp.c_str());
+      if (!printed.empty()) told[minute] = printed;
+    }
+    return told;
+  };
+  const std::string secondDay = "自动备份成功: 套账2 " + later + "/data2abu2.mdb";
+  const std::map<int, std::string> fixed = hourOf("20241218", 40);
+  EXPECT_EQ(fixed.size(), 2u);
+  EXPECT_EQ(fixed.count(0), 1u);
+  EXPECT_EQ(fixed.count(47) ? fixed.at(47) : "", GbkToTerminal(secondDay) + "\n");
+  EXPECT_EQ(CheckAt("20241218-14:00:00"), "");
+
+  const std::map<int, std::string> missing = hourOf("20241219", 60);
+  const std::string failure = later + "/data2abu3.mdb: 目标文件夹 " + later + " 不能使用: No such file or directory";
+  ASSERT_EQ(missing.size(), 2u);
+  EXPECT_EQ(missing.at(0),
+            GbkToTerminal(Succeeded(3)) + "\n" + GbkToTerminal("自动备份失败: 套账2 " + failure + "，稍后再试") + "\n");
+  EXPECT_EQ(missing.count(59) ? missing.at(59) : "",
+            GbkToTerminal("自动备份失败: 套账2 备份时间已过，20241219没有备份: " + failure) + "\n");
+  EXPECT_EQ(CheckAt("20241219-14:00:00"), "");
+  EXPECT_EQ(RingNumber(2), 3);
   CloseSets({2});
 }
 
@@ -734,24 +825,30 @@ TEST_F(AutoBackupRun, AnHourTheClockPassesOverIsBackedUpAfterIt) {
   EXPECT_EQ(RingNumber(1), number);
 }
 
-// The day of the last backup only moves forward: a clock set back a day
-// makes no backup in that day's hour and says so once, and set forward again
-// finds the day backed up.
-TEST_F(AutoBackupRun, AClockSetBackADayMakesNoBackup) {
-  ASSERT_EQ(CheckAt("20250305-13:00:00"), GbkToTerminal("自动备份成功: 套账1 " + m_dir + "/flowfile/data1abu1.mdb\n"));
+// A stored day later than the clock's is a wrong clock's: a day a year
+// ahead (a clock that ran fast) is told once, naming both days, and the day's
+// backup is made at its hour, storing that day; a clock set back a day makes
+// one more backup, told, and no step of the clock stops the backups.
+TEST_F(AutoBackupRun, AStoredDayLaterThanTheClocksStopsNoBackup) {
+  SetOne().Execute(std::string("update GlobalConfig set tt = '20260305' where mainid = 'auto'"));
+  Restart();
+  const std::string ahead = "自动备份: 上次自动备份的日期(20260305)晚于时钟的日期(20250305)，按时钟的日期照常备份\n";
+  EXPECT_EQ(CheckAt("20250305-12:59:00"), GbkToTerminal(ahead));
+  EXPECT_EQ(CheckAt("20250305-13:00:00"), GbkToTerminal(Succeeded(1) + "\n")) << "told once";
+  auto storedDayIs = [&](const char* day) {
+    return testshell::CountRows(
+               m_app->AccountSetFilePath(1),
+               "select * from GlobalConfig where mainid = 'auto' and tt = '" + std::string(day) + "'") == 1;
+  };
+  EXPECT_TRUE(storedDayIs("20250305"));
   Restart();
   EXPECT_NE(CheckAt("20250305-13:30:00").find(GbkToTerminal("自动备份跳过")), std::string::npos);
-  EXPECT_EQ(
-      CheckAt("20250304-12:59:45"),
-      GbkToTerminal("自动备份暂停: 时钟的日期(20250304)早于上次自动备份的日期(20250305)，时钟改正之前不做自动备份\n"));
-  for (const char* stamp : {"20250304-13:00:45", "20250304-13:30:45", "20250305-13:05:00"}) {
-    EXPECT_EQ(CheckAt(stamp), "") << stamp;
-  }
-  EXPECT_FALSE(BackupFile(2));
-  EXPECT_EQ(RingNumber(1), 1);
-  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
-                                 "select * from GlobalConfig where mainid = 'auto' and tt = '20250305'"),
-            1);
+  const std::string back = "自动备份: 上次自动备份的日期(20250305)晚于时钟的日期(20250304)，按时钟的日期照常备份\n";
+  EXPECT_EQ(CheckAt("20250304-12:59:45"), GbkToTerminal(back));
+  EXPECT_EQ(CheckAt("20250304-13:00:45"), GbkToTerminal(Succeeded(2) + "\n"));
+  EXPECT_TRUE(storedDayIs("20250304"));
+  EXPECT_EQ(CheckAt("20250305-13:05:00"), GbkToTerminal(Succeeded(3) + "\n")) << "forward again";
+  EXPECT_EQ(RingNumber(1), 3);
 }
 
 // Set 1 without the backup's rows (a command's put-back of them failed):
@@ -787,8 +884,8 @@ TEST_F(AutoBackupRun, ATargetInAChineseFolderIsWrittenUnderItsOwnName) {
 // the ring, and it takes no ring number. A set whose file could not be
 // opened is told once and waits for a restart; one whose data source did not
 // answer at start is tried again within the hour, and once its source has
-// opened, backed up from it; a failure to the hour's end leaves its day
-// uncounted.
+// opened, backed up from it; a failure to the hour's end counts as failed,
+// and a later start that day names it.
 TEST_F(AutoBackupRun, ANamedSetThatIsNotOpenIsNotBackedUpFromAnotherFile) {
   {
     CDaoDatabase older;
@@ -837,11 +934,17 @@ TEST_F(AutoBackupRun, ANamedSetThatIsNotOpenIsNotBackedUpFromAnotherFile) {
   ASSERT_TRUE(AwaitTryEnd(2));
   ASSERT_NE(CheckAt("20241219-13:00:00").find(GbkToTerminal("稍后再试")), std::string::npos);
   EXPECT_EQ(CheckAt("20241219-14:00:00"),
-            GbkToTerminal("自动备份失败: 套账2 备份时间已过，今天没有备份: 未打开: cannot connect\n"));
+            GbkToTerminal("自动备份失败: 套账2 备份时间已过，20241219没有备份: 未打开: cannot connect\n"));
   EXPECT_EQ(RingNumber(2), 1);
   EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
-                                 "select * from GlobalConfig where mainid = 'auto2' and tt = '20241219'"),
-            0);
+                                 "select * from GlobalConfig where mainid = 'auto2' and tt = '20241219' and dd = 1"),
+            1)
+      << "failed that day, its number kept";
+  Restart();
+  m_app->Settings().service.dataCount = 2;
+  EXPECT_EQ(
+      CheckAt("20241219-13:30:00"),
+      GbkToTerminal(std::string("自动备份跳过: 今天(20241219)的自动备份已在这次启动前运行过，其中套账2的备份失败\n")));
 }
 
 // A retry belongs to the hour in which its set failed: a new hour saved in
@@ -889,6 +992,118 @@ TEST_F(AutoBackupRun, ARowThatHoldsNoEarlierDayIsBackedUp) {
     SetOne().Execute("update GlobalConfig set tt = '" + std::string(c.hourDay) + "' where mainid = 'auto'");
     Restart();
     EXPECT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(++number) + "\n"));
+  }
+}
+
+// A waiting set turned off is not tried while it stays off, told once, and
+// its row is not left waiting; turned on again within the hour, it is tried
+// at once, into the ring file of its first try.
+TEST_F(AutoBackupRun, ASetTurnedOffAndOnWhileItWaitsIsTriedAgain) {
+  OpenSetTwo();
+  const std::string later = m_dir + "/later";
+  SetTargets({{2, later + "/data2"}});
+  ASSERT_NE(CheckAt("20241217-13:00:00").find(GbkToTerminal("稍后再试")), std::string::npos);
+  auto turn = [&](const char* flag) {
+    CGlobalConfigRec row = BackupTargetKey(2);
+    ASSERT_EQ(SetOne().FindGlobalConfigByKey(row), 1);
+    row.Changer = flag;
+    SetOne().SaveGlobalConfig(row);
+  };
+  turn("N");
+  EXPECT_EQ(CheckAt("20241217-13:01:00"), GbkToTerminal("自动备份: 套账2的自动备份已关闭，不再重试\n"));
+  EXPECT_EQ(CheckAt("20241217-13:20:00"), "") << "told once";
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
+                                 "select * from GlobalConfig where mainid = 'auto2' and dd in (2, 4)"),
+            0);
+  turn("Y");
+  std::filesystem::create_directories(later);
+  EXPECT_EQ(CheckAt("20241217-13:21:00"), GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu1.mdb\n"));
+  EXPECT_EQ(RingNumber(2), 1);
+  CloseSets({2});
+}
+
+// A set waiting when the server stops: a start after its hour (minutes
+// later, or the next day) tells it as without its backup that day, naming
+// the day, and counts it as failed; a start inside the hour tries it again
+// into the ring file of its first try, which it keeps through every failed
+// try, its set not open included.
+TEST_F(AutoBackupRun, ASetWaitingAtAStopIsToldOrTriedAgainAtTheNextStart) {
+  OpenSetTwo();
+  const std::string later = m_dir + "/later";
+  SetTargets({{2, later + "/data2"}});
+  const struct {
+    const char *day, *start;
+  } cases[] = {{"20241217", "20241217-14:02:00"}, {"20241218", "20241219-09:00:00"}};
+  int32_t number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    const std::string day = c.day;
+    ASSERT_NE(CheckAt((day + "-13:00:00").c_str()).find(GbkToTerminal("稍后再试")), std::string::npos);
+    EXPECT_EQ(CheckAt((day + "-13:50:00").c_str()), "");
+    Restart();
+    ++number;
+    EXPECT_EQ(CheckAt(c.start),
+              GbkToTerminal("自动备份失败: 套账2 备份时间已过，" + day + "没有备份: 服务器在重试之前停止了\n"));
+    EXPECT_EQ(
+        testshell::CountRows(m_app->AccountSetFilePath(1),
+                             "select * from GlobalConfig where mainid = 'auto2' and dd = 1 and tt = '" + day + "'"),
+        1);
+    EXPECT_EQ(RingNumber(2), number);
+  }
+
+  ASSERT_NE(CheckAt("20241220-13:00:00").find(GbkToTerminal("稍后再试")), std::string::npos);
+  CloseSets({2});
+  Restart();
+  m_app->Settings().service.dataCount = 2;
+  std::atomic<bool> answers{false};
+  ConnectWhileItAnswers(2, answers);
+  EXPECT_EQ(CheckAt("20241220-13:05:00"), GbkToTerminal("自动备份失败: 套账2 未打开: cannot connect，稍后再试\n"));
+  EXPECT_EQ(CheckAt("20241220-13:06:00"), "");
+  answers = true;
+  ASSERT_TRUE(OpenAfterThePause(2));
+  std::filesystem::create_directories(later);
+  EXPECT_EQ(CheckAt("20241220-13:08:00"), GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu3.mdb\n"));
+  EXPECT_EQ(RingNumber(2), 3);
+  CloseSets({2});
+}
+
+// Rows of an earlier version, which kept 0 in dd for a made backup and a
+// failed one alike, tell nothing of the day: a start inside their hour tries
+// the set again, though the day counted.
+TEST_F(AutoBackupRun, AnEarlierVersionsRowsAreTriedAgainInTheirHour) {
+  ASSERT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
+  SetOne().Execute(std::string("update GlobalConfig set dd = 0 where mainid like 'auto%'"));
+  Restart();
+  const std::string printed = CheckAt("20241217-13:20:00");
+  EXPECT_TRUE(Printed(printed, Succeeded(2))) << printed;
+  EXPECT_TRUE(Printed(printed, kSkippedToday)) << printed;
+}
+
+// An enabled set claims its ring whether it can be backed up or not: a set
+// with nothing to copy now keeps a higher set out of its ring, as the
+// settings dialog does.
+TEST_F(AutoBackupRun, ASetThatCannotBeBackedUpNowStillClaimsItsRing) {
+  OpenSet(3);
+  SetTargets({{2, m_dir + "/flowfile/shared"}, {3, m_dir + "/flowfile/./shared"}});
+  const std::string printed = BackUpForTheDay();
+  EXPECT_TRUE(Printed(printed, "自动备份失败: 套账3 目标文件 " + m_dir +
+                                   "/flowfile/./shared 与套账2的是同一组备份文件，套账3不备份，以免替换套账2的备份"))
+      << printed;
+  EXPECT_FALSE(std::filesystem::exists(m_dir + "/flowfile/sharedabu1.mdb"));
+  CloseSets({3});
+  const struct {
+    std::vector<BackupTarget> targets;
+    std::vector<int32_t> owners;
+  } cases[] = {
+      {{{"/a/x", true}, {"/a/x", true}, {"/a//x", true}}, {0, 1, 1}},
+      {{{"/a/x", false}, {"/a/x", true}, {"/a/x", true}}, {0, 0, 2}},
+      {{{" ", true}, {" ", true}, {"/a/y", true}}, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    std::array<BackupTarget, kAutoBackupSets> targets;
+    std::copy(c.targets.begin(), c.targets.end(), targets.begin());
+    const std::array<int32_t, kAutoBackupSets> owners = RingOwners(targets);
+    EXPECT_EQ(std::vector<int32_t>(owners.begin(), owners.begin() + 3), c.owners) << c.targets[2].prefix;
   }
 }
 

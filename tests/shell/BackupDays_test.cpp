@@ -428,7 +428,7 @@ TEST_F(BackupDays, ASetWhoseFolderCameWithinTheHourIsBackedUpInIt) {
     EXPECT_EQ(server->Output().find("备份时间已过"), std::string::npos) << server->Output();
   }
   EXPECT_EQ(CountRows(ring, "select * from UserInfo where userid = 'two'"), 1);
-  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 0"), 1);
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 3"), 1);
   EXPECT_TRUE(StoredDayIs("20260601"));
   EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb", "data3abu1.mdb"}));
 }
@@ -449,7 +449,7 @@ TEST_F(BackupDays, AClockSteppedOverTheHourMakesTheDaysBackup) {
     return "自动备份失败: 套账3 " + m_dir + "/missing/data3abu" + std::to_string(number) + ".mdb: 目标文件夹 " + m_dir +
            "/missing 不能使用: No such file or directory";
   };
-  const std::string hourEnded = "自动备份失败: 套账3 备份时间已过，今天没有备份: ";
+  const std::string hourEnded = "自动备份失败: 套账3 备份时间已过，20260531没有备份: ";
   const std::string passedOver = "自动备份: 时钟越过了备份时间(13点)，现在做今天(20260601)的备份";
   std::string output;
   {
@@ -471,48 +471,25 @@ TEST_F(BackupDays, AClockSteppedOverTheHourMakesTheDaysBackup) {
   EXPECT_TRUE(StoredDayIs("20260601"));
 }
 
-// The day backed up, a start on it and the clock set back a day, into that
-// earlier day's hour: the server says that it waits for the clock and backs
-// nothing up; put forward to the backed-up day's hour again, it says
-// that the day's backup ran before this start. The start is before the
-// hour, so that this line, told at the run's first tick in the hour of the
-// stored day, shows the tick after the forward step. The tick in the earlier
-// day's hour is the told one when its stamp says 13:; when the test was
-// slow enough to let the first tick after the step back come before 13:00,
-// the clock goes back once more, to 13:00, where the tick after the skip
-// line tells the wait again.
-TEST_F(BackupDays, AClockSetBackADayMakesNoBackup) {
-  MakeThreeSets();
-  if (HasFatalFailure()) return;
+// A clock a year fast across the hour: that day is backed up and stored.
+// Put back to a minute before the hour, the server says that the stored day
+// is later than the clock's, naming both, and makes the day's backup at its
+// hour, storing the clock's day.
+TEST_F(BackupDays, AStoredDayAYearAheadStopsNoBackup) {
   {
-    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30");
-    for (int set = 1; set <= 3; ++set) {
-      ASSERT_TRUE(server->WaitFor(Succeeded(1, set), kTicksCeilingSeconds)) << server->Output();
-    }
-    Stop(*server);
-  }
-  const std::string behind =
-      "自动备份暂停: 时钟的日期(20260531)早于上次自动备份的日期(20260601)，时钟改正之前不做自动备份";
-  std::string output;
-  {
-    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:00:00");
-    StepClockTo("2026-05-31 12:59:30");
-    ASSERT_TRUE(server->WaitFor(behind, kTicksCeilingSeconds)) << server->Output();
-    const bool toldInTheHour = StampsOf(server->Output(), behind).at(0) >= "20260531-13:00:00";
-    StepClockTo("2026-06-01 13:05:00");
-    ASSERT_TRUE(server->WaitFor("自动备份跳过: 今天(20260601)的自动备份已在这次启动前运行过", kTicksCeilingSeconds))
+    std::unique_ptr<CServerProcess> server = StartAt("2028-03-01 12:59:30");
+    ASSERT_TRUE(server->WaitFor(Succeeded(1), kTicksCeilingSeconds)) << server->Output();
+    StepClockTo("2027-03-01 12:59:00");
+    ASSERT_TRUE(server->WaitFor("自动备份: 上次自动备份的日期(20280301)晚于时钟的日期(20270301)，按时钟的日期照常备份",
+                                kTicksCeilingSeconds))
         << server->Output();
-    if (!toldInTheHour) {
-      StepClockTo("2026-05-31 13:00:00");
-      ASSERT_TRUE(server->WaitFor(behind, kTicksCeilingSeconds)) << server->Output();
-    }
+    ASSERT_TRUE(server->WaitFor(Succeeded(2), kTicksCeilingSeconds)) << server->Output();
     Stop(*server);
-    output = server->Output();
+    EXPECT_EQ(StampsOf(server->Output(), Succeeded(2)).at(0).substr(0, 12), "20270301-13:") << server->Output();
   }
-  EXPECT_EQ(output.find("自动备份成功"), std::string::npos) << output;
-  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb", "data2abu1.mdb", "data3abu1.mdb"}));
-  EXPECT_TRUE(StoredDayIs("20260601"));
-  EXPECT_EQ(SettingRows("mainid in ('auto1', 'auto2', 'auto3') and nn = 1 and tt = '20260601'"), 3);
+  EXPECT_TRUE(StoredDayIs("20270301"));
+  EXPECT_EQ(SettingRows("mainid = 'auto1' and nn = 2 and tt = '20270301' and dd = 3"), 1);
+  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb", "data1abu2.mdb"}));
 }
 
 // Set 1 keeps every set's backup settings, so while it cannot be opened no
@@ -611,7 +588,7 @@ TEST_F(BackupDays, SetsWhoseDataSourcesCameAfterTheStartAreOpenedWhenNeeded) {
   EXPECT_EQ(CountRows(RingFile(1, 2), "select * from UserInfo where userid = 'two'"), 1);
   EXPECT_EQ(CountRows(RingFile(1, 2), "select * from UserInfo where userid = 'three'"), 0);
   EXPECT_EQ(CountRows(RingFile(1, 3), "select * from UserInfo where userid = 'three'"), 1);
-  EXPECT_EQ(SettingRows("mainid in ('auto2', 'auto3') and nn = 1 and tt = '20260601' and dd = 0"), 2);
+  EXPECT_EQ(SettingRows("mainid in ('auto2', 'auto3') and nn = 1 and tt = '20260601' and dd = 3"), 2);
 }
 
 // Set 2 on PostgreSQL, open at the start, its sessions ended before the
@@ -651,7 +628,7 @@ TEST_F(BackupDays, ASetWhoseSessionEndedBeforeTheHourIsBackedUpOnceItReconnects)
     EXPECT_EQ(std::count(ended.begin(), ended.end(), pid), 0) << "a session that was ended: " << pid;
   }
   EXPECT_EQ(CountRows(RingFile(1, 2), "select * from UserInfo where userid = 'two'"), 1);
-  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 0"), 1);
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 3"), 1);
   EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb", "data2abu1.mdb"}));
 }
 
@@ -748,6 +725,57 @@ TEST_F(BackupDays, AHungDataSourceHoldsNobodyAtTheHour) {
   EXPECT_EQ(testnet::LoginOutcome(m_nPort, "admin.secret.1..001"), "END");
   EXPECT_TRUE(host.LastStillOpen()) << "set 1 was served while the hour's try of set 2 hung";
   Stop(*server);
+}
+
+// Set 2's target folder is missing through six tries of the hour, the
+// clock stepped to each (0, 8, 16, 24, 32 and 40 minutes past), and made
+// then: the set is backed up within the hour. Retries say nothing, so the
+// test sleeps a tick's length between steps; a late tick only makes fewer
+// tries, whose pauses are shorter.
+TEST_F(BackupDays, ASetWhoseFolderCameAtMinuteFortyIsBackedUpInTheHour) {
+  MakeThreeSets();
+  if (HasFatalFailure()) return;
+  SetTarget(2, m_dir + "/later/data2");
+  const std::string ring = m_dir + "/later/data2abu1.mdb";
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30");
+    ASSERT_TRUE(server->WaitFor("自动备份失败: 套账2 " + ring + ": 目标文件夹 ", kTicksCeilingSeconds))
+        << server->Output();
+    for (const char* minute : {"07", "15", "23", "31", "39"}) {
+      StepClockTo(std::string("2026-06-01 13:") + minute + ":30");
+      for (unsigned left = 65; left > 0;) left = ::sleep(left);
+    }
+    std::filesystem::create_directory(m_dir + "/later");
+    StepClockTo("2026-06-01 13:48:30");
+    ASSERT_TRUE(server->WaitFor("自动备份成功: 套账2 " + ring, kTicksCeilingSeconds)) << server->Output();
+    Stop(*server);
+    EXPECT_EQ(server->Output().find("备份时间已过"), std::string::npos) << server->Output();
+  }
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 3"), 1);
+  EXPECT_TRUE(StoredDayIs("20260601"));
+}
+
+// Set 2 waiting for a retry when the server stops: a start at 14:02 tells
+// it as without its backup that day, and the day counts.
+TEST_F(BackupDays, ASetWaitingAtTheStopIsToldByAStartAfterTheHour) {
+  MakeThreeSets();
+  if (HasFatalFailure()) return;
+  SetTarget(2, m_dir + "/later/data2");
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30");
+    ASSERT_TRUE(server->WaitFor("，稍后再试", kTicksCeilingSeconds)) << server->Output();
+    Stop(*server);
+  }
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 2"), 1);
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 14:02:00");
+    ASSERT_TRUE(server->WaitFor("自动备份失败: 套账2 备份时间已过，20260601没有备份: 服务器在重试之前停止了",
+                                kTicksCeilingSeconds))
+        << server->Output();
+    Stop(*server);
+  }
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 1"), 1);
+  EXPECT_TRUE(StoredDayIs("20260601"));
 }
 
 }  // namespace
