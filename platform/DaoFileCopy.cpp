@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "platform/Charsets.h"
+
 namespace {
 
 struct SqliteFile {
@@ -83,19 +85,19 @@ void StartWritingBack(const std::string& path) {
 
 void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath) {
   const std::string partial = PartialCopyPath(targetPath);
-  CopyIntoNewFile(source, partial, true, "cannot copy the database to " + targetPath);
+  CopyIntoNewFile(source, partial, true, "cannot copy the database to " + FileNameToGbk(targetPath));
   PutDatabaseFileInPlace(partial, targetPath);
 }
 
 std::string PartialCopyPath(const std::string& targetPath) { return targetPath + ".part"; }
 
 void CopyDatabaseToPrivateFile(const CDaoDatabase& source, const std::string& path) {
-  CopyIntoNewFile(source, path, false, "cannot copy the database to " + path);
+  CopyIntoNewFile(source, path, false, "cannot copy the database to " + FileNameToGbk(path));
   StartWritingBack(path);
 }
 
 void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPath) {
-  const std::string what = "cannot put the database in place at " + targetPath;
+  const std::string what = "cannot put the database in place at " + FileNameToGbk(targetPath);
   try {
     SyncFile(path, what);
   } catch (...) {
@@ -109,7 +111,7 @@ void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPa
 }
 
 void ReplaceDatabaseFromFile(CDaoDatabase& target, const std::string& sourcePath) {
-  const std::string what = "cannot read the database " + sourcePath;
+  const std::string what = "cannot read the database " + FileNameToGbk(sourcePath);
   SqliteFile source;
   RaiseIf(sqlite3_open_v2(sourcePath.c_str(), &source.handle, SQLITE_OPEN_READONLY, nullptr), source.handle, what);
   // Reading the schema proves the file is a database before anything changes.

@@ -42,7 +42,7 @@ void MakeParentFolder(const std::string& path) {
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   std::error_code error;
   if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  if (error) throw CDbError(folder.string() + ": " + error.message());
+  if (error) throw CDbError(FileNameToGbk(folder.string()) + ": " + error.message());
 }
 
 // Makes the folder where it is missing; false, with the reason, when it
@@ -100,7 +100,7 @@ int OpenSetFileDescriptor(const std::string& path, bool& created) {
     created = fd >= 0;
     if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   }
-  if (fd < 0) throw CDbError(path + ": " + SystemReason());
+  if (fd < 0) throw CDbError(FileNameToGbk(path) + ": " + SystemReason());
   return fd;
 }
 
@@ -434,7 +434,7 @@ void CServerApp::OpenSetFile(int32_t set, const std::string& path) {
   int& descriptor = m_setFileDescriptors[set];
   descriptor = OpenSetFileDescriptor(path, created);
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    throw CDbError(path + ": " +
+    throw CDbError(FileNameToGbk(path) + ": " +
                    (errno == EWOULDBLOCK ? "in use by another server, or by another set of this one" : SystemReason()));
   }
   int tablesCreated = 0;
