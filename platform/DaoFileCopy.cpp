@@ -112,8 +112,13 @@ void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPa
 
 void ReplaceDatabaseFromFile(CDaoDatabase& target, const std::string& sourcePath) {
   const std::string what = "cannot read the database " + FileNameToGbk(sourcePath);
+  // Opened to write, though nothing is written: only a connection that may
+  // write can, as the file's last one, fold a WAL-mode file's log back into it
+  // at its close and remove the log and its index; a read-only one leaves
+  // both beside the administrator's file. A file that may only be read is
+  // opened read-only by SQLite all the same.
   SqliteFile source;
-  RaiseIf(sqlite3_open_v2(sourcePath.c_str(), &source.handle, SQLITE_OPEN_READONLY, nullptr), source.handle, what);
+  RaiseIf(sqlite3_open_v2(sourcePath.c_str(), &source.handle, SQLITE_OPEN_READWRITE, nullptr), source.handle, what);
   // Reading the schema proves the file is a database before anything changes.
   RaiseIf(sqlite3_exec(source.handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), source.handle,
           what);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -336,6 +337,37 @@ TEST_F(ConsoleCommands, ImportReplacesTheSetAndLogsEveryUserOff) {
   EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
 }
 
+// The companions that SQLite keeps beside a database file, there or not.
+std::vector<std::string> FilesBeside(const std::string& file) {
+  std::vector<std::string> there;
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    if (std::filesystem::exists(file + suffix)) there.push_back(file + suffix);
+  }
+  return there;
+}
+
+// An import reads its source and leaves nothing beside it, after a normal
+// stop too, also where the source is in WAL mode (a copy of a set's file, a
+// ring file of the automatic backup), whose log a reader must read.
+TEST_F(ConsoleCommands, AnImportLeavesNothingBesideItsSource) {
+  const std::string source = m_dir + "/bk1.mdb";
+  Dialog("套账备份", {"套账1", "bk1.mdb"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账备份成功"));
+  Execute(source, "insert into UserInfo (userid, CompCode, active) values ('u1', '001', 'Y')");  // now in WAL mode
+  ASSERT_EQ(FilesBeside(source), std::vector<std::string>{});
+  Dialog("套账导入", {"bk1.mdb", "套账2"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账导入成功")) << m_server->Output();
+  EXPECT_EQ(FilesBeside(source), std::vector<std::string>{});
+  m_server->Signal(SIGTERM);
+  EXPECT_EQ(m_server->WaitExit(), 0);
+  EXPECT_EQ(FilesBeside(source), std::vector<std::string>{});
+  EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'u1'"), 1);
+}
+
 // The automatic backup's rows belong to the server: an import into set 1,
 // or a copy of another set's base data there, leaves them as they stood,
 // whether the source lacks them or brings its own (an older ring number and
@@ -655,6 +687,16 @@ TEST_P(OdbcSetCommands, TheFileThatAnImportLeftOpenIsNoBackupTargetButImportsAga
   for (const char* line : {"", "", "2"}) m_server->Type(line);
   Confirmed({"套账导入", "bk.mdb", "套账1"}, "套账导入成功");
   EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
+}
+
+// The spare connection that reads the import's source leaves nothing beside
+// it once a normal stop closes it.
+TEST_P(OdbcSetCommands, ImportLeavesNothingBesideItsSourceAfterAStop) {
+  Confirmed({"套账备份", "套账1", "bk.mdb"}, "套账备份成功");
+  Confirmed({"套账导入", "bk.mdb", "套账1"}, "套账导入成功");
+  m_server->Signal(SIGTERM);
+  EXPECT_EQ(m_server->WaitExit(), 0);
+  EXPECT_EQ(FilesBeside(m_dir + "/bk.mdb"), std::vector<std::string>{});
 }
 
 TEST_P(OdbcSetCommands, ImportNamesAndCountsTheRowsTheSetRefuses) {
