@@ -301,7 +301,8 @@ void CServerApp::InstallServices() {
 int CServerApp::LoadConfigAndOpenLog() {
   errno = 0;
   if (!m_config.Load(ProgramPath(kConfigFile))) {
-    m_strConfigProblem = ProgramPath(kConfigFile) + ": " + (errno != 0 ? SystemReason() : "cannot be read");
+    m_strConfigProblem =
+        FileNameToGbk(ProgramPath(kConfigFile)) + ": " + (errno != 0 ? SystemReason() : "cannot be read");
   }
   SetTitle(std::string(kTitle) + " (" + FormatInt(m_settings.server.listenPort) + ")");
   // The log file is held with an exclusive lock for the whole run: a second
@@ -309,12 +310,13 @@ int CServerApp::LoadConfigAndOpenLog() {
   const std::string logPath = ProgramPath(kLogFile);
   m_hLogFile = ::open(logPath.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (m_hLogFile < 0) {
-    MessageBox("cannot create the log file " + logPath + ": " + SystemReason(), BoxButtons::kOk);
+    MessageBox("cannot create the log file " + FileNameToGbk(logPath) + ": " + SystemReason(), BoxButtons::kOk);
     return 0;
   }
   if (::flock(m_hLogFile, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
-    MessageBox(held ? std::string("服务器已经启动") : "cannot lock the log file " + logPath + ": " + SystemReason(),
+    MessageBox(held ? std::string("服务器已经启动")
+                    : "cannot lock the log file " + FileNameToGbk(logPath) + ": " + SystemReason(),
                BoxButtons::kOk);
     return 0;
   }
