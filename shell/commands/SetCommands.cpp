@@ -42,20 +42,20 @@ namespace commands {
 void OnBackup(CServerApp& app, CConsole& console) {
   std::string setText, target;
   int32_t set = 0;
-  bool ok = RunDialog(
-      console, "数据备份", {{"备份套账：", &setText, SetChoices()}, PathField("目标文件：", &target, kTargetRefusal)},
-      [&] {
-        if (target.empty() || IsOpenDatabaseFile(app.BackupHost(), ChosenPath(app, target), SpareFile::kIncluded)) {
-          console.MessageBox(kTargetRefusal, BoxButtons::kOk);
-          return false;
-        }
-        set = ReadSetChoice(setText);
-        if (!set || !CanBackUp(app.BackupHost(), set)) {
-          console.MessageBox("请选择正确的数据源", BoxButtons::kOk);
-          return false;
-        }
-        return Confirmed(console, "您确定要将“" + setText + "” 中的数据备份到您指定目标文件吗？");
-      });
+  const std::vector<DialogField> fields = {{"备份套账：", &setText, SetChoices()},
+                                           PathField("目标文件：", &target, kTargetRefusal)};
+  bool ok = RunDialog(console, "数据备份", fields, [&] {
+    if (target.empty() || IsOpenDatabaseFile(app.BackupHost(), ChosenPath(app, target), SpareFile::kIncluded)) {
+      console.MessageBox(kTargetRefusal, BoxButtons::kOk);
+      return false;
+    }
+    set = ReadSetChoice(setText);
+    if (!set || !CanBackUp(app.BackupHost(), set)) {
+      console.MessageBox("请选择正确的数据源", BoxButtons::kOk);
+      return false;
+    }
+    return Confirmed(console, "您确定要将“" + setText + "” 中的数据备份到您指定目标文件吗？");
+  });
   if (!ok) return;
   RunUnderWaitingTitle(app, console, "正在备份套账，这可能需要几分钟，请稍侯 ... ", "套账备份成功", [&] {
     return BackupAccountSet(app.BackupHost(), set, ChosenPath(app, target), PrintRefusedRows(console));
