@@ -7,6 +7,7 @@
 #include "db/RecordIo.h"
 #include "db/RowAccess.h"
 #include "msg/TextHelpers.h"
+#include "platform/Charsets.h"
 #include "platform/Gbk.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
@@ -109,7 +110,8 @@ void CTableCache::Open(const std::string& path) {
   // A table left without slots would answer its saves with 1 and keep nothing.
   for (const TableEntry& table : CatalogTables()) {
     if (table.flags.cache == CacheForm::kSeek && m_templateTables[CatalogPosition(table)].empty()) {
-      throw CDbError("template " + path + ": table " + table.name + " is there only under another letter case");
+      throw CDbError("template " + FileNameToGbk(path) + ": table " + table.name +
+                     " is there only under another letter case");
     }
   }
 }

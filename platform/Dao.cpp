@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/Charsets.h"
 #include "platform/GbkCollation.h"
 #include "platform/JetSql.h"
 #include "platform/PackedRows.h"
@@ -348,20 +349,21 @@ static sqlite3* OpenFile(const std::string& path, int flags, TextComparison* com
   // tool's own): without its own lock, which SQLite would otherwise take and
   // free at every call, a read of a row's every column among them.
   if (sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, BatchedWalVfsName()) != SQLITE_OK) {
-    std::string message = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    std::string message =
+        "cannot open database " + FileNameToGbk(path) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close_v2(db);
     throw CDbError(message);
   }
   sqlite3_busy_timeout(db, 5000);
   if (sqlite3_create_collation_v2(db, kGbkCollationName, SQLITE_UTF8, comparison, &CompareGbkNoCase, nullptr) !=
       SQLITE_OK) {
-    std::string message = "cannot open database " + path + ": " + sqlite3_errmsg(db);
+    std::string message = "cannot open database " + FileNameToGbk(path) + ": " + sqlite3_errmsg(db);
     sqlite3_close_v2(db);
     throw CDbError(message);
   }
   const char* setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
   if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    std::string message = "cannot open database " + path + ": " + sqlite3_errmsg(db);
+    std::string message = "cannot open database " + FileNameToGbk(path) + ": " + sqlite3_errmsg(db);
     sqlite3_close_v2(db);
     throw CDbError(message);
   }

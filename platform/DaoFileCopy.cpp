@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "platform/Charsets.h"
+
 namespace {
 
 struct SqliteFile {
@@ -83,19 +85,19 @@ void StartWritingBack(const std::string& path) {
 
 void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath) {
   const std::string partial = PartialCopyPath(targetPath);
-  CopyIntoNewFile(source, partial, true, "cannot copy the database to " + targetPath);
+  CopyIntoNewFile(source, partial, true, "cannot copy the database to " + FileNameToGbk(targetPath));
   PutDatabaseFileInPlace(partial, targetPath);
 }
 
 std::string PartialCopyPath(const std::string& targetPath) { return targetPath + ".part"; }
 
 void CopyDatabaseToPrivateFile(const CDaoDatabase& source, const std::string& path) {
-  CopyIntoNewFile(source, path, false, "cannot copy the database to " + path);
+  CopyIntoNewFile(source, path, false, "cannot copy the database to " + FileNameToGbk(path));
   StartWritingBack(path);
 }
 
 void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPath) {
-  const std::string what = "cannot put the database in place at " + targetPath;
+  const std::string what = "cannot put the database in place at " + FileNameToGbk(targetPath);
   try {
     SyncFile(path, what);
   } catch (...) {
@@ -109,9 +111,14 @@ void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPa
 }
 
 void ReplaceDatabaseFromFile(CDaoDatabase& target, const std::string& sourcePath) {
-  const std::string what = "cannot read the database " + sourcePath;
+  const std::string what = "cannot read the database " + FileNameToGbk(sourcePath);
+  // Opened to write, though nothing is written: only a connection that may
+  // write can, as the file's last one, fold a WAL-mode file's log back into it
+  // at its close and remove the log and its index; a read-only one leaves
+  // both beside the administrator's file. A file that may only be read is
+  // opened read-only by SQLite all the same.
   SqliteFile source;
-  RaiseIf(sqlite3_open_v2(sourcePath.c_str(), &source.handle, SQLITE_OPEN_READONLY, nullptr), source.handle, what);
+  RaiseIf(sqlite3_open_v2(sourcePath.c_str(), &source.handle, SQLITE_OPEN_READWRITE, nullptr), source.handle, what);
   // Reading the schema proves the file is a database before anything changes.
   RaiseIf(sqlite3_exec(source.handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), source.handle,
           what);

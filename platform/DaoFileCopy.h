@@ -29,6 +29,7 @@ void CopyDatabaseToPrivateFile(const CDaoDatabase& source, const std::string& pa
 void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPath);
 
 // Replaces the whole content of the open database by that of the database
-// file at sourcePath, in one step. Raises CDbError when the file cannot be
-// read as a database; the open database is then unchanged.
+// file at sourcePath, in one step; the source's rows stay as they are, and
+// nothing is left beside it. Raises CDbError when the file cannot be read as
+// a database; the open database is then unchanged.
 void ReplaceDatabaseFromFile(CDaoDatabase& target, const std::string& sourcePath);

@@ -13,6 +13,7 @@
 #include "db/RequestTransaction.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
+#include "platform/Charsets.h"
 #include "shell/Console.h"
 
 namespace {
@@ -438,14 +439,15 @@ CAutoBackup::TryResult CAutoBackup::BackUpSet(int32_t set, const std::string& da
   }
   if (sharedWith != 0) {
     TellOutcome(set, "失败",
-                "目标文件 " + record.target + " 与" + SetName(sharedWith) + "的是同一组备份文件，" + SetName(set) +
+                "目标文件 " + FileNameToGbk(BackupFileName(record.target)) + " 与" + SetName(sharedWith) + "的是同一组备份文件，" + SetName(set) +
                     "不备份，以免替换" + SetName(sharedWith) + "的备份");
     return {Outcome::kRefused, {}};
   }
   const int32_t number = TakeRingNumber(set, day);
-  // The lines name the file as the row does; the file system by its own name.
-  const std::string file = BackupRingFile(record.target, number);
-  const std::string path = BackupFileName(file);
+  // The file system takes the file by its own name, and the lines show that
+  // name converted once, so that a character GBK lacks never names another file.
+  const std::string path = BackupFileName(BackupRingFile(record.target, number));
+  const std::string file = FileNameToGbk(path);
   if (IsHeldByACommand(path)) return {Outcome::kFailed, "目标文件 " + file + " 是正在进行的导入要读的文件", true};
   // Between commands the spare connection only keeps the file that the last
   // import read: it lets go of it (its log moved into it) for the ring.

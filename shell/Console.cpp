@@ -1,36 +1,11 @@
 #include "shell/Console.h"
 
-#include <iconv.h>
-#include <langinfo.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "net/MainLoop.h"
-
-std::string ConvertCharset(std::string_view text, const std::string& from, const std::string& to) {
-  iconv_t cd = iconv_open(to.c_str(), from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
-  std::string out;
-  std::string in(text);
-  char* inPtr = in.data();
-  size_t inLeft = in.size();
-  char buffer[1024];
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    out.append(buffer, outPtr - buffer);
-    if (result == static_cast<size_t>(-1) && errno != E2BIG) {
-      out.push_back('?');  // a byte or character that cannot be converted
-      ++inPtr;
-      --inLeft;
-    }
-  }
-  iconv_close(cd);
-  return out;
-}
 
 namespace {
 
@@ -47,7 +22,7 @@ class CTerminalIo : public CConsoleIo {
     }
   }
 
-  bool ReadLine(std::string& gbkLine) override {
+  bool ReadLine(TypedLine& line) override {
     std::string raw;
     char c;
     for (;;) {
@@ -61,7 +36,7 @@ class CTerminalIo : public CConsoleIo {
       raw.push_back(c);
     }
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    gbkLine = ConvertCharset(raw, m_strCharset, "GBK");
+    line.text = TerminalToGbk(raw, &line.unheld);
     return true;
   }
 
@@ -81,17 +56,7 @@ class CTerminalIo : public CConsoleIo {
 
 }  // namespace
 
-std::string TerminalCharset() {
-  std::string codeset = nl_langinfo(CODESET);
-  if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII") return "UTF-8";
-  return codeset;
-}
-
 std::string GbkToTerminal(std::string_view gbkText) { return ConvertCharset(gbkText, "GBK", TerminalCharset()); }
-
-std::string GbkToFileName(std::string_view gbkPath) { return GbkToTerminal(gbkPath); }
-
-std::string FileNameToGbk(std::string_view path) { return ConvertCharset(path, TerminalCharset(), "GBK"); }
 
 std::unique_ptr<CConsoleIo> MakeTerminalIo(int inFd, int outFd) { return std::make_unique<CTerminalIo>(inFd, outFd); }
 
@@ -111,7 +76,7 @@ void CConsole::Start(std::function<void(const std::string&)> onCommand) {
 }
 
 void CConsole::ReadLines() {
-  std::string line;
+  TypedLine line;
   while (m_pIo->ReadLine(line)) {
     {
       std::lock_guard guard(m_linesLock);
@@ -130,7 +95,7 @@ void CConsole::DispatchLines() {
     {
       std::lock_guard guard(m_linesLock);
       if (m_lines.empty()) return;
-      line = std::move(m_lines.front());
+      line = std::move(m_lines.front().text);
       m_lines.pop_front();
     }
     if (m_onCommand) m_onCommand(line);
@@ -154,6 +119,13 @@ bool CConsole::ReadPassword(std::string_view prompt, std::string& line) {
 }
 
 bool CConsole::ReadLine(std::string& line) {
+  TypedLine typed;
+  if (!ReadLine(typed)) return false;
+  line = std::move(typed.text);
+  return true;
+}
+
+bool CConsole::ReadLine(TypedLine& line) {
   auto lineReady = [this] {
     std::lock_guard guard(m_linesLock);
     return !m_lines.empty() || m_bInputEnded;
@@ -203,17 +175,18 @@ bool IsCheckBoxAnswer(const std::string& answer) { return answer.empty() || IsYe
 
 // Reads the field's answer after its prompt: a check box asks again until
 // it is answered Yes or No (or Enter); false at the end of input.
-bool ReadAnswer(CConsole& console, const DialogField& field, const std::string& prompt, std::string& answer) {
-  if (field.isPassword) return console.ReadPassword(prompt, answer);
+bool ReadAnswer(CConsole& console, const DialogField& field, const std::string& prompt, TypedLine& answer) {
+  if (field.isPassword) return console.ReadPassword(prompt, answer.text);
   do {
     console.Print(prompt);
     if (!console.ReadLine(answer)) return false;
-  } while (field.isCheckBox && !IsCheckBoxAnswer(answer));
+  } while (field.isCheckBox && !IsCheckBoxAnswer(answer.text));
   return true;
 }
 
-// Asks one field; false at the end of input.
-bool AskField(CConsole& console, const DialogField& field) {
+// Asks one field; false at the end of input. unheld keeps what the field's
+// value could not hold of what was typed: Enter keeps it with the value.
+bool AskField(CConsole& console, const DialogField& field, std::string& unheld) {
   if (field.isReadOnly) {
     console.Print(field.label + *field.value + "\n");
     return true;
@@ -226,25 +199,38 @@ bool AskField(CConsole& console, const DialogField& field) {
   }
   if (field.isCheckBox) prompt += " (Y/N)";
   prompt += " [" + ShownValue(field) + "] ";
-  std::string answer;
+  TypedLine answer;
   if (!ReadAnswer(console, field, prompt, answer)) return false;
-  if (!answer.empty() && field.isCheckBox) {
-    *field.value = IsYes(answer) ? "Y" : "N";
-  } else if (!answer.empty()) {
-    *field.value = answer;
+  if (!answer.text.empty() && field.isCheckBox) {
+    *field.value = IsYes(answer.text) ? "Y" : "N";
+  } else if (!answer.text.empty()) {
+    *field.value = answer.text;
+    unheld = answer.unheld;
   }
   if (field.afterAnswer) field.afterAnswer();
   return true;
+}
+
+// Refuses, in its field's box, the first path whose typed text lost
+// characters; unheld[i] is what field i lost.
+bool AnyPathRefused(CConsole& console, const std::vector<DialogField>& fields, const std::vector<std::string>& unheld) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].pathRefusal.empty() || unheld[i].empty()) continue;
+    console.MessageBox(fields[i].pathRefusal + "：路径中的字符 " + unheld[i] + " 不能用GBK表示", BoxButtons::kOk);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 bool RunDialog(CConsole& console, std::string_view title, const std::vector<DialogField>& fields,
                const std::function<bool()>& onOk, std::string_view okCaption) {
+  std::vector<std::string> unheld(fields.size());
   for (;;) {
     console.Print("-- " + std::string(title) + " --\n");
-    for (const DialogField& field : fields) {
-      if (!AskField(console, field)) return false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (!AskField(console, fields[i], unheld[i])) return false;
     }
     for (;;) {
       console.Print("[" + std::string(okCaption) + "(1)/取消(2)] ");
@@ -253,6 +239,6 @@ bool RunDialog(CConsole& console, std::string_view title, const std::vector<Dial
       if (answer == "2" || answer == "取消") return false;
       if (answer == "1" || answer == okCaption || answer.empty()) break;
     }
-    if (onOk()) return true;
+    if (!AnyPathRefused(console, fields, unheld) && onOk()) return true;
   }
 }

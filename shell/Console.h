@@ -15,6 +15,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Charsets.h"
+
+// A line typed at the terminal, as GBK text: a "?" stands for each byte of a
+// character that GBK lacks, and unheld holds those bytes, escaped
+// ("\xF0\x9F\x98\x80"; "" when GBK holds every character typed).
+struct TypedLine {
+  std::string text;
+  std::string unheld;
+};
+
 // The terminal boundary.
 class CConsoleIo {
  public:
@@ -23,7 +33,7 @@ class CConsoleIo {
   virtual void Write(std::string_view gbkText) = 0;
   // Console thread: the next line, converted to GBK, without its line end;
   // false at the end of input.
-  virtual bool ReadLine(std::string& gbkLine) = 0;
+  virtual bool ReadLine(TypedLine& line) = 0;
   // Whether typed text is shown; off for passwords.
   virtual void SetEcho(bool on) = 0;
 };
@@ -31,20 +41,9 @@ class CConsoleIo {
 // A terminal on two file descriptors, in the character set of the locale's
 // LC_CTYPE (UTF-8 when the locale names plain ASCII).
 std::unique_ptr<CConsoleIo> MakeTerminalIo(int inFd, int outFd);
-// The character set used for the terminal and for log lines on stdout.
-std::string TerminalCharset();
-// Text converted between two character sets (iconv names); characters the
-// target lacks become "?".
-std::string ConvertCharset(std::string_view text, const std::string& from, const std::string& to);
-// GBK text converted to the terminal's character set (unconvertible
-// characters become "?").
+// GBK text converted to the terminal's character set (TerminalCharset, also
+// that of log lines on stdout; unconvertible characters become "?").
 std::string GbkToTerminal(std::string_view gbkText);
-// A path as the file system names it, from its GBK text (a path typed at
-// the console, or kept in a row): in the character set of the terminal's
-// locale, the one its folders were named in by the administrator's shell.
-std::string GbkToFileName(std::string_view gbkPath);
-// A path of the file system as GBK text, for a row or a line.
-std::string FileNameToGbk(std::string_view path);
 
 enum class BoxButtons { kOk, kYesNo };
 enum BoxAnswer { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
@@ -69,6 +68,7 @@ class CConsole {
   // serving requests, as a modal dialog does; false when the input ended or
   // the server is shutting down.
   bool ReadLine(std::string& line);
+  bool ReadLine(TypedLine& line);
   // The same for a password: the terminal stops echoing before the prompt is
   // shown, so that nothing typed after the prompt appears, and echoes again
   // once the line is read.
@@ -88,7 +88,7 @@ class CConsole {
   std::thread m_reader;
 
   std::mutex m_linesLock;
-  std::deque<std::string> m_lines;
+  std::deque<TypedLine> m_lines;
   std::atomic<bool> m_bInputEnded{false};
   int m_nWaiting = 0;  // main thread: prompts waiting for a line
 };
@@ -104,12 +104,17 @@ struct DialogField {
   // Runs once the field is answered (also with Enter), as a combo box's
   // selection handler does: it may change the values of the fields after it.
   std::function<void()> afterAnswer = {};
+  // For a field that takes a path, the message box that refuses a wrong one:
+  // a path typed with a character that GBK lacks is refused with it, so that
+  // no file is read or written under a name that was not typed.
+  std::string pathRefusal = {};
 };
 
 // Runs a dialog: its title, then a prompt per field (Enter keeps the shown
 // value), then its OK button (okCaption, 1, or Enter alone) or "取消" (or 2),
 // asked again on any other line. On OK, onOk
 // decides: true closes the dialog with OK; false (after its message) asks the
-// fields again. Returns true for OK, false for 取消 or the end of input.
+// fields again. A path field whose answer lost a character is refused before
+// onOk is asked. Returns true for OK, false for 取消 or the end of input.
 bool RunDialog(CConsole& console, std::string_view title, const std::vector<DialogField>& fields,
                const std::function<bool()>& onOk, std::string_view okCaption = "确定");

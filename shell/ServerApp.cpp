@@ -46,7 +46,7 @@ void MakeParentFolder(const std::string& path) {
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   std::error_code error;
   if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  if (error) throw CDbError(folder.string() + ": " + error.message());
+  if (error) throw CDbError(FileNameToGbk(folder.string()) + ": " + error.message());
 }
 
 // Makes the folder where it is missing; false, with the reason, when it
@@ -104,7 +104,7 @@ int OpenSetFileDescriptor(const std::string& path, bool& created) {
     created = fd >= 0;
     if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   }
-  if (fd < 0) throw CDbError(path + ": " + SystemReason());
+  if (fd < 0) throw CDbError(FileNameToGbk(path) + ": " + SystemReason());
   return fd;
 }
 
@@ -267,7 +267,8 @@ void CServerApp::InstallServices() {
 int CServerApp::LoadConfigAndOpenLog() {
   errno = 0;
   if (!m_config.Load(ProgramPath(kConfigFile))) {
-    m_strConfigProblem = ProgramPath(kConfigFile) + ": " + (errno != 0 ? SystemReason() : "cannot be read");
+    m_strConfigProblem =
+        FileNameToGbk(ProgramPath(kConfigFile)) + ": " + (errno != 0 ? SystemReason() : "cannot be read");
   }
   SetTitle(std::string(kTitle) + " (" + FormatInt(m_settings.server.listenPort) + ")");
   // The log file is held with an exclusive lock for the whole run: a second
@@ -275,12 +276,13 @@ int CServerApp::LoadConfigAndOpenLog() {
   const std::string logPath = ProgramPath(kLogFile);
   m_hLogFile = ::open(logPath.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (m_hLogFile < 0) {
-    MessageBox("cannot create the log file " + logPath + ": " + SystemReason(), BoxButtons::kOk);
+    MessageBox("cannot create the log file " + FileNameToGbk(logPath) + ": " + SystemReason(), BoxButtons::kOk);
     return 0;
   }
   if (::flock(m_hLogFile, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
-    MessageBox(held ? std::string("服务器已经启动") : "cannot lock the log file " + logPath + ": " + SystemReason(),
+    MessageBox(held ? std::string("服务器已经启动")
+                    : "cannot lock the log file " + FileNameToGbk(logPath) + ": " + SystemReason(),
                BoxButtons::kOk);
     return 0;
   }
@@ -398,7 +400,7 @@ void CServerApp::OpenSetFile(int32_t set, const std::string& path) {
   int& descriptor = m_setFileDescriptors[set];
   descriptor = OpenSetFileDescriptor(path, created);
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    throw CDbError(path + ": " +
+    throw CDbError(FileNameToGbk(path) + ": " +
                    (errno == EWOULDBLOCK ? "in use by another server, or by another set of this one" : SystemReason()));
   }
   int tablesCreated = 0;

@@ -76,8 +76,8 @@ void OnAutoBackupSettings(CServerApp& app, CConsole& console) {
       targets[set - 1] = target.content;
       enabled[set - 1] = target.Changer == "Y" ? "Y" : "N";
     }
-    std::string label = "套帐" + FormatInt(set) + "：";
-    fields.push_back({label + "目标文件：", &targets[set - 1], {}});
+    std::string label = DialogSetName(set) + "：";
+    fields.push_back(PathField(label + "目标文件：", &targets[set - 1], DialogSetName(set)));
     fields.push_back({label + "是否起用", &enabled[set - 1], {}, true});
   }
   const bool ok = RunDialog(console, "自动备份设置", fields,

@@ -13,6 +13,8 @@
 
 namespace {
 
+const char kCannotOpen[] = "不能打开文件";
+
 // The import dialog lists, and accepts, the sets 1 to 10.
 constexpr int32_t kListedSets = 10;
 
@@ -44,7 +46,7 @@ void ImportCommand(CServerApp& app, CConsole& console, ImportKind kind) {
   std::string setText, path, format = "系统只支持以逗号分隔， 或以制表符分隔的文本格式。 格式如下： ";
   std::array<std::string, 6> columns;
   std::vector<DialogField> fields = {
-      {"导入套账：", &setText, SetChoices()}, {"导入文件：", &path, {}}, Shown("", &format)};
+      {"导入套账：", &setText, SetChoices()}, PathField("导入文件：", &path, kCannotOpen), Shown("", &format)};
   const char* const kHeadings[] = {"第一列：", "第二列：", "第三列：", "第四列：", "第五列：", "第六列："};
   for (std::size_t i = 0; i < columns.size(); ++i) {
     columns[i] = texts.columns[i];
@@ -67,7 +69,7 @@ void ImportCommand(CServerApp& app, CConsole& console, ImportKind kind) {
     result = ImportTextFile(*set, kind, ChosenPath(app, path));
   }
   switch (result) {
-    case ImportResult::kCannotOpen: console.MessageBox("不能打开文件", BoxButtons::kOk); break;
+    case ImportResult::kCannotOpen: console.MessageBox(kCannotOpen, BoxButtons::kOk); break;
     case ImportResult::kNoSeparator: console.MessageBox("文件格式不对， 没有分隔符", BoxButtons::kOk); break;
     case ImportResult::kImported: console.MessageBox("导入完成", BoxButtons::kOk); break;
   }

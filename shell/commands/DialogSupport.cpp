@@ -60,3 +60,9 @@ DialogField Shown(std::string label, std::string* value) {
   field.isReadOnly = true;
   return field;
 }
+
+DialogField PathField(std::string label, std::string* value, std::string refusal) {
+  DialogField field{std::move(label), value, {}};
+  field.pathRefusal = std::move(refusal);
+  return field;
+}

@@ -55,3 +55,6 @@ bool Confirmed(CConsole& console, const std::string& question);
 
 // A dialog field that is shown and not asked.
 DialogField Shown(std::string label, std::string* value);
+// A dialog field that takes a path, refused in the box of refusal where its
+// typed text lost a character (DialogField::pathRefusal).
+DialogField PathField(std::string label, std::string* value, std::string refusal);

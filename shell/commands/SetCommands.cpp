@@ -15,6 +15,8 @@
 namespace {
 
 const char kDataLossWarning[] = "警告：  目标套账数据将丢失， 建议您先备份目标套账\n";
+const char kTargetRefusal[] = "请选择正确的目标备份文件";
+const char kSourceRefusal[] = "请选择正确的导入数据源文件";
 
 }  // namespace
 
@@ -40,9 +42,11 @@ namespace commands {
 void OnBackup(CServerApp& app, CConsole& console) {
   std::string setText, target;
   int32_t set = 0;
-  bool ok = RunDialog(console, "数据备份", {{"备份套账：", &setText, SetChoices()}, {"目标文件：", &target, {}}}, [&] {
+  const std::vector<DialogField> fields = {{"备份套账：", &setText, SetChoices()},
+                                           PathField("目标文件：", &target, kTargetRefusal)};
+  bool ok = RunDialog(console, "数据备份", fields, [&] {
     if (target.empty() || IsOpenDatabaseFile(app.BackupHost(), ChosenPath(app, target), SpareFile::kIncluded)) {
-      console.MessageBox("请选择正确的目标备份文件", BoxButtons::kOk);
+      console.MessageBox(kTargetRefusal, BoxButtons::kOk);
       return false;
     }
     set = ReadSetChoice(setText);
@@ -70,13 +74,14 @@ void OnImport(CServerApp& app, CConsole& console) {
   CAccountSetDb* set = nullptr;
   std::optional<CAutoBackup::CReadGuard> keptFromTheBackup;
   console.Print(kDataLossWarning);
-  bool ok =
-      RunDialog(console, "数据整体导入", {{"备份文件：", &source, {}}, {"目标套账：", &setText, SetChoices()}}, [&] {
+  bool ok = RunDialog(
+      console, "数据整体导入",
+      {PathField("备份文件：", &source, kSourceRefusal), {"目标套账：", &setText, SetChoices()}}, [&] {
         keptFromTheBackup.reset();  // a file declined or refused is not kept
         set = ChooseOpenSet(app, console, setText, "请选择正确的导入目标套账", kMaxAccountSets);
         if (!set) return false;
         if (source.empty() || IsOpenDatabaseFile(app.BackupHost(), ChosenPath(app, source), SpareFile::kExcluded)) {
-          console.MessageBox("请选择正确的导入数据源文件", BoxButtons::kOk);
+          console.MessageBox(kSourceRefusal, BoxButtons::kOk);
           return false;
         }
         keptFromTheBackup.emplace(app.MainFrame().AutoBackup(), ChosenPath(app, source));

@@ -28,10 +28,10 @@ class CScriptedIo : public CConsoleIo {
     std::lock_guard guard(m_lock);
     m_written += gbkText;
   }
-  bool ReadLine(std::string& gbkLine) override {
+  bool ReadLine(TypedLine& line) override {
     std::lock_guard guard(m_lock);
     if (m_typed.empty()) return false;
-    gbkLine = m_typed.front();
+    line = {m_typed.front(), ""};
     m_typed.pop_front();
     return true;
   }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
@@ -241,6 +243,86 @@ TEST_F(ConsoleCommands, BackupIntoAMissingFolderSaysItFailed) {
   EXPECT_EQ(m_server->Output().find("套账备份成功"), std::string::npos);
 }
 
+// A failure names a path as it was typed: the texts of the file system and
+// of SQLite hold it as the file system names it, converted once for the console.
+TEST_F(ConsoleCommands, AFailureNamesAChineseFolderAsTyped) {
+  const std::string file = m_dir + "/没有 这个/账套.mdb";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"套账备份", "套账1", file}, "套账备份失败：cannot copy the database to " + file + ": "},
+      {{"套账导入", file, "套账2"}, "套账导入失败：cannot read the database " + file + ": "},
+  };
+  for (const auto& [typed, failure] : cases) {
+    SCOPED_TRACE(typed[0]);
+    Dialog(typed[0], {typed[1], typed[2]});
+    ASSERT_TRUE(m_server->WaitFor("吗？")) << m_server->Output();
+    m_server->Type("Y");
+    EXPECT_TRUE(m_server->WaitFor(failure)) << m_server->Output();
+  }
+  EXPECT_EQ(CountRows(Set(2), kSettingRows), 0);
+}
+
+std::string Utf8(const std::string& gbk) { return ConvertCharset(gbk, "GBK", "UTF-8"); }
+
+// Characters that GBK lacks, as the terminal sends them.
+constexpr char kGrinning[] = "\xF0\x9F\x98\x80", kBeaming[] = "\xF0\x9F\x98\x81", kHalfWidthA[] = "\xEF\xBD\xB1";
+
+// The names of the files in a folder.
+std::set<std::string> FilesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A path typed with a character that GBK lacks is refused in its dialog's
+// box, which names the character's bytes, and so again once Enter keeps it:
+// the console's "?" for each of its bytes would name another file (two such
+// names of one length are one). Nothing is read or written: not the target,
+// not the file of "?" beside a missing source, not the settings' rows.
+TEST_F(ConsoleCommands, APathThatGbkCannotHoldIsRefused) {
+  Execute(Set(2), "insert into UserInfo (userid, CompCode) values ('two', '001')");
+  Dialog("套账备份", {"套账2", m_dir + "/笑脸????.mdb"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账备份成功")) << m_server->Output();
+  const std::set<std::string> files = FilesIn(m_dir);
+  const std::size_t refusalsStart = m_server->Output().size();
+  const std::string unheld = "：路径中的字符 \\xF0\\x9F\\x98\\x80 不能用GBK表示";
+  std::vector<std::string> settings(21, "");
+  settings[3] = Utf8(m_dir + "/环") + kGrinning;
+  const struct {
+    const char* command;
+    std::vector<std::string> answers;  // UTF-8, one for each field
+    std::string refusal;
+  } cases[] = {
+      {"套账备份", {Utf8("套账1"), Utf8(m_dir + "/笑脸") + kGrinning + ".mdb"}, "请选择正确的目标备份文件" + unheld},
+      {"套账导入",
+       {Utf8(m_dir + "/笑脸") + kBeaming + ".mdb", Utf8("套账1")},
+       "请选择正确的导入数据源文件：路径中的字符 \\xF0\\x9F\\x98\\x81 不能用GBK表示"},
+      {"存货档案",
+       {Utf8("套账1"), Utf8(m_dir + "/") + kHalfWidthA + ".txt"},
+       "不能打开文件：路径中的字符 \\xEF\\xBD\\xB1 不能用GBK表示"},
+      {"自动备份设置", settings, "套帐2" + unheld},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    m_server->Type(c.command);
+    for (const std::string& answer : c.answers) m_server->TypeUtf8(answer);
+    m_server->Type("1");
+    ASSERT_TRUE(m_server->WaitFor(c.refusal)) << m_server->Output();
+    for (const char* ok : {"1", "2"}) {
+      for (std::size_t field = 0; field < c.answers.size(); ++field) m_server->Type("");
+      m_server->Type(ok);
+    }
+    ASSERT_TRUE(m_server->WaitFor(c.refusal)) << "Enter keeps the path refused";
+  }
+  m_server->Type("?");
+  ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)"));
+  EXPECT_EQ(m_server->Output().find("吗？", refusalsStart), std::string::npos) << "nothing was asked to go on";
+  EXPECT_EQ(FilesIn(m_dir), files);
+  EXPECT_EQ(CountRows(Set(1), "select * from UserInfo where userid = 'two'"), 0);
+  EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where content = '" + m_dir + "/flowfile/data2'"), 1);
+}
+
 TEST_F(ConsoleCommands, ImportReplacesTheSetAndLogsEveryUserOff) {
   Dialog("套账备份", {"套账1", "bk1.mdb"});
   ASSERT_TRUE(m_server->WaitFor("吗？"));
@@ -253,6 +335,37 @@ TEST_F(ConsoleCommands, ImportReplacesTheSetAndLogsEveryUserOff) {
   ASSERT_TRUE(m_server->WaitFor("套账导入成功")) << m_server->Output();
   EXPECT_EQ(CountRows(Set(2), kSettingRows), 11);
   EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
+}
+
+// The companions that SQLite keeps beside a database file, there or not.
+std::vector<std::string> FilesBeside(const std::string& file) {
+  std::vector<std::string> there;
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    if (std::filesystem::exists(file + suffix)) there.push_back(file + suffix);
+  }
+  return there;
+}
+
+// An import reads its source and leaves nothing beside it, after a normal
+// stop too, also where the source is in WAL mode (a copy of a set's file, a
+// ring file of the automatic backup), whose log a reader must read.
+TEST_F(ConsoleCommands, AnImportLeavesNothingBesideItsSource) {
+  const std::string source = m_dir + "/bk1.mdb";
+  Dialog("套账备份", {"套账1", "bk1.mdb"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账备份成功"));
+  Execute(source, "insert into UserInfo (userid, CompCode, active) values ('u1', '001', 'Y')");  // now in WAL mode
+  ASSERT_EQ(FilesBeside(source), std::vector<std::string>{});
+  Dialog("套账导入", {"bk1.mdb", "套账2"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账导入成功")) << m_server->Output();
+  EXPECT_EQ(FilesBeside(source), std::vector<std::string>{});
+  m_server->Signal(SIGTERM);
+  EXPECT_EQ(m_server->WaitExit(), 0);
+  EXPECT_EQ(FilesBeside(source), std::vector<std::string>{});
+  EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'u1'"), 1);
 }
 
 // The automatic backup's rows belong to the server: an import into set 1,
@@ -574,6 +687,16 @@ TEST_P(OdbcSetCommands, TheFileThatAnImportLeftOpenIsNoBackupTargetButImportsAga
   for (const char* line : {"", "", "2"}) m_server->Type(line);
   Confirmed({"套账导入", "bk.mdb", "套账1"}, "套账导入成功");
   EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
+}
+
+// The spare connection that reads the import's source leaves nothing beside
+// it once a normal stop closes it.
+TEST_P(OdbcSetCommands, ImportLeavesNothingBesideItsSourceAfterAStop) {
+  Confirmed({"套账备份", "套账1", "bk.mdb"}, "套账备份成功");
+  Confirmed({"套账导入", "bk.mdb", "套账1"}, "套账导入成功");
+  m_server->Signal(SIGTERM);
+  EXPECT_EQ(m_server->WaitExit(), 0);
+  EXPECT_EQ(FilesBeside(m_dir + "/bk.mdb"), std::vector<std::string>{});
 }
 
 TEST_P(OdbcSetCommands, ImportNamesAndCountsTheRowsTheSetRefuses) {

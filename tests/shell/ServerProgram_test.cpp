@@ -250,6 +250,24 @@ TEST(ServerStartup, TheLinesOfEachSetCarryNoControlByteOfTheSettings) {
   }
 }
 
+// A program directory whose name holds a character that GBK lacks: the
+// lines of its sets name it with that character's bytes escaped, never with
+// "?" (another name) nor as raw bytes that the console would garble.
+TEST(ServerStartup, TheLinesOfEachSetNameAProgramDirectoryThatGbkCannotHold) {
+  const std::string dir = MakeProgramDir("emoji\xF0\x9F\x98\x80");
+  const std::string shown = dir.substr(0, dir.find("\xF0")) + "\\xF0\\x9F\\x98\\x80" + dir.substr(dir.find("\xF0") + 4);
+  WriteFile(dir + "/Tallyhost.cfg", "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\n");
+  std::filesystem::create_directory(dir + "/Data");
+  WriteFile(dir + "/Data/data2.mdb", "not a database at all, not at all, not at all, not at all");
+  CServerProcess server(dir, PortArgs(FreePort(), false), true);
+  ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
+  EXPECT_NE(server.Output().find("套账1: created the database file " + shown + "/Data/data1.mdb"), std::string::npos)
+      << server.Output();
+  EXPECT_NE(server.Output().find("套账2打开失败: cannot open database " + shown + "/Data/data2.mdb: "),
+            std::string::npos)
+      << server.Output();
+}
+
 // The answer of a logged-in client's upload ("B") of the file name: "++C00001Y"
 // when the server opened the file in its folder "file".
 std::string UploadAnswer(int port, const std::string& name) {

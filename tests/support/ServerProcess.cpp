@@ -133,8 +133,10 @@ bool CServerProcess::WaitFor(std::string_view gbkText, int ceilingSeconds) {
   return false;
 }
 
-void CServerProcess::Type(std::string_view gbkLine) {
-  std::string line = ToUtf8(gbkLine) + "\n";
+void CServerProcess::Type(std::string_view gbkLine) { TypeUtf8(ToUtf8(gbkLine)); }
+
+void CServerProcess::TypeUtf8(std::string_view utf8Line) {
+  std::string line = std::string(utf8Line) + "\n";
   if (write(m_fd, line.data(), line.size()) < 0) ADD_FAILURE() << "cannot type to the server";
 }
 

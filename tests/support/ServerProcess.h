@@ -32,6 +32,9 @@ class CServerProcess {
   bool WaitFor(std::string_view gbkText, int ceilingSeconds = 60);
   // Types a line (GBK).
   void Type(std::string_view gbkLine);
+  // Types a line in the terminal's UTF-8 as it is, for characters that GBK
+  // lacks.
+  void TypeUtf8(std::string_view utf8Line);
   // Waits for the process to end; its exit code, or -1 after a minute.
   int WaitExit();
   void Signal(int signalNumber);
