@@ -1,5 +1,6 @@
 #include "platform/Odbc.h"
 
+#include <odbcinst.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -82,6 +83,30 @@ const SQLINTEGER kOne = 1, kZero = 0;  // the values of bound flags
 // may be survived (platform/StatementRollback.h). Other drivers ignore an
 // attribute that they do not know.
 constexpr const char* kNoDriverRollback = "Protocol=7.4-0;";
+
+// A server whose host stops answering (switched off, cut off) sends nothing
+// more, not even a reset: TCP alone retransmits for about 15 minutes before
+// it gives the connection up, and a statement that waits for its result
+// waits without end. With these libpq settings the client's kernel probes a
+// connection that has been silent for 10 s every 5 s and gives it up once
+// 25 s pass without an answer, as it does with data sent and not
+// acknowledged (tcp_user_timeout; keepalives_count, which comes to the same
+// 25 s, where the system lacks it). A live server's kernel answers the
+// probes, so a statement that runs for minutes is not cut.
+constexpr const char* kDeadPeerSettings =
+    "keepalives=1 keepalives_idle=10 keepalives_interval=5 keepalives_count=3 tcp_user_timeout=25000";
+
+// The PostgreSQL driver passes its pqopt attribute on to libpq; other
+// drivers ignore it. The attribute in the connect string replaces the data
+// source's own, so that one follows the settings above: libpq takes the last
+// value of a keyword, and a value that the data source sets wins.
+std::string DeadPeerAttribute(const std::string& dataSource) {
+  char own[4096] = "";
+  SQLGetPrivateProfileString(dataSource.c_str(), "pqopt", "", own, sizeof own, "odbc.ini");
+  std::string options = kDeadPeerSettings;
+  if (own[0] != '\0') options += std::string(" ") + own;
+  return "pqopt=" + BraceQuoted(options) + ";";
+}
 
 std::string OdbcStatementText(std::string_view sql) {
   if (!HoldsOneStatement(sql)) throw CDbError("a text with more than one statement is refused");
@@ -492,8 +517,8 @@ void CDatabase::Open(const std::string& dataSource, const std::string& user, con
   // Drivers look the data source name up as written, so it cannot be quoted;
   // one that would add attributes is refused instead.
   if (dataSource.find_first_of(";{}") != std::string::npos) throw CDbError("invalid data source name " + dataSource);
-  std::string connect =
-      "DSN=" + dataSource + ";UID=" + UserValue(user) + ";PWD=" + BraceQuoted(password) + ";" + kNoDriverRollback;
+  std::string connect = "DSN=" + dataSource + ";UID=" + UserValue(user) + ";PWD=" + BraceQuoted(password) + ";" +
+                        kNoDriverRollback + DeadPeerAttribute(dataSource);
   SQLCHAR completed[1024];
   SQLSMALLINT completedLength = 0;
   SQLRETURN rc =

@@ -29,7 +29,10 @@ class CDatabase {
   // statement is turned off ("Protocol=7.4-0" added to the connect string):
   // it cost a round trip per statement, and the program takes one itself
   // only where it goes on after a failed statement (BeginSurvivedFailures).
-  // Opening again reconnects.
+  // A PostgreSQL connection whose server stops answering (its host switched
+  // off or cut off) is given up within about 25 s: the call that waits for
+  // it fails as a lost connection. A statement that runs long on a server
+  // that answers is not cut. Opening again reconnects.
   void Open(const std::string& dataSource, const std::string& user, const std::string& password);
   void Close();
   bool IsOpen() const;

@@ -26,6 +26,15 @@
 
 #include "platform/Odbc.h"
 
+// The first value of a query's first row, NULL as "".
+inline std::string FirstValue(CDatabase& db, const std::string& sql) {
+  CRecordset recordset(&db);
+  recordset.Open(sql);
+  std::string value;
+  if (!recordset.IsEOF()) recordset.GetFieldText(0, value);
+  return value;
+}
+
 class OdbcTestEnv {
  public:
   static OdbcTestEnv& Get() {
@@ -56,6 +65,19 @@ class OdbcTestEnv {
 
   // The name of the database behind "TallyPg".
   const std::string& PgDatabase() const { return m_pgDatabase; }
+  int PgPort() const { return std::stoi(m_pgPort); }
+
+  // A further DSN "TallyPg_<name>" on the database of FreshPostgresDsn,
+  // reached at a port of 127.0.0.1 (a relay's), with lines of its own added
+  // (driver options).
+  std::string PostgresDsnAt(const std::string& name, int port, const std::string& ownLines = "") {
+    const std::string dsn = "TallyPg_" + name;
+    std::ofstream(m_dir + "/odbc.ini", std::ios::app)
+        << "[" << dsn << "]\nDriver=TallyPostgreSQL\nServername=127.0.0.1\nPort=" << port
+        << "\nDatabase=" << m_pgDatabase << "\n"
+        << ownLines << "\n";
+    return dsn;
+  }
 
   // Runs a statement on the test server's "postgres" database.
   void RunAsAdmin(const std::string& sql) {

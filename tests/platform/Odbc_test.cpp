@@ -23,15 +23,6 @@ const TableSchema kNote{"Note",
                         {"Code"},
                         {{"N"}}};
 
-// The first value of a query's first row, NULL as "".
-std::string FirstValue(CDatabase& db, const std::string& sql) {
-  CRecordset recordset(&db);
-  recordset.Open(sql);
-  std::string value;
-  if (!recordset.IsEOF()) recordset.GetFieldText(0, value);
-  return value;
-}
-
 enum class Source { Sqlite, Postgres };
 
 class OdbcTest : public ::testing::TestWithParam<Source> {
