@@ -568,9 +568,7 @@ TEST_F(BackupDays, SetsWhoseDataSourcesCameAfterTheStartAreOpenedWhenNeeded) {
     ASSERT_TRUE(server->WaitFor("您确定要将“套账3” 中的数据备份到您指定目标文件吗？")) << server->Output();
     server->Type("Y");
     ASSERT_TRUE(server->WaitFor("套账备份成功")) << server->Output();
-    for (int set : {2, 3}) {
-      ASSERT_TRUE(server->WaitFor(Succeeded(1, set), kTicksCeilingSeconds)) << set << "\n" << server->Output();
-    }
+    ASSERT_TRUE(server->WaitForEach({Succeeded(1, 2), Succeeded(1, 3)}, kTicksCeilingSeconds)) << server->Output();
     Stop(*server);
     output = server->Output();
   }
@@ -776,6 +774,33 @@ TEST_F(BackupDays, ASetWaitingAtTheStopIsToldByAStartAfterTheHour) {
   }
   EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 1"), 1);
   EXPECT_TRUE(StoredDayIs("20260601"));
+}
+
+// Set 1 on PostgreSQL, its database closed to connections and its sessions
+// ended after the start, away for the whole hour: the file sets 2 and 3 are
+// backed up in the hour with the settings that the start read, set 1 is told
+// once as unreadable and at the hour's end as without its backup, and the
+// serving thread stays free for the ticks.
+TEST_F(BackupDays, FileSetsAreBackedUpWhileSetOneIsAwayForTheHour) {
+  const OdbcTestEnv::Login one = PostgresSource("away1");
+  if (one.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/with-postgres.sh starts a PostgreSQL server";
+  testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 3\n" + OnSource(1, one) +
+                                                     "DataServer2 Data/data2.mdb\nDataServer3 Data/data3.mdb\nWebFlag N\n");
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-05-01 10:00:00");  // the tables and the backup's rows
+    Stop(*server);
+  }
+  std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:00");
+  OdbcTestEnv::Get().RunAsAdmin("ALTER DATABASE " + DatabaseOf("away1") + " ALLOW_CONNECTIONS false");
+  for (const std::string& pid : SessionsOn(DatabaseOf("away1"))) OdbcTestEnv::Get().EndPostgresSession(pid);
+  ASSERT_TRUE(server->WaitFor("读不到自动备份设置，按这次运行上次读到的设置备份", kTicksCeilingSeconds))
+      << server->Output();
+  ASSERT_TRUE(server->WaitForEach({Succeeded(1, 2), Succeeded(1, 3)}, kTicksCeilingSeconds)) << server->Output();
+  StepClockTo("2026-06-01 13:59:50");
+  ASSERT_TRUE(server->WaitFor("自动备份失败: 套账1 备份时间已过，20260601没有备份", kTicksCeilingSeconds))
+      << server->Output();
+  Stop(*server);
+  OdbcTestEnv::Get().RunAsAdmin("ALTER DATABASE " + DatabaseOf("away1") + " ALLOW_CONNECTIONS true");
 }
 
 }  // namespace

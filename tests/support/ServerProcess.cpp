@@ -1,5 +1,6 @@
 #include "support/ServerProcess.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -116,12 +117,23 @@ std::string CServerProcess::Output() {
 }
 
 bool CServerProcess::WaitFor(std::string_view gbkText, int ceilingSeconds) {
-  std::string wanted = ToUtf8(gbkText);
+  return WaitForEach({std::string(gbkText)}, ceilingSeconds);
+}
+
+bool CServerProcess::WaitForEach(const std::vector<std::string>& gbkTexts, int ceilingSeconds) {
+  std::vector<std::string> wanted;
+  for (const std::string& text : gbkTexts) wanted.push_back(ToUtf8(text));
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ceilingSeconds);
   while (std::chrono::steady_clock::now() < deadline) {
-    std::size_t found = m_strRaw.find(wanted, m_nConsumed);
-    if (found != std::string::npos) {
-      m_nConsumed = found + wanted.size();
+    std::size_t end = m_nConsumed;
+    bool all = true;
+    for (const std::string& text : wanted) {
+      const std::size_t found = m_strRaw.find(text, m_nConsumed);
+      all = all && found != std::string::npos;
+      if (found != std::string::npos) end = std::max(end, found + text.size());
+    }
+    if (all) {
+      m_nConsumed = end;
       return true;
     }
     if (!Running()) {

@@ -30,6 +30,9 @@ class CServerProcess {
   // consumed; false after the ceiling (a minute unless given) or when the
   // process ended first.
   bool WaitFor(std::string_view gbkText, int ceilingSeconds = 60);
+  // The same for several texts, in any order; what they were found in is
+  // consumed up to the end of the last one.
+  bool WaitForEach(const std::vector<std::string>& gbkTexts, int ceilingSeconds = 60);
   // Types a line (GBK).
   void Type(std::string_view gbkLine);
   // Types a line in the terminal's UTF-8 as it is, for characters that GBK
