@@ -56,17 +56,18 @@ int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::stri
 
 // Writes the whole set into the database file target. A set kept in a file
 // copies its file, and a copy that fails the database's check of its pages
-// raises CDamagedCopyError, target left as it was; a set on a data source copies the template's file beside
-// target (target + ".filling"), opens workSet on the copy, fills it table by
-// table in one transaction (alongside the read where the set reads many rows
-// in parts: CopyAllTablesAlongside, whose file's thread also copies the
-// template, so that templateSet must be used by nothing else meanwhile),
-// closes workSet and puts the copy in place of target; its saves announce
-// nothing, as nobody has the copy open. Only the tables that hold rows are
-// copied (one statement asks the set which do), and the template's
-// connection tells, in the same read as its copy, which of the template's
-// tables hold rows that the copy must lose. A failed backup leaves target as
-// it was. Database errors raise CDbError. Returns the rows refused.
+// raises CDamagedCopyError, target left as it was; a set on a data source
+// copies the template's file beside target (target + ".filling"), opens
+// workSet on the copy, fills it table by table in one transaction (alongside
+// the read where the set reads many rows in parts: CopyAllTablesAlongside,
+// whose file's thread also copies the template, so that templateSet must be
+// used by nothing else meanwhile), closes workSet and puts the copy in place
+// of target; its saves announce nothing, as nobody has the copy open. Only
+// the tables that hold rows are copied (one statement asks the set which
+// do), and the template's connection tells, in the same read as its copy,
+// which of the template's tables hold rows that the copy must lose. A failed
+// backup leaves target as it was. Database errors raise CDbError. Returns the
+// rows refused.
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
                  const RefusedRowNotice& onRefused = {});
 // Removes what a backup into target that a crash cut short leaves beside

@@ -84,13 +84,11 @@ void StartWritingBack(const std::string& path) {
 }
 
 // The check's entry for the first damage it finds, without the line that
-// names the database ("*** in database main ***") before it.
+// names the database ("*** in database main ***") before it; never empty.
 std::string WithoutDatabaseLine(std::string entry) {
   constexpr std::string_view kDatabaseLine = "*** in database ";
-  if (entry.starts_with(kDatabaseLine)) {
-    const std::size_t end = entry.find('\n');
-    entry.erase(0, end == std::string::npos ? entry.size() : end + 1);
-  }
+  const std::size_t end = entry.find('\n');
+  if (entry.starts_with(kDatabaseLine) && end != std::string::npos && end + 1 < entry.size()) entry.erase(0, end + 1);
   return entry;
 }
 
