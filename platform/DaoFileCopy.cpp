@@ -102,10 +102,11 @@ bool IsDamageError(int result) {
 // SQLite's check of every page of the open database, stopped at the first
 // damage it finds: quick_check, which reads each b-tree, its cells and the
 // free pages, costs less than the copy itself (on a set of a million lines,
-// 0.35 s beside the copy's 0.45 s), where integrity_check, which also looks
-// up every row in each of its indexes, cost ten times the copy. A check that
-// itself meets damaged pages (its schema's among them) stops with SQLite's
-// error for them; any other error is not the file's damage and raises.
+// 0.35 s beside the copy's 0.45 to 0.55 s), where integrity_check, which
+// also looks up every row in each of its indexes, cost ten times the copy. A
+// check that itself meets damaged pages (its schema's among them) stops with
+// SQLite's error for them; any other error is not the file's damage and
+// raises.
 std::string FirstDamage(sqlite3* handle, const std::string& what) {
   sqlite3_stmt* check = nullptr;
   int result = sqlite3_prepare_v2(handle, "PRAGMA quick_check(1)", -1, &check, nullptr);
