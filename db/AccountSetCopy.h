@@ -7,17 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DaoFileCopy.h"  // CDamagedCopyError, which a file set's backup raises
 #include "platform/DbTypes.h"
 
 class CAccountSetDb;
-
-// A backup whose finished copy fails the database's own check of its pages:
-// the copy is not put in place, and the file it would have replaced stays as
-// it was. Its text begins with the check's first words.
-class CDamagedCopyError : public CDbError {
- public:
-  using CDbError::CDbError;
-};
 
 // Told of each row that a copy could not write because a text is wider than
 // its column in the target: the table and the row's key ("CusCode=C1,
@@ -62,17 +55,19 @@ int CopyBaseTables(CAccountSetDb& target, CAccountSetDb& source, const std::stri
                    const RefusedRowNotice& onRefused = {});
 
 // Writes the whole set into the database file target. A set kept in a file
-// copies its file; a set on a data source copies the template's file beside
-// target (target + ".filling"), opens workSet on the copy, fills it table by
-// table in one transaction (alongside the read where the set reads many rows
-// in parts: CopyAllTablesAlongside, whose file's thread also copies the
-// template, so that templateSet must be used by nothing else meanwhile),
-// closes workSet and puts the copy in place of target; its saves announce
-// nothing, as nobody has the copy open. Only the tables that hold rows are
-// copied (one statement asks the set which do), and the template's
-// connection tells, in the same read as its copy, which of the template's
-// tables hold rows that the copy must lose. A failed backup leaves target as
-// it was. Database errors raise CDbError. Returns the rows refused.
+// copies its file, and a copy that fails the database's check of its pages
+// raises CDamagedCopyError, target left as it was; a set on a data source
+// copies the template's file beside target (target + ".filling"), opens
+// workSet on the copy, fills it table by table in one transaction (alongside
+// the read where the set reads many rows in parts: CopyAllTablesAlongside,
+// whose file's thread also copies the template, so that templateSet must be
+// used by nothing else meanwhile), closes workSet and puts the copy in place
+// of target; its saves announce nothing, as nobody has the copy open. Only
+// the tables that hold rows are copied (one statement asks the set which
+// do), and the template's connection tells, in the same read as its copy,
+// which of the template's tables hold rows that the copy must lose. A failed
+// backup leaves target as it was. Database errors raise CDbError. Returns the
+// rows refused.
 int BackupToFile(CAccountSetDb& set, const std::string& target, CAccountSetDb& templateSet, CAccountSetDb& workSet,
                  const RefusedRowNotice& onRefused = {});
 // Removes what a backup into target that a crash cut short leaves beside

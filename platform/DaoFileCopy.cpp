@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/GbkCollation.h"
 
 #include "platform/Charsets.h"
 
@@ -81,15 +85,86 @@ void StartWritingBack(const std::string& path) {
   ::close(descriptor);
 }
 
+// The check's entry for the first damage it finds, without the line that
+// names the database ("*** in database main ***") before it; never empty.
+std::string WithoutDatabaseLine(std::string entry) {
+  constexpr std::string_view kDatabaseLine = "*** in database ";
+  const std::size_t end = entry.find('\n');
+  if (entry.starts_with(kDatabaseLine) && end != std::string::npos && end + 1 < entry.size()) entry.erase(0, end + 1);
+  return entry;
+}
+
+// Whether SQLite's error is its own for pages that it cannot read as a
+// database's.
+bool IsDamageError(int result) {
+  const int primary = result & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// SQLite's check of every page of the open database, stopped at the first
+// damage it finds: quick_check, which reads each b-tree, its cells and the
+// free pages, costs less than the copy itself (on a set of a million lines,
+// 0.35 s beside the copy's 0.45 to 0.55 s), where integrity_check, which
+// also looks up every row in each of its indexes, cost ten times the copy. A
+// check that itself meets damaged pages (its schema's among them) stops with
+// SQLite's error for them; any other error is not the file's damage and
+// raises.
+std::string FirstDamage(sqlite3* handle, const std::string& what) {
+  sqlite3_stmt* check = nullptr;
+  int result = sqlite3_prepare_v2(handle, "PRAGMA quick_check(1)", -1, &check, nullptr);
+  std::string entry;
+  if (result == SQLITE_OK) {
+    result = sqlite3_step(check);
+    if (result == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+      entry = text ? text : "";
+    }
+  }
+  const std::string error = sqlite3_errmsg(handle);
+  sqlite3_finalize(check);
+  if (result == SQLITE_ROW) return entry == "ok" ? "" : WithoutDatabaseLine(entry);
+  if (IsDamageError(result)) return error;
+  throw CDbError(what + ": " + error);
+}
+
+// Removes the closed copy at path and raises when it fails the check
+// (CDamagedCopyError) or cannot be checked (CDbError).
+void RemoveUnlessWhole(const std::string& path) {
+  std::string damage;
+  try {
+    damage = DatabaseFileDamage(path);
+  } catch (...) {
+    std::remove(path.c_str());
+    throw;
+  }
+  if (damage.empty()) return;
+  std::remove(path.c_str());
+  throw CDamagedCopyError(damage +
+                          ": the database file is damaged inside its pages; its copy fails the check and "
+                          "was not kept");
+}
+
 }  // namespace
 
 void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath) {
   const std::string partial = PartialCopyPath(targetPath);
   CopyIntoNewFile(source, partial, true, "cannot copy the database to " + FileNameToGbk(targetPath));
+  RemoveUnlessWhole(partial);
   PutDatabaseFileInPlace(partial, targetPath);
 }
 
 std::string PartialCopyPath(const std::string& targetPath) { return targetPath + ".part"; }
+
+std::string DatabaseFileDamage(const std::string& path) {
+  const std::string what = "cannot check the database " + FileNameToGbk(path);
+  SqliteFile file;
+  RaiseIf(sqlite3_open_v2(path.c_str(), &file.handle, SQLITE_OPEN_READONLY, nullptr), file.handle, what);
+  // The indexes of text columns order by the files' own collation: without
+  // it the check does not prepare.
+  RaiseIf(sqlite3_create_collation_v2(file.handle, kGbkCollationName, SQLITE_UTF8, nullptr, &CompareGbkNoCase, nullptr),
+          file.handle, what);
+  return FirstDamage(file.handle, what);
+}
 
 void CopyDatabaseToPrivateFile(const CDaoDatabase& source, const std::string& path) {
   CopyIntoNewFile(source, path, false, "cannot copy the database to " + FileNameToGbk(path));

@@ -6,14 +6,32 @@
 
 #include "platform/Dao.h"
 
+// A copy whose pages fail SQLite's own check of the database: the source's
+// pages are damaged, and the copy is not put in place. Its text begins with
+// the check's first words. Not worth trying again: the next copy of the same
+// pages fails the same way.
+class CDamagedCopyError : public CDbError {
+ public:
+  using CDbError::CDbError;
+};
+
 // Writes the database's current content to the file at targetPath,
-// replacing that file as a whole only once the copy is complete: it is
-// written at PartialCopyPath(targetPath) first and renamed at the end. Raises
-// CDbError when the copy cannot be made (a missing folder, say).
+// replacing that file as a whole only once the copy is complete and has
+// passed SQLite's check of its pages (DatabaseFileDamage): it is written at
+// PartialCopyPath(targetPath) first and renamed at the end. A copy that
+// fails the check is removed, the file at targetPath left as it was, and
+// CDamagedCopyError raised. Raises CDbError when the copy cannot be made (a
+// missing folder, say).
 void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath);
 // Where CopyDatabaseToFile writes before its rename: targetPath + ".part",
 // left there by a crash inside the copy.
 std::string PartialCopyPath(const std::string& targetPath);
+
+// What SQLite's check of the pages of the closed database file at path
+// finds first: "" when they are whole, else the check's first line (an entry
+// of the check, or the error that stopped it, "database disk image is
+// malformed"). Raises CDbError when the file cannot be opened or read.
+std::string DatabaseFileDamage(const std::string& path);
 
 // Writes the database's current content into a new file at path that only
 // the caller uses until it puts the file in place (PutDatabaseFileInPlace):

@@ -10,8 +10,12 @@
 // backup reports a second ratio, x_raw_copy: a raw copy's seconds over the
 // command's, the raw copy being the raw read of the same rows from the set
 // (bench/BenchRawRead.h) and the raw insert of x_raw, measured in the same run.
+// A file set's backup also reports check_share: the seconds of the check of
+// its copy, timed again on the finished backup, over the whole backup's
+// (copy and check).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "bench/BenchClock.h"
@@ -102,6 +106,13 @@ double RawReadSeconds(CAccountSetDb& set, const RecordLayout& layout) {
                                       kRounds);
 }
 
+// The mean seconds of the check of the backup file that a file set's backup
+// makes before it puts its copy in place.
+double CheckSeconds(const std::string& backup) {
+  constexpr int kRounds = 3;
+  return bench_clock::SecondsPerRound([&] { benchmark::DoNotOptimize(DatabaseFileDamage(backup)); }, kRounds);
+}
+
 void BM_BackupToFile(benchmark::State& state) {
   WholeSetBooks* books = bench_runs::KeptBooks<WholeSetBooks>(state, "bak");
   if (books == nullptr) return bench_runs::SkipWithoutPostgres(state);
@@ -124,6 +135,17 @@ void BM_BackupToFile(benchmark::State& state) {
   const double rawInsertSeconds = bench_sets::RawInsertSeconds(backup, lines, bench_sets::StoredTable(backup, lines));
   bench_runs::ReportRows(state, books->rows, seconds, rawInsertSeconds);
   state.counters["x_raw_copy"] = (RawReadSeconds(books->set, lines) + rawInsertSeconds) / seconds;
+  if (bench_runs::LayerOf(state) == bench_sets::kFile) {
+    state.counters["check_share"] = CheckSeconds(target) / seconds;
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(target)) / (1 << 20);
+  }
+}
+
+// A file set of a million lines (111 MB): the check's weight beside the
+// copy's on a large set.
+void AMillionRowsInAFile(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"layer", "rows"})->Args({bench_sets::kFile, 1000000});
+  benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 }
 
 void BM_ImportFromFile(benchmark::State& state) {
@@ -143,6 +165,7 @@ void BM_ImportFromFile(benchmark::State& state) {
 BENCHMARK(BM_BaseDataCopy)->Apply(bench_runs::ManyRowSizes);
 BENCHMARK(BM_BaseDataCopy)->Apply(bench_runs::MillionRowSizes);
 BENCHMARK(BM_BackupToFile)->Apply(bench_runs::ManyRowSizes);
+BENCHMARK(BM_BackupToFile)->Apply(AMillionRowsInAFile);
 BENCHMARK(BM_ImportFromFile)->Apply(bench_runs::ManyRowSizes);
 
 }  // namespace

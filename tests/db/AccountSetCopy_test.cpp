@@ -14,6 +14,7 @@
 
 #include "db/FileStore.h"
 #include "db/RowTestUtil.h"
+#include "support/DamagedPages.h"
 
 namespace {
 
@@ -212,6 +213,55 @@ TEST_P(WholeSetCopy, DeletingAllTablesTakesTheSavesThatWait) {
 INSTANTIATE_TEST_SUITE_P(Backends, WholeSetCopy,
                          testing::Values(Backend::SqliteFile, Backend::SqliteOdbc, Backend::Postgres),
                          row_test::BackendName);
+
+// A file set, whose backup copies its file whole.
+using FileSetCopy = WholeSetCopy;
+
+std::string BytesOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A set file damaged inside its pages still opens and serves, but its
+// backup's copy fails the database's check: the backup raises with the
+// check's first words, the earlier backup keeps its bytes and nothing is left
+// beside it. Once the set's file is whole again, the next backup is made.
+TEST_P(FileSetCopy, ACopyOfDamagedPagesDoesNotReplaceTheLastBackup) {
+  const BuiltRecord& first = BuiltRecords().front();
+  SaveRowOf(first, "kept");
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Backup(), 0);
+  const std::string lastBackup = BytesOf(m_backup);
+  const std::string setFile = m_db.DatabaseFile();
+  m_db.Close();
+  std::filesystem::copy_file(setFile, setFile + ".whole", std::filesystem::copy_options::overwrite_existing);
+  testdb::DamageInsidePages(setFile);
+  const std::string damage = DatabaseFileDamage(setFile);
+  ASSERT_NE(damage, "") << "the fixture damages the file";
+  m_db.OpenDao(setFile);
+  EXPECT_EQ(EveryRow(m_db.Store()).at(first.table).size(), 1u) << "the damaged set still serves its rows";
+
+  try {
+    Backup();
+    ADD_FAILURE() << "a damaged copy was put in place";
+  } catch (const CDamagedCopyError& error) {
+    EXPECT_TRUE(std::string(error.what()).starts_with(damage)) << error.what();
+  }
+  EXPECT_TRUE(BytesOf(m_backup) == lastBackup) << "the last backup keeps its bytes";
+  for (const char* suffix : {".part", ".part-journal", ".part-wal", ".part-shm"}) {
+    EXPECT_FALSE(std::filesystem::exists(m_backup + suffix)) << suffix;
+  }
+
+  m_db.Close();
+  std::filesystem::rename(setFile + ".whole", setFile);
+  m_db.OpenDao(setFile);
+  SaveRowOf(first, "after the repair");
+  ASSERT_EQ(Backup(), 0);
+  CFileStore backup(m_backup);
+  EXPECT_EQ(EveryRow(backup).at(first.table).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FileSetCopy, testing::Values(Backend::SqliteFile), row_test::BackendName);
 
 // A set on a data source, whose backup fills a copy of the template (a
 // file set's backup copies its file whole).

@@ -11,11 +11,13 @@
 #include <set>
 
 #include "platform/Dao.h"
+#include "platform/DaoFileCopy.h"
 #include "platform/Odbc.h"
 #include "platform/OdbcTestEnv.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
 #include "shell/Console.h"
+#include "support/DamagedPages.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
@@ -209,6 +211,33 @@ TEST_F(ConsoleCommands, BackupOfASetThatIsNotOpenCopiesItsFileWhenThereIsOne) {
   ASSERT_TRUE(m_server->WaitFor("套账备份成功")) << m_server->Output();
   EXPECT_EQ(CountRows(m_dir + "/bk15.mdb", "select * from UserInfo where userid = 'u15'"), 1);
   EXPECT_FALSE(std::filesystem::exists(m_dir + "/bk16.mdb"));
+}
+
+// A set file damaged inside its pages (set 15's, copied from its file) is
+// not backed up: the failure box gives the check's first words, and the
+// earlier backup in the target keeps its bytes, nothing left beside it.
+TEST_F(ConsoleCommands, BackupOfADamagedSetFileFailsAndKeepsTheTarget) {
+  {
+    CDaoDatabase file;
+    file.Create(Set(15));
+    CreateMissingTables(file, RecordSchemas());
+  }
+  const std::string target = m_dir + "/bk15.mdb";
+  Dialog("套账备份", {"套账15", "bk15.mdb"});
+  ASSERT_TRUE(m_server->WaitFor("吗？")) << m_server->Output();
+  m_server->Type("Y");
+  ASSERT_TRUE(m_server->WaitFor("套账备份成功")) << m_server->Output();
+  const std::string backup = testshell::ReadFile(target);
+  testdb::DamageInsidePages(Set(15));
+  const std::string damage = DatabaseFileDamage(Set(15));
+  ASSERT_NE(damage, "");
+
+  Dialog("套账备份", {"套账15", "bk15.mdb"});
+  ASSERT_TRUE(m_server->WaitFor("吗？")) << m_server->Output();
+  m_server->Type("Y");
+  EXPECT_TRUE(m_server->WaitFor("套账备份失败：" + damage)) << m_server->Output();
+  EXPECT_TRUE(testshell::ReadFile(target) == backup) << "the earlier backup keeps its bytes";
+  EXPECT_FALSE(std::filesystem::exists(target + ".part"));
 }
 
 TEST_F(ConsoleCommands, TypedLinesReachTheirCommands) {
