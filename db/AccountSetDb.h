@@ -74,9 +74,7 @@ class CAccountSetDb : public CNamedTableAccess<CAccountSetDb> {
   bool IsOpen() const { return m_pStore != nullptr; }
   // The open store lost its connection, and no transaction is open on it:
   // what it held is gone, and nothing waits for its end.
-  bool LostOutsideTransaction() const {
-    return m_pStore && m_pStore->ConnectionLost() && !m_pStore->InTransaction();
-  }
+  bool LostOutsideTransaction() const { return m_pStore && m_pStore->ConnectionLost() && !m_pStore->InTransaction(); }
   // The path of the database file that the connection has open; empty when
   // it has none (closed, or on a data source).
   std::string DatabaseFile() const { return m_pStore ? m_pStore->DatabaseFile() : std::string(); }

@@ -439,8 +439,8 @@ CAutoBackup::TryResult CAutoBackup::BackUpSet(int32_t set, const std::string& da
   }
   if (sharedWith != 0) {
     TellOutcome(set, "失败",
-                "目标文件 " + FileNameToGbk(BackupFileName(record.target)) + " 与" + SetName(sharedWith) + "的是同一组备份文件，" + SetName(set) +
-                    "不备份，以免替换" + SetName(sharedWith) + "的备份");
+                "目标文件 " + FileNameToGbk(BackupFileName(record.target)) + " 与" + SetName(sharedWith) +
+                    "的是同一组备份文件，" + SetName(set) + "不备份，以免替换" + SetName(sharedWith) + "的备份");
     return {Outcome::kRefused, {}};
   }
   const int32_t number = TakeRingNumber(set, day);

@@ -26,6 +26,7 @@
 #include "shell/MainFrame.h"
 #include "shell/ServerApp.h"
 #include "shell/commands/CommandHandlers.h"
+#include "support/DamagedPages.h"
 #include "support/ServerProcess.h"
 
 namespace {
@@ -849,6 +850,36 @@ TEST_F(AutoBackupRun, AStoredDayLaterThanTheClocksStopsNoBackup) {
   EXPECT_TRUE(storedDayIs("20250304"));
   EXPECT_EQ(CheckAt("20250305-13:05:00"), GbkToTerminal(Succeeded(3) + "\n")) << "forward again";
   EXPECT_EQ(RingNumber(1), 3);
+}
+
+// A set file damaged inside its pages (it opens, and serves most rows): its
+// copy fails the check, is told as damaged, and does not replace the good
+// file next in its ring; the set counts as failed for the day and is not
+// tried again in the hour.
+TEST_F(AutoBackupRun, ADamagedSetDoesNotReplaceAGoodRingFile) {
+  const std::string file = m_app->AccountSetFilePath(2);
+  {
+    CDaoDatabase created;
+    created.Create(file);
+    CreateMissingTables(created, RecordSchemas());
+  }
+  testdb::DamageInsidePages(file);
+  m_app->AccountSets().Connection(2).OpenDao(file);
+  const std::string ring = m_dir + "/flowfile/data2abu1.mdb";
+  testshell::WriteFile(ring, "a good backup of an earlier day");
+  const std::string printed = BackUpForTheDay();
+  EXPECT_TRUE(Printed(printed, Succeeded(1))) << printed;
+  EXPECT_NE(printed.find(GbkToTerminal("自动备份失败: 套账2 备份的副本已损坏，未替换 " + ring + ": ")),
+            std::string::npos)
+      << printed;
+  EXPECT_EQ(printed.find(GbkToTerminal("自动备份成功: 套账2")), std::string::npos) << printed;
+  EXPECT_EQ(testshell::ReadFile(ring), "a good backup of an earlier day");
+  EXPECT_FALSE(std::filesystem::exists(ring + ".part"));
+  EXPECT_EQ(CheckAt("20241217-13:59:00"), "") << "not tried again";
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
+                                 "select * from GlobalConfig where mainid = 'auto2' and tt = '20241217' and dd = 1"),
+            1);
+  CloseSets({2});
 }
 
 // Set 1 without the backup's rows (a command's put-back of them failed):

@@ -784,8 +784,9 @@ TEST_F(BackupDays, ASetWaitingAtTheStopIsToldByAStartAfterTheHour) {
 TEST_F(BackupDays, FileSetsAreBackedUpWhileSetOneIsAwayForTheHour) {
   const OdbcTestEnv::Login one = PostgresSource("away1");
   if (one.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/with-postgres.sh starts a PostgreSQL server";
-  testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 3\n" + OnSource(1, one) +
-                                                     "DataServer2 Data/data2.mdb\nDataServer3 Data/data3.mdb\nWebFlag N\n");
+  testshell::WriteFile(
+      m_dir + "/Tallyhost.cfg",
+      "DataCount 3\n" + OnSource(1, one) + "DataServer2 Data/data2.mdb\nDataServer3 Data/data3.mdb\nWebFlag N\n");
   {
     std::unique_ptr<CServerProcess> server = StartAt("2026-05-01 10:00:00");  // the tables and the backup's rows
     Stop(*server);
