@@ -163,6 +163,7 @@ SetStatus CAccountSets::Status(int32_t set, Clock::time_point now) {
     status.state = SetState::kConnecting;
     status.reason = connecting.failure.empty() ? kFirstTryReason : connecting.failure;
     status.trying = connecting.running != nullptr;
+    status.failed = !connecting.failure.empty();
   } else if (!m_closedReasons[set].empty() || set <= m_nNamed) {
     status.state = SetState::kClosed;
     status.reason = m_closedReasons[set].empty() ? "原因不明" : m_closedReasons[set];
@@ -185,15 +186,16 @@ void CAccountSets::ConnectAlongside(int32_t set, Connector connect) {
   StartDueTry(set, Clock::now());
 }
 
-void CAccountSets::AwaitConnects(Clock::time_point deadline) {
+void CAccountSets::AwaitConnects(Clock::time_point unanswered, Clock::time_point answered) {
   for (int32_t set = 1; set <= kMaxAccountSets; ++set) {
     if (!m_connecting[set] || !m_connecting[set]->running) continue;
     Try& attempt = *m_connecting[set]->running;
     {
       CLockGuard<CMutex> lock(attempt.mutex);
-      while (!attempt.ended && (attempt.answered || Clock::now() < deadline)) {
-        if (attempt.answered) attempt.changed.Wait(attempt.mutex);
-        else attempt.changed.WaitUntil(attempt.mutex, deadline);
+      for (;;) {
+        const Clock::time_point deadline = attempt.answered ? answered : unanswered;
+        if (attempt.ended || Clock::now() >= deadline) break;
+        attempt.changed.WaitUntil(attempt.mutex, deadline);
       }
     }
     TakeFinished(set, false);

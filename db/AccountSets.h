@@ -56,6 +56,8 @@ struct SetStatus {
   std::string reason;
   // A connecting set whose try is under way (not waiting for its pause).
   bool trying = false;
+  // A connecting set one of whose tries has failed (the reason is its failure).
+  bool failed = false;
 };
 
 class CAccountSets {
@@ -106,10 +108,12 @@ class CAccountSets {
   // The same with a try of its own making (tests).
   void ConnectAlongside(int32_t set, Connector connect);
   // Start-up: waits until every try under way has ended, but for a source
-  // that has not answered by deadline (a host that does not answer holds
-  // nothing after it), and hands over the sets whose connection stands.
-  // Their failures are left for the caller to tell (Status).
-  void AwaitConnects(Clock::time_point deadline);
+  // that has not answered by unanswered (a host that does not answer holds
+  // nothing after it) and one that has by answered (a source that answered
+  // and then stalls, on a lock say), and hands over the sets whose
+  // connection stands. Their failures are left for the caller to tell
+  // (Status).
+  void AwaitConnects(Clock::time_point unanswered, Clock::time_point answered);
   // Serving thread: hands over every set whose try has ended.
   void TakeFinishedConnects();
   // Serving thread: every set whose connection was lost (outside a

@@ -512,7 +512,7 @@ void CDatabase::Open(const std::string& dataSource, const std::string& user, con
   SQLSetEnvAttr(impl.env, SQL_ATTR_ODBC_VERSION, (SQLPOINTER)SQL_OV_ODBC3, 0);
   Check(SQLAllocHandle(SQL_HANDLE_DBC, impl.env, &impl.dbc), SQL_HANDLE_ENV, impl.env, "ODBC connection handle");
   // Without it a server that takes the connection but never answers would
-  // hold the caller (the main thread, when a set reconnects) for good.
+  // hold the caller (a set's connect thread, a tool) for good.
   SQLSetConnectAttr(impl.dbc, SQL_ATTR_LOGIN_TIMEOUT, (SQLPOINTER)(SQLULEN)impl.loginTimeout, 0);
   // Drivers look the data source name up as written, so it cannot be quoted;
   // one that would add attributes is refused instead.

@@ -151,6 +151,7 @@ void CAutoBackup::Check(std::string_view nowStamp) {
   } else if (m_bLastDayUnstored && SettingsSet()) {
     StoreLastDay(false);
   }
+  if (!m_strOpenDay.empty() && day < m_strOpenDay) MoveTheRetriesTo(day);
   if (!m_strOpenDay.empty() && HourEnded(now)) EndTheHour();
   m_bOpenDayFromRows = false;
   if (day < m_strLastDay) TellClockBehindOnce(day);
@@ -169,8 +170,22 @@ void CAutoBackup::Check(std::string_view nowStamp) {
   if (!m_strOwedDay.empty()) BeginTheDay(m_strOwedDay, MinuteOf(now), true);
 }
 
-// A clock set back keeps the retries waiting for their hour; the rows of an
-// earlier run's day end at a first tick outside its hour.
+// A clock set back to an earlier day (one that ran ahead, corrected) takes
+// the retries along to that day: they go on in its hour, or end where the
+// clock stands past it, so that no clock step leaves them waiting for a day
+// the clock may not reach for a year. A waiting set keeps its ring number.
+void CAutoBackup::MoveTheRetriesTo(const std::string& day) {
+  for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+    SetDay& record = m_sets[set - 1];
+    if (!record.Waiting() || record.day != m_strOpenDay) continue;
+    record.day = day;
+    StoreDay(set, "自动备份日期保存失败: " + SetName(set) + " ");
+  }
+  if (m_strWalkedDay == m_strOpenDay) m_strWalkedDay = day;
+  m_strOpenDay = day;
+}
+
+// The rows of an earlier run's day end at a first tick outside its hour.
 bool CAutoBackup::HourEnded(const std::string& now) const {
   if (now > m_strOpenDay + "-" + m_strOpenHour + ":59:59") return true;
   return m_bOpenDayFromRows && !(SafeMid(now, 0, 8) == m_strOpenDay && SafeMid(now, 9, 2) == m_strOpenHour);

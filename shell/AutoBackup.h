@@ -132,6 +132,7 @@ class CAutoBackup {
   void TryTheHour(int minute);
   // Whether the hour of the day under way has ended at this tick.
   bool HourEnded(const std::string& now) const;
+  void MoveTheRetriesTo(const std::string& day);
   // The hour of the day under way has ended: each set still waiting is told
   // once more, and counts as failed.
   void EndTheHour();

@@ -37,6 +37,10 @@ constexpr std::chrono::milliseconds kBackupTimerPeriod{60000};
 // connect: a source that answers within it opens before the first client is
 // served, the others go on connecting while the server serves.
 constexpr std::chrono::seconds kStartWaitForDataSources{2};
+// How long it waits for a source that has answered to finish the set's open
+// (its missing tables made, its users logged off): one that stalls then (on
+// a lock that an earlier session still holds, say) opens beside.
+constexpr std::chrono::seconds kStartWaitForAnsweredSources{30};
 
 std::string SystemReason() { return std::strerror(errno); }
 
@@ -339,7 +343,8 @@ int CServerApp::OpenAccountSets() {
   }
   m_accountSets.NameSets(count);
   for (int32_t set = 1; set <= count; ++set) OpenOneAccountSet(set);
-  m_accountSets.AwaitConnects(CAccountSets::Clock::now() + kStartWaitForDataSources);
+  const auto now = CAccountSets::Clock::now();
+  m_accountSets.AwaitConnects(now + kStartWaitForDataSources, now + kStartWaitForAnsweredSources);
   TellSetsStillConnecting();
   return 1;
 }
@@ -381,11 +386,11 @@ void CServerApp::TellSetsStillConnecting() {
     const SetStatus status = m_accountSets.Status(set);
     if (status.state != SetState::kConnecting) continue;
     const std::string n = FormatInt(set);
-    if (status.trying) {
+    if (status.failed) {
+      Print("套账" + n + "打开失败: " + status.reason + "，数据源应答后用到时再打开\n");
+    } else {
       Print(CleanLogText("套账" + n + ": 数据源 " + m_config.Get("DataServer" + n) + " 还没有应答，连接好后打开") +
             "\n");
-    } else {
-      Print("套账" + n + "打开失败: " + status.reason + "，数据源应答后用到时再打开\n");
     }
   }
 }

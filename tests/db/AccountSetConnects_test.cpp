@@ -97,6 +97,7 @@ TEST(AccountSets, ASetConnectsBesideItsUsersAndTriesAgainAfterThePauseFromATrysE
   ASSERT_TRUE(AwaitTryEnd(sets, 3));
   const SetStatus failed = sets.Status(3, returned + std::chrono::milliseconds(999));
   EXPECT_EQ(failed.reason, "cannot connect to the source");
+  EXPECT_TRUE(failed.failed);
   EXPECT_FALSE(failed.trying) << "the pause counts from the try's end";
   EXPECT_EQ(tries, 1);
   EXPECT_EQ(log, (std::vector<std::string>{"套账3 打开失败，1秒后用到时再试: cannot connect to the source"}));
@@ -143,8 +144,9 @@ TEST(AccountSets, StatusTellsClosedAndUnnamedSets) {
 }
 
 // Start-up's wait: a source that answered is waited for to the end of its
-// open, one that has not answered only until the deadline; a registry that
-// ends while a try hangs leaves the try to its thread.
+// open, up to a bound of its own, one that has not answered only until the
+// first deadline; a registry that ends while tries hang leaves them to their
+// threads.
 TEST(AccountSets, StartUpWaitsForASourceThatAnsweredAndNotForOneThatDoesNot) {
   const std::string path = FreshDatabaseFile("answered.mdb");
   auto silent = std::make_shared<std::atomic<bool>>(false);
@@ -162,12 +164,27 @@ TEST(AccountSets, StartUpWaitsForASourceThatAnsweredAndNotForOneThatDoesNot) {
       while (!*silent) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       throw CDbError("no answer");
     });
-    sets.AwaitConnects(CAccountSets::Clock::now());
+    const auto now = CAccountSets::Clock::now();
+    sets.AwaitConnects(now, now + std::chrono::seconds(60));
     EXPECT_EQ(sets.Status(1).state, SetState::kOpen) << "waited for past the deadline: it answered";
     EXPECT_TRUE(sets.Status(2).trying);
+    EXPECT_FALSE(sets.Status(2).failed);
+
+    std::atomic<bool> stallAnswered{false};
+    sets.ConnectAlongside(3,
+                          [silent, &stallAnswered](const std::function<void()>& answered) -> CAccountSets::Connected {
+                            answered();
+                            stallAnswered = true;
+                            while (!*silent) std::this_thread::sleep_for(std::chrono::milliseconds(5));  // a lock, say
+                            throw CDbError("stalled");
+                          });
+    while (!stallAnswered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto later = CAccountSets::Clock::now();
+    sets.AwaitConnects(later, later + std::chrono::milliseconds(100));
+    EXPECT_TRUE(sets.Status(3).trying) << "an answered source that stalls is waited for to its own bound only";
     sets.Connection(1).Close();
   }
-  *silent = true;  // the abandoned try ends on its own thread
+  *silent = true;  // the abandoned tries end on their own threads
 }
 
 }  // namespace

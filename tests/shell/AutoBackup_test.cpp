@@ -852,6 +852,33 @@ TEST_F(AutoBackupRun, AStoredDayLaterThanTheClocksStopsNoBackup) {
   EXPECT_EQ(RingNumber(1), 3);
 }
 
+// A clock a year fast at the hour, corrected while a set waits for a retry:
+// the retry goes on in the hour of the clock's day, into the ring file of its
+// first try, and the day stored is the clock's; corrected to before the hour,
+// the retry waits for that hour, not for the day the clock ran ahead to.
+TEST_F(AutoBackupRun, AClockSetBackWhileASetWaitsTakesItsRetriesAlong) {
+  OpenSetTwo();
+  const std::string later = m_dir + "/later";
+  SetTargets({{2, later + "/data2"}});
+  const std::string ahead = CheckAt("20251217-13:00:00");
+  ASSERT_NE(ahead.find(GbkToTerminal("，稍后再试")), std::string::npos) << ahead;
+  std::filesystem::create_directories(later);
+  const std::string corrected = CheckAt("20241217-13:10:00");
+  EXPECT_NE(corrected.find(GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu1.mdb")), std::string::npos)
+      << corrected;
+  EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
+                                 "select * from GlobalConfig where mainid = 'auto2' and tt = '20241217' and dd = 3"),
+            1);
+
+  std::filesystem::remove_all(later);
+  ASSERT_NE(CheckAt("20251218-13:00:00").find(GbkToTerminal("，稍后再试")), std::string::npos);
+  EXPECT_EQ(CheckAt("20241218-12:30:00").find(GbkToTerminal("自动备份")), std::string::npos) << "before the hour";
+  std::filesystem::create_directories(later);
+  EXPECT_EQ(CheckAt("20241218-13:01:00"), GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu2.mdb") + "\n");
+  EXPECT_EQ(RingNumber(2), 2);
+  CloseSets({2});
+}
+
 // A set file damaged inside its pages (it opens, and serves most rows): its
 // copy fails the check, is told as damaged, and does not replace the good
 // file next in its ring; the set counts as failed for the day and is not

@@ -24,8 +24,9 @@ using testshell::CServerProcess;
 
 constexpr int kCeilingMs = 60000;
 
-// Set 1 a file with its administrator, set 2 on the hung host: set 1 serves
-// from the start while set 2's connects hang; set 2's logins are answered at
+// Set 1 a file with its administrator, set 2 on the hung host, set 3 on a
+// port that refuses: set 3's failure is told at start with why, and set 1
+// serves from the start while set 2's connects hang; set 2's logins are answered at
 // once (refused: it is not open), each need after a try's pause starts the
 // next try, and a stop does not wait for a try that hangs.
 TEST(HungDataSource, SetOneIsServedWhileSetTwosConnectsHang) {
@@ -42,12 +43,18 @@ TEST(HungDataSource, SetOneIsServedWhileSetTwosConnectsHang) {
         "insert into UserInfo (userid, CompCode, username, status, userpassword) "
         "values ('admin', '001', 'Admin', '正常', 'secret')");
   }
-  testshell::WriteFile(dir + "/Tallyhost.cfg", "DataCount 2\nDataServer1 Data/data1.mdb\nODBCFlag2 Y\nDataServer2 " +
-                                                   host.Dsn() + "\nUID2 tally\nPWD2 secret\n");
+  const std::string refusing = CHungHost::DsnAt(testshell::FreePort());
+  testshell::WriteFile(dir + "/Tallyhost.cfg", "DataCount 3\nDataServer1 Data/data1.mdb\nODBCFlag2 Y\nDataServer2 " +
+                                                   host.Dsn() + "\nUID2 tally\nPWD2 secret\nODBCFlag3 Y\nDataServer3 " +
+                                                   refusing + "\nUID3 tally\nPWD3 secret\n");
   const int port = testshell::FreePort();
   CServerProcess server(dir, {"--port", std::to_string(port), "--headless"}, false);
   ASSERT_TRUE(host.AcceptNext(kCeilingMs)) << "start-up connects set 2";
   ASSERT_TRUE(server.WaitFor("还没有应答，连接好后打开")) << server.Output();
+  EXPECT_TRUE(server.WaitFor("套账3打开失败: cannot connect to " + refusing))
+      << "a source that refused is told with why, though its next try may run\n"
+      << server.Output();
+  EXPECT_EQ(server.Output().find("套账3: 数据源"), std::string::npos) << server.Output();
   EXPECT_EQ(testnet::LoginOutcome(port, "admin.secret.1..001"), "END");
   EXPECT_TRUE(host.LastStillOpen()) << "set 1 was served while start-up's connect of set 2 hung";
 

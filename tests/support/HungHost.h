@@ -40,10 +40,12 @@ class CHungHost {
   }
 
   // A PostgreSQL data source of the test's ODBC settings that leads to the host.
-  std::string Dsn() const {
-    const std::string name = "TallyPgHung" + std::to_string(m_nPort);
+  std::string Dsn() const { return DsnAt(m_nPort); }
+  // One that leads to a port of this machine, where nothing may listen.
+  static std::string DsnAt(int port) {
+    const std::string name = "TallyPgHung" + std::to_string(port);
     std::ofstream(OdbcTestEnv::Get().Dir() + "/odbc.ini", std::ios::app)
-        << "[" << name << "]\nDriver=TallyPostgreSQL\nServername=127.0.0.1\nPort=" << m_nPort << "\nDatabase=none\n\n";
+        << "[" << name << "]\nDriver=TallyPostgreSQL\nServername=127.0.0.1\nPort=" << port << "\nDatabase=none\n\n";
     return name;
   }
   // Waits up to the ceiling for the server's next connect and holds it.
