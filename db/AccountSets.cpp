@@ -258,24 +258,45 @@ void CAccountSets::TakeFinished(int32_t set, bool tellFailure) {
 }
 
 // The request that met the loss has failed; the users' log-on marks stay as
-// they are. The lost store is dropped on the try's thread: its disconnect
-// may wait on the host.
+// they are.
 void CAccountSets::ReplaceLostConnection(int32_t set) {
-  auto lost = std::shared_ptr<CAccountSetStore>(m_sets[set]->ReleaseStore());
+  std::unique_ptr<CAccountSetStore> lost = m_sets[set]->ReleaseStore();
   const DataSourceLogin login = *lost->SourceLogin();
+  RetireStore(std::move(lost));
   auto connecting = std::make_unique<Connecting>();
   connecting->firstOpen = false;
   connecting->dataSource = CleanLogText(login.dataSource);
   const std::string back = SetName(set) + " 数据源 " + connecting->dataSource + " 已重新连接";
-  auto dropped = std::make_shared<std::shared_ptr<CAccountSetStore>>(std::move(lost));
-  connecting->connect = [login, back, dropped](const std::function<void()>& answered) -> Connected {
-    dropped->reset();
+  connecting->connect = [login, back](const std::function<void()>& answered) -> Connected {
     auto store = std::make_unique<COdbcStore>(login);
     answered();
     return {std::move(store), back};
   };
   WriteLog(SetName(set) + " 数据源 " + connecting->dataSource + " 连接中断，正在重新连接");
   m_connecting[set] = std::move(connecting);
+}
+
+// The caller's event may still hold the store's cursors and statements (a
+// need of the set from inside a request on it): the store is kept until the
+// serving thread has ended that event, then dropped on a thread of its own,
+// since its disconnect may wait on the host.
+void CAccountSets::RetireStore(std::unique_ptr<CAccountSetStore> store) {
+  m_retired.push_back(std::move(store));
+  if (!m_post) return;
+  m_post([registry = std::weak_ptr<CAccountSets*>(m_self)] {
+    if (std::shared_ptr<CAccountSets*> self = registry.lock()) (*self)->DropRetiredStores();
+  });
+}
+
+void CAccountSets::DropRetiredStores() {
+  if (m_retired.empty()) return;
+  std::vector<std::unique_ptr<CAccountSetStore>> dropped = std::move(m_retired);
+  m_retired.clear();
+  try {
+    std::thread([stores = std::move(dropped)]() mutable { stores.clear(); }).detach();
+  } catch (const std::system_error&) {
+    // No thread to drop them on: they go with this scope.
+  }
 }
 
 void CAccountSets::WriteLog(const std::string& line) const {

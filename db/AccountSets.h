@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "db/AccountSetDb.h"
 
@@ -136,12 +137,18 @@ class CAccountSets {
                      const std::weak_ptr<CAccountSets*>& registry);
   // A set whose store lost its connection connects anew in its place.
   void ReplaceLostConnection(int32_t set);
+  // Keeps a store that a set gave up until the serving thread's event ends,
+  // then drops it beside (DropRetiredStores, posted); without a poster, until
+  // the registry ends.
+  void RetireStore(std::unique_ptr<CAccountSetStore> store);
+  void DropRetiredStores();
   void WriteLog(const std::string& line) const;
 
   // Entry 0 stays empty.
   std::array<std::unique_ptr<CAccountSetDb>, kMaxAccountSets + 1> m_sets;
   std::array<std::unique_ptr<Connecting>, kMaxAccountSets + 1> m_connecting;
   std::array<std::string, kMaxAccountSets + 1> m_closedReasons;
+  std::vector<std::unique_ptr<CAccountSetStore>> m_retired;
   int32_t m_nNamed = 0;
   CAccountSetDb::LogWriter m_writeLog;
   Poster m_post;

@@ -702,7 +702,10 @@ class AccountSetReconnect : public ::testing::Test {
     return value;
   }
 
-  void EndSession() { OdbcTestEnv::Get().EndPostgresSession(One(Set(), "SELECT pg_backend_pid()")); }
+  void EndSession() { EndSessionOf(Set()); }
+  static void EndSessionOf(CAccountSetDb& set) {
+    OdbcTestEnv::Get().EndPostgresSession(One(set, "SELECT pg_backend_pid()"));
+  }
 
   static void RefuseConnections(bool refuse) {
     OdbcTestEnv::Get().RunAsAdmin("ALTER DATABASE " + OdbcTestEnv::Get().PgDatabase() + " ALLOW_CONNECTIONS " +
@@ -750,6 +753,30 @@ TEST_F(AccountSetReconnect, ANeedAfterTheRequestThatMetTheLossConnectsANewConnec
   const std::string gbk = "耚乗\x81\x5c";
   set->Execute("update Probe set Probe.Name = '" + gbk + "' where Code = 'w'");
   EXPECT_EQ(One(*set, "select Name from Probe where Code = 'w'"), gbk);
+}
+
+// A need of the set from inside an event that still reads its lost store (a
+// rule's read of the set, say) gives the store up but leaves it whole: the
+// read's cursor is usable to its end, and the store is dropped once the
+// serving thread's event has ended.
+TEST_F(AccountSetReconnect, AStoreGivenUpInsideAnEventOutlivesTheEventsCursors) {
+  std::vector<std::function<void()>> posted;
+  CAccountSets sets(nullptr, {}, [&](std::function<void()> task) { posted.push_back(std::move(task)); });
+  sets.Connection(kSet).AdoptStore(Set().ReleaseStore());
+  {
+    CRecordset held(SourceDatabaseOf(sets.Connection(kSet)));
+    held.Open("select 1");
+    EndSessionOf(sets.Connection(kSet));
+    EXPECT_THROW(sets.Connection(kSet).Execute(Write()), CDbError);
+    EXPECT_EQ(sets.Open(kSet), nullptr) << "given up, a new connection under way";
+    EXPECT_TRUE(held.IsOpen());
+    held.Close();
+  }
+  for (std::size_t task = 0; task < posted.size(); ++task) posted[task]();  // the event has ended
+  ASSERT_TRUE(AwaitTryEnd(sets, kSet));
+  for (std::size_t task = 0; task < posted.size(); ++task) posted[task]();
+  ASSERT_NE(sets.Open(kSet), nullptr);
+  sets.Connection(kSet).Close();
 }
 
 // While the server refuses, each try's failure is told with the pause that

@@ -652,11 +652,13 @@ TEST_P(KeptFinds, AReplacedFileOrAReconnectedSourceGetsStatementsOfItsOwn) {
     return;
   }
   if (m_bPostgres) {
-    CRecordset pid(&static_cast<COdbcStore&>(m_db.Store()).Database());
-    pid.Open("SELECT pg_backend_pid()");
     std::string backend;
-    pid.GetFieldText(0, backend);
-    pid.Close();
+    {
+      // Gone before the store it reads is replaced below.
+      CRecordset pid(&static_cast<COdbcStore&>(m_db.Store()).Database());
+      pid.Open("SELECT pg_backend_pid()");
+      pid.GetFieldText(0, backend);
+    }
     OdbcTestEnv::Get().EndPostgresSession(backend);
     EXPECT_THROW(m_db.FindByKey(probe), CDbError) << "the find that meets the loss fails";
     m_db.AdoptStore(std::make_unique<COdbcStore>(*m_db.Store().SourceLogin()));  // connected anew in its place
