@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/GbkCollation.h"
-
 #include "platform/Charsets.h"
+#include "platform/GbkCollation.h"
 
 namespace {
 

@@ -360,7 +360,7 @@ std::string CServerApp::DataCountProblem() const {
 // A set file that cannot be opened is reported and left closed; the server
 // goes on with the others, and requests and commands for that set are
 // refused. A set on a data source connects beside the serving thread: start-up
-// waits a moment for it (kStartWaitForDataSources), then serves the others.
+// waits for it only as long as OpenAccountSets says, then serves the others.
 void CServerApp::OpenOneAccountSet(int32_t set) {
   const std::string n = FormatInt(set);
   if (m_config.Get("ODBCFlag" + n) == "Y") {

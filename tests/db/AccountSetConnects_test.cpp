@@ -22,8 +22,11 @@
 #include "db/FileStore.h"
 #include "platform/Dao.h"
 #include "platform/DbTypes.h"
+#include "support/ConnectTries.h"
 
 namespace {
+
+using testdb::AwaitTryEnd;
 
 // An empty database file of the test's own.
 std::string FreshDatabaseFile(const std::string& name) {
@@ -33,17 +36,6 @@ std::string FreshDatabaseFile(const std::string& name) {
   CDaoDatabase file;
   file.Create(path);
   return path;
-}
-
-// Polls the set's status until its try under way has ended; false when it
-// has not within the ceiling.
-bool AwaitTryEnd(CAccountSets& sets, int32_t set) {
-  const auto ceiling = CAccountSets::Clock::now() + std::chrono::seconds(60);
-  while (sets.Status(set, CAccountSets::Clock::time_point{}).trying) {
-    if (CAccountSets::Clock::now() > ceiling) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
 }
 
 // A set whose connect runs beside the caller: a need of the set is answered

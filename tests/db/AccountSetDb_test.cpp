@@ -23,6 +23,7 @@
 #include "db/InitialisedMark.h"
 #include "platform/Dao.h"
 #include "platform/Odbc.h"
+#include "support/ConnectTries.h"
 #include "support/StoreAccess.h"
 #include "records/system/CGlobalConfigRec.h"
 #include "records/system/CUserInfoRec.h"
@@ -30,6 +31,8 @@
 #include "records/Catalog.h"
 
 namespace {
+
+using testdb::AwaitTryEnd;
 
 // The users table as the account sets hold it (its columns, key and second key).
 const TableSchema kUserInfo{"UserInfo",
@@ -592,17 +595,6 @@ TEST(AccountSets, OpenGivesOnlyAnOpenSetNumberedOneToNineteen) {
   for (const auto& c : cases) EXPECT_EQ(sets.Open(c.set), c.found ? &sets.Connection(19) : nullptr) << c.set;
   sets.Connection(19).Close();
   EXPECT_EQ(sets.Open(19), nullptr) << "a closed set is refused";
-}
-
-// Polls the set's status until its try under way has ended; false when it
-// has not within the ceiling.
-bool AwaitTryEnd(CAccountSets& sets, int32_t set) {
-  const auto ceiling = CAccountSets::Clock::now() + std::chrono::seconds(60);
-  while (sets.Status(set, CAccountSets::Clock::time_point{}).trying) {
-    if (CAccountSets::Clock::now() > ceiling) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
 }
 
 // The saves of every set of a registry announce through the notices it was

@@ -26,6 +26,7 @@
 #include "shell/MainFrame.h"
 #include "shell/ServerApp.h"
 #include "shell/commands/CommandHandlers.h"
+#include "support/ConnectTries.h"
 #include "support/DamagedPages.h"
 #include "support/ServerProcess.h"
 
@@ -184,14 +185,7 @@ class AutoBackupRun : public testing::Test {
     m_app->AccountSets().Connection(set).OpenDao(file);
   }
   // Waits for the set's connect under way to end; false past a ceiling.
-  bool AwaitTryEnd(int32_t set) {
-    const auto ceiling = CAccountSets::Clock::now() + std::chrono::seconds(60);
-    while (m_app->AccountSets().Status(set, CAccountSets::Clock::time_point{}).trying) {
-      if (CAccountSets::Clock::now() > ceiling) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-  }
+  bool AwaitTryEnd(int32_t set) { return testdb::AwaitTryEnd(m_app->AccountSets(), set); }
   // The set connects through tries of the test's own: its file in "Data"
   // while answers holds, else a failure, "cannot connect"; the first try has
   // ended on return.
