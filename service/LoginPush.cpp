@@ -85,6 +85,8 @@ bool CLoginPush::ReadPart(CServerSocket& socket, std::vector<CEncodedReply>& par
   while (bytes < kPartBytes && m_place.table < m_tables.size()) {
     CAccountSetDb* accountSet = m_accountSet(m_nSet);
     if (accountSet == nullptr) {
+      m_writeLog("推送在表 " + std::string(CurrentTableName()) + " 中止 (套账未打开), 已发送 END  -- " +
+                 m_strPeerAddress);
       m_place.table = m_tables.size();
       break;
     }

@@ -232,8 +232,12 @@ void CRequestService::AddStandardCommands() {
 
 std::optional<CMsgPacket> CRequestService::RunCommand(const CRequestCommand& command, CServerSocket& socket,
                                                       CMsgPacket& request) {
-  CAccountSetDb* accountSet = m_host.accountSet(LoginOf(std::as_const(socket)).set);
-  if (accountSet == nullptr) return std::nullopt;
+  const int32_t set = LoginOf(std::as_const(socket)).set;
+  CAccountSetDb* accountSet = m_host.accountSet(set);
+  // A logged-in client's set that is not open now (it connects anew after a
+  // lost connection) answers as a database error does: the client waits for
+  // no reply that would never come.
+  if (accountSet == nullptr) throw CDbError("account set " + std::to_string(set) + " is not open");
   const bool runsRules = (command.flags & kRunsRules) != 0 && request.rexmit != "0";
   const bool skipsRules = (command.flags & kRunsRules) != 0 && !runsRules;
   CRequestCall call{

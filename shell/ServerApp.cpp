@@ -177,7 +177,13 @@ CMainLoop::OfflineRecorder EngineOfflineRecorder(CServerEngine& engine,
                                                  std::function<void(std::string_view text)> print) {
   return [&engine, accountSet, print](const std::string& userId, int32_t set) {
     CAccountSetDb* connection = accountSet(set);
-    if (!connection) return false;
+    // A set that is not open now (it connects anew after a lost connection)
+    // keeps the user's mark as it stands, told, as a save that fails does;
+    // the logout is logged all the same.
+    if (!connection) {
+      print("离线记录失败: 套账" + FormatInt(set) + " 未打开\n");
+      return true;
+    }
     // The ended connection has left the engine's list before its logout was
     // posted, and one that a login moved is in its new set: a connection
     // found serving the user is another one. It is looked for by the row's

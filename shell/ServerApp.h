@@ -37,7 +37,8 @@ CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetD
 bool EngineServesUser(CServerEngine& engine, CAccountSetDb& accountSet, const std::string& storedUserId, int32_t set);
 // What the main loop does with the logout of an ended connection (its user
 // id and set), over the engine's connections and the account sets that
-// accountSet finds: false when the set is not open. Otherwise the user's row
+// accountSet finds. A set that is not open (connecting anew) leaves the row
+// as it stands, told through print. Otherwise the user's row
 // is marked logged off (CMainFrame::RecordUserOffline) unless another
 // connection still serves the user in the set, as after a later login of the
 // user that ended this one: that row stays as the later login wrote it. A

@@ -1045,6 +1045,30 @@ TEST_P(LoginDispatchTest, ADatabaseErrorAnswersTheFailureAndTheServerGoesOn) {
   EXPECT_EQ(Codes(testnet::MessagesBeforeMark(client), "W2"), std::vector<std::string>{"05"});
 }
 
+// A logged-in client's set that is not open any more (it connects anew
+// after a lost connection): its request is answered as failed, not left
+// without a reply, and its logout is logged, the user's mark kept.
+TEST_P(LoginDispatchTest, ARequestOfASetNotOpenAnyMoreIsAnsweredAsFailed) {
+  RestartMarkingUsersOffline();
+  CNetClient client;
+  ASSERT_EQ(LoginAnswer(client, "u03.pw.1..001").substr(0, 1), "Y");
+  testnet::MessagesBeforeMark(client);
+  std::unique_ptr<CAccountSetStore> away;
+  m_server->OnMainThread([&] { away = m_sets.Connection(1).ReleaseStore(); });
+  CGenericConfigRec counter;
+  counter.mainid = "SO";
+  client.SendMessage(Request("R1", "GC", counter));
+  std::optional<CMsgPacket> reply = client.ReadMessage();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->dest, "N");
+  client.Close();
+  ASSERT_TRUE(testnet::WaitUntil([&] { return LogoutsOf("u03") == 1; }));
+  m_server->OnMainThread([&] { m_sets.Connection(1).AdoptStore(std::move(away)); });
+  std::optional<CUserInfoRec> user = StoredUser("u03", "001");
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->active, "Y");
+}
+
 // A pass whose commit fails on set 1 answers what it read there and the
 // logins it took there as failed, since the rollback removed what they saw
 // and recorded; the same pass's read of set 2 stands.
