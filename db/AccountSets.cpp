@@ -27,6 +27,9 @@ std::string Seconds(CReconnectBackoff::Clock::duration wait) {
 
 }  // namespace
 
+CSetNotOpenError::CSetNotOpenError(int32_t set, SetState state, const std::string& reason)
+    : CDbError(SetName(set) + "未打开: " + reason), m_nSet(set), m_state(state) {}
+
 CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point now) {
   const Clock::duration wait = m_period;
   m_nextTry = now + wait;
@@ -169,6 +172,12 @@ SetStatus CAccountSets::Status(int32_t set, Clock::time_point now) {
     status.reason = m_closedReasons[set].empty() ? "原因不明" : m_closedReasons[set];
   }
   return status;
+}
+
+CAccountSetDb& CAccountSets::Need(int32_t set, Clock::time_point now) {
+  const SetStatus status = Status(set, now);
+  if (status.open) return *status.open;
+  throw CSetNotOpenError(set, status.state, status.state == SetState::kNotNamed ? "配置中没有这个套账" : status.reason);
 }
 
 void CAccountSets::ConnectDataSource(int32_t set, DataSourceLogin login) {

@@ -61,6 +61,21 @@ struct SetStatus {
   bool failed = false;
 };
 
+// A set that a caller needs is not open: connecting (with the last try's
+// failure), closed (with why), or not named. A database error, so that a
+// request that meets it is answered as failed and a command tells it; its
+// text is "套账N未打开: " and why.
+class CSetNotOpenError : public CDbError {
+ public:
+  CSetNotOpenError(int32_t set, SetState state, const std::string& reason);
+  int32_t Set() const { return m_nSet; }
+  SetState State() const { return m_state; }
+
+ private:
+  int32_t m_nSet;
+  SetState m_state;
+};
+
 class CAccountSets {
  public:
   using Clock = CAccountSetStore::Clock;
@@ -100,6 +115,10 @@ class CAccountSets {
   // nullptr: requests and commands for any other set are refused. A need of
   // the set, as Status.
   CAccountSetDb* Open(int32_t set, Clock::time_point now = Clock::now()) { return Status(set, now).open; }
+  // The connection of set n for a caller that works on it: where the set is
+  // not open, a CSetNotOpenError that names it and why, never a null that a
+  // caller could read as "nothing to do". A need of the set, as Status.
+  CAccountSetDb& Need(int32_t set, Clock::time_point now = Clock::now());
 
   // Opens set n on its data source beside the serving thread: the connect,
   // the tables the source lacks (created), every user marked logged off;

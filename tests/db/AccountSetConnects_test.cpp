@@ -132,6 +132,14 @@ TEST(AccountSets, StatusTellsClosedAndUnnamedSets) {
     EXPECT_EQ(status.state, c.state) << c.set;
     EXPECT_EQ(status.reason, c.reason) << c.set;
     EXPECT_EQ(status.open, nullptr) << c.set;
+    try {
+      sets.Need(c.set);
+      ADD_FAILURE() << c.set << " was handed out though not open";
+    } catch (const CSetNotOpenError& error) {
+      EXPECT_EQ(error.State(), c.state) << c.set;
+      const std::string why = c.reason.empty() ? "配置中没有这个套账" : c.reason;
+      EXPECT_EQ(error.what(), "套账" + std::to_string(c.set) + "未打开: " + why);
+    }
   }
 }
 
