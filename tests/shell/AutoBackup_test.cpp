@@ -370,8 +370,8 @@ TEST_F(AutoBackupRun, SetOneAwayAtTheHourBacksUpTheOtherSetsWithTheSettingsLastR
       "自动备份失败: 套账1 未打开: cannot connect，读不到自动备份设置，按这次运行上次读到的设置备份";
   awayUntilItAnswers();
   const std::string first = CheckAt("20241217-13:00:00");
-  EXPECT_TRUE(Printed(first, unreadable)) << first;
-  EXPECT_TRUE(Printed(first, "自动备份失败: 套账1 未打开: cannot connect，稍后再试")) << first;
+  EXPECT_TRUE(Printed(first, unreadable + "，稍后再试")) << "one line of set 1's try\n" << first;
+  EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 2) << first;
   EXPECT_TRUE(Printed(first, setTwo + "1.mdb")) << first;
   EXPECT_EQ(CheckAt("20241217-13:01:00"), "") << "told once, set 1 tried again untold";
   comeBack();
@@ -453,7 +453,9 @@ TEST_F(AutoBackupRun, AnHourThatNoClockReachesIsToldAtStart) {
 
 // A copy that an earlier run left unfinished beside the set's ring files (a
 // crash inside it) goes at the set's next backup; a file of another name
-// stays. A target folder that cannot be used is named with the reason.
+// stays. A target folder that cannot be used is named with the reason, and
+// the day that failed gives its ring number back: the next day's try writes
+// the same file, so that the ring keeps eleven recent copies.
 TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
   namespace fs = std::filesystem;
   const std::string flow = m_dir + "/flowfile/";
@@ -473,18 +475,17 @@ TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
   testshell::WriteFile(m_dir + "/afile", "a file, not a folder");
   const struct {
     const char *day, *folder, *reason;
-    int32_t number;
-  } cases[] = {{"20241218", "/missing", "No such file or directory", 2}, {"20241219", "/afile", "Not a directory", 3}};
+  } cases[] = {{"20241218", "/missing", "No such file or directory"}, {"20241219", "/afile", "Not a directory"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
     SetTargets({{1, m_dir + c.folder + "/data1"}});
     const std::string day = c.day;
-    const std::string file = m_dir + c.folder + "/data1abu" + std::to_string(c.number) + ".mdb";
+    const std::string file = m_dir + c.folder + "/data1abu2.mdb";
     const std::string failure = file + ": 目标文件夹 " + m_dir + c.folder + " 不能使用: " + c.reason;
     EXPECT_EQ(CheckAt((day + "-13:00:00").c_str()), GbkToTerminal("自动备份失败: 套账1 " + failure + "，稍后再试\n"));
     EXPECT_EQ(CheckAt((day + "-14:00:00").c_str()),
               GbkToTerminal("自动备份失败: 套账1 备份时间已过，" + day + "没有备份: " + failure + "\n"));
-    EXPECT_EQ(RingNumber(1), c.number) << "the number is used up all the same";
+    EXPECT_EQ(RingNumber(1), 1) << "the number given back";
   }
 }
 
@@ -548,7 +549,8 @@ TEST_F(AutoBackupRun, ACommandOnAnUnreadableSetOneLeavesTheDefaults) {
 // tick that can read them: a backup already run that day is not made again
 // at the default hour, and the stored hour holds.
 TEST_F(AutoBackupRun, AStartWithoutSetOneTakesTheSettingsOnceItIsBack) {
-  SetOne().Execute(std::string("update GlobalConfig set content = '05', tt = '20241217' where mainid = 'auto'"));
+  SetOne().Execute(std::string("update GlobalConfig set tt = '20241217', dd = 3 where mainid like 'auto%'"));
+  SetOne().Execute(std::string("update GlobalConfig set content = '05' where mainid = 'auto'"));
   SetOne().Close();
   m_app = std::make_unique<CServerApp>();
   m_app->Settings().programDir = m_dir;
@@ -617,7 +619,7 @@ TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
       << printed;
   EXPECT_TRUE(Printed(printed, "自动备份成功: 套账2 " + spareFile)) << printed;
   EXPECT_FALSE(m_app->WorkSet().IsOpen());
-  EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
+  EXPECT_EQ(RingNumber(1), 0) << "no copy made: the number is the next day's";
 }
 
 // A ring file that is a link to the write-ahead log or the shared-memory
@@ -645,7 +647,7 @@ TEST_F(AutoBackupRun, SkipsATargetThatReachesTheLogOfAnOpenSet) {
   EXPECT_EQ(printed.find(GbkToTerminal("套账3")), std::string::npos) << printed;
   EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/walabu1.mdb", set1 + "-wal"));
   EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/shmabu1.mdb", set1 + "-shm"));
-  EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
+  EXPECT_EQ(RingNumber(1), 0) << "no copy made: the number is the next day's";
   EXPECT_EQ(RingNumber(3), 0);
 }
 
@@ -736,7 +738,7 @@ TEST_F(AutoBackupRun, AFailedSetIsTriedAgainInItsHour) {
   EXPECT_EQ(missing.count(59) ? missing.at(59) : "",
             GbkToTerminal("自动备份失败: 套账2 备份时间已过，20241219没有备份: " + failure) + "\n");
   EXPECT_EQ(CheckAt("20241219-14:00:00"), "");
-  EXPECT_EQ(RingNumber(2), 3);
+  EXPECT_EQ(RingNumber(2), 2) << "the day's number given back";
   CloseSets({2});
 }
 
@@ -849,7 +851,9 @@ TEST_F(AutoBackupRun, AStoredDayLaterThanTheClocksStopsNoBackup) {
 // A clock a year fast at the hour, corrected while a set waits for a retry:
 // the retry goes on in the hour of the clock's day, into the ring file of its
 // first try, and the day stored is the clock's; corrected to before the hour,
-// the retry waits for that hour, not for the day the clock ran ahead to.
+// the retry waits for that hour, not for the day the clock ran ahead to. A
+// set made on the day the clock ran ahead to counts for nothing once a tick
+// has seen the clock before it: the real day backs it up at its hour.
 TEST_F(AutoBackupRun, AClockSetBackWhileASetWaitsTakesItsRetriesAlong) {
   OpenSetTwo();
   const std::string later = m_dir + "/later";
@@ -860,6 +864,7 @@ TEST_F(AutoBackupRun, AClockSetBackWhileASetWaitsTakesItsRetriesAlong) {
   const std::string corrected = CheckAt("20241217-13:10:00");
   EXPECT_NE(corrected.find(GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu1.mdb")), std::string::npos)
       << corrected;
+  EXPECT_TRUE(Printed(corrected, Succeeded(2))) << corrected;
   EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
                                  "select * from GlobalConfig where mainid = 'auto2' and tt = '20241217' and dd = 3"),
             1);
@@ -868,7 +873,8 @@ TEST_F(AutoBackupRun, AClockSetBackWhileASetWaitsTakesItsRetriesAlong) {
   ASSERT_NE(CheckAt("20251218-13:00:00").find(GbkToTerminal("，稍后再试")), std::string::npos);
   EXPECT_EQ(CheckAt("20241218-12:30:00").find(GbkToTerminal("自动备份")), std::string::npos) << "before the hour";
   std::filesystem::create_directories(later);
-  EXPECT_EQ(CheckAt("20241218-13:01:00"), GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu2.mdb") + "\n");
+  EXPECT_EQ(CheckAt("20241218-13:01:00"),
+            GbkToTerminal(Succeeded(4) + "\n自动备份成功: 套账2 " + later + "/data2abu2.mdb") + "\n");
   EXPECT_EQ(RingNumber(2), 2);
   CloseSets({2});
 }
@@ -1086,21 +1092,19 @@ TEST_F(AutoBackupRun, ASetWaitingAtAStopIsToldOrTriedAgainAtTheNextStart) {
   const struct {
     const char *day, *start;
   } cases[] = {{"20241217", "20241217-14:02:00"}, {"20241218", "20241219-09:00:00"}};
-  int32_t number = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start);
     const std::string day = c.day;
     ASSERT_NE(CheckAt((day + "-13:00:00").c_str()).find(GbkToTerminal("稍后再试")), std::string::npos);
     EXPECT_EQ(CheckAt((day + "-13:50:00").c_str()), "");
     Restart();
-    ++number;
     EXPECT_EQ(CheckAt(c.start),
               GbkToTerminal("自动备份失败: 套账2 备份时间已过，" + day + "没有备份: 服务器在重试之前停止了\n"));
     EXPECT_EQ(
         testshell::CountRows(m_app->AccountSetFilePath(1),
                              "select * from GlobalConfig where mainid = 'auto2' and dd = 1 and tt = '" + day + "'"),
         1);
-    EXPECT_EQ(RingNumber(2), number);
+    EXPECT_EQ(RingNumber(2), 0) << "the number of a day without its copy is the next day's";
   }
 
   ASSERT_NE(CheckAt("20241220-13:00:00").find(GbkToTerminal("稍后再试")), std::string::npos);
@@ -1114,21 +1118,23 @@ TEST_F(AutoBackupRun, ASetWaitingAtAStopIsToldOrTriedAgainAtTheNextStart) {
   answers = true;
   ASSERT_TRUE(OpenAfterThePause(2));
   std::filesystem::create_directories(later);
-  EXPECT_EQ(CheckAt("20241220-13:08:00"), GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu3.mdb\n"));
-  EXPECT_EQ(RingNumber(2), 3);
+  EXPECT_EQ(CheckAt("20241220-13:08:00"), GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu1.mdb\n"));
+  EXPECT_EQ(RingNumber(2), 1);
   CloseSets({2});
 }
 
 // Rows of an earlier version, which kept 0 in dd for a made backup and a
-// failed one alike, tell nothing of the day: a start inside their hour tries
-// the set again, though the day counted.
+// failed one alike: on the day that the hour's row counted, the set was
+// backed up or failed, and a start inside the hour does not back it up
+// again; on a day that did not count (a crash in the hour), it is tried.
 TEST_F(AutoBackupRun, AnEarlierVersionsRowsAreTriedAgainInTheirHour) {
   ASSERT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
   SetOne().Execute(std::string("update GlobalConfig set dd = 0 where mainid like 'auto%'"));
   Restart();
-  const std::string printed = CheckAt("20241217-13:20:00");
-  EXPECT_TRUE(Printed(printed, Succeeded(2))) << printed;
-  EXPECT_TRUE(Printed(printed, kSkippedToday)) << printed;
+  EXPECT_EQ(CheckAt("20241217-13:20:00"), GbkToTerminal(std::string(kSkippedToday) + "\n"));
+  SetOne().Execute(std::string("update GlobalConfig set tt = '20241216' where mainid = 'auto'"));
+  Restart();
+  EXPECT_EQ(CheckAt("20241217-13:30:00"), GbkToTerminal(Succeeded(2)) + "\n");
 }
 
 // An enabled set claims its ring whether it can be backed up or not: a set
