@@ -267,21 +267,14 @@ void CAutoBackup::EndTheHoursPast(const std::string& now, const std::string& las
     if (day.empty() || !hourOver(day)) return;
     SettingsForAWalk(day, false);
     const bool inTheHour = SafeMid(lastTick, 0, 8) == day && SafeMid(lastTick, 9, 2) == HourOfTries(day);
-    if (inTheHour) {
-      WalkSets(day, kLastMinute, Walk::kLastTry, false);
-    } else {
-      const bool crashed = std::any_of(m_sets.begin(), m_sets.end(), [&](const SetDay& set) {
-        return set.WaitsFor(day) && set.state == DayState::kBegun;
-      });
-      for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
-        const SetDay& record = m_sets[set - 1];
-        if (!record.WaitsFor(day) && crashed && record.enabled && !Counts(record, day) && HasSomethingToCopy(set)) {
-          EndUnreached(set, day);
-        }
-      }
-    }
+    if (inTheHour) WalkSets(day, kLastMinute, Walk::kLastTry, false);
+    const bool crashed = !inTheHour && std::any_of(m_sets.begin(), m_sets.end(), [&](const SetDay& set) {
+      return set.WaitsFor(day) && set.state == DayState::kBegun;
+    });
     for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
-      if (m_sets[set - 1].WaitsFor(day)) EndWait(set);
+      const SetDay& record = m_sets[set - 1];
+      if (record.WaitsFor(day)) EndWait(set);
+      else if (crashed && record.enabled && !Counts(record, day) && HasSomethingToCopy(set)) EndUnreached(set, day);
     }
     if (!AnyWaitsFor(day)) FinishDay(day);
     m_strTriesHour.clear();

@@ -215,6 +215,27 @@ class AutoBackupRun : public testing::Test {
     return users;
   }
 
+  // A database file of a set's books as the initialisation wizard leaves
+  // them (its initialised mark), holding the user named.
+  static void WriteInitialisedBooks(const std::string& file, const std::string& user) {
+    CDaoDatabase created;
+    created.Create(file);
+    CreateMissingTables(created, RecordSchemas());
+    created.Execute(
+        std::string("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')"));
+    created.Execute("insert into UserInfo (userid, CompCode) values ('" + user + "', '001')");
+  }
+  // The rows of set 1's GlobalConfig that the condition selects.
+  long SettingRows(const std::string& condition) {
+    return testshell::CountRows(m_app->AccountSetFilePath(1), "select * from GlobalConfig where " + condition);
+  }
+  std::string SetLine(const char* outcome, int32_t set, const std::string& detail) const {
+    return GbkToTerminal("自动备份" + std::string(outcome) + ": 套账" + std::to_string(set) + " " + detail) + "\n";
+  }
+  std::string RingFileOf(int32_t set, int number) const {
+    return m_dir + "/flowfile/data" + std::to_string(set) + "abu" + std::to_string(number) + ".mdb";
+  }
+
   // The day's backup run in the backup hour; what it printed.
   std::string BackUpForTheDay() { return CheckAt("20241217-13:40:00"); }
 
@@ -1163,6 +1184,178 @@ TEST_F(AutoBackupRun, ASetThatCannotBeBackedUpNowStillClaimsItsRing) {
     const std::array<int32_t, kAutoBackupSets> owners = RingOwners(targets);
     EXPECT_EQ(std::vector<int32_t>(owners.begin(), owners.begin() + 3), c.owners) << c.targets[2].prefix;
   }
+}
+
+// A set without the initialised mark (a file made anew at a start, or
+// emptied) never replaces a ring file that holds an initialised set's books:
+// told as failed, naming the file, not tried again that day, and its ring
+// number is the next day's. Set 1 (the settings' set) and another set alike;
+// once the set holds its books again, the ring file takes its copy.
+TEST_F(AutoBackupRun, AnEmptySetNeverReplacesAnInitialisedSetsRingFile) {
+  OpenSetTwo();
+  for (int32_t set : {1, 2}) WriteInitialisedBooks(RingFileOf(set, 1), "books" + std::to_string(set));
+  const std::string printed = BackUpForTheDay();
+  for (int32_t set : {1, 2}) {
+    SCOPED_TRACE(set);
+    const std::string name = "套账" + std::to_string(set);
+    EXPECT_NE(printed.find(SetLine("失败", set,
+                                   name + "没有初始化(新建的或已清空的套账)，不替换存有已初始化套账的备份 " +
+                                       RingFileOf(set, 1) + "，请先恢复" + name + "的数据")),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(testshell::CountRows(RingFileOf(set, 1),
+                                   "select * from UserInfo where userid = 'books" + std::to_string(set) + "'"),
+              1);
+    EXPECT_EQ(RingNumber(set), 0) << "the number is the next day's";
+  }
+  EXPECT_EQ(printed.find(GbkToTerminal("成功")), std::string::npos) << printed;
+  EXPECT_EQ(CheckAt("20241217-13:59:00"), "") << "not tried again";
+  EXPECT_EQ(SettingRows("mainid in ('auto1', 'auto2') and tt = '20241217' and dd = 1"), 2);
+
+  SetOne().Execute(
+      std::string("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')"));
+  const std::string restored = CheckAt("20241218-13:00:00");
+  EXPECT_TRUE(Printed(restored, Succeeded(1))) << restored;
+  EXPECT_EQ(testshell::CountRows(RingFileOf(1, 1), "select * from UserInfo where userid = 'books1'"), 0);
+  EXPECT_EQ(testshell::CountRows(RingFileOf(2, 1), "select * from UserInfo where userid = 'books2'"), 1)
+      << "set 2 still refused";
+  CloseSets({2});
+}
+
+// A copy's row says that it has begun, with its day and ring number, before
+// the copy begins: set 1's own copy holds it. A crash inside set 2's copy
+// (its row begun, set 3 not reached): a start after the hour names both as
+// without their backup that day, their ring numbers the next day's, and the
+// day counts; a start inside the hour backs up both, set 2 into the ring file
+// of its begun copy, and leaves set 1, which was made, alone.
+TEST_F(AutoBackupRun, ACrashInsideACopyIsToldAfterTheHourAndTriedInIt) {
+  OpenSet(2);
+  OpenSet(3);
+  ASSERT_EQ(CheckAt("20241217-13:00:00"), SetLine("成功", 1, RingFileOf(1, 1)) + SetLine("成功", 2, RingFileOf(2, 1)) +
+                                              SetLine("成功", 3, RingFileOf(3, 1)));
+  EXPECT_EQ(testshell::CountRows(RingFileOf(1, 1),
+                                 "select * from GlobalConfig where mainid = 'auto1' and nn = 1 and "
+                                 "tt = '20241217' and dd = 5"),
+            1)
+      << "the row as it stood during the copy";
+  CloseSets({2, 3});
+  auto crashInSetTwosCopy = [&] {
+    SetOne().Execute(std::string("update GlobalConfig set tt = '20241218', dd = 3, nn = 2 where mainid = 'auto1'"));
+    SetOne().Execute(std::string("update GlobalConfig set tt = '20241218', dd = 5, nn = 2 where mainid = 'auto2'"));
+    SetOne().Execute(std::string("update GlobalConfig set tt = '20241217', dd = 3, nn = 1 where mainid = 'auto3'"));
+    SetOne().Execute(std::string("update GlobalConfig set tt = '20241217' where mainid = 'auto'"));
+    Restart();
+  };
+  crashInSetTwosCopy();
+  const std::string why = "备份时间已过，20241218没有备份: 服务器在备份中途停止了";
+  EXPECT_EQ(CheckAt("20241218-14:05:00"), SetLine("失败", 2, why) + SetLine("失败", 3, why));
+  EXPECT_EQ(SettingRows("mainid in ('auto2', 'auto3') and tt = '20241218' and dd = 1 and nn = 1"), 2);
+  EXPECT_EQ(SettingRows("mainid = 'auto' and tt = '20241218'"), 1) << "the day counted";
+  EXPECT_EQ(CheckAt("20241218-14:06:00"), "");
+
+  crashInSetTwosCopy();
+  EXPECT_EQ(CheckAt("20241218-13:20:00"), SetLine("成功", 2, RingFileOf(2, 2)) + SetLine("成功", 3, RingFileOf(3, 2)));
+  EXPECT_FALSE(BackupFile(2));
+  EXPECT_EQ(SettingRows("mainid in ('auto2', 'auto3') and tt = '20241218' and dd = 3 and nn = 2"), 2);
+}
+
+// The clock a day ahead across the hour, put right after it: once a tick has
+// seen the clock before that day, the backup made there counts for nothing,
+// and the real next day's backup is made at its hour, with or without a
+// restart between. Retries left from such a day, at a restart before the
+// hour, move to the clock's day and are tried in its hour, not ended.
+TEST_F(AutoBackupRun, ADayTheClockRanAheadToCountsForNothingOnceTheClockIsSeenBeforeIt) {
+  const struct {
+    std::string today, tomorrow;
+    bool restart;
+  } cases[] = {{"20241217", "20241218", false}, {"20241218", "20241219", true}};
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.restart ? "with a restart" : "without a restart");
+    ASSERT_EQ(CheckAt((c.tomorrow + "-13:00:00").c_str()), GbkToTerminal(Succeeded(++number)) + "\n");
+    EXPECT_EQ(CheckAt((c.today + "-14:05:00").c_str()),
+              GbkToTerminal("自动备份: 上次自动备份的日期(" + c.tomorrow + ")晚于时钟的日期(" + c.today +
+                            ")，按时钟的日期照常备份\n"));
+    if (c.restart) Restart();
+    EXPECT_EQ(CheckAt((c.today + "-14:06:00").c_str()), "") << "told once";
+    EXPECT_EQ(CheckAt((c.tomorrow + "-13:00:00").c_str()), GbkToTerminal(Succeeded(++number)) + "\n");
+    EXPECT_EQ(SettingRows("mainid = 'auto' and tt = '" + c.tomorrow + "'"), 1);
+  }
+
+  OpenSetTwo();
+  const std::string later = m_dir + "/later";
+  SetTargets({{2, later + "/data2"}});
+  const std::string aheadHour = CheckAt("20241221-13:00:00");
+  ASSERT_TRUE(Printed(aheadHour, Succeeded(++number))) << aheadHour;
+  ASSERT_NE(aheadHour.find(GbkToTerminal("，稍后再试")), std::string::npos) << aheadHour;
+  CloseSets({2});
+  Restart();
+  m_app->AccountSets().Connection(2).OpenDao(m_app->AccountSetFilePath(2));
+  EXPECT_EQ(CheckAt("20241220-12:30:00"), "") << "moved to the clock's day, not ended";
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and tt = '20241220' and dd = 2 and nn = 1"), 1);
+  std::filesystem::create_directories(later);
+  const std::string hour = CheckAt("20241220-13:00:00");
+  EXPECT_TRUE(Printed(hour, "自动备份成功: 套账2 " + later + "/data2abu1.mdb")) << hour;
+  EXPECT_TRUE(Printed(hour, Succeeded(++number))) << hour;
+  CloseSets({2});
+}
+
+// A set whose row holds no outcome of the day (switched on, or added to the
+// configuration, after the day counted) is backed up at the next tick of the
+// hour, or at a start inside it, without the skip line, which a start whose
+// tick backs up nothing still says.
+TEST_F(AutoBackupRun, ASetWithoutTheDaysRowIsBackedUpInTheHour) {
+  ASSERT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
+  OpenSet(2);
+  EXPECT_EQ(CheckAt("20241217-13:10:00"), SetLine("成功", 2, RingFileOf(2, 1)));
+  CloseSets({2});
+  Restart();
+  OpenSet(3);
+  EXPECT_EQ(CheckAt("20241217-13:20:00"), SetLine("成功", 3, RingFileOf(3, 1))) << "no skip line";
+  CloseSets({3});
+  Restart();
+  EXPECT_EQ(CheckAt("20241217-13:30:00"), GbkToTerminal(std::string(kSkippedToday)) + "\n");
+  EXPECT_EQ(RingNumber(1), 1);
+}
+
+// Ticks that drift past the hour's last minute (one at 13:58:59, the next at
+// 14:00:01) still make the waiting set's last try: made where it can be, else
+// told once as without its backup, naming the day.
+TEST_F(AutoBackupRun, TheLastTryOfTheHourRunsThoughTicksDrift) {
+  OpenSetTwo();
+  const std::string later = m_dir + "/later";
+  SetTargets({{2, later + "/data2"}});
+  const struct {
+    const char* day;
+    bool folderMade;
+  } cases[] = {{"20241217", true}, {"20241218", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    const std::string day = c.day;
+    std::filesystem::remove_all(later);
+    ASSERT_NE(CheckAt((day + "-13:00:00").c_str()).find(GbkToTerminal("，稍后再试")), std::string::npos);
+    EXPECT_EQ(CheckAt((day + "-13:58:59").c_str()), "");
+    if (c.folderMade) std::filesystem::create_directories(later);
+    const std::string last = CheckAt((day + "-14:00:01").c_str());
+    if (c.folderMade) {
+      EXPECT_EQ(last, GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu1.mdb\n"));
+    } else {
+      EXPECT_TRUE(last.starts_with(GbkToTerminal("自动备份失败: 套账2 备份时间已过，" + day + "没有备份: " + later)))
+          << last;
+      EXPECT_EQ(std::count(last.begin(), last.end(), '\n'), 1) << last;
+    }
+    EXPECT_EQ(CheckAt((day + "-14:01:00").c_str()), "");
+  }
+  EXPECT_EQ(RingNumber(2), 1);
+  CloseSets({2});
+}
+
+// A command on set 1 that leaves it not open (its source lost) cannot have
+// the backup's rows put back: told, naming set 1 and why.
+TEST_F(AutoBackupRun, ThePutBackTellsASetOneThatIsNotOpen) {
+  const std::string printed = Unstamped([&] { Frame().ReplaceAccountSetRows(1, [&] { return SetOne().Close(), 0; }); });
+  EXPECT_TRUE(printed.starts_with(GbkToTerminal("自动备份设置写入失败: 套账1未打开"))) << printed;
+  SetOne().OpenDao(m_app->AccountSetFilePath(1));
 }
 
 }  // namespace
