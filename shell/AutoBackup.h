@@ -47,7 +47,8 @@ class CAutoBackup {
   // removed), also when the work throws; after work that ended, the defaults
   // where the hour was missing or blank. Rows that could not be read before
   // the work are not written back: what it left stands, with the defaults
-  // where it left no hour. A database error there is told, not raised.
+  // where it left no hour. A database error there is told, not raised, and
+  // so is a set 1 that is not open after the work (nothing put back).
   int KeepSettingsThrough(int32_t set, const std::function<int()>& work);
 
   // A file that an open command reads (an import's source, named as the
