@@ -71,6 +71,45 @@ TEST(AutoBackup, TargetTextsAndFileNamesOfFoldersNamedInAnyCharacters) {
   std::filesystem::remove_all(dir);
 }
 
+// A file set's store that loses its connection at its next find of a row
+// once told to, as a data source whose link breaks between two statements:
+// from then on it says so, and its login leads to no data source.
+class CLosingStore : public CAccountSetStore {
+ public:
+  CLosingStore(const std::string& path, std::atomic<bool>& loseAtNextFind)
+      : m_file(path), m_loseAtNextFind(loseAtNextFind) {}
+
+  std::string_view OdbcFlag() const override { return m_file.OdbcFlag(); }
+  const std::string& DatabaseFile() const override { return m_file.DatabaseFile(); }
+  TextComparison KeyComparison() const override { return m_file.KeyComparison(); }
+  void Execute(std::string_view jetSql) override { m_file.Execute(jetSql); }
+  void Execute(const CBoundSql& statement) override { m_file.Execute(statement); }
+  void ExecuteClient(std::string_view jetSql) override { m_file.ExecuteClient(jetSql); }
+  void BeginTrans() override { m_file.BeginTrans(); }
+  void CommitTrans() override { m_file.CommitTrans(); }
+  void Rollback() override { m_file.Rollback(); }
+  bool InTransaction() const override { return m_file.InTransaction(); }
+  bool BeginSharedReads() override { return m_file.BeginSharedReads(); }
+  bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override {
+    if (m_loseAtNextFind.exchange(false)) m_bLost = true;
+    return m_file.FindRow(record, layout, key);
+  }
+  void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override { m_file.WriteRow(record, layout); }
+  std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override { return m_file.OpenRows(statement); }
+  std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override { return m_file.OpenClientRows(jetSql); }
+  bool ConnectionLost() const override { return m_bLost; }
+  const DataSourceLogin* SourceLogin() const override { return &m_login; }
+  bool CopyToFile(const std::string& target) override { return m_file.CopyToFile(target); }
+  bool CopyToPrivateFile(const std::string& target) override { return m_file.CopyToPrivateFile(target); }
+  bool ReplaceFromFile(const std::string& source) override { return m_file.ReplaceFromFile(source); }
+
+ private:
+  CFileStore m_file;
+  std::atomic<bool>& m_loseAtNextFind;
+  bool m_bLost = false;
+  DataSourceLogin m_login{"tally_no_such_source", "nobody", "none"};
+};
+
 class AutoBackupRun : public testing::Test {
  protected:
   void SetUp() override {
@@ -1356,6 +1395,32 @@ TEST_F(AutoBackupRun, ThePutBackTellsASetOneThatIsNotOpen) {
   const std::string printed = Unstamped([&] { Frame().ReplaceAccountSetRows(1, [&] { return SetOne().Close(), 0; }); });
   EXPECT_TRUE(printed.starts_with(GbkToTerminal("自动备份设置写入失败: 套账1未打开"))) << printed;
   SetOne().OpenDao(m_app->AccountSetFilePath(1));
+}
+
+// A set that stops being open between the check of its state and its copy
+// (its link lost at the read of its initialised mark): the try fails, told
+// with why and tried again, never told made, the ring file kept as it stood
+// and the day not stored made.
+TEST_F(AutoBackupRun, ASetThatStopsBeingOpenBeforeItsCopyIsNotToldMade) {
+  const std::string file = m_app->AccountSetFilePath(2);
+  WriteInitialisedBooks(file, "two");
+  WriteInitialisedBooks(RingFileOf(2, 1), "older");
+  std::atomic<bool> loseAtNextFind{false};
+  m_app->AccountSets().ConnectAlongside(2, [&](const std::function<void()>&) {
+    return CAccountSets::Connected{std::make_unique<CLosingStore>(file, loseAtNextFind), "opened"};
+  });
+  ASSERT_TRUE(AwaitTryEnd(2));
+  ASSERT_NE(m_app->AccountSets().Open(2), nullptr);
+  loseAtNextFind = true;
+  const std::string printed = BackUpForTheDay();
+  EXPECT_TRUE(Printed(printed, Succeeded(1))) << printed;
+  EXPECT_NE(printed.find(GbkToTerminal("自动备份失败: 套账2 套账2未打开: ")), std::string::npos) << printed;
+  EXPECT_NE(printed.find(GbkToTerminal("，稍后再试")), std::string::npos) << printed;
+  EXPECT_EQ(printed.find(GbkToTerminal("成功: 套账2")), std::string::npos) << printed;
+  EXPECT_EQ(testshell::CountRows(RingFileOf(2, 1), "select * from UserInfo where userid = 'older'"), 1);
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and tt = '20241217' and dd = 2 and nn = 1"), 1) << "waiting, not made";
+  AwaitTryEnd(2);
+  CloseSets({2});
 }
 
 }  // namespace
