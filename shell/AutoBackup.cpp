@@ -1,5 +1,6 @@
 #include "shell/AutoBackup.h"
 
+#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -10,10 +11,12 @@
 #include "db/AccountSetCopy.h"
 #include "db/AccountSetDb.h"
 #include "db/AccountSets.h"
+#include "db/InitialisedMark.h"
 #include "db/RequestTransaction.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
 #include "platform/Charsets.h"
+#include "platform/Dao.h"
 #include "shell/Console.h"
 
 namespace {
@@ -64,6 +67,55 @@ std::string PassedOverDay(const std::string& lastTick, std::string_view now, con
   return {};
 }
 
+// The ring number before a number: what a day that took number and made no
+// copy into it gives back, so that the next day takes that number again.
+int32_t NumberBefore(int32_t number) { return number > 1 && number <= kBackupRingFiles ? number - 1 : 0; }
+
+// The clock's rule for a day that a record keeps, one rule for every record:
+// a day later than the clock's is one that the clock ran ahead to, and once a
+// tick has seen the clock before it, an outcome there counts for nothing (the
+// day dropped, so that the real day gets its backup at its hour) and a wait
+// there moves to the clock's day (tried in its hour, its ring number kept).
+// Whether the record changed.
+bool SeeTheClockFrom(std::string& recordDay, bool waiting, const std::string& clockDay) {
+  if (recordDay.empty() || recordDay <= clockDay) return false;
+  recordDay = waiting ? clockDay : std::string();
+  return true;
+}
+
+// What names a file as it stands: a file renamed into its place is another.
+struct FileIdentity {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {true, info.st_dev, info.st_ino};
+}
+
+// Whether the database file holds the initialised mark (db/InitialisedMark.h).
+// A file that is not a readable database holds none. Opened only to read a
+// row: a connection that may write folds a log back and leaves nothing beside.
+bool FileHoldsTheMark(const std::string& path) {
+  const CGlobalConfigRec mark = InitialisedMark();
+  try {
+    CDaoDatabase file;
+    file.Open(path);
+    CDaoRecordset rows(&file);
+    rows.Open(
+        DaoOpenType::Snapshot,
+        CBoundSql{"select content from GlobalConfig where mainid = ? and subid = ? and CompCode = ? and content = ?",
+                  {CDbValue::Text(mark.mainid), CDbValue::Text(mark.subid), CDbValue::Text(mark.CompCode),
+                   CDbValue::Text(mark.content)}});
+    return !rows.IsEOF();
+  } catch (const CDbError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 CAutoBackup::CReadGuard::CReadGuard(CAutoBackup& backup, std::string file)
@@ -112,14 +164,16 @@ void CAutoBackup::WriteDefaultRowsTold(CAccountSetDb& settings, const AutoBackup
 }
 
 // The default rows carry this run's day of the last backup, so that a blank
-// hour written again makes no second backup that day. New target rows start
-// their sets' days over: they are taken from the rows at the next reading.
+// hour written again makes no second backup that day (a target row of that
+// day with no outcome counts: Counts). New target rows start their sets'
+// ring numbers over: they are taken from the rows at the next reading.
 void CAutoBackup::WriteDefaultRows(CAccountSetDb& settings, const AutoBackupRows* standing) {
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     if (standing && standing->targets[set - 1]) continue;
     CGlobalConfigRec target = BackupTargetKey(set);
     target.content = BackupTargetText(m_host.ProgramPath("flowfile/data" + FormatInt(set)));
     target.Changer = "Y";
+    target.tt = m_strLastDay;
     settings.SaveGlobalConfig(target);
     m_bDaysLoaded = false;
   }
@@ -131,18 +185,25 @@ void CAutoBackup::WriteDefaultRows(CAccountSetDb& settings, const AutoBackupRows
   m_strHour = hour.content;
 }
 
-// At most one automatic backup a day, across restarts. Until start-up's
-// reading of the hour and the stored day has succeeded (set 1 was away), each
-// tick tries it again, a read that fails untold. The first tick of the hour
-// backs up the sets; one whose backup failed is tried again at later ticks
-// of that hour, and the day counts once each set's backup was made or the
-// hour ended. A tick that the clock carried over a day's whole hour makes
-// that day's backup, at that tick or, where set 1 cannot be read then, at a
-// later one. A stored day later than the clock's is a wrong clock's (one
-// that ran ahead, or was set back): told, it stops no backup.
+// At most one automatic backup a day for each set, across restarts: the
+// day's state lives in the sets' rows, each written before the work it tells
+// of, and every tick reads what to do from them and the clock. Until
+// start-up's reading of the hour and the stored day has succeeded (set 1 was
+// away), each tick tries it again, a read that fails untold. A tick of the
+// hour tries each enabled set whose row holds no outcome of that day (its
+// first try: at the hour's first tick, or added or switched on since), and
+// the retries due of those that wait; the day counts once none waits. A
+// wait whose hour is over ends at the next tick. A tick that the clock
+// carried over a day's whole hour makes that day's backup, at that tick or,
+// where set 1 cannot be read then, at a later one. A day kept that is later
+// than the clock's is a wrong clock's (SeeTheClockFrom).
 void CAutoBackup::Check(std::string_view nowStamp) {
+  Tick(std::string(nowStamp));
+  if (!m_strUnreadableLine.empty()) TellOutcome(1, "失败", std::exchange(m_strUnreadableLine, std::string()));
+}
+
+void CAutoBackup::Tick(const std::string& now) {
   if (!m_bSettingsTaken) m_bSettingsTaken = TakeSettings(false);
-  const std::string now(nowStamp);
   const std::string lastTick = std::exchange(m_strLastTick, now);
   const std::string day = SafeMid(now, 0, 8);
   const std::string hour = SafeMid(now, 9, 2);
@@ -151,90 +212,113 @@ void CAutoBackup::Check(std::string_view nowStamp) {
   } else if (m_bLastDayUnstored && SettingsSet()) {
     StoreLastDay(false);
   }
-  if (!m_strOpenDay.empty() && day < m_strOpenDay) MoveTheRetriesTo(day);
-  if (!m_strOpenDay.empty() && HourEnded(now)) EndTheHour();
-  m_bOpenDayFromRows = false;
-  if (day < m_strLastDay) TellClockBehindOnce(day);
-  else m_bClockBehindTold = false;
-  if (!m_strOpenDay.empty()) {
-    if (day == m_strOpenDay && hour == m_strOpenHour) TryTheHour(MinuteOf(now));
-    return;
-  }
+  SeeTheClock(day);
+  EndTheHoursPast(now, lastTick);
   const std::string passedOver = PassedOverDay(lastTick, now, m_strHour);
   if (!passedOver.empty() && passedOver != m_strLastDay && passedOver != m_strWalkedDay) m_strOwedDay = passedOver;
-  if (hour == m_strHour) {
-    if (m_strOwedDay == day) m_strOwedDay.clear();  // this day's backup is made now
-    if (day != m_strWalkedDay) BeginTheDay(day, MinuteOf(now), false);
-    return;
-  }
-  if (!m_strOwedDay.empty()) BeginTheDay(m_strOwedDay, MinuteOf(now), true);
+  if (hour == HourOfTries(day)) return TryTheHour(day, MinuteOf(now));
+  if (!m_strOwedDay.empty()) BackUpThePassedOverDay(MinuteOf(now));
 }
 
-// A clock set back to an earlier day (one that ran ahead, corrected) takes
-// the retries along to that day: they go on in its hour, or end where the
-// clock stands past it, so that no clock step leaves them waiting for a day
-// the clock may not reach for a year. A waiting set keeps its ring number.
-void CAutoBackup::MoveTheRetriesTo(const std::string& day) {
+// The stored day of the backup told where it is ahead, as the administrator
+// may have set the clock back on purpose; the sets' days are dropped or moved
+// untold, their tries telling what follows.
+void CAutoBackup::SeeTheClock(const std::string& today) {
+  const std::string stored = m_strLastDay;
+  if (SeeTheClockFrom(m_strLastDay, false, today)) {
+    Tell("自动备份: 上次自动备份的日期(" + stored + ")晚于时钟的日期(" + today + ")，按时钟的日期照常备份");
+    StoreLastDay(true);
+  }
+  if (!m_bDaysLoaded) return;
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     SetDay& record = m_sets[set - 1];
-    if (!record.Waiting() || record.day != m_strOpenDay) continue;
-    record.day = day;
-    StoreDay(set, "自动备份日期保存失败: " + SetName(set) + " ");
+    if (SeeTheClockFrom(record.day, record.Waiting(), today))
+      StoreDay(set, "自动备份日期保存失败: " + SetName(set) + " ");
   }
-  if (m_strWalkedDay == m_strOpenDay) m_strWalkedDay = day;
-  m_strOpenDay = day;
 }
 
-// The rows of an earlier run's day end at a first tick outside its hour.
-bool CAutoBackup::HourEnded(const std::string& now) const {
-  if (now > m_strOpenDay + "-" + m_strOpenHour + ":59:59") return true;
-  return m_bOpenDayFromRows && !(SafeMid(now, 0, 8) == m_strOpenDay && SafeMid(now, 9, 2) == m_strOpenHour);
+bool CAutoBackup::AnyWaitsFor(const std::string& day) const {
+  return std::any_of(m_sets.begin(), m_sets.end(), [&](const SetDay& set) { return set.WaitsFor(day); });
 }
 
-// A backup that the clock passed over has no hour left to try again in; one
-// whose settings no reading of this run has found waits for them in its
-// hour (or, passed over, at the later ticks).
-void CAutoBackup::BeginTheDay(const std::string day, int minute, bool passedOver) {
-  if (!SettingsForAWalk(day, true)) {
-    if (!passedOver) {
-      m_strOpenDay = day;
-      m_strOpenHour = m_strHour;
-    }
-    return;
-  }
-  if (passedOver) {
-    m_strOwedDay.clear();
-    if (day == SafeMid(m_strLastTick, 0, 8)) {
-      Tell("自动备份: 时钟越过了备份时间(" + m_strHour + "点)，现在做今天(" + day + ")的备份");
-    } else {
-      Tell("自动备份: 时钟越过了" + day + "的备份时间(" + m_strHour + "点)，现在补做那天的备份");
-    }
-  }
-  m_strOpenDay = day;
-  m_strOpenHour = m_strHour;
-  m_strWalkedDay = day;
-  WalkSets(day, minute, passedOver ? Walk::kPassedOver : Walk::kFirst);
-}
-
-void CAutoBackup::TryTheHour(int minute) {
-  const std::string day = m_strOpenDay;
-  const bool first = m_strWalkedDay != day;
-  if (!SettingsForAWalk(day, first)) return;
-  m_strWalkedDay = day;
-  WalkSets(day, minute, first ? Walk::kFirst : Walk::kRetries);
+std::string CAutoBackup::HourOfTries(const std::string& day) const {
+  return AnyWaitsFor(day) && !m_strTriesHour.empty() ? m_strTriesHour : m_strHour;
 }
 
 // A run that never read set 1's rows has no sets to back up: the day stays
-// uncounted.
-void CAutoBackup::EndTheHour() {
-  const std::string day = m_strOpenDay;
-  if (!m_bRowsRead) {
-    m_strOpenDay.clear();
-    TellOutcome(1, "失败", "备份时间已过，" + day + "没有备份任何套账: 读不到自动备份设置: " + m_strUnreadableReason);
+// uncounted. Waits end day by day, the earliest first. A tick that the
+// clock or a busy machine carried past the hour's last minute, from a tick
+// inside the hour, makes the waiting sets' last try; a start after the hour
+// tells them, and where a set's row says its copy had begun (a crash inside
+// it), the sets that the day's walk had not reached yet too.
+void CAutoBackup::EndTheHoursPast(const std::string& now, const std::string& lastTick) {
+  auto hourOver = [&](const std::string& day) { return now > day + "-" + HourOfTries(day) + ":59:59"; };
+  if (!m_strUnreadHourDay.empty() && hourOver(m_strUnreadHourDay)) {
+    const std::string day = std::exchange(m_strUnreadHourDay, std::string());
+    if (!m_bRowsRead) {
+      TellOutcome(1, "失败", "备份时间已过，" + day + "没有备份任何套账: 读不到自动备份设置: " + m_strUnreadableReason);
+    }
+  }
+  for (;;) {
+    std::string day;
+    for (const SetDay& set : m_sets) {
+      if (set.Waiting() && !set.day.empty() && (day.empty() || set.day < day)) day = set.day;
+    }
+    if (day.empty() || !hourOver(day)) return;
+    SettingsForAWalk(day, false);
+    const bool inTheHour = SafeMid(lastTick, 0, 8) == day && SafeMid(lastTick, 9, 2) == HourOfTries(day);
+    if (inTheHour) WalkSets(day, kLastMinute, Walk::kLastTry, false);
+    const bool crashed = !inTheHour && std::any_of(m_sets.begin(), m_sets.end(), [&](const SetDay& set) {
+      return set.WaitsFor(day) && set.state == DayState::kBegun;
+    });
+    for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+      const SetDay& record = m_sets[set - 1];
+      if (record.WaitsFor(day)) EndWait(set);
+      else if (crashed && record.enabled && !Counts(record, day) && HasSomethingToCopy(set)) EndUnreached(set, day);
+    }
+    if (!AnyWaitsFor(day)) FinishDay(day);
+    m_strTriesHour.clear();
+  }
+}
+
+// A backup that the clock passed over has no hour left to try again in.
+void CAutoBackup::BackUpThePassedOverDay(int minute) {
+  const std::string day = m_strOwedDay;
+  if (!SettingsForAWalk(day, true)) return;
+  m_strOwedDay.clear();
+  if (day == SafeMid(m_strLastTick, 0, 8)) {
+    Tell("自动备份: 时钟越过了备份时间(" + m_strHour + "点)，现在做今天(" + day + ")的备份");
+  } else {
+    Tell("自动备份: 时钟越过了" + day + "的备份时间(" + m_strHour + "点)，现在补做那天的备份");
+  }
+  m_strWalkedDay = day;
+  WalkSets(day, minute, Walk::kPassedOver, true);
+}
+
+// One whose settings no reading of this run has found waits for them in its
+// hour (told at its end where they never come). A start's first walk that
+// finds the day counted and has nothing to try says so, naming the sets
+// that failed: a reader would take them as made.
+void CAutoBackup::TryTheHour(const std::string& day, int minute) {
+  if (m_strOwedDay == day) m_strOwedDay.clear();  // this day's backup is made now
+  if (!SettingsForAWalk(day, true)) {
+    m_strUnreadHourDay = day;
     return;
   }
-  SettingsForAWalk(day, false);
-  WalkSets(day, kLastMinute, Walk::kHourEnded);
+  m_strUnreadHourDay.clear();
+  const bool firstWalk = m_strWalkedDay != day;
+  m_strWalkedDay = day;
+  if (!AnyWaitsFor(day)) m_strTriesHour = m_strHour;
+  const bool counted = firstWalk && day == m_strLastDay;
+  if (WalkSets(day, minute, Walk::kInTheHour, firstWalk) || !counted) return;
+  std::string failedSets;
+  for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
+    const SetDay& record = m_sets[set - 1];
+    if (record.enabled && record.day == day && record.state == DayState::kFailed) {
+      failedSets += (failedSets.empty() ? "" : "、") + SetName(set);
+    }
+  }
+  TellSkipped(day, failedSets);
 }
 
 // Where set 1 cannot be read, the sets are backed up with the settings that
@@ -286,7 +370,7 @@ std::string CAutoBackup::ReadSettings(bool writeMissingDefaults) {
 // The settings come from the rows at every reading; the days only at the
 // first, since this run keeps them from then on (a day that set 1 could not
 // store included). A day under way that the rows keep (a set waiting for a
-// retry when the last run ended) is taken up.
+// retry, or inside its copy, when the last run ended) is taken up by the ticks.
 void CAutoBackup::TakeRows(const AutoBackupRows& rows) {
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     const std::optional<CGlobalConfigRec>& row = rows.targets[set - 1];
@@ -302,55 +386,55 @@ void CAutoBackup::TakeRows(const AutoBackupRows& rows) {
     taken.number = row->nn;
     taken.day = DayOf(*row);
     const int32_t stored = static_cast<int32_t>(row->dd);
-    if (stored >= 1 && stored <= static_cast<int32_t>(DayState::kWaiting)) taken.state = static_cast<DayState>(stored);
-    if (taken.Waiting() && m_strOpenDay.empty() && !taken.day.empty()) {
-      m_strOpenDay = taken.day;
-      m_strOpenHour = m_strHour;
-      m_bOpenDayFromRows = true;
-    }
+    if (stored >= 1 && stored <= static_cast<int32_t>(DayState::kBegun)) taken.state = static_cast<DayState>(stored);
   }
   m_bRowsRead = true;
   m_bDaysLoaded = true;
 }
 
-// The day's first walk tries each enabled set whose day has not counted; on
-// the day that counted before this start only a set whose row was left
-// without its outcome that day (a waiting set, a row of an earlier
-// version), and the others are told once. Its ring numbers are claimed as
-// the settings dialog claims them. The day counts once no set waits.
-void CAutoBackup::WalkSets(const std::string& day, int minute, Walk walk) {
+// Each enabled set whose day has not counted is tried, a waiting one when its
+// retry is due; its ring numbers are claimed as the settings dialog claims
+// them. Set 1's unreadable rows, told at this tick, are told in set 1's own
+// line where its try fails. The day counts once no set waits.
+bool CAutoBackup::WalkSets(const std::string& day, int minute, Walk walk, bool told) {
   std::array<BackupTarget, kAutoBackupSets> targets;
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     targets[set - 1] = {m_sets[set - 1].target, m_sets[set - 1].enabled};
   }
   const std::array<int32_t, kAutoBackupSets> owners = RingOwners(targets);
-  const bool countedBefore = walk == Walk::kFirst && day == m_strLastDay;
-  std::string failedSets;
+  bool tried = false;
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     SetDay& record = m_sets[set - 1];
     if (record.Waiting() && !record.enabled) TurnOff(set);
-    if (walk == Walk::kHourEnded) {
-      if (record.Waiting()) EndWait(set);
-      continue;
-    }
-    if (IsDue(record, day, minute, walk)) {
-      record.turnedOff = false;
-      Settle(set, day, minute, walk, BackUpSet(set, day, owners[set - 1]));
-    } else if (countedBefore && record.enabled && record.day == day && record.state == DayState::kFailed) {
-      failedSets += (failedSets.empty() ? "" : "、") + SetName(set);
-    }
+    if (!IsDue(record, day, minute, walk)) continue;
+    const bool retry = record.WaitsFor(day);
+    record.turnedOff = false;
+    const TryResult result = BackUpSet(set, day, owners[set - 1]);
+    tried = tried || result.outcome != Outcome::kNothingToCopy;
+    Settle(set, day, minute, walk, told || !retry, result);
   }
-  if (countedBefore) TellSkipped(day, failedSets);
-  if (std::none_of(m_sets.begin(), m_sets.end(), [](const SetDay& set) { return set.Waiting(); })) FinishDay(day);
+  if (!AnyWaitsFor(day)) FinishDay(day);
+  return tried;
 }
 
 bool CAutoBackup::IsDue(const SetDay& set, const std::string& day, int minute, Walk walk) const {
   if (!set.enabled) return false;
-  if (walk == Walk::kRetries) {
-    return set.Waiting() && set.day == day && (set.turnedOff || set.nextMinute <= minute);
-  }
-  if (set.CountsFor(day)) return false;
-  return day != m_strLastDay || set.day == day;
+  if (set.WaitsFor(day)) return walk != Walk::kInTheHour || set.turnedOff || set.nextMinute <= minute;
+  return walk != Walk::kLastTry && !Counts(set, day);
+}
+
+// A row of an earlier version (0 for made and failed alike) counts on the day
+// that the hour's row counted: such a set was backed up or failed that day.
+bool CAutoBackup::Counts(const SetDay& set, const std::string& day) const {
+  if (set.day != day) return false;
+  return set.state == DayState::kMade || set.state == DayState::kFailed ||
+         (set.state == DayState::kUnknown && day == m_strLastDay);
+}
+
+bool CAutoBackup::HasSomethingToCopy(int32_t set) {
+  if (m_host.sets.Status(set).state != SetState::kNotNamed) return true;
+  std::error_code error;
+  return std::filesystem::exists(m_host.AccountSetFilePath(set), error);
 }
 
 void CAutoBackup::TurnOff(int32_t set) {
@@ -361,59 +445,96 @@ void CAutoBackup::TurnOff(int32_t set) {
   StoreDay(set, "自动备份日期保存失败: " + SetName(set) + " ");
 }
 
-// A set turned off while it waited does not count as failed; one that an
-// earlier run left waiting has no reason of this run's.
+// A set turned off while it waited does not count as failed.
 void CAutoBackup::EndWait(int32_t set) {
   SetDay& record = m_sets[set - 1];
-  const bool told = !record.turnedOff;
-  if (told) {
-    const std::string why = record.reason.empty() ? "服务器在重试之前停止了" : record.reason;
+  const bool toldFailed = !record.turnedOff;
+  if (toldFailed) {
+    std::string why = record.reason;
+    if (why.empty()) why = record.state == DayState::kBegun ? "服务器在备份中途停止了" : "服务器在重试之前停止了";
     TellOutcome(set, "失败", "备份时间已过，" + record.day + "没有备份: " + why);
   }
-  record.state = told ? DayState::kFailed : DayState::kUnknown;
+  const std::string day = record.day;
+  if (toldFailed) {
+    Fail(record, day, false);
+  } else {
+    if (record.HoldsAnUnmadeNumber()) record.number = NumberBefore(record.number);
+    record.state = DayState::kUnknown;
+  }
   record.turnedOff = false;
+  record.reason.clear();
   StoreDay(set, "自动备份日期保存失败: " + SetName(set) + " ");
 }
 
+void CAutoBackup::EndUnreached(int32_t set, const std::string& day) {
+  TellOutcome(set, "失败", "备份时间已过，" + day + "没有备份: 服务器在备份中途停止了");
+  Fail(m_sets[set - 1], day, false);
+  StoreDay(set, "自动备份日期保存失败: " + SetName(set) + " ");
+}
+
+void CAutoBackup::Fail(SetDay& record, const std::string& day, bool numberTaken) {
+  if (numberTaken || (record.day == day && record.HoldsAnUnmadeNumber())) record.number = NumberBefore(record.number);
+  record.day = day;
+  record.state = DayState::kFailed;
+}
+
 void CAutoBackup::FinishDay(const std::string& day) {
-  m_strOpenDay.clear();
   if (m_strOwedDay == day) m_strOwedDay.clear();
   if (m_strLastDay == day) return;
   m_strLastDay = day;
   StoreLastDay(true);
 }
 
-// A failure is told when a day's first walk meets it, with "稍后再试" where
-// the hour leaves time for a retry; a retry's failure is told at the hour's
-// end, or by the retry in the hour's last minute. A try in that minute, or
-// after a tick that passed over the hour, is the day's last.
-void CAutoBackup::Settle(int32_t set, const std::string& day, int minute, Walk walk, const TryResult& result) {
+// A failure is told where told is given, with "稍后再试" where the hour
+// leaves time for a retry; a retry's failure is told at the hour's end, or by
+// the retry in the hour's last minute. A try in that minute, after a tick
+// that passed over the hour, or after one that passed over its last minute,
+// is the day's last.
+void CAutoBackup::Settle(int32_t set, const std::string& day, int minute, Walk walk, bool told,
+                         const TryResult& result) {
   SetDay& record = m_sets[set - 1];
   if (result.outcome == Outcome::kNothingToCopy) return;
   const std::string what = "自动备份日期保存失败: " + SetName(set) + " ";
-  if (result.outcome != Outcome::kFailed) {
+  if (result.outcome == Outcome::kMade) {
     record.day = day;
-    record.state = result.outcome == Outcome::kMade ? DayState::kMade : DayState::kFailed;
+    record.state = DayState::kMade;
+    record.reason.clear();
     return StoreDay(set, what);
   }
-  const bool mayRetry = walk != Walk::kPassedOver && minute < kLastMinute;
-  if (walk != Walk::kRetries) TellOutcome(set, "失败", result.failure + (mayRetry ? "，稍后再试" : ""));
+  if (result.outcome == Outcome::kRefused) {
+    Fail(record, day, result.numberTaken);
+    return StoreDay(set, what);
+  }
+  const bool mayRetry = walk == Walk::kInTheHour && minute < kLastMinute;
   record.reason = result.failure;
-  if (!mayRetry && walk == Walk::kRetries) return EndWait(set);
-  if (!mayRetry) {
+  if (told && walk != Walk::kLastTry) TellFailure(set, result.failure, mayRetry ? "，稍后再试" : "");
+  const bool keepsItsNumber = record.WaitsFor(day) && record.HoldsAnUnmadeNumber();
+  if (!mayRetry && (walk == Walk::kLastTry || (record.WaitsFor(day) && !told))) {
+    if (result.numberTaken && !keepsItsNumber) record.state = DayState::kWaitingInRing;  // its number given back
     record.day = day;
-    record.state = DayState::kFailed;
+    return EndWait(set);
+  }
+  if (!mayRetry) {
+    Fail(record, day, result.numberTaken);
     return StoreDay(set, what);
   }
-  const bool keepsItsNumber = record.day == day && record.state == DayState::kWaitingInRing;
   const DayState waiting = result.numberTaken || keepsItsNumber ? DayState::kWaitingInRing : DayState::kWaiting;
-  if (walk != Walk::kRetries) record.pause = 1;
+  if (told || !record.WaitsFor(day)) record.pause = 1;
   record.nextMinute = std::min(minute + record.pause, kLastMinute);
   record.pause = std::min(record.pause * 2, kLongestPause);
   const bool changed = record.day != day || record.state != waiting;
   record.day = day;
   record.state = waiting;
   if (changed) StoreDay(set, what);
+}
+
+// Set 1's rows unreadable at this tick are told in set 1's own line, their
+// reason once where it is the try's.
+void CAutoBackup::TellFailure(int32_t set, const std::string& failure, std::string_view retry) {
+  if (set != 1 || m_strUnreadableLine.empty()) return TellOutcome(set, "失败", failure + std::string(retry));
+  std::string unreadable = std::exchange(m_strUnreadableLine, std::string());
+  if (unreadable.starts_with(failure + "，")) return TellOutcome(set, "失败", unreadable + std::string(retry));
+  TellOutcome(set, "失败", failure + std::string(retry) + "；" + unreadable);
 }
 
 // A set that the configuration names and that is not open fails before it
@@ -423,16 +544,12 @@ void CAutoBackup::Settle(int32_t set, const std::string& day, int minute, Walk w
 // backed up from its file in the "Data" folder when there is one; a set
 // without either has nothing to copy, takes no ring number and says nothing.
 // A blank target, or one whose ring a lower set claims, is not backed up:
-// its copies would land in the current directory or replace that set's. The
-// ring number is then used up whether the copy succeeds or not, but for a
-// retry, which writes the file of its day's first number. A target that the
-// server has open is skipped: the copy would replace the file under the
-// connection that holds it. One that an open command reads waits for a later
-// tick. Once the folder is known to be usable, what an earlier run's copy
-// into the ring left unfinished (a crash inside it) goes. A copy that fails
-// the database's check is not tried again: the books it was copied from are
-// damaged, and the ring file it would have replaced is kept. A backup that
-// copied every row names its file.
+// its copies would land in the current directory or replace that set's. A
+// retry writes the file of its day's first number. A target that the server
+// has open is skipped: the copy would replace the file under the connection
+// that holds it. One that an open command reads waits for a later tick. Once
+// the folder is known to be usable, what an earlier run's copy into the ring
+// left unfinished (a crash inside it) goes.
 CAutoBackup::TryResult CAutoBackup::BackUpSet(int32_t set, const std::string& day, int32_t sharedWith) {
   const SetStatus availability = m_host.sets.Status(set);
   switch (availability.state) {
@@ -447,7 +564,7 @@ CAutoBackup::TryResult CAutoBackup::BackUpSet(int32_t set, const std::string& da
     }
     case SetState::kOpen: break;
   }
-  const SetDay& record = m_sets[set - 1];
+  SetDay& record = m_sets[set - 1];
   if (IsBlankBackupTarget(record.target)) {
     TellOutcome(set, "失败", "目标文件为空，不备份，请在自动备份设置中给出目标文件");
     return {Outcome::kRefused, {}};
@@ -479,9 +596,35 @@ CAutoBackup::TryResult CAutoBackup::BackUpSet(int32_t set, const std::string& da
   for (int32_t ring = 1; ring <= kBackupRingFiles; ++ring) {
     RemoveUnfinishedBackup(BackupFileName(BackupRingFile(record.target, ring)));
   }
+  try {
+    const std::string emptyOverBooks = EmptyOverBooks(set, path);
+    if (!emptyOverBooks.empty()) {
+      TellOutcome(set, "失败", emptyOverBooks);
+      return {Outcome::kRefused, {}, true};
+    }
+  } catch (const std::exception& error) {
+    return {Outcome::kFailed, error.what(), true};
+  }
+  // The row says that the copy has begun, in one write, before it begins: a
+  // crash inside it leaves the set to be tried again in the hour, or told.
+  record.day = day;
+  record.state = DayState::kBegun;
+  StoreDay(set, "自动备份序号保存失败: " + SetName(set) + " 的序号 " + FormatInt(number) + " 未能存入套账1: ");
+  return CopyInto(set, path, file);
+}
+
+// A named set is asked for as one that the copy needs: a set that stopped
+// being open since its state was read fails, tried again, and a copy that
+// wrote no file is never told as made. A copy that fails the database's check
+// is not tried again: the books it was copied from are damaged, and the ring
+// file it would have replaced is kept. A backup that copied every row names
+// its file.
+CAutoBackup::TryResult CAutoBackup::CopyInto(int32_t set, const std::string& path, const std::string& file) {
   const std::string setName = "自动备份 " + SetName(set) + " ";
+  const FileIdentity before = IdentityOf(path);
   int refused = 0;
   try {
+    if (m_host.sets.Status(set).state != SetState::kNotNamed) m_host.sets.Need(set);
     refused = BackupAccountSet(m_host, set, path, [&](std::string_view table, std::string_view key) {
       std::string line = setName + RefusedRowLine(table, key);
       line.pop_back();  // the line break: Tell ends the line
@@ -493,17 +636,35 @@ CAutoBackup::TryResult CAutoBackup::BackUpSet(int32_t set, const std::string& da
   } catch (const std::exception& error) {
     return {Outcome::kFailed, error.what(), true};
   }
+  const FileIdentity after = IdentityOf(path);
+  if (!after.exists || after == before) {
+    const SetStatus now = m_host.sets.Status(set);
+    return {Outcome::kFailed, "没有写出 " + file + (now.open ? std::string() : ": 未打开: " + now.reason), true};
+  }
   if (refused > 0) Tell("警告：" + setName + "有 " + FormatInt(refused) + " 行数据未能复制到 " + file);
   else TellOutcome(set, "成功", file);
   return {Outcome::kMade, {}, true};
 }
 
-// A retry writes the file of the number that its day's earlier tries took.
+// A set without the mark is one made anew at a start (its file missing or
+// emptied) or emptied since: its copy would put empty books where a ring
+// file keeps a set's books, one more each day until no copy of them is left.
+std::string CAutoBackup::EmptyOverBooks(int32_t set, const std::string& path) {
+  if (!FileHoldsTheMark(path)) return {};
+  const bool initialised = m_host.sets.Status(set).state == SetState::kNotNamed
+                               ? FileHoldsTheMark(m_host.AccountSetFilePath(set))
+                               : IsInitialised(m_host.sets.Need(set));
+  if (initialised) return {};
+  return SetName(set) + "没有初始化(新建的或已清空的套账)，不替换存有已初始化套账的备份 " + FileNameToGbk(path) +
+         "，请先恢复" + SetName(set) + "的数据";
+}
+
+// A retry writes the file of the number that its day's earlier tries took;
+// the ring moves on only past a copy made (a failed day gives its number back).
 int32_t CAutoBackup::TakeRingNumber(int32_t set, const std::string& day) {
   SetDay& record = m_sets[set - 1];
-  if (record.day == day && record.state == DayState::kWaitingInRing) return record.number;
+  if (record.WaitsFor(day) && record.HoldsAnUnmadeNumber()) return record.number;
   record.number = NextBackupNumber(record.number);
-  StoreDay(set, "自动备份序号保存失败: " + SetName(set) + " 的序号 " + FormatInt(record.number) + " 未能存入套账1: ");
   return record.number;
 }
 
@@ -584,7 +745,7 @@ int CAutoBackup::KeepSettingsThrough(int32_t set, const std::function<int()>& wo
 // was missing or blank, as start-up writes them. A command that failed may
 // have changed nothing: it leaves such rows as they were.
 void CAutoBackup::PutBack(const AutoBackupRows& kept, Defaults defaults) {
-  CAccountSetDb* settings = SettingsSet();
+  CAccountSetDb* settings = SettingsForThePutBack();
   if (!settings) return;
   auto putBack = [&](const std::optional<CGlobalConfigRec>& row, CGlobalConfigRec key) {
     if (!row) return void(settings->DeleteByKey(key));
@@ -606,7 +767,7 @@ void CAutoBackup::PutBack(const AutoBackupRows& kept, Defaults defaults) {
 // Where the rows could not be read before the command, what the command left
 // stands, with the defaults where it left no hour.
 void CAutoBackup::PutDefaultsWhereTheHourIsBlank() {
-  CAccountSetDb* settings = SettingsSet();
+  CAccountSetDb* settings = SettingsForThePutBack();
   if (!settings) return;
   CGlobalConfigRec hour = BackupHourKey();
   try {
@@ -621,17 +782,22 @@ void CAutoBackup::PutDefaultsWhereTheHourIsBlank() {
   WriteDefaultRowsTold(*settings);
 }
 
+// A set 1 that stopped being open during the command (its source lost) keeps
+// what the command left: told, since the rows may now lack the backup's.
+CAccountSetDb* CAutoBackup::SettingsForThePutBack() {
+  try {
+    return &m_host.sets.Need(1);
+  } catch (const CDbError& error) {
+    Tell(std::string("自动备份设置写入失败: ") + error.what() + "，自动备份的设置未能放回");
+    return nullptr;
+  }
+}
+
 // A reader of this line alone would take the sets whose backup failed that
 // day as made: they are named.
 void CAutoBackup::TellSkipped(const std::string& day, const std::string& failedSets) {
   Tell("自动备份跳过: 今天(" + day + ")的自动备份已在这次启动前运行过" +
        (failedSets.empty() ? "" : "，其中" + failedSets + "的备份失败"));
-}
-
-void CAutoBackup::TellClockBehindOnce(const std::string& day) {
-  if (m_bClockBehindTold) return;
-  m_bClockBehindTold = true;
-  Tell("自动备份: 上次自动备份的日期(" + m_strLastDay + ")晚于时钟的日期(" + day + ")，按时钟的日期照常备份");
 }
 
 // The sets are backed up with the settings that this run last read, where it
@@ -640,9 +806,8 @@ void CAutoBackup::TellUnreadable(const std::string& day, const std::string& reas
   m_strUnreadableReason = reason;
   if (day == m_strUnreadableToldDay) return;
   m_strUnreadableToldDay = day;
-  TellOutcome(
-      1, "失败",
-      reason + "，读不到自动备份设置，" + (m_bRowsRead ? "按这次运行上次读到的设置备份" : "读到之前不备份任何套账"));
+  m_strUnreadableLine =
+      reason + "，读不到自动备份设置，" + (m_bRowsRead ? "按这次运行上次读到的设置备份" : "读到之前不备份任何套账");
 }
 
 void CAutoBackup::TellOutcome(int32_t set, std::string_view outcome, std::string_view detail) {

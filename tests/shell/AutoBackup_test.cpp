@@ -71,6 +71,45 @@ TEST(AutoBackup, TargetTextsAndFileNamesOfFoldersNamedInAnyCharacters) {
   std::filesystem::remove_all(dir);
 }
 
+// A file set's store that loses its connection at its next find of a row
+// once told to, as a data source whose link breaks between two statements:
+// from then on it says so, and its login leads to no data source.
+class CLosingStore : public CAccountSetStore {
+ public:
+  CLosingStore(const std::string& path, std::atomic<bool>& loseAtNextFind)
+      : m_file(path), m_loseAtNextFind(loseAtNextFind) {}
+
+  std::string_view OdbcFlag() const override { return m_file.OdbcFlag(); }
+  const std::string& DatabaseFile() const override { return m_file.DatabaseFile(); }
+  TextComparison KeyComparison() const override { return m_file.KeyComparison(); }
+  void Execute(std::string_view jetSql) override { m_file.Execute(jetSql); }
+  void Execute(const CBoundSql& statement) override { m_file.Execute(statement); }
+  void ExecuteClient(std::string_view jetSql) override { m_file.ExecuteClient(jetSql); }
+  void BeginTrans() override { m_file.BeginTrans(); }
+  void CommitTrans() override { m_file.CommitTrans(); }
+  void Rollback() override { m_file.Rollback(); }
+  bool InTransaction() const override { return m_file.InTransaction(); }
+  bool BeginSharedReads() override { return m_file.BeginSharedReads(); }
+  bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override {
+    if (m_loseAtNextFind.exchange(false)) m_bLost = true;
+    return m_file.FindRow(record, layout, key);
+  }
+  void WriteRow(const CMsgHeader& record, const RecordLayout& layout) override { m_file.WriteRow(record, layout); }
+  std::unique_ptr<CRowCursor> OpenRows(const CBoundSql& statement) override { return m_file.OpenRows(statement); }
+  std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override { return m_file.OpenClientRows(jetSql); }
+  bool ConnectionLost() const override { return m_bLost; }
+  const DataSourceLogin* SourceLogin() const override { return &m_login; }
+  bool CopyToFile(const std::string& target) override { return m_file.CopyToFile(target); }
+  bool CopyToPrivateFile(const std::string& target) override { return m_file.CopyToPrivateFile(target); }
+  bool ReplaceFromFile(const std::string& source) override { return m_file.ReplaceFromFile(source); }
+
+ private:
+  CFileStore m_file;
+  std::atomic<bool>& m_loseAtNextFind;
+  bool m_bLost = false;
+  DataSourceLogin m_login{"tally_no_such_source", "nobody", "none"};
+};
+
 class AutoBackupRun : public testing::Test {
  protected:
   void SetUp() override {
@@ -213,6 +252,27 @@ class AutoBackupRun : public testing::Test {
       if (testshell::CountRows(file, "select * from UserInfo where userid = '" + name + "'") == 1) users += name + " ";
     }
     return users;
+  }
+
+  // A database file of a set's books as the initialisation wizard leaves
+  // them (its initialised mark), holding the user named.
+  static void WriteInitialisedBooks(const std::string& file, const std::string& user) {
+    CDaoDatabase created;
+    created.Create(file);
+    CreateMissingTables(created, RecordSchemas());
+    created.Execute(
+        std::string("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')"));
+    created.Execute("insert into UserInfo (userid, CompCode) values ('" + user + "', '001')");
+  }
+  // The rows of set 1's GlobalConfig that the condition selects.
+  long SettingRows(const std::string& condition) {
+    return testshell::CountRows(m_app->AccountSetFilePath(1), "select * from GlobalConfig where " + condition);
+  }
+  std::string SetLine(const char* outcome, int32_t set, const std::string& detail) const {
+    return GbkToTerminal("自动备份" + std::string(outcome) + ": 套账" + std::to_string(set) + " " + detail) + "\n";
+  }
+  std::string RingFileOf(int32_t set, int number) const {
+    return m_dir + "/flowfile/data" + std::to_string(set) + "abu" + std::to_string(number) + ".mdb";
   }
 
   // The day's backup run in the backup hour; what it printed.
@@ -370,8 +430,8 @@ TEST_F(AutoBackupRun, SetOneAwayAtTheHourBacksUpTheOtherSetsWithTheSettingsLastR
       "自动备份失败: 套账1 未打开: cannot connect，读不到自动备份设置，按这次运行上次读到的设置备份";
   awayUntilItAnswers();
   const std::string first = CheckAt("20241217-13:00:00");
-  EXPECT_TRUE(Printed(first, unreadable)) << first;
-  EXPECT_TRUE(Printed(first, "自动备份失败: 套账1 未打开: cannot connect，稍后再试")) << first;
+  EXPECT_TRUE(Printed(first, unreadable + "，稍后再试")) << "one line of set 1's try\n" << first;
+  EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 2) << first;
   EXPECT_TRUE(Printed(first, setTwo + "1.mdb")) << first;
   EXPECT_EQ(CheckAt("20241217-13:01:00"), "") << "told once, set 1 tried again untold";
   comeBack();
@@ -453,7 +513,9 @@ TEST_F(AutoBackupRun, AnHourThatNoClockReachesIsToldAtStart) {
 
 // A copy that an earlier run left unfinished beside the set's ring files (a
 // crash inside it) goes at the set's next backup; a file of another name
-// stays. A target folder that cannot be used is named with the reason.
+// stays. A target folder that cannot be used is named with the reason, and
+// the day that failed gives its ring number back: the next day's try writes
+// the same file, so that the ring keeps eleven recent copies.
 TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
   namespace fs = std::filesystem;
   const std::string flow = m_dir + "/flowfile/";
@@ -473,18 +535,17 @@ TEST_F(AutoBackupRun, LeftoversOfACrashGoAndAMissingFolderIsNamed) {
   testshell::WriteFile(m_dir + "/afile", "a file, not a folder");
   const struct {
     const char *day, *folder, *reason;
-    int32_t number;
-  } cases[] = {{"20241218", "/missing", "No such file or directory", 2}, {"20241219", "/afile", "Not a directory", 3}};
+  } cases[] = {{"20241218", "/missing", "No such file or directory"}, {"20241219", "/afile", "Not a directory"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
     SetTargets({{1, m_dir + c.folder + "/data1"}});
     const std::string day = c.day;
-    const std::string file = m_dir + c.folder + "/data1abu" + std::to_string(c.number) + ".mdb";
+    const std::string file = m_dir + c.folder + "/data1abu2.mdb";
     const std::string failure = file + ": 目标文件夹 " + m_dir + c.folder + " 不能使用: " + c.reason;
     EXPECT_EQ(CheckAt((day + "-13:00:00").c_str()), GbkToTerminal("自动备份失败: 套账1 " + failure + "，稍后再试\n"));
     EXPECT_EQ(CheckAt((day + "-14:00:00").c_str()),
               GbkToTerminal("自动备份失败: 套账1 备份时间已过，" + day + "没有备份: " + failure + "\n"));
-    EXPECT_EQ(RingNumber(1), c.number) << "the number is used up all the same";
+    EXPECT_EQ(RingNumber(1), 1) << "the number given back";
   }
 }
 
@@ -548,7 +609,8 @@ TEST_F(AutoBackupRun, ACommandOnAnUnreadableSetOneLeavesTheDefaults) {
 // tick that can read them: a backup already run that day is not made again
 // at the default hour, and the stored hour holds.
 TEST_F(AutoBackupRun, AStartWithoutSetOneTakesTheSettingsOnceItIsBack) {
-  SetOne().Execute(std::string("update GlobalConfig set content = '05', tt = '20241217' where mainid = 'auto'"));
+  SetOne().Execute(std::string("update GlobalConfig set tt = '20241217', dd = 3 where mainid like 'auto%'"));
+  SetOne().Execute(std::string("update GlobalConfig set content = '05' where mainid = 'auto'"));
   SetOne().Close();
   m_app = std::make_unique<CServerApp>();
   m_app->Settings().programDir = m_dir;
@@ -617,7 +679,7 @@ TEST_F(AutoBackupRun, SkipsATargetThatTheServerHasOpen) {
       << printed;
   EXPECT_TRUE(Printed(printed, "自动备份成功: 套账2 " + spareFile)) << printed;
   EXPECT_FALSE(m_app->WorkSet().IsOpen());
-  EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
+  EXPECT_EQ(RingNumber(1), 0) << "no copy made: the number is the next day's";
 }
 
 // A ring file that is a link to the write-ahead log or the shared-memory
@@ -645,7 +707,7 @@ TEST_F(AutoBackupRun, SkipsATargetThatReachesTheLogOfAnOpenSet) {
   EXPECT_EQ(printed.find(GbkToTerminal("套账3")), std::string::npos) << printed;
   EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/walabu1.mdb", set1 + "-wal"));
   EXPECT_TRUE(fs::equivalent(m_dir + "/flowfile/shmabu1.mdb", set1 + "-shm"));
-  EXPECT_EQ(RingNumber(1), 1) << "the number is used up all the same";
+  EXPECT_EQ(RingNumber(1), 0) << "no copy made: the number is the next day's";
   EXPECT_EQ(RingNumber(3), 0);
 }
 
@@ -736,7 +798,7 @@ TEST_F(AutoBackupRun, AFailedSetIsTriedAgainInItsHour) {
   EXPECT_EQ(missing.count(59) ? missing.at(59) : "",
             GbkToTerminal("自动备份失败: 套账2 备份时间已过，20241219没有备份: " + failure) + "\n");
   EXPECT_EQ(CheckAt("20241219-14:00:00"), "");
-  EXPECT_EQ(RingNumber(2), 3);
+  EXPECT_EQ(RingNumber(2), 2) << "the day's number given back";
   CloseSets({2});
 }
 
@@ -849,7 +911,9 @@ TEST_F(AutoBackupRun, AStoredDayLaterThanTheClocksStopsNoBackup) {
 // A clock a year fast at the hour, corrected while a set waits for a retry:
 // the retry goes on in the hour of the clock's day, into the ring file of its
 // first try, and the day stored is the clock's; corrected to before the hour,
-// the retry waits for that hour, not for the day the clock ran ahead to.
+// the retry waits for that hour, not for the day the clock ran ahead to. A
+// set made on the day the clock ran ahead to counts for nothing once a tick
+// has seen the clock before it: the real day backs it up at its hour.
 TEST_F(AutoBackupRun, AClockSetBackWhileASetWaitsTakesItsRetriesAlong) {
   OpenSetTwo();
   const std::string later = m_dir + "/later";
@@ -860,6 +924,7 @@ TEST_F(AutoBackupRun, AClockSetBackWhileASetWaitsTakesItsRetriesAlong) {
   const std::string corrected = CheckAt("20241217-13:10:00");
   EXPECT_NE(corrected.find(GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu1.mdb")), std::string::npos)
       << corrected;
+  EXPECT_TRUE(Printed(corrected, Succeeded(2))) << corrected;
   EXPECT_EQ(testshell::CountRows(m_app->AccountSetFilePath(1),
                                  "select * from GlobalConfig where mainid = 'auto2' and tt = '20241217' and dd = 3"),
             1);
@@ -868,7 +933,8 @@ TEST_F(AutoBackupRun, AClockSetBackWhileASetWaitsTakesItsRetriesAlong) {
   ASSERT_NE(CheckAt("20251218-13:00:00").find(GbkToTerminal("，稍后再试")), std::string::npos);
   EXPECT_EQ(CheckAt("20241218-12:30:00").find(GbkToTerminal("自动备份")), std::string::npos) << "before the hour";
   std::filesystem::create_directories(later);
-  EXPECT_EQ(CheckAt("20241218-13:01:00"), GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu2.mdb") + "\n");
+  EXPECT_EQ(CheckAt("20241218-13:01:00"),
+            GbkToTerminal(Succeeded(4) + "\n自动备份成功: 套账2 " + later + "/data2abu2.mdb") + "\n");
   EXPECT_EQ(RingNumber(2), 2);
   CloseSets({2});
 }
@@ -1086,21 +1152,19 @@ TEST_F(AutoBackupRun, ASetWaitingAtAStopIsToldOrTriedAgainAtTheNextStart) {
   const struct {
     const char *day, *start;
   } cases[] = {{"20241217", "20241217-14:02:00"}, {"20241218", "20241219-09:00:00"}};
-  int32_t number = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start);
     const std::string day = c.day;
     ASSERT_NE(CheckAt((day + "-13:00:00").c_str()).find(GbkToTerminal("稍后再试")), std::string::npos);
     EXPECT_EQ(CheckAt((day + "-13:50:00").c_str()), "");
     Restart();
-    ++number;
     EXPECT_EQ(CheckAt(c.start),
               GbkToTerminal("自动备份失败: 套账2 备份时间已过，" + day + "没有备份: 服务器在重试之前停止了\n"));
     EXPECT_EQ(
         testshell::CountRows(m_app->AccountSetFilePath(1),
                              "select * from GlobalConfig where mainid = 'auto2' and dd = 1 and tt = '" + day + "'"),
         1);
-    EXPECT_EQ(RingNumber(2), number);
+    EXPECT_EQ(RingNumber(2), 0) << "the number of a day without its copy is the next day's";
   }
 
   ASSERT_NE(CheckAt("20241220-13:00:00").find(GbkToTerminal("稍后再试")), std::string::npos);
@@ -1114,21 +1178,23 @@ TEST_F(AutoBackupRun, ASetWaitingAtAStopIsToldOrTriedAgainAtTheNextStart) {
   answers = true;
   ASSERT_TRUE(OpenAfterThePause(2));
   std::filesystem::create_directories(later);
-  EXPECT_EQ(CheckAt("20241220-13:08:00"), GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu3.mdb\n"));
-  EXPECT_EQ(RingNumber(2), 3);
+  EXPECT_EQ(CheckAt("20241220-13:08:00"), GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu1.mdb\n"));
+  EXPECT_EQ(RingNumber(2), 1);
   CloseSets({2});
 }
 
 // Rows of an earlier version, which kept 0 in dd for a made backup and a
-// failed one alike, tell nothing of the day: a start inside their hour tries
-// the set again, though the day counted.
+// failed one alike: on the day that the hour's row counted, the set was
+// backed up or failed, and a start inside the hour does not back it up
+// again; on a day that did not count (a crash in the hour), it is tried.
 TEST_F(AutoBackupRun, AnEarlierVersionsRowsAreTriedAgainInTheirHour) {
   ASSERT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
   SetOne().Execute(std::string("update GlobalConfig set dd = 0 where mainid like 'auto%'"));
   Restart();
-  const std::string printed = CheckAt("20241217-13:20:00");
-  EXPECT_TRUE(Printed(printed, Succeeded(2))) << printed;
-  EXPECT_TRUE(Printed(printed, kSkippedToday)) << printed;
+  EXPECT_EQ(CheckAt("20241217-13:20:00"), GbkToTerminal(std::string(kSkippedToday) + "\n"));
+  SetOne().Execute(std::string("update GlobalConfig set tt = '20241216' where mainid = 'auto'"));
+  Restart();
+  EXPECT_EQ(CheckAt("20241217-13:30:00"), GbkToTerminal(Succeeded(2)) + "\n");
 }
 
 // An enabled set claims its ring whether it can be backed up or not: a set
@@ -1157,6 +1223,204 @@ TEST_F(AutoBackupRun, ASetThatCannotBeBackedUpNowStillClaimsItsRing) {
     const std::array<int32_t, kAutoBackupSets> owners = RingOwners(targets);
     EXPECT_EQ(std::vector<int32_t>(owners.begin(), owners.begin() + 3), c.owners) << c.targets[2].prefix;
   }
+}
+
+// A set without the initialised mark (a file made anew at a start, or
+// emptied) never replaces a ring file that holds an initialised set's books:
+// told as failed, naming the file, not tried again that day, and its ring
+// number is the next day's. Set 1 (the settings' set) and another set alike;
+// once the set holds its books again, the ring file takes its copy.
+TEST_F(AutoBackupRun, AnEmptySetNeverReplacesAnInitialisedSetsRingFile) {
+  OpenSetTwo();
+  for (int32_t set : {1, 2}) WriteInitialisedBooks(RingFileOf(set, 1), "books" + std::to_string(set));
+  const std::string printed = BackUpForTheDay();
+  for (int32_t set : {1, 2}) {
+    SCOPED_TRACE(set);
+    const std::string name = "套账" + std::to_string(set);
+    EXPECT_NE(printed.find(SetLine("失败", set,
+                                   name + "没有初始化(新建的或已清空的套账)，不替换存有已初始化套账的备份 " +
+                                       RingFileOf(set, 1) + "，请先恢复" + name + "的数据")),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(testshell::CountRows(RingFileOf(set, 1),
+                                   "select * from UserInfo where userid = 'books" + std::to_string(set) + "'"),
+              1);
+    EXPECT_EQ(RingNumber(set), 0) << "the number is the next day's";
+  }
+  EXPECT_EQ(printed.find(GbkToTerminal("成功")), std::string::npos) << printed;
+  EXPECT_EQ(CheckAt("20241217-13:59:00"), "") << "not tried again";
+  EXPECT_EQ(SettingRows("mainid in ('auto1', 'auto2') and tt = '20241217' and dd = 1"), 2);
+
+  SetOne().Execute(
+      std::string("insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')"));
+  const std::string restored = CheckAt("20241218-13:00:00");
+  EXPECT_TRUE(Printed(restored, Succeeded(1))) << restored;
+  EXPECT_EQ(testshell::CountRows(RingFileOf(1, 1), "select * from UserInfo where userid = 'books1'"), 0);
+  EXPECT_EQ(testshell::CountRows(RingFileOf(2, 1), "select * from UserInfo where userid = 'books2'"), 1)
+      << "set 2 still refused";
+  CloseSets({2});
+}
+
+// A copy's row says that it has begun, with its day and ring number, before
+// the copy begins: set 1's own copy holds it. A crash inside set 2's copy
+// (its row begun, set 3 not reached): a start after the hour names both as
+// without their backup that day, their ring numbers the next day's, and the
+// day counts; a start inside the hour backs up both, set 2 into the ring file
+// of its begun copy, and leaves set 1, which was made, alone.
+TEST_F(AutoBackupRun, ACrashInsideACopyIsToldAfterTheHourAndTriedInIt) {
+  OpenSet(2);
+  OpenSet(3);
+  ASSERT_EQ(CheckAt("20241217-13:00:00"), SetLine("成功", 1, RingFileOf(1, 1)) + SetLine("成功", 2, RingFileOf(2, 1)) +
+                                              SetLine("成功", 3, RingFileOf(3, 1)));
+  EXPECT_EQ(testshell::CountRows(RingFileOf(1, 1),
+                                 "select * from GlobalConfig where mainid = 'auto1' and nn = 1 and "
+                                 "tt = '20241217' and dd = 5"),
+            1)
+      << "the row as it stood during the copy";
+  CloseSets({2, 3});
+  auto crashInSetTwosCopy = [&] {
+    SetOne().Execute(std::string("update GlobalConfig set tt = '20241218', dd = 3, nn = 2 where mainid = 'auto1'"));
+    SetOne().Execute(std::string("update GlobalConfig set tt = '20241218', dd = 5, nn = 2 where mainid = 'auto2'"));
+    SetOne().Execute(std::string("update GlobalConfig set tt = '20241217', dd = 3, nn = 1 where mainid = 'auto3'"));
+    SetOne().Execute(std::string("update GlobalConfig set tt = '20241217' where mainid = 'auto'"));
+    Restart();
+  };
+  crashInSetTwosCopy();
+  const std::string why = "备份时间已过，20241218没有备份: 服务器在备份中途停止了";
+  EXPECT_EQ(CheckAt("20241218-14:05:00"), SetLine("失败", 2, why) + SetLine("失败", 3, why));
+  EXPECT_EQ(SettingRows("mainid in ('auto2', 'auto3') and tt = '20241218' and dd = 1 and nn = 1"), 2);
+  EXPECT_EQ(SettingRows("mainid = 'auto' and tt = '20241218'"), 1) << "the day counted";
+  EXPECT_EQ(CheckAt("20241218-14:06:00"), "");
+
+  crashInSetTwosCopy();
+  EXPECT_EQ(CheckAt("20241218-13:20:00"), SetLine("成功", 2, RingFileOf(2, 2)) + SetLine("成功", 3, RingFileOf(3, 2)));
+  EXPECT_FALSE(BackupFile(2));
+  EXPECT_EQ(SettingRows("mainid in ('auto2', 'auto3') and tt = '20241218' and dd = 3 and nn = 2"), 2);
+}
+
+// The clock a day ahead across the hour, put right after it: once a tick has
+// seen the clock before that day, the backup made there counts for nothing,
+// and the real next day's backup is made at its hour, with or without a
+// restart between. Retries left from such a day, at a restart before the
+// hour, move to the clock's day and are tried in its hour, not ended.
+TEST_F(AutoBackupRun, ADayTheClockRanAheadToCountsForNothingOnceTheClockIsSeenBeforeIt) {
+  const struct {
+    std::string today, tomorrow;
+    bool restart;
+  } cases[] = {{"20241217", "20241218", false}, {"20241218", "20241219", true}};
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.restart ? "with a restart" : "without a restart");
+    ASSERT_EQ(CheckAt((c.tomorrow + "-13:00:00").c_str()), GbkToTerminal(Succeeded(++number)) + "\n");
+    EXPECT_EQ(CheckAt((c.today + "-14:05:00").c_str()),
+              GbkToTerminal("自动备份: 上次自动备份的日期(" + c.tomorrow + ")晚于时钟的日期(" + c.today +
+                            ")，按时钟的日期照常备份\n"));
+    if (c.restart) Restart();
+    EXPECT_EQ(CheckAt((c.today + "-14:06:00").c_str()), "") << "told once";
+    EXPECT_EQ(CheckAt((c.tomorrow + "-13:00:00").c_str()), GbkToTerminal(Succeeded(++number)) + "\n");
+    EXPECT_EQ(SettingRows("mainid = 'auto' and tt = '" + c.tomorrow + "'"), 1);
+  }
+
+  OpenSetTwo();
+  const std::string later = m_dir + "/later";
+  SetTargets({{2, later + "/data2"}});
+  const std::string aheadHour = CheckAt("20241221-13:00:00");
+  ASSERT_TRUE(Printed(aheadHour, Succeeded(++number))) << aheadHour;
+  ASSERT_NE(aheadHour.find(GbkToTerminal("，稍后再试")), std::string::npos) << aheadHour;
+  CloseSets({2});
+  Restart();
+  m_app->AccountSets().Connection(2).OpenDao(m_app->AccountSetFilePath(2));
+  EXPECT_EQ(CheckAt("20241220-12:30:00"), "") << "moved to the clock's day, not ended";
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and tt = '20241220' and dd = 2 and nn = 1"), 1);
+  std::filesystem::create_directories(later);
+  const std::string hour = CheckAt("20241220-13:00:00");
+  EXPECT_TRUE(Printed(hour, "自动备份成功: 套账2 " + later + "/data2abu1.mdb")) << hour;
+  EXPECT_TRUE(Printed(hour, Succeeded(++number))) << hour;
+  CloseSets({2});
+}
+
+// A set whose row holds no outcome of the day (switched on, or added to the
+// configuration, after the day counted) is backed up at the next tick of the
+// hour, or at a start inside it, without the skip line, which a start whose
+// tick backs up nothing still says.
+TEST_F(AutoBackupRun, ASetWithoutTheDaysRowIsBackedUpInTheHour) {
+  ASSERT_EQ(CheckAt("20241217-13:00:00"), GbkToTerminal(Succeeded(1)) + "\n");
+  OpenSet(2);
+  EXPECT_EQ(CheckAt("20241217-13:10:00"), SetLine("成功", 2, RingFileOf(2, 1)));
+  CloseSets({2});
+  Restart();
+  OpenSet(3);
+  EXPECT_EQ(CheckAt("20241217-13:20:00"), SetLine("成功", 3, RingFileOf(3, 1))) << "no skip line";
+  CloseSets({3});
+  Restart();
+  EXPECT_EQ(CheckAt("20241217-13:30:00"), GbkToTerminal(std::string(kSkippedToday)) + "\n");
+  EXPECT_EQ(RingNumber(1), 1);
+}
+
+// Ticks that drift past the hour's last minute (one at 13:58:59, the next at
+// 14:00:01) still make the waiting set's last try: made where it can be, else
+// told once as without its backup, naming the day.
+TEST_F(AutoBackupRun, TheLastTryOfTheHourRunsThoughTicksDrift) {
+  OpenSetTwo();
+  const std::string later = m_dir + "/later";
+  SetTargets({{2, later + "/data2"}});
+  const struct {
+    const char* day;
+    bool folderMade;
+  } cases[] = {{"20241217", true}, {"20241218", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    const std::string day = c.day;
+    std::filesystem::remove_all(later);
+    ASSERT_NE(CheckAt((day + "-13:00:00").c_str()).find(GbkToTerminal("，稍后再试")), std::string::npos);
+    EXPECT_EQ(CheckAt((day + "-13:58:59").c_str()), "");
+    if (c.folderMade) std::filesystem::create_directories(later);
+    const std::string last = CheckAt((day + "-14:00:01").c_str());
+    if (c.folderMade) {
+      EXPECT_EQ(last, GbkToTerminal("自动备份成功: 套账2 " + later + "/data2abu1.mdb\n"));
+    } else {
+      EXPECT_TRUE(last.starts_with(GbkToTerminal("自动备份失败: 套账2 备份时间已过，" + day + "没有备份: " + later)))
+          << last;
+      EXPECT_EQ(std::count(last.begin(), last.end(), '\n'), 1) << last;
+    }
+    EXPECT_EQ(CheckAt((day + "-14:01:00").c_str()), "");
+  }
+  EXPECT_EQ(RingNumber(2), 1);
+  CloseSets({2});
+}
+
+// A command on set 1 that leaves it not open (its source lost) cannot have
+// the backup's rows put back: told, naming set 1 and why.
+TEST_F(AutoBackupRun, ThePutBackTellsASetOneThatIsNotOpen) {
+  const std::string printed = Unstamped([&] { Frame().ReplaceAccountSetRows(1, [&] { return SetOne().Close(), 0; }); });
+  EXPECT_TRUE(printed.starts_with(GbkToTerminal("自动备份设置写入失败: 套账1未打开"))) << printed;
+  SetOne().OpenDao(m_app->AccountSetFilePath(1));
+}
+
+// A set that stops being open between the check of its state and its copy
+// (its link lost at the read of its initialised mark): the try fails, told
+// with why and tried again, never told made, the ring file kept as it stood
+// and the day not stored made.
+TEST_F(AutoBackupRun, ASetThatStopsBeingOpenBeforeItsCopyIsNotToldMade) {
+  const std::string file = m_app->AccountSetFilePath(2);
+  WriteInitialisedBooks(file, "two");
+  WriteInitialisedBooks(RingFileOf(2, 1), "older");
+  std::atomic<bool> loseAtNextFind{false};
+  m_app->AccountSets().ConnectAlongside(2, [&](const std::function<void()>&) {
+    return CAccountSets::Connected{std::make_unique<CLosingStore>(file, loseAtNextFind), "opened"};
+  });
+  ASSERT_TRUE(AwaitTryEnd(2));
+  ASSERT_NE(m_app->AccountSets().Open(2), nullptr);
+  loseAtNextFind = true;
+  const std::string printed = BackUpForTheDay();
+  EXPECT_TRUE(Printed(printed, Succeeded(1))) << printed;
+  EXPECT_NE(printed.find(GbkToTerminal("自动备份失败: 套账2 套账2未打开: ")), std::string::npos) << printed;
+  EXPECT_NE(printed.find(GbkToTerminal("，稍后再试")), std::string::npos) << printed;
+  EXPECT_EQ(printed.find(GbkToTerminal("成功: 套账2")), std::string::npos) << printed;
+  EXPECT_EQ(testshell::CountRows(RingFileOf(2, 1), "select * from UserInfo where userid = 'older'"), 1);
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and tt = '20241217' and dd = 2 and nn = 1"), 1) << "waiting, not made";
+  AwaitTryEnd(2);
+  CloseSets({2});
 }
 
 }  // namespace

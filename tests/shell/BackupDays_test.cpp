@@ -303,9 +303,9 @@ TEST_F(BackupDays, TheFirstDaysOfANewProgramDirectory) {
 
 // A crash inside the backup's copy: the first start is held at the sync of
 // the finished copy, before it is renamed into place, and killed there, which
-// leaves the copy's .part and no ring file. A restart within the hour backs
-// the set up into the next ring file and removes the .part, since the killed
-// run never counted the day.
+// leaves the copy's .part, no ring file, and the set's row saying that its
+// copy into ring file 1 had begun. A restart within the hour backs the set up
+// into that ring file and removes the .part.
 TEST_F(BackupDays, AStartAfterACrashInTheCopyMakesTheDaysBackup) {
   const std::string partial = RingFile(1) + ".part";
   {
@@ -317,13 +317,14 @@ TEST_F(BackupDays, AStartAfterACrashInTheCopyMakesTheDaysBackup) {
   }
   EXPECT_TRUE(std::filesystem::exists(partial));
   EXPECT_FALSE(std::filesystem::exists(RingFile(1)));
+  EXPECT_EQ(SettingRows("mainid = 'auto1' and nn = 1 and tt = '20260601' and dd = 5"), 1);
   {
     std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 13:05:00");
-    ASSERT_TRUE(server->WaitFor(Succeeded(2), kTicksCeilingSeconds)) << server->Output();
+    ASSERT_TRUE(server->WaitFor(Succeeded(1), kTicksCeilingSeconds)) << server->Output();
     Stop(*server);
     EXPECT_EQ(server->Output().find("自动备份跳过"), std::string::npos) << server->Output();
   }
-  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu2.mdb"}));
+  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb"}));
 }
 
 // The wall clock stepped under a running server: started at 11:00, which
@@ -440,7 +441,9 @@ TEST_F(BackupDays, ASetWhoseFolderCameWithinTheHourIsBackedUpInIt) {
 // before's hour, whose set 3 (its folder missing) was left to be tried
 // again. The day before is backed up at its hour, the clock is put at 12:51
 // as soon as set 3's failure is told, the next tick (stamped before 13:00)
-// ends that hour, and only then the clock goes to 14:10.
+// makes that hour's last try and ends it, and only then the clock goes to
+// 14:10. The day that failed gave its ring number back: the next day's try
+// is into the same file.
 TEST_F(BackupDays, AClockSteppedOverTheHourMakesTheDaysBackup) {
   MakeThreeSets();
   if (HasFatalFailure()) return;
@@ -458,7 +461,7 @@ TEST_F(BackupDays, AClockSteppedOverTheHourMakesTheDaysBackup) {
     StepClockTo("2026-06-01 12:51:00");
     ASSERT_TRUE(server->WaitFor(hourEnded, kTicksCeilingSeconds)) << server->Output();
     StepClockTo("2026-06-01 14:10:00");
-    for (const std::string& line : {passedOver, Succeeded(2, 1), Succeeded(2, 2), missing(2)}) {
+    for (const std::string& line : {passedOver, Succeeded(2, 1), Succeeded(2, 2), missing(1)}) {
       ASSERT_TRUE(server->WaitFor(line, kTicksCeilingSeconds)) << line << "\n" << server->Output();
     }
     Stop(*server);
@@ -772,8 +775,82 @@ TEST_F(BackupDays, ASetWaitingAtTheStopIsToldByAStartAfterTheHour) {
         << server->Output();
     Stop(*server);
   }
-  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 1"), 1);
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 0 and tt = '20260601' and dd = 1"), 1)
+      << "failed that day, its ring number given back";
   EXPECT_TRUE(StoredDayIs("20260601"));
+}
+
+// Set 2's file deleted and set 3's emptied to 0 bytes between two days, each
+// ring number where its ring file of the set's books comes next: the start
+// makes the sets anew, and the hour does not put their empty books over
+// those ring files, which keep the sets' books; set 1 is backed up.
+TEST_F(BackupDays, ASetFileDeletedOrEmptiedLeavesItsRingFileItsBooks) {
+  MakeThreeSets();
+  if (HasFatalFailure()) return;
+  for (int set : {2, 3}) {
+    Execute(SetFile(set), "insert into GlobalConfig (mainid, subid, CompCode, content) values ('X', 'Y', 'Z', 'auto')");
+    std::filesystem::copy_file(SetFile(set), RingFile(1, set));
+  }
+  std::filesystem::remove(SetFile(2));
+  std::filesystem::resize_file(SetFile(3), 0);
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30");
+    ASSERT_TRUE(
+        server->WaitForEach({Succeeded(1), "自动备份失败: 套账2 ", "自动备份失败: 套账3 "}, kTicksCeilingSeconds))
+        << server->Output();
+    Stop(*server);
+    EXPECT_EQ(server->Output().find("自动备份成功: 套账2"), std::string::npos) << server->Output();
+    EXPECT_EQ(server->Output().find("自动备份成功: 套账3"), std::string::npos) << server->Output();
+  }
+  EXPECT_EQ(CountRows(RingFile(1, 2), "select * from UserInfo where userid = 'two'"), 1);
+  EXPECT_EQ(CountRows(RingFile(1, 3), "select * from UserInfo where userid = 'three'"), 1);
+  EXPECT_EQ(SettingRows("mainid in ('auto2', 'auto3') and nn = 0"), 2) << "the next day's try is into that file again";
+}
+
+// Killed inside set 2's copy in the hour (set 1's backup off, so that set 2's
+// is the first copy), set 3 not reached: a start after the hour names sets 2
+// and 3 as without their backup that day, and the day counts.
+TEST_F(BackupDays, AKillInsideACopyInTheHourIsToldByAStartAfterIt) {
+  MakeThreeSets();
+  if (HasFatalFailure()) return;
+  Execute(SetFile(1), "update GlobalConfig set Changer = 'N' where mainid = 'auto1'");
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:30", TALLY_STALL_SYNC_LIBRARY);
+    ASSERT_TRUE(server->WaitFor("stalled before putting " + RingFile(1, 2) + ".part in place", kTicksCeilingSeconds))
+        << server->Output();
+    server->Signal(SIGKILL);
+    EXPECT_EQ(server->WaitExit(), 128 + SIGKILL);
+  }
+  EXPECT_EQ(SettingRows("mainid = 'auto2' and nn = 1 and tt = '20260601' and dd = 5"), 1) << "begun";
+  const std::string why = "备份时间已过，20260601没有备份: 服务器在备份中途停止了";
+  {
+    std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 14:05:00");
+    ASSERT_TRUE(server->WaitForEach({"自动备份失败: 套账2 " + why, "自动备份失败: 套账3 " + why}, kTicksCeilingSeconds))
+        << server->Output();
+    Stop(*server);
+    EXPECT_EQ(server->Output().find("自动备份成功"), std::string::npos) << server->Output();
+  }
+  EXPECT_EQ(SettingRows("mainid in ('auto2', 'auto3') and tt = '20260601' and dd = 1 and nn = 0"), 2);
+  EXPECT_TRUE(StoredDayIs("20260601"));
+  EXPECT_FALSE(std::filesystem::exists(RingFile(1, 2)));
+}
+
+// The clock a day ahead across the hour (that day's backup made and stored),
+// put right after the hour: the tick that sees it says that the stored day is
+// later than the clock's, and the real next day's backup is made at its hour.
+TEST_F(BackupDays, TheClockADayAheadAcrossTheHourStopsNoNextDaysBackup) {
+  std::unique_ptr<CServerProcess> server = StartAt("2026-06-02 12:59:30");
+  ASSERT_TRUE(server->WaitFor(Succeeded(1), kTicksCeilingSeconds)) << server->Output();
+  StepClockTo("2026-06-01 14:00:30");
+  ASSERT_TRUE(server->WaitFor("自动备份: 上次自动备份的日期(20260602)晚于时钟的日期(20260601)，按时钟的日期照常备份",
+                              kTicksCeilingSeconds))
+      << server->Output();
+  StepClockTo("2026-06-02 12:59:40");
+  ASSERT_TRUE(server->WaitFor(Succeeded(2), kTicksCeilingSeconds)) << server->Output();
+  Stop(*server);
+  EXPECT_EQ(StampsOf(server->Output(), Succeeded(2)).at(0).substr(0, 12), "20260602-13:") << server->Output();
+  EXPECT_TRUE(StoredDayIs("20260602"));
+  EXPECT_EQ(FlowFiles(), (std::set<std::string>{"data1abu1.mdb", "data1abu2.mdb"}));
 }
 
 // Set 1 on PostgreSQL, its database closed to connections and its sessions
