@@ -434,6 +434,16 @@ void CServerApp::Run() {
   m_mainLoop.Run();
 }
 
+// The engine's stop waits for each connection's end, which posts its logout
+// as a notice; the one notice event that they share is run here, since the
+// loop no longer runs. No connection is listed then, so none counts as
+// serving a user elsewhere.
+void CServerApp::EndClientConnections() {
+  if (!m_pEngine) return;
+  m_pEngine->Stop();
+  m_mainLoop.OnUiMessage();
+}
+
 void CServerApp::CloseDatabases() {
   for (int32_t set = 1; set <= kMaxAccountSets; ++set) m_accountSets.Connection(set).Close();
   m_workSet.Close();

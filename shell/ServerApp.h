@@ -86,6 +86,11 @@ class CServerApp {
   int OpenAccountSets();
   // Runs the main loop until shut-down.
   void Run();
+  // After the main loop has ended: ends every client connection and records
+  // the logouts that their ends leave, as a client's own end is recorded (the
+  // user's mark cleared, the logout line in the log view and the log file),
+  // so that no user reads logged on after the stop.
+  void EndClientConnections();
   // Closes every database connection of the program after the main loop has
   // ended: SQLite moves the write-ahead log of a file into the file when its
   // last connection closes and removes the log, so that each file holds all

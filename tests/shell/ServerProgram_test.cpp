@@ -591,10 +591,50 @@ TEST(ServerSession, ALaterLoginKeepsItsUserLoggedOnPastTheEndOfTheConnectionThat
   EXPECT_EQ(CountRows(file, kLoggedOff), 1);
 }
 
-// A stop ends the connections with the process, leaving the row of a user
-// logged on then reading "Y": the next start marks every user of the set
-// logged off before it serves.
-TEST(ServerSession, AStartMarksOffTheUsersLoggedOnWhenTheServerStopped) {
+// A stop (the menu's close, SIGINT headless, SIGTERM at the console) logs
+// off the clients logged in at it as their own ends do: the user's mark
+// cleared with its exit time, and the logout line in the log file.
+TEST(ServerSession, AStopLogsOffTheClientsLoggedInAtIt) {
+  const struct {
+    const char* name;
+    bool terminal;
+    int signalNumber;  // 0: the menu's close
+  } stops[] = {
+      {"close", true, 0},
+      {"sigint", false, SIGINT},
+      {"sigterm-console", true, SIGTERM},
+  };
+  for (const auto& stop : stops) {
+    SCOPED_TRACE(stop.name);
+    const std::string dir = MakeProgramDir(std::string("stop-logoff-") + stop.name);
+    const std::string file = InitialisedSetWithAdministrator(dir);
+    const int port = FreePort();
+    CServerProcess server(dir, PortArgs(port, !stop.terminal), stop.terminal);
+    ASSERT_TRUE(server.WaitFor("套账1: opened")) << server.Output();
+    testnet::CNetClient client;
+    ASSERT_TRUE(client.Connect(port));
+    ASSERT_TRUE(testnet::LogInAsSeeded(client, "admin.secret.1..001"));
+    ASSERT_EQ(ActiveUsers(file), 1);
+    if (stop.signalNumber != 0) {
+      server.Signal(stop.signalNumber);
+    } else {
+      server.Type("关闭服务器");
+      ASSERT_TRUE(server.WaitFor("您确定要关闭服务器吗？"));
+      server.Type("Y");
+    }
+    ASSERT_EQ(server.WaitExit(), 0) << server.Output();
+    EXPECT_TRUE(client.WaitForClose());
+    EXPECT_EQ(ActiveUsers(file), 0);
+    EXPECT_EQ(CountRows(file, "select * from UserInfo where userid = 'admin' and active = 'N' and exittime > '2000'"),
+              1);
+    const std::string entries = testshell::ReadFile(dir + "/LogOnRecord.txt");
+    EXPECT_NE(entries.find("       admin    离线"), std::string::npos) << entries;
+  }
+}
+
+// A server killed with its clients logged in leaves their rows reading "Y":
+// the next start marks every user of the set logged off before it serves.
+TEST(ServerSession, AStartMarksOffTheUsersLoggedOnWhenTheServerWasKilled) {
   std::string dir = MakeProgramDir("restart");
   const std::string file = InitialisedSetWithAdministrator(dir);
   {
@@ -604,10 +644,10 @@ TEST(ServerSession, AStartMarksOffTheUsersLoggedOnWhenTheServerStopped) {
     testnet::CNetClient client;
     ASSERT_TRUE(client.Connect(port));
     ASSERT_TRUE(testnet::LogInAsSeeded(client, "admin.secret.1..001"));
-    server.Signal(SIGTERM);
-    ASSERT_EQ(server.WaitExit(), 0) << server.Output();
+    server.Signal(SIGKILL);
+    server.WaitExit();
   }
-  ASSERT_EQ(ActiveUsers(file), 1) << "the user logged on at the stop";
+  ASSERT_EQ(ActiveUsers(file), 1) << "the user logged on at the kill";
   CServerProcess again(dir, PortArgs(FreePort(), true), false);
   ASSERT_TRUE(again.WaitFor("套账1: opened")) << again.Output();
   EXPECT_EQ(ActiveUsers(file), 0);
