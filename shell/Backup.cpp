@@ -114,7 +114,7 @@ std::array<int32_t, kAutoBackupSets> RingOwners(const std::array<BackupTarget, k
   std::vector<int32_t> claimants;
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     const BackupTarget& target = targets[set - 1];
-    if (!target.enabled || IsBlankBackupTarget(target.prefix)) continue;
+    if (IsBlankBackupTarget(target.prefix)) continue;
     for (int32_t claimant : claimants) {
       if (IsSameBackupRing(targets[claimant - 1].prefix, target.prefix)) {
         owners[set - 1] = claimant;

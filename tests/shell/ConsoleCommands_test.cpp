@@ -584,7 +584,8 @@ TEST_F(ConsoleCommands, AutoBackupSettingsRefuseWhatNoBackupCouldUse) {
 // are those of an earlier enabled set however the two are spelt, naming both
 // sets: the two backups would replace each other's copies. The dialog asks
 // again with what was typed and nothing is saved. A set whose backup is off
-// is not checked, nor compared with.
+// is not checked, but its ring stays its own: its files may be its only
+// copies.
 TEST_F(ConsoleCommands, AutoBackupSettingsRefuseABlankTargetOrOneRingForTwoSets) {
   namespace fs = std::filesystem;
   const std::string bk = m_dir + "/bk";
@@ -606,7 +607,7 @@ TEST_F(ConsoleCommands, AutoBackupSettingsRefuseABlankTargetOrOneRingForTwoSets)
       {{" ", "Y", bk, "Y"}, "套帐1：目标文件为空"},
       {{bk, "Y", "  ", "Y"}, "套帐2：目标文件为空"},
       {{bk, "Y", bk, "N"}, nullptr},
-      {{bk, "N", m_dir + "/link/bk", "Y"}, nullptr},
+      {{bk, "N", m_dir + "/link/bk", "Y"}, kShared},  // set 1's ring, its backup off
       {{bk, "Y", " ", "N"}, nullptr},
       {{bk, "Y", bk + "/", "Y"}, nullptr},  // <dir>/bkabu1.mdb and <dir>/bk/abu1.mdb
   };
