@@ -193,6 +193,26 @@ TEST(AutoBackupSettings, WithSetOneClosedOkSaysTheyCannotBeSaved) {
   EXPECT_EQ(CountRows(dir + "/Data/data2.mdb", "select * from GlobalConfig"), 0);
 }
 
+// Help (57670, which no menu item sends) finds the help file by the name
+// that the program directory's shell gives it, and by its GBK bytes as a copy
+// from a GBK system names it; without the file it prints nothing.
+TEST_F(ConsoleCommands, HelpFindsTheHelpFileByTheShellsNameOrItsGbkBytes) {
+  const std::string gbkName = "服务器帮助.CHM";
+  const std::string names[] = {ConvertCharset(gbkName, "GBK", "UTF-8"), gbkName, ""};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::string file = m_dir + "/" + name;
+    if (!name.empty()) testshell::WriteFile(file, "help");
+    const std::size_t before = m_server->Output().size();
+    m_server->Type("57670");
+    m_server->Type("?");
+    ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)")) << m_server->Output();
+    const std::string shown = m_server->Output().substr(before);
+    EXPECT_EQ(shown.find(m_dir + "/" + gbkName) != std::string::npos, !name.empty()) << shown;
+    if (!name.empty()) std::filesystem::remove(file);
+  }
+}
+
 TEST_F(ConsoleCommands, BackupOfASetThatIsNotOpenCopiesItsFileWhenThereIsOne) {
   // Set 15 is above DataCount: never opened, but its file is in the "Data" folder.
   {
