@@ -173,23 +173,19 @@ TEST_F(ConsoleCommands, BackupAndImportRefuseTheLogsOfAnOpenDatabase) {
   EXPECT_EQ(CountRows(Set(2), kSettingRows), 0);
 }
 
-// The settings are rows of set 1: with set 1 not open, OK says that they
-// cannot be saved and the dialog stays.
-TEST(AutoBackupSettings, WithSetOneClosedOkSaysTheyCannotBeSaved) {
+// The settings are rows of set 1: with set 1 not open the dialog says so,
+// naming why, instead of showing them blank, and nothing is written.
+TEST(AutoBackupSettings, WithSetOneNotOpenTheDialogSaysSoInsteadOfBlankSettings) {
   const std::string dir = testshell::MakeProgramDir("settings-set1-closed");
   testshell::WriteFile(dir + "/Tallyhost.cfg", "DataCount 2\nDataServer2 Data/data2.mdb\n");
   CServerProcess server(dir, {"--port", std::to_string(FreePort())}, true);
   ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
   server.Type("自动备份设置");
-  server.Type("07");
-  for (int line = 0; line < 20; ++line) server.Type("");
-  server.Type("1");
-  ASSERT_TRUE(server.WaitFor("套账1未打开，无法保存自动备份设置")) << server.Output();
-  ASSERT_TRUE(server.WaitFor("-- 自动备份设置 --")) << "the dialog asks again";
-  for (int line = 0; line < 21; ++line) server.Type("");
-  server.Type("2");
+  ASSERT_TRUE(server.WaitFor("自动备份设置失败：套账1未打开: no database file is named by DataServer1"))
+      << server.Output();
   server.Type("?");
   EXPECT_TRUE(server.WaitFor("套账备份  (32793)"));
+  EXPECT_EQ(server.Output().find("-- 自动备份设置 --"), std::string::npos) << "no dialog of blank settings";
   EXPECT_EQ(CountRows(dir + "/Data/data2.mdb", "select * from GlobalConfig"), 0);
 }
 
@@ -544,12 +540,15 @@ TEST_F(ConsoleCommands, AutoBackupSettingsThatCannotAllBeSavedChangeNone) {
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
 }
 
-// OK refuses an hour that no clock reaches and a target of an enabled set in
-// a folder that cannot take its files, in a box, the dialog staying with
+// OK refuses an hour that no clock reaches, a target longer than its row
+// holds (which a save would drop) and a target of an enabled set in a folder
+// that cannot take its files, in a box, the dialog staying with
 // what was typed; a check box answered neither Y nor N asks again, and takes
 // 否 and 是 for them. Nothing is saved until the values can be.
 TEST_F(ConsoleCommands, AutoBackupSettingsRefuseWhatNoBackupCouldUse) {
   const std::string missing = m_dir + "/missing/two";
+  // Longer than the row's column holds, in a folder that takes its files.
+  const std::string tooLong = m_dir + "/" + std::string(230 - m_dir.size() - 1, 'x');
   const struct {
     const char *hour, *target, *refusal;
   } cases[] = {
@@ -557,6 +556,7 @@ TEST_F(ConsoleCommands, AutoBackupSettingsRefuseWhatNoBackupCouldUse) {
       {"1 3", "", "备份时间只能是00到23中的钟点"},
       {"13:00", "", "备份时间只能是00到23中的钟点"},
       {"08", missing.c_str(), "目标文件夹 "},
+      {"08", tooLong.c_str(), "套帐2：目标文件长230字节，最多只能保存200字节"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hour);
