@@ -146,6 +146,9 @@ class CServerApp {
   // is not open: its failure, or that its source has not answered yet.
   void TellSetsStillConnecting();
   void OpenSetFile(int32_t set, const std::string& path);
+  // Raises why a set file that is missing or empty is not made anew: the
+  // set was backed up before (FindEarlierBackup).
+  void RefuseALostSetFile(int32_t set, const std::string& path);
   // What is wrong with the "DataCount" setting, for the administrator.
   std::string DataCountProblem() const;
 
