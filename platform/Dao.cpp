@@ -342,6 +342,16 @@ static void ConfigureSqliteOnce() {
   static_cast<void>(configured);
 }
 
+// Why a file's open failed: the system's reason where the system refused
+// the file ("File name too long", "Permission denied"), for which SQLite
+// says only "unable to open database file"; else SQLite's message.
+static std::string OpenFailure(sqlite3* db) {
+  if (!db) return "out of memory";
+  const int systemError = sqlite3_system_errno(db);
+  if ((sqlite3_errcode(db) & 0xff) == SQLITE_CANTOPEN && systemError != 0) return std::strerror(systemError);
+  return sqlite3_errmsg(db);
+}
+
 static sqlite3* OpenFile(const std::string& path, int flags, TextComparison* comparison) {
   ConfigureSqliteOnce();
   sqlite3* db = nullptr;
@@ -349,8 +359,7 @@ static sqlite3* OpenFile(const std::string& path, int flags, TextComparison* com
   // tool's own): without its own lock, which SQLite would otherwise take and
   // free at every call, a read of a row's every column among them.
   if (sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, BatchedWalVfsName()) != SQLITE_OK) {
-    std::string message =
-        "cannot open database " + FileNameToGbk(path) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    std::string message = "cannot open database " + FileNameToGbk(path) + ": " + OpenFailure(db);
     sqlite3_close_v2(db);
     throw CDbError(message);
   }

@@ -42,11 +42,18 @@ class ConsoleCommands : public testing::Test {
     m_dir = testshell::MakeProgramDir(testing::UnitTest::GetInstance()->current_test_info()->name());
     testshell::WriteFile(m_dir + "/Tallyhost.cfg",
                          "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\n");
-    m_server =
-        std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())}, true);
-    ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
+    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
+                                                true, ObeysFilePermissions());
+    if (!m_server->WaitFor("输入命令号或名称")) {
+      if (m_server->WaitExit() == testshell::kCannotObeyFilePermissions) {
+        GTEST_SKIP() << "root cannot give up its file override";
+      }
+      FAIL() << m_server->Output();
+    }
     ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(Set(1), kSettingRows) == 11; }));
   }
+  // Whether the server obeys file permissions as a user other than root does.
+  virtual bool ObeysFilePermissions() const { return false; }
 
   std::string Set(int n) const { return m_dir + "/Data/data" + std::to_string(n) + ".mdb"; }
 
@@ -413,6 +420,53 @@ TEST_F(ConsoleCommands, AnImportLeavesNothingBesideItsSource) {
   EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'u1'"), 1);
 }
 
+// The server obeying file permissions as any user but root.
+class ConsoleCommandsAsAUser : public ConsoleCommands {
+ protected:
+  bool ObeysFilePermissions() const override { return true; }
+};
+
+// An import reads a source that the server may not write (in a folder it may
+// only read, or a read-only file), in WAL mode too, and leaves nothing beside
+// it; a source that cannot be opened is refused with the system's reason.
+TEST_F(ConsoleCommandsAsAUser, AnImportReadsASourceThatTheServerMayNotWrite) {
+  namespace fs = std::filesystem;
+  const std::string readOnlyFolder = m_dir + "/ro", writable = m_dir + "/rw";
+  fs::create_directory(readOnlyFolder);
+  fs::create_directory(writable);
+  auto makeSource = [&](const std::string& file, const std::string& user) {
+    CDaoDatabase source;  // in WAL mode, as a set's file
+    source.Create(file);
+    CreateMissingTables(source, RecordSchemas());
+    source.Execute("insert into UserInfo (userid, CompCode, active) values ('" + user + "', '001', 'Y')");
+  };
+  const std::string inFolder = readOnlyFolder + "/bk.mdb", readOnlyFile = writable + "/bk.mdb";
+  makeSource(inFolder, "folder");
+  makeSource(readOnlyFile, "file");
+  fs::permissions(readOnlyFolder, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(readOnlyFile, fs::perms::owner_read);
+  for (const auto& [source, user] : {std::pair{inFolder, "folder"}, std::pair{readOnlyFile, "file"}}) {
+    SCOPED_TRACE(source);
+    Dialog("套账导入", {source, "套账2"});
+    ASSERT_TRUE(m_server->WaitFor("吗？"));
+    m_server->Type("Y");
+    ASSERT_TRUE(m_server->WaitFor("套账导入成功")) << m_server->Output();
+    EXPECT_EQ(CountRows(Set(2), std::string("select * from UserInfo where userid = '") + user + "'"), 1);
+    EXPECT_EQ(FilesBeside(source), std::vector<std::string>{});
+  }
+  const std::string tooLong = m_dir + "/" + std::string(300, 'n') + ".mdb";
+  Dialog("套账导入", {tooLong, "套账2"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  EXPECT_TRUE(m_server->WaitFor("套账导入失败：cannot read the database " + tooLong + ": File name too long"))
+      << m_server->Output();
+  m_server->Signal(SIGTERM);
+  EXPECT_EQ(m_server->WaitExit(), 0);
+  EXPECT_EQ(FilesBeside(inFolder), std::vector<std::string>{});
+  EXPECT_EQ(FilesBeside(readOnlyFile), std::vector<std::string>{});
+  fs::permissions(readOnlyFolder, fs::perms::owner_all);
+}
+
 // The automatic backup's rows belong to the server: an import into set 1,
 // or a copy of another set's base data there, leaves them as they stood,
 // whether the source lacks them or brings its own (an older ring number and
@@ -681,11 +735,18 @@ class OdbcSetCommands : public testing::TestWithParam<Source> {
     m_dir = testshell::MakeProgramDir(std::string("odbc") + (GetParam() == Source::Postgres ? "pg" : "lite"));
     testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 1\nODBCFlag1 Y\nDataServer1 " + m_login.dsn + "\nUID1 " +
                                                        m_login.user + "\nPWD1 " + m_login.password + "\n");
-    m_server =
-        std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())}, true);
-    ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
+    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
+                                                true, ObeysFilePermissions());
+    if (!m_server->WaitFor("输入命令号或名称")) {
+      if (m_server->WaitExit() == testshell::kCannotObeyFilePermissions) {
+        GTEST_SKIP() << "root cannot give up its file override";
+      }
+      FAIL() << m_server->Output();
+    }
     ASSERT_TRUE(testnet::WaitUntil([&] { return CountOdbcRows(m_login, kSettingRows) == 11; }));
   }
+  // Whether the server obeys file permissions as a user other than root does.
+  virtual bool ObeysFilePermissions() const { return false; }
   void TearDown() override {
     m_server.reset();
     OdbcTestEnv::Get().DropPostgresDatabase();
@@ -763,9 +824,42 @@ TEST_P(OdbcSetCommands, ImportNamesAndCountsTheRowsTheSetRefuses) {
 }
 
 TEST_P(OdbcSetCommands, ImportOfAMissingFileStopsBeforeTheSetIsEmptied) {
-  Confirmed({"套账导入", "missing.mdb", "套账1"}, "套账导入失败");
+  Confirmed({"套账导入", "missing.mdb", "套账1"},
+            "套账导入失败：cannot read the database " + m_dir + "/missing.mdb: No such file or directory");
   EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
 }
+
+class OdbcSetCommandsAsAUser : public OdbcSetCommands {
+ protected:
+  bool ObeysFilePermissions() const override { return true; }
+};
+
+// A source in a folder that the server may only read is read through a
+// private copy: the source is not written (no user marked off in it) and
+// nothing is left beside it.
+TEST_P(OdbcSetCommandsAsAUser, ImportReadsASourceInAFolderThatTheServerMayNotWrite) {
+  namespace fs = std::filesystem;
+  fs::create_directory(m_dir + "/ro");
+  const std::string source = m_dir + "/ro/bk.mdb";
+  {
+    CDaoDatabase file;
+    file.Create(source);
+    CreateMissingTables(file, RecordSchemas());
+    file.Execute("insert into UserInfo (userid, CompCode, active) values ('u1', '001', 'Y')");
+  }
+  fs::permissions(m_dir + "/ro", fs::perms::owner_read | fs::perms::owner_exec);
+  const fs::file_time_type before = fs::last_write_time(source);
+  Confirmed({"套账导入", source, "套账1"}, "套账导入成功");
+  EXPECT_EQ(CountOdbcRows(m_login, "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
+  EXPECT_EQ(FilesBeside(source), std::vector<std::string>{});
+  EXPECT_EQ(fs::last_write_time(source), before) << "the source is not written";
+  fs::permissions(m_dir + "/ro", fs::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, OdbcSetCommandsAsAUser, testing::Values(Source::Sqlite, Source::Postgres),
+                         [](const testing::TestParamInfo<Source>& info) {
+                           return info.param == Source::Postgres ? "Postgres" : "Sqlite";
+                         });
 
 // Emptied, set 1 keeps the automatic backup's rows as they stood.
 TEST_P(OdbcSetCommands, ClearingEmptiesTheSource) {
