@@ -27,6 +27,17 @@ void RaiseIf(int result, sqlite3* handle, const std::string& what) {
   throw CDbError(what + ": " + reason);
 }
 
+// The same for an open of the file at path: a file that the system refuses
+// is told in the system's words ("File name too long"), where SQLite says
+// only "unable to open database file".
+void RaiseIfCannotOpen(int result, sqlite3* handle, const std::string& path, const std::string& what) {
+  if ((result & 0xff) == SQLITE_CANTOPEN) {
+    const std::string reason = SystemReasonForPath(path);
+    if (!reason.empty()) throw CDbError(what + ": " + reason);
+  }
+  RaiseIf(result, handle, what);
+}
+
 // Copies every page of source into destination in one step.
 void Backup(sqlite3* destination, sqlite3* source, const std::string& what) {
   sqlite3_backup* backup = sqlite3_backup_init(destination, "main", source, "main");
@@ -55,8 +66,8 @@ void SyncFile(const std::string& path, const std::string& what) {
 void CopyIntoNewFile(const CDaoDatabase& source, const std::string& path, bool oneFile, const std::string& what) {
   std::remove(path.c_str());
   SqliteFile target;
-  RaiseIf(sqlite3_open_v2(path.c_str(), &target.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-          target.handle, what);
+  RaiseIfCannotOpen(sqlite3_open_v2(path.c_str(), &target.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                    target.handle, path, what);
   try {
     RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr), target.handle, what);
     RaiseIf(sqlite3_exec(target.handle, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr), target.handle, what);
@@ -243,8 +254,9 @@ void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPa
     throw;
   }
   if (std::rename(path.c_str(), targetPath.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
     std::remove(path.c_str());
-    throw CDbError(what);
+    throw CDbError(what + ": " + reason);
   }
 }
 
@@ -268,8 +280,8 @@ void CopyDatabaseFileToPrivateFile(const std::string& sourcePath, const std::str
   std::remove(path.c_str());
   SqliteFile copy;
   try {
-    RaiseIf(sqlite3_open_v2(path.c_str(), &copy.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-            copy.handle, copyWhat);
+    RaiseIfCannotOpen(sqlite3_open_v2(path.c_str(), &copy.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                      copy.handle, path, copyWhat);
     RaiseIf(sqlite3_exec(copy.handle, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr),
             copy.handle, copyWhat);
     Backup(copy.handle, source.handle, copyWhat);

@@ -150,8 +150,14 @@ std::string BackupFolderProblem(const std::string& file) {
   if (::stat(folder.c_str(), &info) != 0) error.assign(errno, std::generic_category());
   else if (!S_ISDIR(info.st_mode)) error = std::make_error_code(std::errc::not_a_directory);
   else if (::access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-  if (!error) return {};
-  return "目标文件夹 " + FileNameToGbk(folder.string()) + " 不能使用: " + error.message();
+  if (error) return "目标文件夹 " + FileNameToGbk(folder.string()) + " 不能使用: " + error.message();
+  // A folder standing where the file goes takes no file: the copy's rename
+  // over it fails.
+  if (::stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    return "目标文件 " + FileNameToGbk(file) +
+           " 不能使用: " + std::make_error_code(std::errc::is_a_directory).message();
+  }
+  return {};
 }
 
 namespace {

@@ -83,6 +83,7 @@ const std::vector<std::string>& BackupHourChoices();
 bool IsBackupHour(const std::string& hour);
 // Why the folder of a backup file (named as the file system names it)
 // cannot take it (missing, no folder, not writable): "目标文件夹 <folder> 不能使用: <reason>",
+// or a folder stands where the file goes: "目标文件 <file> 不能使用: Is a directory";
 // GBK text; "" when it can. A file without a folder is in the current
 // directory.
 std::string BackupFolderProblem(const std::string& file);

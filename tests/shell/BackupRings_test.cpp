@@ -10,6 +10,7 @@
 #include "db/AccountSetDb.h"
 #include "platform/Charsets.h"
 #include "platform/Dao.h"
+#include "platform/DaoFileCopy.h"
 #include "platform/Schema.h"
 #include "records/BuiltRecords.h"
 #include "shell/Backup.h"
@@ -39,6 +40,36 @@ TEST(BackupRings, EverySetClaimsTheRingOfItsTargetItsBackupOnOrOff) {
     EXPECT_EQ(std::vector<int32_t>(owners.begin(), owners.begin() + 3), c.owners)
         << c.targets[0].prefix << c.targets[0].enabled << " " << c.targets[1].enabled;
   }
+}
+
+// A folder standing where a ring file goes is told with the reason, as a
+// folder that cannot take the file is; a copy into it, or under a name
+// component too long, fails with the system's reason.
+TEST(BackupRings, AFolderWhereTheFileGoesIsToldWithItsReason) {
+  const std::string dir = testshell::MakeProgramDir("folderwherefile");
+  const std::string ring = dir + "/dataabu1.mdb";
+  EXPECT_EQ(BackupFolderProblem(ring), "");
+  std::filesystem::create_directory(ring);
+  EXPECT_EQ(BackupFolderProblem(ring), "目标文件 " + ring + " 不能使用: Is a directory");
+  EXPECT_EQ(BackupFolderProblem(dir + "/missing/dataabu1.mdb"),
+            "目标文件夹 " + dir + "/missing 不能使用: No such file or directory");
+  CDaoDatabase source;
+  source.Create(dir + "/source.mdb");
+  try {
+    CopyDatabaseToFile(source, ring);
+    ADD_FAILURE() << "copied over a folder";
+  } catch (const CDbError& error) {
+    EXPECT_EQ(std::string(error.what()), "cannot put the database in place at " + ring + ": Is a directory");
+  }
+  const std::string tooLong = dir + "/" + std::string(300, 'n') + ".mdb";
+  try {
+    CopyDatabaseToFile(source, tooLong);
+    ADD_FAILURE() << "copied under a name too long";
+  } catch (const CDbError& error) {
+    EXPECT_EQ(std::string(error.what()), "cannot copy the database to " + tooLong + ": File name too long");
+  }
+  source.Close();
+  std::filesystem::remove_all(dir);
 }
 
 // Sets 1 and 2 open on files of their own, with the default backup rows.
