@@ -349,8 +349,9 @@ class CPrivateSourceCopy {
     std::error_code error;
     std::string pattern = (std::filesystem::temp_directory_path(error) / "tallyhost-import-XXXXXX.mdb").string();
     const int descriptor = ::mkstemps(pattern.data(), 4);
-    if (descriptor < 0)
+    if (descriptor < 0) {
       throw CDbError("cannot make a private copy of " + FileNameToGbk(source) + ": " + std::strerror(errno));
+    }
     ::close(descriptor);
     m_strPath = pattern;
     try {

@@ -51,8 +51,7 @@ std::string TargetWidthRefusal(int32_t set, const std::string& target) {
 // Why OK cannot save the dialog's values: set 1 is not open, the hour is none
 // of the list's (after a one-byte hour got its "0"), a target is longer
 // than its row holds, or a target whose backup is on cannot take its files;
-// "" when it can. The rings are claimed
-// as the hour's backup claims them.
+// "" when it can. The rings are claimed as the hour's backup claims them.
 std::string SettingsRefusal(CServerApp& app, std::string& hourText, const std::string (&targets)[kAutoBackupSets],
                             const std::string (&enabled)[kAutoBackupSets]) {
   if (!app.AccountSets().Open(1)) return "套账1未打开，无法保存自动备份设置";
