@@ -1,8 +1,15 @@
 #include "db/AccountSetCopy.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -12,6 +19,7 @@
 #include "db/RowBlockQueue.h"
 #include "db/UnpostedLines.h"
 #include "msg/TextHelpers.h"
+#include "platform/Charsets.h"
 #include "platform/DaoFileCopy.h"
 #include "records/BuiltRecords.h"
 #include "records/Catalog.h"
@@ -328,13 +336,56 @@ void RemoveUnfinishedBackup(const std::string& target) {
   }
 }
 
+namespace {
+
+// A private copy of an import's source that the server may not write where
+// it is: the spare connection's open writes to its file (every user logged
+// off) and keeps its log beside it. The copy is made in the system's folder
+// for temporary files and removed, the spare connection closed on it, when
+// the import ends.
+class CPrivateSourceCopy {
+ public:
+  CPrivateSourceCopy(const std::string& source, CAccountSetDb& workSet) : m_workSet(workSet) {
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "tallyhost-import-XXXXXX.mdb").string();
+    const int descriptor = ::mkstemps(pattern.data(), 4);
+    if (descriptor < 0) {
+      throw CDbError("cannot make a private copy of " + FileNameToGbk(source) + ": " + std::strerror(errno));
+    }
+    ::close(descriptor);
+    m_strPath = pattern;
+    try {
+      CopyDatabaseFileToPrivateFile(source, m_strPath);
+    } catch (...) {
+      std::remove(m_strPath.c_str());
+      throw;
+    }
+  }
+  ~CPrivateSourceCopy() {
+    if (m_workSet.DatabaseFile() == m_strPath) m_workSet.Close();
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((m_strPath + suffix).c_str());
+  }
+  CPrivateSourceCopy(const CPrivateSourceCopy&) = delete;
+  CPrivateSourceCopy& operator=(const CPrivateSourceCopy&) = delete;
+
+  const std::string& Path() const { return m_strPath; }
+
+ private:
+  CAccountSetDb& m_workSet;
+  std::string m_strPath;
+};
+
+}  // namespace
+
 int ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet,
                    const RefusedRowNotice& onRefused) {
   if (set.Store().ReplaceFromFile(file)) {
     set.LogOffEveryone();  // every user counts as logged off in the new content
     return 0;
   }
-  workSet.OpenDao(file);
+  std::optional<CPrivateSourceCopy> copy;
+  if (!MayWriteWhereItIs(file)) copy.emplace(file, workSet);
+  workSet.OpenDao(copy ? copy->Path() : file);
   int refused = 0;
   InOneTransaction(set, [&] {
     DeleteAllTables(set);

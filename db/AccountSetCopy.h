@@ -79,8 +79,11 @@ void RemoveUnfinishedBackup(const std::string& target);
 // Replaces the set's content by that of the backup file. A set kept in a
 // file takes the file's content in one step, gets the tables it lacks and
 // marks every user logged off; a set on a data source opens workSet on the
-// file and is emptied and filled from it in one transaction. Database errors
-// raise CDbError. Returns the rows refused.
+// file (on a private copy of it, closed and removed at the end, where the
+// server may not write the file or its folder) and is emptied and filled
+// from it in one transaction. Nothing is left beside the file. Database
+// errors raise CDbError, with the system's reason where the file cannot be
+// opened. Returns the rows refused.
 int ImportFromFile(CAccountSetDb& set, const std::string& file, CAccountSetDb& workSet,
                    const RefusedRowNotice& onRefused = {});
 

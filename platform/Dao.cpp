@@ -1,8 +1,10 @@
 #include "platform/Dao.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -342,6 +344,27 @@ static void ConfigureSqliteOnce() {
   static_cast<void>(configured);
 }
 
+std::string SystemReasonForPath(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) return {};
+  if (errno != ENOENT) return std::strerror(errno);
+  const std::string::size_type slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  if (::stat(folder.c_str(), &info) != 0) return std::strerror(errno);
+  return {};
+}
+
+// Why a file's open failed: the system's reason where the system refuses
+// the path; else SQLite's message.
+static std::string OpenFailure(sqlite3* db, const std::string& path) {
+  if (!db) return "out of memory";
+  if ((sqlite3_errcode(db) & 0xff) == SQLITE_CANTOPEN) {
+    const std::string reason = SystemReasonForPath(path);
+    if (!reason.empty()) return reason;
+  }
+  return sqlite3_errmsg(db);
+}
+
 static sqlite3* OpenFile(const std::string& path, int flags, TextComparison* comparison) {
   ConfigureSqliteOnce();
   sqlite3* db = nullptr;
@@ -349,8 +372,7 @@ static sqlite3* OpenFile(const std::string& path, int flags, TextComparison* com
   // tool's own): without its own lock, which SQLite would otherwise take and
   // free at every call, a read of a row's every column among them.
   if (sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, BatchedWalVfsName()) != SQLITE_OK) {
-    std::string message =
-        "cannot open database " + FileNameToGbk(path) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    std::string message = "cannot open database " + FileNameToGbk(path) + ": " + OpenFailure(db, path);
     sqlite3_close_v2(db);
     throw CDbError(message);
   }

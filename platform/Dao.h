@@ -196,3 +196,10 @@ class CDaoRecordset {
   struct Impl;
   Impl* m_pImpl;
 };
+
+// Why the system refuses a database file that SQLite could not open, in the
+// system's words ("File name too long", "Permission denied", "Not a
+// directory"), where SQLite says only "unable to open database file"; "" when
+// the system finds nothing wrong with the path (a file that is still to be
+// made, whose folder is there).
+std::string SystemReasonForPath(const std::string& path);

@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -22,6 +25,17 @@ void RaiseIf(int result, sqlite3* handle, const std::string& what) {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   std::string reason = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result);
   throw CDbError(what + ": " + reason);
+}
+
+// The same for an open of the file at path: a file that the system refuses
+// is told in the system's words ("File name too long"), where SQLite says
+// only "unable to open database file".
+void RaiseIfCannotOpen(int result, sqlite3* handle, const std::string& path, const std::string& what) {
+  if ((result & 0xff) == SQLITE_CANTOPEN) {
+    const std::string reason = SystemReasonForPath(path);
+    if (!reason.empty()) throw CDbError(what + ": " + reason);
+  }
+  RaiseIf(result, handle, what);
 }
 
 // Copies every page of source into destination in one step.
@@ -52,8 +66,8 @@ void SyncFile(const std::string& path, const std::string& what) {
 void CopyIntoNewFile(const CDaoDatabase& source, const std::string& path, bool oneFile, const std::string& what) {
   std::remove(path.c_str());
   SqliteFile target;
-  RaiseIf(sqlite3_open_v2(path.c_str(), &target.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-          target.handle, what);
+  RaiseIfCannotOpen(sqlite3_open_v2(path.c_str(), &target.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                    target.handle, path, what);
   try {
     RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr), target.handle, what);
     RaiseIf(sqlite3_exec(target.handle, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr), target.handle, what);
@@ -143,6 +157,67 @@ void RemoveUnlessWhole(const std::string& path) {
                           "was not kept");
 }
 
+// Why the system cannot open the file to read it (its own words: "No such
+// file or directory", "File name too long", "Permission denied"); "" when it
+// can. SQLite's own message for each of them is "unable to open database file".
+std::string UnreadableReason(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::strerror(errno);
+  ::close(descriptor);
+  return {};
+}
+
+// Whether a write-ahead log with frames in it stands beside the file: the
+// rows of a writer that did not close (a crash), which a read must take.
+bool HasLogBeside(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path + "-wal", error);
+  return !error && size > 0;
+}
+
+// The file's URI with SQLite's immutable flag: read without locks and
+// without the log's index, so that nothing is made beside the file. "%", "?"
+// and "#" of the path are escaped, as a URI's path needs them.
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = path.starts_with('/') ? "file://" : "file:";
+  for (const char byte : path) {
+    if (byte == '%' || byte == '?' || byte == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(byte));
+      uri += escaped;
+    } else {
+      uri += byte;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Opens a database file that is only read. Where the server may write the
+// file and its folder it is opened to write, though nothing is written: only
+// a connection that may write can, as the file's last one, fold a WAL-mode
+// file's log back into it at its close and remove the log and its index. A
+// file or folder that may only be read (a read-only copy, a folder of
+// another user's) is opened read-only, as immutable where no log with rows
+// stands beside it, since a read-only reader of a WAL-mode file would make
+// (or fail to make) the log's index beside it. Reading the schema proves the
+// file is a database before anything changes.
+void OpenToRead(SqliteFile& source, const std::string& path, const std::string& what) {
+  const std::string unreadable = UnreadableReason(path);
+  if (!unreadable.empty()) throw CDbError(what + ": " + unreadable);
+  int result = SQLITE_OK;
+  if (MayWriteWhereItIs(path)) {
+    result = sqlite3_open_v2(path.c_str(), &source.handle, SQLITE_OPEN_READWRITE, nullptr);
+  } else if (HasLogBeside(path)) {
+    result = sqlite3_open_v2(path.c_str(), &source.handle, SQLITE_OPEN_READONLY, nullptr);
+  } else {
+    result =
+        sqlite3_open_v2(ImmutableUri(path).c_str(), &source.handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  }
+  RaiseIf(result, source.handle, what);
+  RaiseIf(sqlite3_exec(source.handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), source.handle,
+          what);
+}
+
 }  // namespace
 
 void CopyDatabaseToFile(const CDaoDatabase& source, const std::string& targetPath) {
@@ -179,22 +254,42 @@ void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPa
     throw;
   }
   if (std::rename(path.c_str(), targetPath.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
     std::remove(path.c_str());
-    throw CDbError(what);
+    throw CDbError(what + ": " + reason);
   }
+}
+
+bool MayWriteWhereItIs(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  return ::access(path.c_str(), W_OK) == 0 && ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
 }
 
 void ReplaceDatabaseFromFile(CDaoDatabase& target, const std::string& sourcePath) {
   const std::string what = "cannot read the database " + FileNameToGbk(sourcePath);
-  // Opened to write, though nothing is written: only a connection that may
-  // write can, as the file's last one, fold a WAL-mode file's log back into it
-  // at its close and remove the log and its index; a read-only one leaves
-  // both beside the administrator's file. A file that may only be read is
-  // opened read-only by SQLite all the same.
   SqliteFile source;
-  RaiseIf(sqlite3_open_v2(sourcePath.c_str(), &source.handle, SQLITE_OPEN_READWRITE, nullptr), source.handle, what);
-  // Reading the schema proves the file is a database before anything changes.
-  RaiseIf(sqlite3_exec(source.handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), source.handle,
-          what);
+  OpenToRead(source, sourcePath, what);
   Backup(target.Handle(), source.handle, what);
+}
+
+void CopyDatabaseFileToPrivateFile(const std::string& sourcePath, const std::string& path) {
+  const std::string what = "cannot read the database " + FileNameToGbk(sourcePath);
+  SqliteFile source;
+  OpenToRead(source, sourcePath, what);
+  const std::string copyWhat = "cannot copy the database to " + FileNameToGbk(path);
+  std::remove(path.c_str());
+  SqliteFile copy;
+  try {
+    RaiseIfCannotOpen(sqlite3_open_v2(path.c_str(), &copy.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                      copy.handle, path, copyWhat);
+    RaiseIf(sqlite3_exec(copy.handle, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr),
+            copy.handle, copyWhat);
+    Backup(copy.handle, source.handle, copyWhat);
+    RaiseIf(sqlite3_exec(copy.handle, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), copy.handle, copyWhat);
+  } catch (...) {
+    sqlite3_close_v2(copy.handle);
+    copy.handle = nullptr;
+    std::remove(path.c_str());
+    throw;
+  }
 }

@@ -46,8 +46,19 @@ void CopyDatabaseToPrivateFile(const CDaoDatabase& source, const std::string& pa
 // either fails; the file at path is removed then.
 void PutDatabaseFileInPlace(const std::string& path, const std::string& targetPath);
 
+// Whether the server may write the file and the folder it is in: a
+// connection on it may then make and remove its log beside it.
+bool MayWriteWhereItIs(const std::string& path);
+
 // Replaces the whole content of the open database by that of the database
 // file at sourcePath, in one step; the source's rows stay as they are, and
-// nothing is left beside it. Raises CDbError when the file cannot be read as
-// a database; the open database is then unchanged.
+// nothing is left beside it, also where the file or its folder may only be
+// read. Raises CDbError when the file cannot be read as a database (with the
+// system's reason where it cannot be opened); the open database is then
+// unchanged.
 void ReplaceDatabaseFromFile(CDaoDatabase& target, const std::string& sourcePath);
+// Writes the content of the database file at sourcePath, read as
+// ReplaceDatabaseFromFile reads it, into a new file at path that only the
+// caller uses (no journal of its own, not synced). Raises CDbError as
+// ReplaceDatabaseFromFile does; nothing is left at path then.
+void CopyDatabaseFileToPrivateFile(const std::string& sourcePath, const std::string& path);

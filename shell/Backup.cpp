@@ -114,7 +114,7 @@ std::array<int32_t, kAutoBackupSets> RingOwners(const std::array<BackupTarget, k
   std::vector<int32_t> claimants;
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     const BackupTarget& target = targets[set - 1];
-    if (!target.enabled || IsBlankBackupTarget(target.prefix)) continue;
+    if (IsBlankBackupTarget(target.prefix)) continue;
     for (int32_t claimant : claimants) {
       if (IsSameBackupRing(targets[claimant - 1].prefix, target.prefix)) {
         owners[set - 1] = claimant;
@@ -150,8 +150,14 @@ std::string BackupFolderProblem(const std::string& file) {
   if (::stat(folder.c_str(), &info) != 0) error.assign(errno, std::generic_category());
   else if (!S_ISDIR(info.st_mode)) error = std::make_error_code(std::errc::not_a_directory);
   else if (::access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-  if (!error) return {};
-  return "目标文件夹 " + FileNameToGbk(folder.string()) + " 不能使用: " + error.message();
+  if (error) return "目标文件夹 " + FileNameToGbk(folder.string()) + " 不能使用: " + error.message();
+  // A folder standing where the file goes takes no file: the copy's rename
+  // over it fails.
+  if (::stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    return "目标文件 " + FileNameToGbk(file) +
+           " 不能使用: " + std::make_error_code(std::errc::is_a_directory).message();
+  }
+  return {};
 }
 
 namespace {

@@ -66,10 +66,11 @@ struct BackupTarget {
   bool enabled = false;
 };
 // For each of sets 1 to 10, the lower set whose ring its target leads to, 0
-// where none. Each set whose backup is on claims the ring of its target,
-// whether it can be backed up now or not (a set not open, a folder not made
-// yet), unless the target is blank or a lower set claimed that ring: two
-// sets in one ring would replace each other's copies.
+// where none. Each set claims the ring of its target, its backup on or off
+// and whether it can be backed up now or not (a set not open, a folder not
+// made yet), unless the target is blank or a lower set claimed that ring:
+// two sets in one ring would replace each other's copies, and a set whose
+// backup is off keeps its ring's files, which may be its only copies.
 std::array<int32_t, kAutoBackupSets> RingOwners(const std::array<BackupTarget, kAutoBackupSets>& targets);
 // Whether a target prefix names no file at all (empty or blanks), which
 // would put the ring's files, named "abu1.mdb" and so on, in the current
@@ -82,6 +83,7 @@ const std::vector<std::string>& BackupHourChoices();
 bool IsBackupHour(const std::string& hour);
 // Why the folder of a backup file (named as the file system names it)
 // cannot take it (missing, no folder, not writable): "目标文件夹 <folder> 不能使用: <reason>",
+// or a folder stands where the file goes: "目标文件 <file> 不能使用: Is a directory";
 // GBK text; "" when it can. A file without a folder is in the current
 // directory.
 std::string BackupFolderProblem(const std::string& file);

@@ -17,3 +17,7 @@ inline std::string TemplateFilePath(const std::string& programDir) {
 inline std::string AccountSetFile(const std::string& programDir, int32_t set) {
   return ProgramFilePath(programDir, "Data/data" + FormatInt(set) + ".mdb");
 }
+// The default target prefix of set n's automatic backup: "flowfile/data<n>".
+inline std::string DefaultBackupPrefix(const std::string& programDir, int32_t set) {
+  return ProgramFilePath(programDir, "flowfile/data" + FormatInt(set));
+}

@@ -23,6 +23,7 @@
 #include "records/BuiltRecords.h"
 #include "records/system/CUserInfoRec.h"
 #include "service/ClientState.h"
+#include "shell/EarlierBackup.h"
 #include "shell/ProgramFiles.h"
 #include "shell/TemplateRows.h"
 
@@ -383,7 +384,7 @@ void CServerApp::OpenOneAccountSet(int32_t set) {
     // The reason may quote DataServerN, whose value may hold control bytes.
     const std::string reason = CleanLogText(error.what());
     m_accountSets.MarkClosed(set, reason);
-    Print("套账" + n + "打开失败: " + reason + "\n");
+    Report("套账" + n + "打开失败: " + reason);
   }
 }
 
@@ -401,12 +402,35 @@ void CServerApp::TellSetsStillConnecting() {
   }
 }
 
+// A set file that is missing, or empty (0 bytes), is made as a new set only
+// where the set was never backed up: one that was has lost its books, and an
+// empty set made in its place would be backed up over the copies that hold
+// them. It stays closed, and the line says what to restore it from.
+void CServerApp::RefuseALostSetFile(int32_t set, const std::string& path) {
+  struct stat info {};
+  const bool missing = ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
+  if (!missing && !(S_ISREG(info.st_mode) && info.st_size == 0)) return;
+  const EarlierBackup earlier = FindEarlierBackup(BackupHost(), set);
+  if (!earlier.found) return;
+  std::string reason = "the database file " + FileNameToGbk(path) + (missing ? " is missing" : " is empty (0 bytes)") +
+                       ", but the set was backed up before: it is not made again as a new set and stays closed; ";
+  if (earlier.newestFile.empty()) {
+    reason += "no file of its backups (" + earlier.prefix + "abu1.mdb to abu" + FormatInt(kBackupRingFiles) +
+              ".mdb) is there to restore it from";
+  } else {
+    reason += "restore it from its newest backup file " + FileNameToGbk(earlier.newestFile) + " (copy it to " +
+              FileNameToGbk(path) + ") and start the server again";
+  }
+  throw CDbError(reason);
+}
+
 // The set file is locked before it is opened, so that a second server that
 // names the same file refuses that set instead of marking its users logged
 // off and writing beside the first. The lock (flock) is taken on the set file
 // itself: it follows the file whatever path names it, and SQLite's own locks
 // (POSIX locks) do not see it.
 void CServerApp::OpenSetFile(int32_t set, const std::string& path) {
+  RefuseALostSetFile(set, path);
   bool created = false;
   int& descriptor = m_setFileDescriptors[set];
   descriptor = OpenSetFileDescriptor(path, created);
@@ -432,6 +456,16 @@ void CServerApp::Run() {
     m_pConsole->Start([this](const std::string& line) { m_mainFrame.OnConsoleLine(line); });
   }
   m_mainLoop.Run();
+}
+
+// The engine's stop waits for each connection's end, which posts its logout
+// as a notice; the one notice event that they share is run here, since the
+// loop no longer runs. No connection is listed then, so none counts as
+// serving a user elsewhere.
+void CServerApp::EndClientConnections() {
+  if (!m_pEngine) return;
+  m_pEngine->Stop();
+  m_mainLoop.OnUiMessage();
 }
 
 void CServerApp::CloseDatabases() {

@@ -86,6 +86,11 @@ class CServerApp {
   int OpenAccountSets();
   // Runs the main loop until shut-down.
   void Run();
+  // After the main loop has ended: ends every client connection and records
+  // the logouts that their ends leave, as a client's own end is recorded (the
+  // user's mark cleared, the logout line in the log view and the log file),
+  // so that no user reads logged on after the stop.
+  void EndClientConnections();
   // Closes every database connection of the program after the main loop has
   // ended: SQLite moves the write-ahead log of a file into the file when its
   // last connection closes and removes the log, so that each file holds all
@@ -141,6 +146,9 @@ class CServerApp {
   // is not open: its failure, or that its source has not answered yet.
   void TellSetsStillConnecting();
   void OpenSetFile(int32_t set, const std::string& path);
+  // Raises why a set file that is missing or empty is not made anew: the
+  // set was backed up before (FindEarlierBackup).
+  void RefuseALostSetFile(int32_t set, const std::string& path);
   // What is wrong with the "DataCount" setting, for the administrator.
   std::string DataCountProblem() const;
 

@@ -61,9 +61,10 @@ int main(int argc, char** argv) {
   int exitCode = app.InitInstance(options);
   if (exitCode != 0) std::_Exit(exitCode);
   app.Run();
+  app.EndClientConnections();
   // Every answered write has been committed already; the databases are
   // closed so that no file is left with its write-ahead log beside it.
-  // Connections and threads end with the process.
+  // The connection threads ended before; the others end with the process.
   app.CloseDatabases();
   std::_Exit(0);
 }

@@ -1197,9 +1197,9 @@ TEST_F(AutoBackupRun, AnEarlierVersionsRowsAreTriedAgainInTheirHour) {
   EXPECT_EQ(CheckAt("20241217-13:30:00"), GbkToTerminal(Succeeded(2)) + "\n");
 }
 
-// An enabled set claims its ring whether it can be backed up or not: a set
-// with nothing to copy now keeps a higher set out of its ring, as the
-// settings dialog does.
+// A set claims its ring whether it can be backed up or not, its backup on
+// or off: a set with nothing to copy now, or turned off, keeps a higher set
+// out of its ring, as the settings dialog does.
 TEST_F(AutoBackupRun, ASetThatCannotBeBackedUpNowStillClaimsItsRing) {
   OpenSet(3);
   SetTargets({{2, m_dir + "/flowfile/shared"}, {3, m_dir + "/flowfile/./shared"}});
@@ -1214,7 +1214,7 @@ TEST_F(AutoBackupRun, ASetThatCannotBeBackedUpNowStillClaimsItsRing) {
     std::vector<int32_t> owners;
   } cases[] = {
       {{{"/a/x", true}, {"/a/x", true}, {"/a//x", true}}, {0, 1, 1}},
-      {{{"/a/x", false}, {"/a/x", true}, {"/a/x", true}}, {0, 0, 2}},
+      {{{"/a/x", false}, {"/a/x", true}, {"/a/x", true}}, {0, 1, 1}},
       {{{" ", true}, {" ", true}, {"/a/y", true}}, {0, 0, 0}},
   };
   for (const auto& c : cases) {

@@ -42,11 +42,18 @@ class ConsoleCommands : public testing::Test {
     m_dir = testshell::MakeProgramDir(testing::UnitTest::GetInstance()->current_test_info()->name());
     testshell::WriteFile(m_dir + "/Tallyhost.cfg",
                          "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\n");
-    m_server =
-        std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())}, true);
-    ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
+    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
+                                                true, ObeysFilePermissions());
+    if (!m_server->WaitFor("输入命令号或名称")) {
+      if (m_server->WaitExit() == testshell::kCannotObeyFilePermissions) {
+        GTEST_SKIP() << "root cannot give up its file override";
+      }
+      FAIL() << m_server->Output();
+    }
     ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(Set(1), kSettingRows) == 11; }));
   }
+  // Whether the server obeys file permissions as a user other than root does.
+  virtual bool ObeysFilePermissions() const { return false; }
 
   std::string Set(int n) const { return m_dir + "/Data/data" + std::to_string(n) + ".mdb"; }
 
@@ -173,24 +180,40 @@ TEST_F(ConsoleCommands, BackupAndImportRefuseTheLogsOfAnOpenDatabase) {
   EXPECT_EQ(CountRows(Set(2), kSettingRows), 0);
 }
 
-// The settings are rows of set 1: with set 1 not open, OK says that they
-// cannot be saved and the dialog stays.
-TEST(AutoBackupSettings, WithSetOneClosedOkSaysTheyCannotBeSaved) {
+// The settings are rows of set 1: with set 1 not open the dialog says so,
+// naming why, instead of showing them blank, and nothing is written.
+TEST(AutoBackupSettings, WithSetOneNotOpenTheDialogSaysSoInsteadOfBlankSettings) {
   const std::string dir = testshell::MakeProgramDir("settings-set1-closed");
   testshell::WriteFile(dir + "/Tallyhost.cfg", "DataCount 2\nDataServer2 Data/data2.mdb\n");
   CServerProcess server(dir, {"--port", std::to_string(FreePort())}, true);
   ASSERT_TRUE(server.WaitFor("输入命令号或名称")) << server.Output();
   server.Type("自动备份设置");
-  server.Type("07");
-  for (int line = 0; line < 20; ++line) server.Type("");
-  server.Type("1");
-  ASSERT_TRUE(server.WaitFor("套账1未打开，无法保存自动备份设置")) << server.Output();
-  ASSERT_TRUE(server.WaitFor("-- 自动备份设置 --")) << "the dialog asks again";
-  for (int line = 0; line < 21; ++line) server.Type("");
-  server.Type("2");
+  ASSERT_TRUE(server.WaitFor("自动备份设置失败：套账1未打开: no database file is named by DataServer1"))
+      << server.Output();
   server.Type("?");
   EXPECT_TRUE(server.WaitFor("套账备份  (32793)"));
+  EXPECT_EQ(server.Output().find("-- 自动备份设置 --"), std::string::npos) << "no dialog of blank settings";
   EXPECT_EQ(CountRows(dir + "/Data/data2.mdb", "select * from GlobalConfig"), 0);
+}
+
+// Help (57670, which no menu item sends) finds the help file by the name
+// that the program directory's shell gives it, and by its GBK bytes as a copy
+// from a GBK system names it; without the file it prints nothing.
+TEST_F(ConsoleCommands, HelpFindsTheHelpFileByTheShellsNameOrItsGbkBytes) {
+  const std::string gbkName = "服务器帮助.CHM";
+  const std::string names[] = {ConvertCharset(gbkName, "GBK", "UTF-8"), gbkName, ""};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::string file = m_dir + "/" + name;
+    if (!name.empty()) testshell::WriteFile(file, "help");
+    const std::size_t before = m_server->Output().size();
+    m_server->Type("57670");
+    m_server->Type("?");
+    ASSERT_TRUE(m_server->WaitFor("套账备份  (32793)")) << m_server->Output();
+    const std::string shown = m_server->Output().substr(before);
+    EXPECT_EQ(shown.find(m_dir + "/" + gbkName) != std::string::npos, !name.empty()) << shown;
+    if (!name.empty()) std::filesystem::remove(file);
+  }
 }
 
 TEST_F(ConsoleCommands, BackupOfASetThatIsNotOpenCopiesItsFileWhenThereIsOne) {
@@ -397,6 +420,53 @@ TEST_F(ConsoleCommands, AnImportLeavesNothingBesideItsSource) {
   EXPECT_EQ(CountRows(Set(2), "select * from UserInfo where userid = 'u1'"), 1);
 }
 
+// The server obeying file permissions as any user but root.
+class ConsoleCommandsAsAUser : public ConsoleCommands {
+ protected:
+  bool ObeysFilePermissions() const override { return true; }
+};
+
+// An import reads a source that the server may not write (in a folder it may
+// only read, or a read-only file), in WAL mode too, and leaves nothing beside
+// it; a source that cannot be opened is refused with the system's reason.
+TEST_F(ConsoleCommandsAsAUser, AnImportReadsASourceThatTheServerMayNotWrite) {
+  namespace fs = std::filesystem;
+  const std::string readOnlyFolder = m_dir + "/ro", writable = m_dir + "/rw";
+  fs::create_directory(readOnlyFolder);
+  fs::create_directory(writable);
+  auto makeSource = [&](const std::string& file, const std::string& user) {
+    CDaoDatabase source;  // in WAL mode, as a set's file
+    source.Create(file);
+    CreateMissingTables(source, RecordSchemas());
+    source.Execute("insert into UserInfo (userid, CompCode, active) values ('" + user + "', '001', 'Y')");
+  };
+  const std::string inFolder = readOnlyFolder + "/bk.mdb", readOnlyFile = writable + "/bk.mdb";
+  makeSource(inFolder, "folder");
+  makeSource(readOnlyFile, "file");
+  fs::permissions(readOnlyFolder, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(readOnlyFile, fs::perms::owner_read);
+  for (const auto& [source, user] : {std::pair{inFolder, "folder"}, std::pair{readOnlyFile, "file"}}) {
+    SCOPED_TRACE(source);
+    Dialog("套账导入", {source, "套账2"});
+    ASSERT_TRUE(m_server->WaitFor("吗？"));
+    m_server->Type("Y");
+    ASSERT_TRUE(m_server->WaitFor("套账导入成功")) << m_server->Output();
+    EXPECT_EQ(CountRows(Set(2), std::string("select * from UserInfo where userid = '") + user + "'"), 1);
+    EXPECT_EQ(FilesBeside(source), std::vector<std::string>{});
+  }
+  const std::string tooLong = m_dir + "/" + std::string(300, 'n') + ".mdb";
+  Dialog("套账导入", {tooLong, "套账2"});
+  ASSERT_TRUE(m_server->WaitFor("吗？"));
+  m_server->Type("Y");
+  EXPECT_TRUE(m_server->WaitFor("套账导入失败：cannot read the database " + tooLong + ": File name too long"))
+      << m_server->Output();
+  m_server->Signal(SIGTERM);
+  EXPECT_EQ(m_server->WaitExit(), 0);
+  EXPECT_EQ(FilesBeside(inFolder), std::vector<std::string>{});
+  EXPECT_EQ(FilesBeside(readOnlyFile), std::vector<std::string>{});
+  fs::permissions(readOnlyFolder, fs::perms::owner_all);
+}
+
 // The automatic backup's rows belong to the server: an import into set 1,
 // or a copy of another set's base data there, leaves them as they stood,
 // whether the source lacks them or brings its own (an older ring number and
@@ -524,12 +594,15 @@ TEST_F(ConsoleCommands, AutoBackupSettingsThatCannotAllBeSavedChangeNone) {
   EXPECT_EQ(CountRows(Set(1), "select * from GlobalConfig where mainid = 'auto' and content = '13'"), 1);
 }
 
-// OK refuses an hour that no clock reaches and a target of an enabled set in
-// a folder that cannot take its files, in a box, the dialog staying with
+// OK refuses an hour that no clock reaches, a target longer than its row
+// holds (which a save would drop) and a target of an enabled set in a folder
+// that cannot take its files, in a box, the dialog staying with
 // what was typed; a check box answered neither Y nor N asks again, and takes
 // 否 and 是 for them. Nothing is saved until the values can be.
 TEST_F(ConsoleCommands, AutoBackupSettingsRefuseWhatNoBackupCouldUse) {
   const std::string missing = m_dir + "/missing/two";
+  // Longer than the row's column holds, in a folder that takes its files.
+  const std::string tooLong = m_dir + "/" + std::string(230 - m_dir.size() - 1, 'x');
   const struct {
     const char *hour, *target, *refusal;
   } cases[] = {
@@ -537,6 +610,7 @@ TEST_F(ConsoleCommands, AutoBackupSettingsRefuseWhatNoBackupCouldUse) {
       {"1 3", "", "备份时间只能是00到23中的钟点"},
       {"13:00", "", "备份时间只能是00到23中的钟点"},
       {"08", missing.c_str(), "目标文件夹 "},
+      {"08", tooLong.c_str(), "套帐2：目标文件长230字节，最多只能保存200字节"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hour);
@@ -584,7 +658,8 @@ TEST_F(ConsoleCommands, AutoBackupSettingsRefuseWhatNoBackupCouldUse) {
 // are those of an earlier enabled set however the two are spelt, naming both
 // sets: the two backups would replace each other's copies. The dialog asks
 // again with what was typed and nothing is saved. A set whose backup is off
-// is not checked, nor compared with.
+// is not checked, but its ring stays its own: its files may be its only
+// copies.
 TEST_F(ConsoleCommands, AutoBackupSettingsRefuseABlankTargetOrOneRingForTwoSets) {
   namespace fs = std::filesystem;
   const std::string bk = m_dir + "/bk";
@@ -606,7 +681,7 @@ TEST_F(ConsoleCommands, AutoBackupSettingsRefuseABlankTargetOrOneRingForTwoSets)
       {{" ", "Y", bk, "Y"}, "套帐1：目标文件为空"},
       {{bk, "Y", "  ", "Y"}, "套帐2：目标文件为空"},
       {{bk, "Y", bk, "N"}, nullptr},
-      {{bk, "N", m_dir + "/link/bk", "Y"}, nullptr},
+      {{bk, "N", m_dir + "/link/bk", "Y"}, kShared},  // set 1's ring, its backup off
       {{bk, "Y", " ", "N"}, nullptr},
       {{bk, "Y", bk + "/", "Y"}, nullptr},  // <dir>/bkabu1.mdb and <dir>/bk/abu1.mdb
   };
@@ -660,11 +735,18 @@ class OdbcSetCommands : public testing::TestWithParam<Source> {
     m_dir = testshell::MakeProgramDir(std::string("odbc") + (GetParam() == Source::Postgres ? "pg" : "lite"));
     testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 1\nODBCFlag1 Y\nDataServer1 " + m_login.dsn + "\nUID1 " +
                                                        m_login.user + "\nPWD1 " + m_login.password + "\n");
-    m_server =
-        std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())}, true);
-    ASSERT_TRUE(m_server->WaitFor("输入命令号或名称")) << m_server->Output();
+    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
+                                                true, ObeysFilePermissions());
+    if (!m_server->WaitFor("输入命令号或名称")) {
+      if (m_server->WaitExit() == testshell::kCannotObeyFilePermissions) {
+        GTEST_SKIP() << "root cannot give up its file override";
+      }
+      FAIL() << m_server->Output();
+    }
     ASSERT_TRUE(testnet::WaitUntil([&] { return CountOdbcRows(m_login, kSettingRows) == 11; }));
   }
+  // Whether the server obeys file permissions as a user other than root does.
+  virtual bool ObeysFilePermissions() const { return false; }
   void TearDown() override {
     m_server.reset();
     OdbcTestEnv::Get().DropPostgresDatabase();
@@ -742,9 +824,42 @@ TEST_P(OdbcSetCommands, ImportNamesAndCountsTheRowsTheSetRefuses) {
 }
 
 TEST_P(OdbcSetCommands, ImportOfAMissingFileStopsBeforeTheSetIsEmptied) {
-  Confirmed({"套账导入", "missing.mdb", "套账1"}, "套账导入失败");
+  Confirmed({"套账导入", "missing.mdb", "套账1"},
+            "套账导入失败：cannot read the database " + m_dir + "/missing.mdb: No such file or directory");
   EXPECT_EQ(CountOdbcRows(m_login, kSettingRows), 11);
 }
+
+class OdbcSetCommandsAsAUser : public OdbcSetCommands {
+ protected:
+  bool ObeysFilePermissions() const override { return true; }
+};
+
+// A source in a folder that the server may only read is read through a
+// private copy: the source is not written (no user marked off in it) and
+// nothing is left beside it.
+TEST_P(OdbcSetCommandsAsAUser, ImportReadsASourceInAFolderThatTheServerMayNotWrite) {
+  namespace fs = std::filesystem;
+  fs::create_directory(m_dir + "/ro");
+  const std::string source = m_dir + "/ro/bk.mdb";
+  {
+    CDaoDatabase file;
+    file.Create(source);
+    CreateMissingTables(file, RecordSchemas());
+    file.Execute("insert into UserInfo (userid, CompCode, active) values ('u1', '001', 'Y')");
+  }
+  fs::permissions(m_dir + "/ro", fs::perms::owner_read | fs::perms::owner_exec);
+  const fs::file_time_type before = fs::last_write_time(source);
+  Confirmed({"套账导入", source, "套账1"}, "套账导入成功");
+  EXPECT_EQ(CountOdbcRows(m_login, "select * from UserInfo where userid = 'u1' and active = 'N'"), 1);
+  EXPECT_EQ(FilesBeside(source), std::vector<std::string>{});
+  EXPECT_EQ(fs::last_write_time(source), before) << "the source is not written";
+  fs::permissions(m_dir + "/ro", fs::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, OdbcSetCommandsAsAUser, testing::Values(Source::Sqlite, Source::Postgres),
+                         [](const testing::TestParamInfo<Source>& info) {
+                           return info.param == Source::Postgres ? "Postgres" : "Sqlite";
+                         });
 
 // Emptied, set 1 keeps the automatic backup's rows as they stood.
 TEST_P(OdbcSetCommands, ClearingEmptiesTheSource) {

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -181,6 +182,83 @@ TEST(ServerStartup, ShowsTheTitleWithThePortAndWritesTheDefaultBackupRows) {
       CountRows(set1, "select * from GlobalConfig where mainid = 'auto10' and subid = 'backup10' and content = '" +
                           dir + "/flowfile/data10'"),
       1);
+}
+
+// A set file missing or emptied between two runs, where the set was backed
+// up before (its row in set 1 took a ring number, or a file of its ring is
+// there, which decides for set 1 itself), is told with what to restore it
+// from and stays closed: it is not made again as a new set, whose backups
+// would replace the copies of its books. A set never backed up is made anew.
+TEST(ServerStartup, ASetFileLostWhereTheSetWasBackedUpBeforeIsToldAndNotMadeAnew) {
+  const char kTwoSets[] = "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\n";
+  enum class Loss { kDeleted, kEmptied };
+  const struct {
+    const char* name;
+    int32_t lostSet;
+    Loss loss;
+    int32_t ringNumber;     // the set's row's nn
+    const char* ringFiles;  // ring numbers on disk, newest last
+    const char* told;       // nullptr: made anew
+  } cases[] = {
+      {"deleted", 2, Loss::kDeleted, 1, "12", " is missing, but the set was backed up before"},
+      {"emptied", 2, Loss::kEmptied, 3, "3", " is empty (0 bytes), but the set was backed up before"},
+      {"ring-files-only", 2, Loss::kDeleted, 0, "5", " is missing, but the set was backed up before"},
+      {"rows-only", 2, Loss::kEmptied, 4, "", "no file of its backups ("},
+      {"set-one", 1, Loss::kDeleted, 0, "7", " is missing, but the set was backed up before"},
+      {"never-backed-up", 2, Loss::kDeleted, 0, "", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = MakeProgramDir(std::string("lostset-") + c.name);
+    WriteFile(dir + "/Tallyhost.cfg", kTwoSets);
+    const std::string n = std::to_string(c.lostSet);
+    const std::string lost = dir + "/Data/data" + n + ".mdb";
+    const std::string ring = dir + "/flowfile/data" + n + "abu";
+    {
+      CServerProcess first(dir, PortArgs(FreePort(), true), false);
+      ASSERT_TRUE(first.WaitFor("套账2: created")) << first.Output();
+      ASSERT_TRUE(
+          testnet::WaitUntil([&] { return CountRows(dir + "/Data/data1.mdb", "select * from GlobalConfig") == 11; }));
+      first.Signal(SIGTERM);
+      ASSERT_EQ(first.WaitExit(), 0);
+    }
+    {
+      CDaoDatabase setOne;
+      setOne.Open(dir + "/Data/data1.mdb");
+      setOne.Execute("update GlobalConfig set nn = " + std::to_string(c.ringNumber) + " where mainid = 'auto" + n +
+                     "'");
+    }
+    int age = 10;
+    for (const char* number = c.ringFiles; *number; ++number, --age) {
+      const std::string file = ring + *number + ".mdb";
+      std::filesystem::copy_file(lost, file);
+      std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(age));
+    }
+    if (c.loss == Loss::kDeleted) std::filesystem::remove(lost);
+    else std::filesystem::resize_file(lost, 0);
+
+    CServerProcess server(dir, PortArgs(FreePort(), true), false);
+    if (!c.told) {
+      EXPECT_TRUE(server.WaitFor("套账" + n + ": created the database file " + lost)) << server.Output();
+      continue;
+    }
+    ASSERT_TRUE(server.WaitFor("套账" + n + "打开失败: the database file " + lost)) << server.Output();
+    ASSERT_TRUE(server.WaitFor(c.told)) << server.Output();
+    if (*c.ringFiles) {
+      const std::string newest = ring + std::string(1, c.ringFiles[std::strlen(c.ringFiles) - 1]) + ".mdb";
+      EXPECT_TRUE(server.WaitFor("restore it from its newest backup file " + newest)) << server.Output();
+    }
+    if (c.lostSet == 1) {
+      EXPECT_TRUE(server.WaitFor("套账2: opened")) << "the other sets open";
+    }
+    EXPECT_EQ(std::filesystem::exists(lost), c.loss == Loss::kEmptied) << "not made again";
+    if (c.loss == Loss::kEmptied) {
+      EXPECT_EQ(std::filesystem::file_size(lost), 0u);
+    }
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.WaitExit(), 0);
+    EXPECT_EQ(std::filesystem::exists(lost), c.loss == Loss::kEmptied) << "not made at the stop either";
+  }
 }
 
 // Each set that opens says so in the log view, and with it on the console:
@@ -591,10 +669,50 @@ TEST(ServerSession, ALaterLoginKeepsItsUserLoggedOnPastTheEndOfTheConnectionThat
   EXPECT_EQ(CountRows(file, kLoggedOff), 1);
 }
 
-// A stop ends the connections with the process, leaving the row of a user
-// logged on then reading "Y": the next start marks every user of the set
-// logged off before it serves.
-TEST(ServerSession, AStartMarksOffTheUsersLoggedOnWhenTheServerStopped) {
+// A stop (the menu's close, SIGINT headless, SIGTERM at the console) logs
+// off the clients logged in at it as their own ends do: the user's mark
+// cleared with its exit time, and the logout line in the log file.
+TEST(ServerSession, AStopLogsOffTheClientsLoggedInAtIt) {
+  const struct {
+    const char* name;
+    bool terminal;
+    int signalNumber;  // 0: the menu's close
+  } stops[] = {
+      {"close", true, 0},
+      {"sigint", false, SIGINT},
+      {"sigterm-console", true, SIGTERM},
+  };
+  for (const auto& stop : stops) {
+    SCOPED_TRACE(stop.name);
+    const std::string dir = MakeProgramDir(std::string("stop-logoff-") + stop.name);
+    const std::string file = InitialisedSetWithAdministrator(dir);
+    const int port = FreePort();
+    CServerProcess server(dir, PortArgs(port, !stop.terminal), stop.terminal);
+    ASSERT_TRUE(server.WaitFor("套账1: opened")) << server.Output();
+    testnet::CNetClient client;
+    ASSERT_TRUE(client.Connect(port));
+    ASSERT_TRUE(testnet::LogInAsSeeded(client, "admin.secret.1..001"));
+    ASSERT_EQ(ActiveUsers(file), 1);
+    if (stop.signalNumber != 0) {
+      server.Signal(stop.signalNumber);
+    } else {
+      server.Type("关闭服务器");
+      ASSERT_TRUE(server.WaitFor("您确定要关闭服务器吗？"));
+      server.Type("Y");
+    }
+    ASSERT_EQ(server.WaitExit(), 0) << server.Output();
+    EXPECT_TRUE(client.WaitForClose());
+    EXPECT_EQ(ActiveUsers(file), 0);
+    EXPECT_EQ(CountRows(file, "select * from UserInfo where userid = 'admin' and active = 'N' and exittime > '2000'"),
+              1);
+    const std::string entries = testshell::ReadFile(dir + "/LogOnRecord.txt");
+    EXPECT_NE(entries.find("       admin    离线"), std::string::npos) << entries;
+  }
+}
+
+// A server killed with its clients logged in leaves their rows reading "Y":
+// the next start marks every user of the set logged off before it serves.
+TEST(ServerSession, AStartMarksOffTheUsersLoggedOnWhenTheServerWasKilled) {
   std::string dir = MakeProgramDir("restart");
   const std::string file = InitialisedSetWithAdministrator(dir);
   {
@@ -604,10 +722,10 @@ TEST(ServerSession, AStartMarksOffTheUsersLoggedOnWhenTheServerStopped) {
     testnet::CNetClient client;
     ASSERT_TRUE(client.Connect(port));
     ASSERT_TRUE(testnet::LogInAsSeeded(client, "admin.secret.1..001"));
-    server.Signal(SIGTERM);
-    ASSERT_EQ(server.WaitExit(), 0) << server.Output();
+    server.Signal(SIGKILL);
+    server.WaitExit();
   }
-  ASSERT_EQ(ActiveUsers(file), 1) << "the user logged on at the stop";
+  ASSERT_EQ(ActiveUsers(file), 1) << "the user logged on at the kill";
   CServerProcess again(dir, PortArgs(FreePort(), true), false);
   ASSERT_TRUE(again.WaitFor("套账1: opened")) << again.Output();
   EXPECT_EQ(ActiveUsers(file), 0);
