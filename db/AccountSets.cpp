@@ -28,7 +28,7 @@ std::string Seconds(CReconnectBackoff::Clock::duration wait) {
 }  // namespace
 
 CSetNotOpenError::CSetNotOpenError(int32_t set, SetState state, const std::string& reason)
-    : CDbError(SetName(set) + "未打开: " + reason), m_nSet(set), m_state(state) {}
+    : CDbError(SetName(set) + "未打开: " + reason), m_nSet(set), m_state(state), m_strReason(reason) {}
 
 CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point now) {
   const Clock::duration wait = m_period;

@@ -70,10 +70,13 @@ class CSetNotOpenError : public CDbError {
   CSetNotOpenError(int32_t set, SetState state, const std::string& reason);
   int32_t Set() const { return m_nSet; }
   SetState State() const { return m_state; }
+  // Why, without the set's name: for a line that names the set itself.
+  const std::string& Reason() const { return m_strReason; }
 
  private:
   int32_t m_nSet;
   SetState m_state;
+  std::string m_strReason;
 };
 
 class CAccountSets {

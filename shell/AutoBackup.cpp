@@ -21,6 +21,12 @@
 
 namespace {
 
+// Why a set's try failed, for a line that names the set already.
+std::string WhyTheTryFailed(const std::exception& error) {
+  if (const auto* notOpen = dynamic_cast<const CSetNotOpenError*>(&error)) return "未打开: " + notOpen->Reason();
+  return error.what();
+}
+
 constexpr char kDefaultHour[] = "13";
 
 bool IsBlank(const std::string& text) { return TrimWhiteSpace(text).empty(); }
@@ -603,7 +609,7 @@ CAutoBackup::TryResult CAutoBackup::BackUpSet(int32_t set, const std::string& da
       return {Outcome::kRefused, {}, true};
     }
   } catch (const std::exception& error) {
-    return {Outcome::kFailed, error.what(), true};
+    return {Outcome::kFailed, WhyTheTryFailed(error), true};
   }
   // The row says that the copy has begun, in one write, before it begins: a
   // crash inside it leaves the set to be tried again in the hour, or told.
@@ -634,7 +640,7 @@ CAutoBackup::TryResult CAutoBackup::CopyInto(int32_t set, const std::string& pat
     TellOutcome(set, "失败", "备份的副本已损坏，未替换 " + file + ": " + error.what());
     return {Outcome::kRefused, {}, true};
   } catch (const std::exception& error) {
-    return {Outcome::kFailed, error.what(), true};
+    return {Outcome::kFailed, WhyTheTryFailed(error), true};
   }
   const FileIdentity after = IdentityOf(path);
   if (!after.exists || after == before) {
