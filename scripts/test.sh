@@ -9,7 +9,16 @@ bash scripts/check-format.sh  # the sources are laid out as .clang-format says
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 # The ODBC tests run against a private PostgreSQL cluster, removed afterwards.
-bash scripts/with-postgres.sh bash -c 'cd build && ctest --output-on-failure -j"$(nproc)"'
+# One test a core, and beside them the tests of the files marked "// Test
+# run: waiting" (CMakeLists.txt), which mostly sleep on the real clock, up to
+# eight a core in slots of their own: their minutes pass side by side instead
+# of each holding a core. The resource file tells ctest the slots of each
+# kind.
+cores="$(nproc)"
+waiting_slots=$((8 * cores))
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "cores", "slots": %d}], "waiting": [{"id": "beside", "slots": %d}]}]}\n' \
+  "$cores" "$waiting_slots" >build/ctest-resources.json
+bash scripts/with-postgres.sh bash -c "cd build && ctest --output-on-failure -j$((cores + waiting_slots)) --resource-spec-file ctest-resources.json"
 
 # The test files that ask for it (a line "// Sanitizer runs: address" or
 # "... thread" at their top) once more under a sanitizer, each in a build

@@ -1,3 +1,4 @@
+// Test run: waiting
 // PostgreSQL connections whose server stops answering, and long statements
 // on a server that answers.
 #include <arpa/inet.h>

@@ -1,3 +1,4 @@
+// Test run: waiting
 // The automatic backup of the real server left running as a new
 // administrator leaves it, over days: the program directory and settings
 // that scripts/run.sh makes, the wall clock set by libfaketime (Debian's
