@@ -1414,7 +1414,7 @@ TEST_F(AutoBackupRun, ASetThatStopsBeingOpenBeforeItsCopyIsNotToldMade) {
   loseAtNextFind = true;
   const std::string printed = BackUpForTheDay();
   EXPECT_TRUE(Printed(printed, Succeeded(1))) << printed;
-  EXPECT_NE(printed.find(GbkToTerminal("自动备份失败: 套账2 套账2未打开: ")), std::string::npos) << printed;
+  EXPECT_NE(printed.find(GbkToTerminal("自动备份失败: 套账2 未打开: ")), std::string::npos) << printed;
   EXPECT_NE(printed.find(GbkToTerminal("，稍后再试")), std::string::npos) << printed;
   EXPECT_EQ(printed.find(GbkToTerminal("成功: 套账2")), std::string::npos) << printed;
   EXPECT_EQ(testshell::CountRows(RingFileOf(2, 1), "select * from UserInfo where userid = 'older'"), 1);
