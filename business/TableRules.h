@@ -151,7 +151,10 @@ class CTableRules {
   std::set<const TableEntry*> m_postedLines;
 };
 
-// The connection of the open account set numbered n, else nullptr.
+// The connection of the account set numbered n for a rule that works on it:
+// nullptr where no set has that number (nothing to work on); where a set
+// has it and is not open, a CDbError (CSetNotOpenError) that fails the
+// request, never a null read as "nothing to do".
 using AccountSetFinder = std::function<CAccountSetDb*(int32_t set)>;
 
 // Registers the program's business rules. The application calls it once at

@@ -92,9 +92,10 @@ std::string BackupFolderProblem(const std::string& file);
 // from another file: that file may hold older or other books.
 bool CanBackUp(const CBackupHost& host, int32_t set);
 // Writes set n into the database file target. An open set is copied from
-// its database; a set that is not open from its file in the "Data" folder
-// where CanBackUp allows it, and not at all otherwise. Database errors raise
-// CDbError.
+// its database; a set that the configuration does not name from its file in
+// the "Data" folder where that file exists. A named set that is not open when
+// the copy starts raises CSetNotOpenError (a CDbError: "套账N未打开: " and
+// why), the target left as it stood; other database errors raise CDbError.
 // Returns the rows that could not be copied (each told to onRefused).
 int BackupAccountSet(const CBackupHost& host, int32_t set, const std::string& target,
                      const RefusedRowNotice& onRefused = {});
@@ -117,6 +118,6 @@ std::string RefusedRowLine(std::string_view table, std::string_view key);
 // The keys of the settings rows: the backup hour, and the target of set n.
 CGlobalConfigRec BackupHourKey();
 CGlobalConfigRec BackupTargetKey(int32_t set);
-// The settings row of that key; false when there is none or set 1 is not open.
+// The settings row of that key, for showing it; false when there is none or
+// set 1 is not open. A save asks for set 1 itself (CAccountSets::Need).
 bool FindBackupSetting(const CBackupHost& host, CGlobalConfigRec& row);
-void SaveBackupSetting(const CBackupHost& host, CGlobalConfigRec& row);

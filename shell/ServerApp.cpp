@@ -139,9 +139,17 @@ bool NameFindsRow(CAccountSetDb& accountSet, const std::string& name, const std:
 
 }  // namespace
 
-CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet) {
+CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet,
+                               std::function<CAccountSetDb&(int32_t set)> needSet) {
   CServiceHost host;
+  if (!needSet) {
+    needSet = [accountSet](int32_t set) -> CAccountSetDb& {
+      if (CAccountSetDb* found = accountSet(set)) return *found;
+      throw CSetNotOpenError(set, SetState::kNotNamed, "配置中没有这个套账");
+    };
+  }
   host.accountSet = std::move(accountSet);
+  host.needSet = std::move(needSet);
   host.forEachClient = [&engine](const std::function<void(CServerSocket&)>& visit) {
     engine.Threads().ForEachConnected(visit);
   };
@@ -266,9 +274,17 @@ int CServerApp::StartServer() {
 }
 
 void CServerApp::InstallServices() {
-  m_pServices = std::make_unique<CRequestService>(
-      EngineServiceHost(*m_pEngine, [this](int32_t set) { return m_accountSets.Open(set); }), m_settings.service);
-  InstallBusinessRules(m_pServices->Rules(), m_tableCache, [this](int32_t set) { return m_accountSets.Open(set); });
+  m_pServices =
+      std::make_unique<CRequestService>(EngineServiceHost(
+                                            *m_pEngine, [this](int32_t set) { return m_accountSets.Open(set); },
+                                            [this](int32_t set) -> CAccountSetDb& { return m_accountSets.Need(set); }),
+                                        m_settings.service);
+  // A rule's number of a set that the configuration does not name finds
+  // nothing to work on; one of a named set that is not open fails the request.
+  InstallBusinessRules(m_pServices->Rules(), m_tableCache, [this](int32_t set) -> CAccountSetDb* {
+    if (m_accountSets.Status(set).state == SetState::kNotNamed) return nullptr;
+    return &m_accountSets.Need(set);
+  });
   m_pEngine->SetRequestHandlers(m_pServices->Handlers());
   m_changeNotices.SetBroadcaster(m_pServices->Broadcaster(), ChangeReach::kClientsOnly);
   m_changeNotices.SetWritePass(&m_pServices->WritePass());

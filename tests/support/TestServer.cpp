@@ -35,8 +35,9 @@ CTestServer::CTestServer(TestServerOptions options) : m_engine(m_mainLoop, Setti
                                                     [](std::string_view text) { std::cerr << text << std::flush; });
   }
   if (options.accountSets) {
-    m_pServices = std::make_unique<CRequestService>(EngineServiceHost(m_engine, std::move(options.accountSets)),
-                                                    std::move(options.serviceSettings));
+    m_pServices = std::make_unique<CRequestService>(
+        EngineServiceHost(m_engine, std::move(options.accountSets), std::move(options.needSet)),
+        std::move(options.serviceSettings));
     CRequestHandlers served = m_pServices->Handlers();
     if (!handlers.login) handlers.login = std::move(served.login);
     if (!handlers.dispatch) handlers.dispatch = std::move(served.dispatch);
