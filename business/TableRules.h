@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "db/AccountSetStore.h"
+#include "db/AccountSets.h"
 #include "db/RequestTransaction.h"
 #include "msg/MsgHeader.h"
 #include "records/Catalog.h"
@@ -156,6 +157,10 @@ class CTableRules {
 // has it and is not open, a CDbError (CSetNotOpenError) that fails the
 // request, never a null read as "nothing to do".
 using AccountSetFinder = std::function<CAccountSetDb*(int32_t set)>;
+// The finder over the registry: nullptr for a number that the configuration
+// does not name, the connection of an open set, CSetNotOpenError for a named
+// set that is not open (connecting, or closed for the run).
+AccountSetFinder NamedSetFinder(CAccountSets& sets);
 
 // Registers the program's business rules. The application calls it once at
 // start-up; cache is the run's table cache, whose template tables the rules

@@ -279,12 +279,7 @@ void CServerApp::InstallServices() {
                                             *m_pEngine, [this](int32_t set) { return m_accountSets.Open(set); },
                                             [this](int32_t set) -> CAccountSetDb& { return m_accountSets.Need(set); }),
                                         m_settings.service);
-  // A rule's number of a set that the configuration does not name finds
-  // nothing to work on; one of a named set that is not open fails the request.
-  InstallBusinessRules(m_pServices->Rules(), m_tableCache, [this](int32_t set) -> CAccountSetDb* {
-    if (m_accountSets.Status(set).state == SetState::kNotNamed) return nullptr;
-    return &m_accountSets.Need(set);
-  });
+  InstallBusinessRules(m_pServices->Rules(), m_tableCache, NamedSetFinder(m_accountSets));
   m_pEngine->SetRequestHandlers(m_pServices->Handlers());
   m_changeNotices.SetBroadcaster(m_pServices->Broadcaster(), ChangeReach::kClientsOnly);
   m_changeNotices.SetWritePass(&m_pServices->WritePass());

@@ -29,11 +29,6 @@ class CLinkSwitch {
   // a statement that meets the break.
   void FailNextStatement() { m_failNext = true; }
   bool Lost() const { return m_lost; }
-  // A new connection beneath the switch: nothing lost.
-  void Mend() {
-    m_lost = false;
-    m_failNext = false;
-  }
   // Throws as a statement on a broken link does.
   void Statement() {
     if (m_failNext.exchange(false)) m_lost = true;
@@ -50,15 +45,34 @@ class CLosingStore final : public CAccountSetStore {
   CLosingStore(std::unique_ptr<CAccountSetStore> inner, std::shared_ptr<CLinkSwitch> link)
       : m_inner(std::move(inner)), m_link(std::move(link)) {}
 
+ private:
+  // A statement on the link: it fails once the link is cut.
+  template <class Work>
+  auto Run(Work&& work) {
+    m_link->Statement();
+    return work();
+  }
+
+ public:
   std::string_view OdbcFlag() const override { return m_inner->OdbcFlag(); }
   const std::string& DatabaseFile() const override { return m_inner->DatabaseFile(); }
   TextComparison KeyComparison() const override { return m_inner->KeyComparison(); }
   bool KeysMatchOnlyTheirBytes() const override { return m_inner->KeysMatchOnlyTheirBytes(); }
-  void Execute(std::string_view jetSql) override { Run([&] { m_inner->Execute(jetSql); }); }
-  void Execute(const CBoundSql& statement) override { Run([&] { m_inner->Execute(statement); }); }
-  void ExecuteClient(std::string_view jetSql) override { Run([&] { m_inner->ExecuteClient(jetSql); }); }
-  void BeginTrans() override { Run([&] { m_inner->BeginTrans(); }); }
-  void BeginPassTrans() override { Run([&] { m_inner->BeginPassTrans(); }); }
+  void Execute(std::string_view jetSql) override {
+    Run([&] { m_inner->Execute(jetSql); });
+  }
+  void Execute(const CBoundSql& statement) override {
+    Run([&] { m_inner->Execute(statement); });
+  }
+  void ExecuteClient(std::string_view jetSql) override {
+    Run([&] { m_inner->ExecuteClient(jetSql); });
+  }
+  void BeginTrans() override {
+    Run([&] { m_inner->BeginTrans(); });
+  }
+  void BeginPassTrans() override {
+    Run([&] { m_inner->BeginPassTrans(); });
+  }
   bool EarlierWritesLost() override { return m_inner->EarlierWritesLost(); }
   void ReleaseRequestSavepoint(const CBoundSql& release) override {
     Run([&] { m_inner->ReleaseRequestSavepoint(release); });
@@ -66,15 +80,21 @@ class CLosingStore final : public CAccountSetStore {
   void RollbackToRequestSavepoint(const CBoundSql& rollback, const CBoundSql& release) override {
     m_inner->RollbackToRequestSavepoint(rollback, release);
   }
-  void CommitTrans() override { Run([&] { m_inner->CommitTrans(); }); }
+  void CommitTrans() override {
+    Run([&] { m_inner->CommitTrans(); });
+  }
   // A rollback runs beneath: the caller's cleanup, which a lost link ends anyway.
   void Rollback() override { m_inner->Rollback(); }
   bool InTransaction() const override { return m_inner->InTransaction(); }
-  bool BeginSharedReads() override { return Run([&] { return m_inner->BeginSharedReads(); }); }
+  bool BeginSharedReads() override {
+    return Run([&] { return m_inner->BeginSharedReads(); });
+  }
   bool FindRow(CMsgHeader& record, const RecordLayout& layout, RowKey key) override {
     return Run([&] { return m_inner->FindRow(record, layout, key); });
   }
-  void FindRows(std::span<RowFind> finds) override { Run([&] { m_inner->FindRows(finds); }); }
+  void FindRows(std::span<RowFind> finds) override {
+    Run([&] { m_inner->FindRows(finds); });
+  }
   bool ReadsFindsTogether() const override { return m_inner->ReadsFindsTogether(); }
   bool SplitsTextLists() const override { return m_inner->SplitsTextLists(); }
   bool TakesLimit() const override { return m_inner->TakesLimit(); }
@@ -97,10 +117,16 @@ class CLosingStore final : public CAccountSetStore {
     Run([&] { m_inner->ReadAhead(layout, records, first); });
   }
   void BeginWriteBatch() override { m_inner->BeginWriteBatch(); }
-  void EndWriteBatch() override { Run([&] { m_inner->EndWriteBatch(); }); }
+  void EndWriteBatch() override {
+    Run([&] { m_inner->EndWriteBatch(); });
+  }
   void AbandonWriteBatch() override { m_inner->AbandonWriteBatch(); }
-  void HoldWaitingRows(const RecordLayout& layout, std::size_t rows) override { m_inner->HoldWaitingRows(layout, rows); }
-  void SendWaitingSaves() override { Run([&] { m_inner->SendWaitingSaves(); }); }
+  void HoldWaitingRows(const RecordLayout& layout, std::size_t rows) override {
+    m_inner->HoldWaitingRows(layout, rows);
+  }
+  void SendWaitingSaves() override {
+    Run([&] { m_inner->SendWaitingSaves(); });
+  }
   void BeginRowsAsRead() override { m_inner->BeginRowsAsRead(); }
   void EndRowsAsRead() override { m_inner->EndRowsAsRead(); }
   void BeginSurvivedFailures() override { m_inner->BeginSurvivedFailures(); }
@@ -130,8 +156,14 @@ class CLosingStore final : public CAccountSetStore {
     return Run([&] { return m_inner->OpenClientRows(jetSql); });
   }
   bool ConnectionLost() const override { return m_link->Lost() || m_inner->ConnectionLost(); }
-  const DataSourceLogin* SourceLogin() const override { return m_inner->SourceLogin(); }
-  bool CopyToFile(const std::string& target) override { return Run([&] { return m_inner->CopyToFile(target); }); }
+  // A file's store has no login: it gets one that names no source.
+  const DataSourceLogin* SourceLogin() const override {
+    const DataSourceLogin* login = m_inner->SourceLogin();
+    return login != nullptr ? login : &m_noSource;
+  }
+  bool CopyToFile(const std::string& target) override {
+    return Run([&] { return m_inner->CopyToFile(target); });
+  }
   bool CopyToPrivateFile(const std::string& target) override {
     return Run([&] { return m_inner->CopyToPrivateFile(target); });
   }
@@ -140,29 +172,19 @@ class CLosingStore final : public CAccountSetStore {
   }
 
  private:
-  template <class Work>
-  auto Run(Work&& work) {
-    m_link->Statement();
-    return work();
-  }
-
   std::unique_ptr<CAccountSetStore> m_inner;
   std::shared_ptr<CLinkSwitch> m_link;
+  const DataSourceLogin m_noSource{"tally_test_no_such_source", "", ""};
 };
 
 // Connects set n of the registry beside it to the store that open makes,
-// beneath the link: the first try opens it; a later try, in place of the
-// lost connection, fails with "cannot connect" while reconnects is false,
-// and once it holds mends the link and opens a new store beneath it. The
-// first try has ended on return; false past a ceiling.
-inline bool ConnectLosingSet(CAccountSets& sets, int32_t set,
-                             std::function<std::unique_ptr<CAccountSetStore>()> open,
-                             const std::shared_ptr<CLinkSwitch>& link,
-                             const std::shared_ptr<std::atomic<bool>>& reconnects) {
-  auto tries = std::make_shared<std::atomic<int>>(0);
-  sets.ConnectAlongside(set, [open = std::move(open), link, reconnects, tries](const std::function<void()>&) {
-    if ((*tries)++ > 0 && !*reconnects) throw CDbError("cannot connect");
-    link->Mend();
+// beneath the link; the first try has ended on return (false past a
+// ceiling). The registry connects a lost set anew through the store's
+// login (db/AccountSets.h): a store of a data source comes back as itself,
+// a file's store, whose login names no source, stays connecting.
+inline bool ConnectLosingSet(CAccountSets& sets, int32_t set, std::function<std::unique_ptr<CAccountSetStore>()> open,
+                             const std::shared_ptr<CLinkSwitch>& link) {
+  sets.ConnectAlongside(set, [open = std::move(open), link](const std::function<void()>&) {
     return CAccountSets::Connected{std::make_unique<CLosingStore>(open(), link), "opened"};
   });
   return AwaitTryEnd(sets, set);
