@@ -28,7 +28,20 @@ class CLinkSwitch {
   // The next statement fails, and the connection counts as lost from it on:
   // a statement that meets the break.
   void FailNextStatement() { m_failNext = true; }
+  // The connection counts as lost once it has been asked about asks more
+  // times (Asked): the set's next asks needs find it open, the one after
+  // finds it lost.
+  void LoseAfterAsked(int asks) { m_asksLeft = asks; }
   bool Lost() const { return m_lost; }
+  // Whether the connection is lost, as the registry asks it at a need of the set.
+  bool Asked() {
+    if (m_lost) return true;
+    const int left = m_asksLeft;
+    if (left < 0) return false;
+    if (left == 0) m_lost = true;
+    --m_asksLeft;
+    return m_lost;
+  }
   // Throws as a statement on a broken link does.
   void Statement() {
     if (m_failNext.exchange(false)) m_lost = true;
@@ -38,6 +51,7 @@ class CLinkSwitch {
  private:
   std::atomic<bool> m_lost{false};
   std::atomic<bool> m_failNext{false};
+  std::atomic<int> m_asksLeft{-1};
 };
 
 class CLosingStore final : public CAccountSetStore {
@@ -155,7 +169,7 @@ class CLosingStore final : public CAccountSetStore {
   std::unique_ptr<CRowCursor> OpenClientRows(std::string_view jetSql) override {
     return Run([&] { return m_inner->OpenClientRows(jetSql); });
   }
-  bool ConnectionLost() const override { return m_link->Lost() || m_inner->ConnectionLost(); }
+  bool ConnectionLost() const override { return m_link->Asked() || m_inner->ConnectionLost(); }
   // A file's store has no login: it gets one that names no source.
   const DataSourceLogin* SourceLogin() const override {
     const DataSourceLogin* login = m_inner->SourceLogin();
