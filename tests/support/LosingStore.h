@@ -32,7 +32,12 @@ class CLinkSwitch {
   // times (Asked): the set's next asks needs find it open, the one after
   // finds it lost.
   void LoseAfterAsked(int asks) { m_asksLeft = asks; }
-  bool Lost() const { return m_lost; }
+  // A new connection beneath the switch: nothing lost.
+  void Mend() {
+    m_lost = false;
+    m_failNext = false;
+    m_asksLeft = -1;
+  }
   // Whether the connection is lost, as the registry asks it at a need of the set.
   bool Asked() {
     if (m_lost) return true;
