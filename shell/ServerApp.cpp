@@ -142,12 +142,6 @@ bool NameFindsRow(CAccountSetDb& accountSet, const std::string& name, const std:
 CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet,
                                std::function<CAccountSetDb&(int32_t set)> needSet) {
   CServiceHost host;
-  if (!needSet) {
-    needSet = [accountSet](int32_t set) -> CAccountSetDb& {
-      if (CAccountSetDb* found = accountSet(set)) return *found;
-      throw CSetNotOpenError(set, SetState::kNotNamed, "配置中没有这个套账");
-    };
-  }
   host.accountSet = std::move(accountSet);
   host.needSet = std::move(needSet);
   host.forEachClient = [&engine](const std::function<void(CServerSocket&)>& visit) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "db/AccountSets.h"
 #include "net/ServerSettings.h"
 #include "net/ServerThread.h"
 #include "service/ClientState.h"
@@ -33,6 +34,12 @@ CTestServer::CTestServer(TestServerOptions options) : m_engine(m_mainLoop, Setti
   if (options.accountSets && options.marksUsersOffline) {
     options.offlineRecorder = EngineOfflineRecorder(m_engine, options.accountSets,
                                                     [](std::string_view text) { std::cerr << text << std::flush; });
+  }
+  if (options.accountSets && !options.needSet) {
+    options.needSet = [accountSets = options.accountSets](int32_t set) -> CAccountSetDb& {
+      if (CAccountSetDb* found = accountSets(set)) return *found;
+      throw CSetNotOpenError(set, SetState::kNotNamed, "配置中没有这个套账");
+    };
   }
   if (options.accountSets) {
     m_pServices = std::make_unique<CRequestService>(
