@@ -164,7 +164,12 @@ bool MayCopyTheDataFile(const CBackupHost& host, int32_t set) {
 
 }  // namespace
 
-bool CanBackUp(const CBackupHost& host, int32_t set) { return host.sets.Open(set) || MayCopyTheDataFile(host, set); }
+std::string BackupRefusal(const CBackupHost& host, int32_t set) {
+  const SetStatus status = host.sets.Status(set);
+  if (status.open) return {};
+  if (status.state != SetState::kNotNamed) return CSetNotOpenError(set, status.state, status.reason).what();
+  return std::filesystem::exists(host.AccountSetFilePath(set)) ? "" : "请选择正确的数据源";
+}
 
 // The set's connection is asked for when the copy starts, not taken from the
 // check before the question: a set that stopped being open meanwhile

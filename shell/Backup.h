@@ -86,11 +86,13 @@ bool IsBackupHour(const std::string& hour);
 // directory.
 std::string BackupFolderProblem(const std::string& file);
 
-// Whether set n can be backed up: it is open, or, where the configuration
-// does not name it, its file in the "Data" folder exists (such a set is
-// copied from that file). A named set that is not open is not backed up
-// from another file: that file may hold older or other books.
-bool CanBackUp(const CBackupHost& host, int32_t set);
+// Why set n cannot be backed up now, for the backup dialog's box; "" when
+// it can: it is open, or, where the configuration does not name it, its file
+// in the "Data" folder exists (such a set is copied from that file). A named
+// set that is not open is refused with why ("套账N未打开: " and why), and not
+// backed up from another file: that file may hold older or other books. Any
+// other set is refused as "请选择正确的数据源".
+std::string BackupRefusal(const CBackupHost& host, int32_t set);
 // Writes set n into the database file target. An open set is copied from
 // its database; a set that the configuration does not name from its file in
 // the "Data" folder where that file exists. A named set that is not open when

@@ -33,9 +33,10 @@ constexpr char kOkPrompt[] = "(1)/取消(2)] ";
 constexpr char kQuestion[] = "[是(Y)/否(N)] ";
 
 enum class Cut {
-  kAtTheQuestion,  // the link is cut while the question waits
-  kAfterTheCheck,  // the check's need of the set finds it open, the work's finds it lost
-  kAtTheCopy,      // the set is open when the work starts; its first statement meets the cut
+  kBeforeTheCommand,  // the set is connecting when the command starts
+  kAtTheQuestion,     // the link is cut while the question waits
+  kAfterTheCheck,     // the check's need of the set finds it open, the work's finds it lost
+  kAtTheCopy,         // the set is open when the work starts; its first statement meets the cut
 };
 
 struct Case {
@@ -110,6 +111,10 @@ class SetGoneMidCommand : public testing::Test {
     m_console = std::make_unique<CConsole>(std::make_unique<testshell::CScriptedIo>(c.typed, m_written, onWrite),
                                            m_app->MainLoop());
     m_console->Start([](const std::string&) {});
+    if (c.cut == Cut::kBeforeTheCommand) {
+      cut = true;
+      link.Lose();
+    }
     RunConsoleCommand(*FindConsoleCommand(c.commandId), *m_app, *m_console);
     EXPECT_TRUE(cut) << m_written;
   }
@@ -173,6 +178,16 @@ TEST_F(SetGoneMidCommand, ABackupWhoseCopyMeetsTheCutKeepsItsTarget) {
   EXPECT_NE(m_written.find("套账备份失败：server closed the connection unexpectedly"), std::string::npos) << m_written;
   EXPECT_EQ(m_written.find("套账备份成功"), std::string::npos) << m_written;
   EXPECT_EQ(testshell::ReadFile(m_dir + "/bk2.mdb"), "an earlier backup");
+}
+
+// A named set that is not open when the dialog checks it is refused with
+// why, the dialog asking again, nothing asked to go on.
+TEST_F(SetGoneMidCommand, ABackupOfANamedSetThatIsNotOpenIsRefusedWithWhy) {
+  Start();
+  Run({32793, {"套账2", "bk2.mdb", "1", "", "", "2"}, 2, Cut::kBeforeTheCommand, ""});
+  EXPECT_NE(m_written.find("套账2未打开: 正在连接数据源\n[确定]"), std::string::npos) << m_written;
+  EXPECT_EQ(m_written.find("吗？"), std::string::npos) << m_written;
+  EXPECT_FALSE(std::filesystem::exists(m_dir + "/bk2.mdb"));
 }
 
 }  // namespace
