@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "db/AccountSetStore.h"
+#include "db/AccountSets.h"
 #include "db/RequestTransaction.h"
 #include "msg/MsgHeader.h"
 #include "records/Catalog.h"
@@ -151,8 +152,15 @@ class CTableRules {
   std::set<const TableEntry*> m_postedLines;
 };
 
-// The connection of the open account set numbered n, else nullptr.
+// The connection of the account set numbered n for a rule that works on it:
+// nullptr where no set has that number (nothing to work on); where a set
+// has it and is not open, a CDbError (CSetNotOpenError) that fails the
+// request, never a null read as "nothing to do".
 using AccountSetFinder = std::function<CAccountSetDb*(int32_t set)>;
+// The finder over the registry: nullptr for a number that the configuration
+// does not name, the connection of an open set, CSetNotOpenError for a named
+// set that is not open (connecting, or closed for the run).
+AccountSetFinder NamedSetFinder(CAccountSets& sets);
 
 // Registers the program's business rules. The application calls it once at
 // start-up; cache is the run's table cache, whose template tables the rules

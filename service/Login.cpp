@@ -260,11 +260,9 @@ void CRequestService::RecordSetsLeft() {
   for (const auto& [name, set] : left) m_host.recordUserOffline(name, set);
 }
 
-void CRequestService::UpdateUser(CServerSocket& socket, CMsgPacket& request) {
+void CRequestService::UpdateUser(CAccountSetDb& accountSet, const CMsgPacket& request) {
   if (request.msgtype != "UR" || request.msgcode != "RRU") return;
-  CAccountSetDb* accountSet = m_host.accountSet(LoginOf(socket).set);
-  if (accountSet == nullptr) return;
   CUserInfoRec user;
   user.Unpack(request);
-  RunInTransaction(*accountSet, [&] { return accountSet->SaveUserInfo(user); });
+  RunInTransaction(accountSet, [&] { return accountSet.SaveUserInfo(user); });
 }

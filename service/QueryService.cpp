@@ -304,6 +304,11 @@ int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& ac
   return 0;
 }
 
+void EmptySelectSlots(CResultSlots& slots, const CMsgPacket& request) {
+  CSortByRec arguments = Arguments(request);
+  for (const SelectPair& pair : SelectPairs(arguments, slots)) slots.Clear(ParseInt(pair.slot));
+}
+
 bool MoveCursor(CResultSlots& slots, std::string_view op, const CMsgPacket& request, CMsgPacket& reply) {
   const CursorOp* cursorOp = FindCursorOp(op);
   if (cursorOp == nullptr) return false;

@@ -41,6 +41,9 @@ inline constexpr int kMaxBatchSlots = 30;
 // The named slots are marked pending on the account set
 // (CResultSlots::MarkPending) until the caller settles them.
 int SelectRows(CResultSlots& slots, const CMsgPacket& request, CAccountSetDb& accountSet);
+// Empties the slots that a "Select" names, as its failed query leaves them:
+// for a Select that fails before its query runs (its set not open).
+void EmptySelectSlots(CResultSlots& slots, const CMsgPacket& request);
 
 // Fills reply for the cursor operation named op with the number in the
 // request's content1; the fields that the operation does not set stay as

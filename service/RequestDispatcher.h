@@ -59,6 +59,8 @@ enum CommandFlag : unsigned {
   kClientStatement = 1u << 3,  // runs a client's statement in a transaction of its own: its reply is a write's
   kReadsInPass = 1u << 4,      // reads in the pass's transaction on a database file (CWritePass::ShareWithReads);
                                // its reply is a write's
+  kFillsSlots = 1u << 5,       // a Select: when it fails before its query runs (its set not open), the slots
+                               // that it names are emptied as its failed query empties them
 };
 
 enum class CommandMatch {

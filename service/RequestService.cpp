@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "db/AccountSetDb.h"
+#include "db/AccountSets.h"
 #include "db/RequestTransaction.h"
 #include "msg/LogView.h"
 #include "msg/TextHelpers.h"
@@ -213,8 +214,12 @@ void CRequestService::AddStandardCommands() {
   m_commands.Add({kCode, "D1", "", kNeedsLogin, NoAnswer, {}});
   m_commands.Add(QueryCommand("E1", "ExecuteSQL", DoneFailure("E2"), kNeedsLogin | kClientStatement));
   m_commands.Add({kCode, "E1", "", kNeedsLogin, NoAnswer, {}});
-  m_commands.Add(
-      {kCodeAndSrc, "S1", "Select", kNeedsLogin, [this](CRequestCall& call) { return AnswerSelect(call); }, {}});
+  m_commands.Add({kCodeAndSrc,
+                  "S1",
+                  "Select",
+                  kNeedsLogin | kFillsSlots,
+                  [this](CRequestCall& call) { return AnswerSelect(call); },
+                  {}});
   for (const char* operation : kCursorOperations) m_commands.Add(QueryCommand("S1", operation, CursorFailure));
   // A batch that fails part way has sent part of its sequence; nothing is added to it.
   m_commands.Add(QueryCommand("S1", "SetMsgNum", {}));
@@ -224,7 +229,7 @@ void CRequestService::AddStandardCommands() {
                   "",
                   kNeedsLogin,
                   [this](CRequestCall& call) {
-                    UpdateUser(call.socket, call.request);
+                    UpdateUser(call.accountSet, call.request);
                     return CCommandResult{};
                   },
                   {}});
@@ -233,23 +238,29 @@ void CRequestService::AddStandardCommands() {
 std::optional<CMsgPacket> CRequestService::RunCommand(const CRequestCommand& command, CServerSocket& socket,
                                                       CMsgPacket& request) {
   const int32_t set = LoginOf(std::as_const(socket)).set;
-  CAccountSetDb* accountSet = m_host.accountSet(set);
   // A logged-in client's set that is not open now (it connects anew after a
-  // lost connection) answers as a database error does: the client waits for
-  // no reply that would never come.
-  if (accountSet == nullptr) throw CDbError("account set " + std::to_string(set) + " is not open");
+  // lost connection) fails the request as a database error does
+  // (CSetNotOpenError): the client waits for no reply that would never come.
+  CAccountSetDb& accountSet = m_host.needSet(set);
+  m_setRefusals.Served(set);
   const bool runsRules = (command.flags & kRunsRules) != 0 && request.rexmit != "0";
   const bool skipsRules = (command.flags & kRunsRules) != 0 && !runsRules;
   CRequestCall call{
-      socket, request, *accountSet, nullptr, runsRules ? &m_rules : nullptr, &command, skipsRules ? &m_rules : nullptr};
-  if ((command.flags & kReadsInPass) != 0) m_writePass.ShareWithReads(*accountSet);
+      socket, request, accountSet, nullptr, runsRules ? &m_rules : nullptr, &command, skipsRules ? &m_rules : nullptr};
+  if ((command.flags & kReadsInPass) != 0) m_writePass.ShareWithReads(accountSet);
   if ((command.flags & kWrites) == 0) return command.handler(call).reply;
   // Rolled back by its destructor unless committed, also when the handler throws.
-  CRequestTransaction transaction(*accountSet);
+  CRequestTransaction transaction(accountSet);
   call.transaction = &transaction;
   CCommandResult result = command.handler(call);
   if (result.keepWrites) transaction.Commit();
   return result.reply;
+}
+
+std::optional<CMsgPacket> CRequestService::Failed(const CRequestCommand& command, CServerSocket& socket,
+                                                  const CMsgPacket& request) {
+  if ((command.flags & kFillsSlots) != 0) EmptySelectSlots(ResultSlotsOf(socket), request);
+  return FailureReply(command, request);
 }
 
 void CRequestService::LogFailedRequest(const CMsgPacket& request, std::string_view reason) {
@@ -264,15 +275,19 @@ int CRequestService::DispatchRequest(CServerSocket& socket, CMsgPacket& request)
   std::optional<CMsgPacket> reply;
   try {
     reply = RunCommand(*command, socket, request);
+  } catch (const CSetNotOpenError& error) {
+    // Its set's or another set's (a rule's): counted, not a line each.
+    m_setRefusals.Refused(error);
+    reply = Failed(*command, socket, request);
   } catch (const CDbError& error) {
     ReportDatabaseError(error);
-    reply = FailureReply(*command, request);
+    reply = Failed(*command, socket, request);
   } catch (const std::exception& error) {
     LogFailedRequest(request, error.what());
-    reply = FailureReply(*command, request);
+    reply = Failed(*command, socket, request);
   } catch (...) {
     LogFailedRequest(request, "unknown exception");
-    reply = FailureReply(*command, request);
+    reply = Failed(*command, socket, request);
   }
   if (!reply) return 1;
   reply->logtime = logtime;

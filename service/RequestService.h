@@ -22,6 +22,7 @@
 #include "service/PassOutbox.h"
 #include "service/RequestDispatcher.h"
 #include "service/ServiceSettings.h"
+#include "service/SetRefusals.h"
 #include "service/TableService.h"
 
 class CAccountSetDb;
@@ -29,8 +30,13 @@ class CAccountSetDb;
 // What the services need of the application that runs them.
 struct CServiceHost {
   // The account set numbered n when it is open (reconnected first when its
-  // connection was lost and a try is due), else nullptr.
+  // connection was lost and a try is due), else nullptr: for the login, to
+  // which a set that is not open is an answer in itself.
   std::function<CAccountSetDb*(int32_t set)> accountSet;
+  // The account set numbered n for a request that works on it: its
+  // connection, or a CSetNotOpenError (a CDbError) that names the set and why
+  // it is not open.
+  std::function<CAccountSetDb&(int32_t set)> needSet;
   // Calls visit for every connected client, oldest first.
   std::function<void(const std::function<void(CServerSocket&)>& visit)> forEachClient;
   // Ends every connection but keep (none when null) that carries that name
@@ -71,7 +77,7 @@ class CRequestService {
   int OnLogin(CServerSocket& socket, CMsgPacket& request);
   // "UR" with "RRU": saves the UserInfo row as sent into the connection's
   // account set. Anything else changes nothing. Never a reply.
-  void UpdateUser(CServerSocket& socket, CMsgPacket& request);
+  void UpdateUser(CAccountSetDb& accountSet, const CMsgPacket& request);
   // A request of a logged-in client, routed by the command table as the
   // dispatcher's header tells. Always 1.
   int DispatchRequest(CServerSocket& socket, CMsgPacket& request);
@@ -125,6 +131,9 @@ class CRequestService {
                                    TableChange (*change)(const CTableChangeCall&));
   // Writes one line about a request that failed on something it threw.
   void LogFailedRequest(const CMsgPacket& request, std::string_view reason);
+  // The reply of a request that failed, after what the failure leaves on the
+  // connection (the slots of a Select emptied: kFillsSlots).
+  std::optional<CMsgPacket> Failed(const CRequestCommand& command, CServerSocket& socket, const CMsgPacket& request);
 
   CServiceHost m_host;
   CServiceSettings m_settings;
@@ -132,6 +141,7 @@ class CRequestService {
   CCommandTable m_commands;
   CWritePass m_writePass;
   CPassOutbox m_outbox;
+  CSetRefusals m_setRefusals;
   // The accepted logins of each connection in the current pass, in order:
   // the connection's login before each, and whether its commit held.
   struct PassLogin {

@@ -619,9 +619,9 @@ CAutoBackup::TryResult CAutoBackup::BackUpSet(int32_t set, const std::string& da
   return CopyInto(set, path, file);
 }
 
-// A named set is asked for as one that the copy needs: a set that stopped
-// being open since its state was read fails, tried again, and a copy that
-// wrote no file is never told as made. A copy that fails the database's check
+// The copy asks for a named set as it starts (BackupAccountSet): a set that
+// stopped being open since its state was read fails, tried again, and a copy
+// that wrote no file is never told as made. A copy that fails the database's check
 // is not tried again: the books it was copied from are damaged, and the ring
 // file it would have replaced is kept. A backup that copied every row names
 // its file.
@@ -630,7 +630,6 @@ CAutoBackup::TryResult CAutoBackup::CopyInto(int32_t set, const std::string& pat
   const FileIdentity before = IdentityOf(path);
   int refused = 0;
   try {
-    if (m_host.sets.Status(set).state != SetState::kNotNamed) m_host.sets.Need(set);
     refused = BackupAccountSet(m_host, set, path, [&](std::string_view table, std::string_view key) {
       std::string line = setName + RefusedRowLine(table, key);
       line.pop_back();  // the line break: Tell ends the line

@@ -170,18 +170,26 @@ bool MayCopyTheDataFile(const CBackupHost& host, int32_t set) {
 
 }  // namespace
 
-bool CanBackUp(const CBackupHost& host, int32_t set) { return host.sets.Open(set) || MayCopyTheDataFile(host, set); }
+std::string BackupRefusal(const CBackupHost& host, int32_t set) {
+  const SetStatus status = host.sets.Status(set);
+  if (status.open) return {};
+  if (status.state != SetState::kNotNamed) return CSetNotOpenError(set, status.state, status.reason).what();
+  return std::filesystem::exists(host.AccountSetFilePath(set)) ? "" : "请选择正确的数据源";
+}
 
+// The set's connection is asked for when the copy starts, not taken from the
+// check before the question: a set that stopped being open meanwhile
+// (connecting anew after a lost connection) fails the backup with its
+// reason, the target untouched.
 int BackupAccountSet(const CBackupHost& host, int32_t set, const std::string& target,
                      const RefusedRowNotice& onRefused) {
-  if (CAccountSetDb* open = host.sets.Open(set)) {
-    return BackupToFile(*open, target, host.templateDb, host.workSet, onRefused);
+  if (MayCopyTheDataFile(host, set)) {
+    CDaoDatabase file;
+    file.Open(host.AccountSetFilePath(set));
+    CopyDatabaseToFile(file, target);
+    return 0;
   }
-  if (!MayCopyTheDataFile(host, set)) return 0;
-  CDaoDatabase file;
-  file.Open(host.AccountSetFilePath(set));
-  CopyDatabaseToFile(file, target);
-  return 0;
+  return BackupToFile(host.sets.Need(set), target, host.templateDb, host.workSet, onRefused);
 }
 
 bool IsOpenDatabaseFile(const CBackupHost& host, const std::string& path, SpareFile spare) {
@@ -206,9 +214,4 @@ CGlobalConfigRec BackupTargetKey(int32_t set) { return SettingKey("auto" + Forma
 bool FindBackupSetting(const CBackupHost& host, CGlobalConfigRec& row) {
   CAccountSetDb* settings = host.sets.Open(1);
   return settings && settings->FindGlobalConfigByKey(row);
-}
-
-void SaveBackupSetting(const CBackupHost& host, CGlobalConfigRec& row) {
-  CAccountSetDb* settings = host.sets.Open(1);
-  if (settings) settings->SaveGlobalConfig(row);
 }

@@ -88,15 +88,18 @@ bool IsBackupHour(const std::string& hour);
 // directory.
 std::string BackupFolderProblem(const std::string& file);
 
-// Whether set n can be backed up: it is open, or, where the configuration
-// does not name it, its file in the "Data" folder exists (such a set is
-// copied from that file). A named set that is not open is not backed up
-// from another file: that file may hold older or other books.
-bool CanBackUp(const CBackupHost& host, int32_t set);
+// Why set n cannot be backed up now, for the backup dialog's box; "" when
+// it can: it is open, or, where the configuration does not name it, its file
+// in the "Data" folder exists (such a set is copied from that file). A named
+// set that is not open is refused with why ("套账N未打开: " and why), and not
+// backed up from another file: that file may hold older or other books. Any
+// other set is refused as "请选择正确的数据源".
+std::string BackupRefusal(const CBackupHost& host, int32_t set);
 // Writes set n into the database file target. An open set is copied from
-// its database; a set that is not open from its file in the "Data" folder
-// where CanBackUp allows it, and not at all otherwise. Database errors raise
-// CDbError.
+// its database; a set that the configuration does not name from its file in
+// the "Data" folder where that file exists. A named set that is not open when
+// the copy starts raises CSetNotOpenError (a CDbError: "套账N未打开: " and
+// why), the target left as it stood; other database errors raise CDbError.
 // Returns the rows that could not be copied (each told to onRefused).
 int BackupAccountSet(const CBackupHost& host, int32_t set, const std::string& target,
                      const RefusedRowNotice& onRefused = {});
@@ -119,6 +122,6 @@ std::string RefusedRowLine(std::string_view table, std::string_view key);
 // The keys of the settings rows: the backup hour, and the target of set n.
 CGlobalConfigRec BackupHourKey();
 CGlobalConfigRec BackupTargetKey(int32_t set);
-// The settings row of that key; false when there is none or set 1 is not open.
+// The settings row of that key, for showing it; false when there is none or
+// set 1 is not open. A save asks for set 1 itself (CAccountSets::Need).
 bool FindBackupSetting(const CBackupHost& host, CGlobalConfigRec& row);
-void SaveBackupSetting(const CBackupHost& host, CGlobalConfigRec& row);

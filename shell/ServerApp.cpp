@@ -140,9 +140,11 @@ bool NameFindsRow(CAccountSetDb& accountSet, const std::string& name, const std:
 
 }  // namespace
 
-CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet) {
+CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet,
+                               std::function<CAccountSetDb&(int32_t set)> needSet) {
   CServiceHost host;
   host.accountSet = std::move(accountSet);
+  host.needSet = std::move(needSet);
   host.forEachClient = [&engine](const std::function<void(CServerSocket&)>& visit) {
     engine.Threads().ForEachConnected(visit);
   };
@@ -267,9 +269,12 @@ int CServerApp::StartServer() {
 }
 
 void CServerApp::InstallServices() {
-  m_pServices = std::make_unique<CRequestService>(
-      EngineServiceHost(*m_pEngine, [this](int32_t set) { return m_accountSets.Open(set); }), m_settings.service);
-  InstallBusinessRules(m_pServices->Rules(), m_tableCache, [this](int32_t set) { return m_accountSets.Open(set); });
+  m_pServices =
+      std::make_unique<CRequestService>(EngineServiceHost(
+                                            *m_pEngine, [this](int32_t set) { return m_accountSets.Open(set); },
+                                            [this](int32_t set) -> CAccountSetDb& { return m_accountSets.Need(set); }),
+                                        m_settings.service);
+  InstallBusinessRules(m_pServices->Rules(), m_tableCache, NamedSetFinder(m_accountSets));
   m_pEngine->SetRequestHandlers(m_pServices->Handlers());
   m_changeNotices.SetBroadcaster(m_pServices->Broadcaster(), ChangeReach::kClientsOnly);
   m_changeNotices.SetWritePass(&m_pServices->WritePass());

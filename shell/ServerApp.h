@@ -25,8 +25,10 @@
 #include "shell/MainFrame.h"
 
 // The host of the engine's connections and main loop, with the account sets
-// that accountSet finds.
-CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet);
+// that accountSet finds (for the login) and needSet hands to the requests
+// that work on them.
+CServiceHost EngineServiceHost(CServerEngine& engine, std::function<CAccountSetDb*(int32_t set)> accountSet,
+                               std::function<CAccountSetDb&(int32_t set)> needSet);
 // Whether a connection of the engine keeps the user's row that a logout
 // marks in the set (CMainFrame::RecordUserOffline) logged on: one logged in
 // whose current login is that row's user id (as stored) of company

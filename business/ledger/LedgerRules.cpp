@@ -69,9 +69,11 @@ RuleOutcome BookingBack(const CLedgerCommandCall& call) {
 RuleOutcome MonthEndStock(const CLedgerCommandCall& call) {
   const int32_t number = ParseInt(call.row.text2);
   CAccountSetDb& own = call.context.AccountSet();
-  CAccountSetDb* target = call.openSet ? call.openSet(number) : nullptr;
-  if (target == nullptr && number == call.context.Requester().set) target = &own;
-  if (target == nullptr) return RuleOutcome::kAllow;
+  // Another set that is not open fails the request (the finder raises its
+  // error), the request's own write rolled back with it.
+  CAccountSetDb* target = &own;
+  if (number != call.context.Requester().set) target = call.openSet ? call.openSet(number) : nullptr;
+  if (target == nullptr) return RuleOutcome::kAllow;  // no set of that number
   const CStockMonth months{call.row.text3, call.row.text4};
   // Another set's rows are committed, and announced, in a transaction of
   // that set, whatever then becomes of the request's own write.

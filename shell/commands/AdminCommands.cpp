@@ -35,7 +35,7 @@ void RecalcPendingCommand(CServerApp& app, CConsole& console, const std::string&
                           std::initializer_list<PendingOrders> orders) {
   CAccountSetDb* set = ChooseSet(app, console, caption);
   if (!set || !Confirmed(console, question)) return;
-  RecalcPending(*set, orders);
+  RecalcPending(NeedChosenSet(app, *set), orders);
   console.MessageBox("完成计算", BoxButtons::kOk);
 }
 
@@ -55,7 +55,7 @@ void OnRecalcPendingOut(CServerApp& app, CConsole& console) {
 void OnResetVoucherNumbers(CServerApp& app, CConsole& console) {
   CAccountSetDb* set = ChooseSet(app, console, "");
   if (!set || !Confirmed(console, "您确定要重新设置单据号吗？")) return;
-  ResetVoucherCounters(*set);
+  ResetVoucherCounters(NeedChosenSet(app, *set));
   console.MessageBox("设置完成", BoxButtons::kOk);
 }
 
@@ -77,7 +77,7 @@ void OnSetCompanyName(CServerApp& app, CConsole& console) {
     set = ChooseOpenSet(app, console, setText, "请选择正确的目标套账", kListedSets);
     return set && !Refused(console, CompanyNameRefusal(name));
   });
-  if (ok) SaveCompanyName(*set, name);
+  if (ok) SaveCompanyName(NeedChosenSet(app, *set), name);
 }
 
 // The dialog tests nothing; the command refuses a set that is not open and
@@ -99,7 +99,7 @@ void OnRestartAccounting(CServerApp& app, CConsole& console) {
     return;
   }
   if (!Confirmed(console, "警告： " + setText + " 的财务数据将全部丢失！ 你确定要重新开始财务系统？")) return;
-  RestartAccounting(*set, year, period);
+  RestartAccounting(NeedChosenSet(app, *set), year, period);
   console.MessageBox("完成", BoxButtons::kOk);
 }
 

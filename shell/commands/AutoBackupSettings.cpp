@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "db/AccountSetDb.h"
+#include "db/AccountSets.h"
 #include "db/RequestTransaction.h"
 #include "msg/TextHelpers.h"
 #include "shell/Backup.h"
@@ -111,20 +112,21 @@ void OnAutoBackupSettings(CServerApp& app, CConsole& console) {
   const bool ok = RunDialog(console, "自动备份设置", fields,
                             [&] { return !Refused(console, SettingsRefusal(app, hourText, targets, enabled)); });
   if (!ok) return;
-  CAccountSetDb* settings = app.AccountSets().Open(1);
-  if (!settings) return;  // OK was refused while it is not
-  InOneTransaction(*settings, [&] {
+  // A set 1 that stopped being open since OK's check fails the command with
+  // why (CSetNotOpenError), nothing saved, the hour in use unchanged.
+  CAccountSetDb& settings = app.AccountSets().Need(1);
+  InOneTransaction(settings, [&] {
     for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
       CGlobalConfigRec target = BackupTargetKey(set);
-      FindBackupSetting(host, target);  // the other columns keep their stored values
+      settings.FindGlobalConfigByKey(target);  // the other columns keep their stored values
       target.content = targets[set - 1];
       target.Changer = enabled[set - 1] == "Y" ? "Y" : "N";
-      SaveBackupSetting(host, target);
+      settings.SaveGlobalConfig(target);
     }
     hour = BackupHourKey();
-    FindBackupSetting(host, hour);
+    settings.FindGlobalConfigByKey(hour);
     hour.content = hourText;
-    SaveBackupSetting(host, hour);
+    settings.SaveGlobalConfig(hour);
   });
   app.MainFrame().AutoBackup().SetHour(hour.content);
 }

@@ -66,7 +66,7 @@ void ImportCommand(CServerApp& app, CConsole& console, ImportKind kind) {
   ImportResult result = ImportResult::kImported;
   {
     CWaitingTitle title(app, "正在导入基础数据，这可能需要几分钟，请稍侯 ... ");
-    result = ImportTextFile(*set, kind, ChosenPath(app, path));
+    result = ImportTextFile(NeedChosenSet(app, *set), kind, ChosenPath(app, path));
   }
   switch (result) {
     case ImportResult::kCannotOpen: console.MessageBox(kCannotOpen, BoxButtons::kOk); break;
@@ -100,8 +100,9 @@ void OnCopyBaseData(CServerApp& app, CConsole& console) {
                       });
   if (!ok) return;
   RunUnderWaitingTitle(app, console, "正在复制基础数据，这可能需要几分钟，请稍侯 ... ", "基础数据复制成功", [&] {
-    return app.MainFrame().ReplaceAccountSetRows(
-        target->m_nSetNumber, [&] { return CopyBaseData(*target, *source, PrintRefusedRows(console)); });
+    return app.MainFrame().ReplaceAccountSetRows(target->m_nSetNumber, [&] {
+      return CopyBaseData(NeedChosenSet(app, *target), NeedChosenSet(app, *source), PrintRefusedRows(console));
+    });
   });
 }
 

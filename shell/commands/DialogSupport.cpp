@@ -66,3 +66,7 @@ DialogField PathField(std::string label, std::string* value, std::string refusal
   field.pathRefusal = std::move(refusal);
   return field;
 }
+
+CAccountSetDb& NeedChosenSet(CServerApp& app, const CAccountSetDb& chosen) {
+  return app.AccountSets().Need(chosen.m_nSetNumber);
+}

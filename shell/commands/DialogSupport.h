@@ -45,6 +45,11 @@ std::string ChosenPath(const CServerApp& app, const std::string& typed);
 // or nullptr (after the refusal in a message box) when it names none.
 CAccountSetDb* ChooseOpenSet(CServerApp& app, CConsole& console, const std::string& setText, std::string_view refusal,
                              int32_t highest);
+// The connection of a set that the dialog chose, asked for again when its
+// work starts: a set that stopped being open since the choice (it connects
+// anew after a lost connection) fails the command with why
+// (CSetNotOpenError), nothing done.
+CAccountSetDb& NeedChosenSet(CServerApp& app, const CAccountSetDb& chosen);
 
 // Shows a check's refusal in a message box; false, showing nothing, when the
 // refusal is "" (the entries passed).

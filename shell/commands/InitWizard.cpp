@@ -31,12 +31,9 @@ struct InitWizardState {
   int32_t accountLength2 = 0;
 };
 
-// The connection of the set that step 1 chose; it stays open for the run.
-CAccountSetDb& InitSet(CServerApp& app, const InitWizardState& wizard) {
-  CAccountSetDb* set = app.AccountSets().Open(wizard.set);
-  if (!set) throw CDbError("套账" + FormatInt(wizard.set) + " is not open");
-  return *set;
-}
+// The connection of the set that step 1 chose, asked for at each step's
+// work: a set that stopped being open fails the wizard with why.
+CAccountSetDb& InitSet(CServerApp& app, const InitWizardState& wizard) { return app.AccountSets().Need(wizard.set); }
 
 // Step 1: the set, the company and the administrator; after the
 // administrator's Yes the set is emptied and gets its first three rows (set
@@ -63,7 +60,7 @@ bool InitStep1(CServerApp& app, CConsole& console, InitWizardState& wizard) {
   const std::string question = "警告： 套账" + FormatInt(wizard.set) + " 的数据将全部丢失！ 你确定要做套帐初始化？";
   if (console.MessageBox(question, BoxButtons::kYesNo) != kIdYes) return false;
   app.MainFrame().ReplaceAccountSetRows(wizard.set, [&] {
-    WriteStep1(*set, entries);
+    WriteStep1(NeedChosenSet(app, *set), entries);
     return 0;
   });
   return true;

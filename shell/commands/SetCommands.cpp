@@ -36,9 +36,11 @@ namespace commands {
 
 // Manual backup. An open file set is copied from the database it was opened
 // from, an ODBC set table by table into a fresh copy of the template; a set
-// that is not open is copied from its file in the "Data" folder, and only a
-// set without that file is refused. A target that the server has open is
-// refused as an empty one is.
+// that the configuration does not name is copied from its file in the "Data"
+// folder, and a set that is neither open nor such a file is refused, a
+// named one with why. A set that stops being open after the question (it
+// connects anew) fails the backup with why, its target as it stood. A target that the server has open
+// is refused as an empty one is.
 void OnBackup(CServerApp& app, CConsole& console) {
   std::string setText, target;
   int32_t set = 0;
@@ -50,8 +52,9 @@ void OnBackup(CServerApp& app, CConsole& console) {
       return false;
     }
     set = ReadSetChoice(setText);
-    if (!set || !CanBackUp(app.BackupHost(), set)) {
-      console.MessageBox("请选择正确的数据源", BoxButtons::kOk);
+    const std::string refusal = set ? BackupRefusal(app.BackupHost(), set) : "请选择正确的数据源";
+    if (!refusal.empty()) {
+      console.MessageBox(refusal, BoxButtons::kOk);
       return false;
     }
     return Confirmed(console, "您确定要将“" + setText + "” 中的数据备份到您指定目标文件吗？");
@@ -94,7 +97,8 @@ void OnImport(CServerApp& app, CConsole& console) {
   if (!ok) return;
   RunUnderWaitingTitle(app, console, "正在导入套账，这可能需要几分钟，请稍侯 ... ", "套账导入成功", [&] {
     return app.MainFrame().ReplaceAccountSetRows(set->m_nSetNumber, [&] {
-      return ImportFromFile(*set, ChosenPath(app, source), app.WorkSet(), PrintRefusedRows(console));
+      return ImportFromFile(NeedChosenSet(app, *set), ChosenPath(app, source), app.WorkSet(),
+                            PrintRefusedRows(console));
     });
   });
 }
@@ -110,7 +114,7 @@ void OnClearData(CServerApp& app, CConsole& console) {
   if (!ok) return;
   RunUnderWaitingTitle(app, console, "正在清除数据，这可能需要几分钟，请稍侯 ... ", "数据清除成功", [&] {
     return app.MainFrame().ReplaceAccountSetRows(set->m_nSetNumber, [&] {
-      ClearAllTables(*set);
+      ClearAllTables(NeedChosenSet(app, *set));
       return 0;
     });
   });

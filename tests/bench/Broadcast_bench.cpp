@@ -74,7 +74,7 @@ long QueuedInAll() {
 }
 
 CRequestService& Service() {
-  static CRequestService service(CServiceHost{nullptr,
+  static CRequestService service(CServiceHost{nullptr, nullptr,
                                               [](const std::function<void(CServerSocket&)>& visit) {
                                                 for (CountingSocket& client : Clients()) visit(client);
                                               },

@@ -13,6 +13,7 @@
 
 #include "business/ledger/BalanceMatrix.h"
 #include "business/ledger/MonthEndStock.h"
+#include "db/FileStore.h"
 #include "db/OdbcStore.h"
 #include "db/RequestTransaction.h"
 #include "db/WritePass.h"
@@ -39,7 +40,9 @@
 #include "records/stock/CRecordOutsRec.h"
 #include "records/system/CGlobalConfigRec.h"
 #include "support/BalanceRows.h"
+#include "support/LosingStore.h"
 #include "support/RulesServerFixture.h"
+#include "support/ServerProcess.h"
 
 namespace {
 
@@ -715,6 +718,48 @@ TEST_P(LedgerMonthEnd, AnotherOpenSetKeepsAndAnnouncesItsRowsWhateverBecomesOfTh
   }
   EXPECT_TRUE(announced) << "the done mark of set 2 reaches its client";
   m_server->OnMainThread([&] { m_pOtherSet = nullptr; });
+}
+
+// Set 2 of a registry, on a store whose link the test cuts, is worked on by
+// a client of set 1. A set 2 that has stopped being open (connecting anew)
+// or whose first statement meets the cut fails the request: answered "N",
+// the command's row not stored in set 1, no month row in set 2.
+TEST_P(LedgerMonthEnd, AnotherSetThatIsNotOpenFailsTheRequestAndNothingIsCommitted) {
+  const std::string path = OdbcTestEnv::Get().Dir() + "/connecting-set.db";
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  {
+    CDaoDatabase file;
+    file.Create(path);
+    CreateMissingTables(file, row_test::EveryTableSchema());
+    file.Execute(
+        "insert into CurrentStock (CompCode, WhCode, InvCode, Qty, RefCost) values ('001', 'W1', 'I1', 4, 10)");
+  }
+  const struct {
+    const char* name;
+    void (testdb::CLinkSwitch::*cut)();
+  } cases[] = {{"connecting", &testdb::CLinkSwitch::Lose},
+               {"cut at its statement", &testdb::CLinkSwitch::FailNextStatement}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CAccountSets sets;
+    sets.NameSets(2);
+    auto link = std::make_shared<testdb::CLinkSwitch>();
+    ASSERT_TRUE(testdb::ConnectLosingSet(
+        sets, 2, [path] { return std::make_unique<CFileStore>(path); }, link));
+    m_server->OnMainThread([&] {
+      ASSERT_NE(sets.Open(2), nullptr);
+      m_findOther = NamedSetFinder(sets);
+      ((*link).*c.cut)();
+    });
+    EXPECT_EQ(Command({"DoCurrentStockMonth", "2", "2008-02", "2008-03", ""}).dest, "N");
+    EXPECT_FALSE(LastCommandRowStored());
+    EXPECT_EQ(testshell::CountRows(path, "select * from CurrentStockMonth"), 0);
+    m_server->OnMainThread([&] {
+      EXPECT_EQ(sets.Status(2).state, SetState::kConnecting);
+      m_findOther = {};
+    });
+    testdb::AwaitTryEnd(sets, 2);
+  }
 }
 
 // The month rows written a part at a time are those of the command in one

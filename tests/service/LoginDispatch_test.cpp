@@ -12,10 +12,13 @@
 #include <mutex>
 #include <optional>
 #include <regex>
+#include <sstream>
 
 #include "db/AccountSetDb.h"
 #include "db/AccountSets.h"
 #include "db/ChangeNotice.h"
+#include "db/FileStore.h"
+#include "db/OdbcStore.h"
 #include "db/RowTestUtil.h"
 #include "net/ServerThread.h"
 #include "records/base/CCustomerRec.h"
@@ -29,6 +32,7 @@
 #include "service/LoginPush.h"
 #include "service/RequestDispatcher.h"
 #include "support/LoginRows.h"
+#include "support/LosingStore.h"
 #include "support/NetClient.h"
 #include "support/QueryServer.h"
 #include "support/StoreAccess.h"
@@ -107,6 +111,7 @@ class LoginDispatchTest : public testing::TestWithParam<Backend> {
     SeedEvent("E2", "777", "", "x");  // to nobody here
     testnet::TestServerOptions options;
     options.accountSets = [this](int32_t set) { return m_sets.Open(set); };
+    options.needSet = [this](int32_t set) -> CAccountSetDb& { return m_sets.Need(set); };
     options.changeNotices = &m_changeNotices;
     options.serviceSettings.webFlag = "N";
     options.serviceSettings.dataCount = 3;
@@ -1067,6 +1072,151 @@ TEST_P(LoginDispatchTest, ARequestOfASetNotOpenAnyMoreIsAnsweredAsFailed) {
   std::optional<CUserInfoRec> user = StoredUser("u03", "001");
   ASSERT_TRUE(user);
   EXPECT_EQ(user->active, "Y");
+}
+
+// A logged-in client's set that connects anew after its link broke: every
+// request code is answered as it is on a failure, a Select among them
+// empties its slot as its failed query does, so that once the set serves
+// again the slot holds no rows of the earlier query; nothing is written.
+// The refusals of the outage are told in two lines: the first, and their
+// count once the set serves again.
+TEST_P(LoginDispatchTest, ARequestForASetThatConnectsIsAnsweredAsOnAFailure) {
+  CNetClient client;
+  ASSERT_EQ(LoginAnswer(client, "u03.pw.1..001").substr(0, 1), "Y");
+  auto link = std::make_shared<testdb::CLinkSwitch>();
+  auto serves = std::make_shared<std::atomic<bool>>(true);
+  CAccountSets::Connector connect;
+  m_server->OnMainThread([&] {
+    for (const char* code : {"C1", "C2", "C3"}) {
+      CCustomerRec customer = Customer(code, "001");
+      m_sets.Connection(1).Save(customer);
+    }
+    // Set 1 connects through tries of the test's own: each a new connection
+    // to the set's database beneath the link, which the try mends, while
+    // serves holds, else "cannot connect".
+    std::unique_ptr<CAccountSetStore> first = m_sets.Connection(1).ReleaseStore();
+    const std::string file = first->DatabaseFile();
+    const std::optional<DataSourceLogin> login =
+        first->SourceLogin() ? std::optional(*first->SourceLogin()) : std::nullopt;
+    first.reset();
+    connect = [=](const std::function<void()>&) -> CAccountSets::Connected {
+      if (!*serves) throw CDbError("cannot connect");
+      std::unique_ptr<CAccountSetStore> store;
+      if (login) store = std::make_unique<COdbcStore>(*login);
+      else store = std::make_unique<CFileStore>(file);
+      link->Mend();
+      return {std::make_unique<testdb::CLosingStore>(std::move(store), link), "opened"};
+    };
+    m_sets.ConnectAlongside(1, connect);
+    ASSERT_TRUE(testdb::AwaitTryEnd(m_sets, 1));
+    ASSERT_NE(m_sets.Open(1), nullptr);
+  });
+  // The code and dest of each reply that reaches the client before the
+  // mark, the change messages skipped.
+  auto replies = [&] {
+    std::vector<std::string> seen;
+    for (const CMsgPacket& message : testnet::MessagesBeforeMark(client)) {
+      if (message.msgcode != "TS") seen.push_back(message.msgcode + " " + message.dest);
+    }
+    return seen;
+  };
+  auto query = [](const char* msgcode, const char* src, const char* key1, const char* key2, const char* content1) {
+    return testnet::QueryRequest(msgcode, src, key1, key2, content1);
+  };
+  const CMsgPacket selectIntoSeven = query("S1", "Select", "Customer", "SELECT * FROM Customer", "7");
+  const CMsgPacket countOfSeven = query("S1", "Count", "", "", "7");
+  client.SendMessage(selectIntoSeven);
+  client.SendMessage(countOfSeven);
+  ASSERT_EQ(replies(), std::vector<std::string>{"S2 3"});
+
+  // A read meets the broken link: a database error, answered as failed.
+  link->FailNextStatement();
+  CMsgPacket read = Request("R1", "05", Customer("C1", "001"));
+  client.SendMessage(read);
+  EXPECT_EQ(replies(), std::vector<std::string>{"R2 N"});
+  // The set connects anew through the test's tries, which fail until serves
+  // holds again.
+  *serves = false;
+  m_server->OnMainThread([&] {
+    m_sets.Status(1);
+    ASSERT_TRUE(testdb::AwaitTryEnd(m_sets, 1));
+    m_sets.ConnectAlongside(1, connect);
+    ASSERT_TRUE(testdb::AwaitTryEnd(m_sets, 1));
+  });
+  // The cut link's session on a database server ends as the server's side
+  // of a broken link does: the lost connection holds nothing there.
+  if (m_bPostgres) {
+    OdbcTestEnv::Get().RunAsAdmin("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = '" +
+                                  OdbcTestEnv::Get().PgDatabase() + "'");
+  }
+
+  CGenericConfigRec counter;
+  counter.mainid = "SO";
+  CMsgPacket readS = Request("R1", "05", Customer("C1", "001"));
+  readS.src = "ReadS";
+  CUserInfoRec user;
+  user.userid = "u03";
+  user.CompCode = "001";
+  user.username = "renamed";
+  const struct {
+    const char* name;
+    CMsgPacket request;
+    std::vector<std::string> replies;
+  } cases[] = {
+      {"counter", Request("R1", "GC", counter), {"R2 N"}},
+      {"read", Request("R1", "05", Customer("C1", "001")), {"R2 N"}},
+      {"read by the second key", readS, {"R2 N"}},
+      {"write", Request("W1", "05", Customer("C9", "001")), {"W2 N"}},
+      {"delete", Request("D3", "05", Customer("C1", "001")), {"D4 N"}},
+      {"client delete", query("D1", "Delete", "", "DELETE FROM Customer", ""), {"D2 N"}},
+      {"client statement", query("E1", "ExecuteSQL", "", "UPDATE Customer SET CusName = 'x'", ""), {"E2 N"}},
+      {"select", selectIntoSeven, {}},
+      {"count", countOfSeven, {"S2 N"}},
+      {"first", query("S1", "First", "", "", "7"), {"S2 N"}},
+      {"batch", query("S1", "SetMsgNum", "", "", "7,1,1"), {}},
+      {"instant message", Request("W1", "IM", Instant("001", "", "")), {"W2 N"}},
+      {"user update", Request("RRU", "UR", user), {}},
+  };
+  testing::internal::CaptureStderr();
+  m_server->OnMainThread([&] { ASSERT_EQ(m_sets.Status(1).state, SetState::kConnecting); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMsgPacket request = c.request;
+    client.SendMessage(request);
+    EXPECT_EQ(replies(), c.replies);
+  }
+
+  // The set serves again once a try after its pause succeeds.
+  *serves = true;
+  m_server->OnMainThread([&] {
+    m_sets.Status(1, CAccountSets::Clock::now() + std::chrono::hours(1));
+    ASSERT_TRUE(testdb::AwaitTryEnd(m_sets, 1));
+    ASSERT_NE(m_sets.Open(1), nullptr);
+  });
+  client.SendMessage(countOfSeven);
+  EXPECT_EQ(replies(), std::vector<std::string>{"S2 0"}) << "no rows of the earlier query";
+  std::istringstream told(testing::internal::GetCapturedStderr());
+  std::vector<std::string> refusals;
+  for (std::string line; std::getline(told, line);) {
+    if (line.find("套账1未打开") != std::string::npos) refusals.push_back(line);
+  }
+  // The mark after each case is refused too: twice the cases in all.
+  const std::string counted = std::to_string(2 * std::size(cases) - 1) + " more requests answered as failed";
+  ASSERT_EQ(refusals.size(), 2u) << told.str();
+  EXPECT_NE(refusals[0].find("the set's next ones counted: 套账1未打开: cannot connect"), std::string::npos);
+  EXPECT_NE(refusals[1].find(counted + " before the set served again"), std::string::npos) << refusals[1];
+  m_server->OnMainThread([&] {
+    CCustomerRec written = Customer("C9", "001");
+    EXPECT_EQ(m_sets.Connection(1).FindByKey(written), 0);
+    CCustomerRec kept = Customer("C1", "001");
+    ASSERT_EQ(m_sets.Connection(1).FindByKey(kept), 1);
+    EXPECT_EQ(kept.CusName, "name");
+    std::optional<CUserInfoRec> stored(std::in_place);
+    stored->userid = "u03";
+    stored->CompCode = "001";
+    ASSERT_EQ(m_sets.Connection(1).FindUserInfoByKey(*stored), 1);
+    EXPECT_NE(stored->username, "renamed");
+  });
 }
 
 // A pass whose commit fails on set 1 answers what it read there and the

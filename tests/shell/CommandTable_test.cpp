@@ -16,32 +16,12 @@
 #include "shell/Console.h"
 #include "shell/ServerApp.h"
 #include "shell/commands/ConsoleCommand.h"
+#include "support/ScriptedConsole.h"
 #include "support/ServerProcess.h"
 
 namespace {
 
-// A terminal that types the given lines, then ends, and keeps what is written.
-class CScriptedIo : public CConsoleIo {
- public:
-  CScriptedIo(std::deque<std::string> typed, std::string& written) : m_typed(std::move(typed)), m_written(written) {}
-  void Write(std::string_view gbkText) override {
-    std::lock_guard guard(m_lock);
-    m_written += gbkText;
-  }
-  bool ReadLine(TypedLine& line) override {
-    std::lock_guard guard(m_lock);
-    if (m_typed.empty()) return false;
-    line = {m_typed.front(), ""};
-    m_typed.pop_front();
-    return true;
-  }
-  void SetEcho(bool) override {}
-
- private:
-  std::mutex m_lock;
-  std::deque<std::string> m_typed;
-  std::string& m_written;
-};
+using testshell::CScriptedIo;
 
 // An application that is not started, with a console that answers from a script.
 class CommandTable : public testing::Test {

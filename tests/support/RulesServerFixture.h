@@ -57,6 +57,7 @@ class RulesServerFixture : public row_test::AccountSetFixture {
     m_server->OnMainThread([this] {
       InstallBusinessRules(m_server->Services().Rules(), m_cache, [this](int32_t set) -> CAccountSetDb* {
         if (set == kLoginSet) return &m_db;
+        if (m_findOther) return m_findOther(set);
         return m_pOtherSet != nullptr && m_pOtherSet->m_nSetNumber == set ? m_pOtherSet : nullptr;
       });
     });
@@ -159,6 +160,9 @@ class RulesServerFixture : public row_test::AccountSetFixture {
   std::string m_lastCommandKey;
   // A second open set that a test adds under its own number (main thread).
   CAccountSetDb* m_pOtherSet = nullptr;
+  // Where set, the finder of the sets besides set 1 (main thread): a
+  // registry's (NamedSetFinder), say.
+  AccountSetFinder m_findOther;
 };
 
 }  // namespace testnet

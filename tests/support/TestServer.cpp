@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "db/AccountSets.h"
 #include "net/ServerSettings.h"
 #include "net/ServerThread.h"
 #include "service/ClientState.h"
@@ -34,9 +35,16 @@ CTestServer::CTestServer(TestServerOptions options) : m_engine(m_mainLoop, Setti
     options.offlineRecorder = EngineOfflineRecorder(m_engine, options.accountSets,
                                                     [](std::string_view text) { std::cerr << text << std::flush; });
   }
+  if (options.accountSets && !options.needSet) {
+    options.needSet = [accountSets = options.accountSets](int32_t set) -> CAccountSetDb& {
+      if (CAccountSetDb* found = accountSets(set)) return *found;
+      throw CSetNotOpenError(set, SetState::kNotNamed, "配置中没有这个套账");
+    };
+  }
   if (options.accountSets) {
-    m_pServices = std::make_unique<CRequestService>(EngineServiceHost(m_engine, std::move(options.accountSets)),
-                                                    std::move(options.serviceSettings));
+    m_pServices = std::make_unique<CRequestService>(
+        EngineServiceHost(m_engine, std::move(options.accountSets), std::move(options.needSet)),
+        std::move(options.serviceSettings));
     CRequestHandlers served = m_pServices->Handlers();
     if (!handlers.login) handlers.login = std::move(served.login);
     if (!handlers.dispatch) handlers.dispatch = std::move(served.dispatch);

@@ -30,6 +30,10 @@ struct TestServerOptions {
   // login and dispatch serve where handlers leave one unset, and its
   // broadcast takes the changes of changeNotices when that is given.
   std::function<CAccountSetDb*(int32_t set)> accountSets;
+  // With accountSets: the sets for the requests that work on them, which
+  // raise the error of a set that is not open; without it, a set that
+  // accountSets does not find is refused as one that no configuration names.
+  std::function<CAccountSetDb&(int32_t set)> needSet;
   CChangeNotices* changeNotices = nullptr;
   CServiceSettings serviceSettings;
   int32_t messageBlock = kDefaultMessageBlock;
