@@ -350,8 +350,8 @@ int CServerApp::OpenAccountSets() {
   m_accountSets.NameSets(count);
   for (int32_t set = 1; set <= count; ++set) OpenOneAccountSet(set);
   const auto now = CAccountSets::Clock::now();
-  m_accountSets.AwaitConnects(now + kStartWaitForDataSources, now + kStartWaitForAnsweredSources);
-  TellSetsStillConnecting();
+  TellSetsStillConnecting(
+      m_accountSets.AwaitConnects(now + kStartWaitForDataSources, now + kStartWaitForAnsweredSources));
   return 1;
 }
 
@@ -387,17 +387,15 @@ void CServerApp::OpenOneAccountSet(int32_t set) {
   }
 }
 
-void CServerApp::TellSetsStillConnecting() {
-  for (int32_t set = 1; set <= m_settings.service.dataCount; ++set) {
-    const SetStatus status = m_accountSets.Status(set);
-    if (status.state != SetState::kConnecting) continue;
-    const std::string n = FormatInt(set);
-    if (status.failed) {
-      Print("套账" + n + "打开失败: " + status.reason + "，数据源应答后用到时再打开\n");
-    } else {
-      Print(CleanLogText("套账" + n + ": 数据源 " + m_config.Get("DataServer" + n) + " 还没有应答，连接好后打开") +
-            "\n");
-    }
+// A failed try was told by the registry as it was handed over; a try that
+// ends after the wait is told when it is handed over later, once.
+void CServerApp::TellSetsStillConnecting(const std::vector<StillConnecting>& still) {
+  for (const StillConnecting& connecting : still) {
+    const std::string n = FormatInt(connecting.set);
+    const std::string source = "套账" + n + ": 数据源 " + m_config.Get("DataServer" + n);
+    Print(CleanLogText(source + (connecting.answered ? " 已应答，打开还没有完成（可能在等锁），完成后打开"
+                                                     : " 还没有应答，连接好后打开")) +
+          "\n");
   }
 }
 
