@@ -114,9 +114,12 @@ std::string DeadPeerSettings() {
 // timeout); and the server's end probes a silent client as the client's end
 // probes the server, so that a session whose link is gone ends within the
 // same bound instead of keeping its locks and its place among the role's
-// connections. A setting that the server lacks (tcp_user_timeout came with
-// version 12) is left out, and one that the data source sets itself (pqopt
-// "options=-c name=value", which the server takes as the client's) stays.
+// connections: an idle one at its next read, one that runs a statement at
+// the next look at its connection (client_connection_check_interval), not
+// only once the statement has ended. A setting that the server lacks
+// (tcp_user_timeout came with version 12, the connection check with 14) is
+// left out, and one that the data source sets itself (pqopt "options=-c
+// name=value", which the server takes as the client's) stays.
 std::string SessionBoundsSql() {
   const std::pair<const char*, int> settings[] = {
       {"lock_timeout", kLockWaitMilliseconds},
@@ -124,6 +127,7 @@ std::string SessionBoundsSql() {
       {"tcp_keepalives_interval", kKeepaliveIntervalSeconds},
       {"tcp_keepalives_count", kKeepaliveProbes},
       {"tcp_user_timeout", kUnacknowledgedMilliseconds},
+      {"client_connection_check_interval", kKeepaliveIntervalSeconds * 1000},
   };
   std::string wanted;
   for (const auto& [name, value] : settings) {

@@ -47,9 +47,10 @@ TEST_F(OdbcSessionBounds, ASessionGetsTheLockBoundAndTheServersDeadPeerSettings)
     const struct {
       const char* setting;
       std::string value;
-    } expected[] = {{"lock_timeout", source.lockWait}, {"statement_timeout", "0"},    {"tcp_keepalives_idle", "10"},
-                    {"tcp_keepalives_interval", "5"},  {"tcp_keepalives_count", "3"}, {"tcp_user_timeout", "25000"},
-                    {"client_encoding", "SQL_ASCII"}};
+    } expected[] = {
+        {"lock_timeout", source.lockWait},          {"statement_timeout", "0"},      {"tcp_keepalives_idle", "10"},
+        {"tcp_keepalives_interval", "5"},           {"tcp_keepalives_count", "3"},   {"tcp_user_timeout", "25000"},
+        {"client_connection_check_interval", "5s"}, {"client_encoding", "SQL_ASCII"}};
     for (const auto& setting : expected) {
       EXPECT_EQ(FirstValue(db, std::string("SELECT current_setting('") + setting.setting + "')"), setting.value)
           << setting.setting;
