@@ -38,8 +38,8 @@ constexpr std::chrono::milliseconds kBackupTimerPeriod{60000};
 // served, the others go on connecting while the server serves.
 constexpr std::chrono::seconds kStartWaitForDataSources{2};
 // How long it waits for a source that has answered to finish the set's open
-// (its missing tables made, its users logged off): one that stalls then (on
-// a lock that an earlier session still holds, say) opens beside.
+// (its missing tables made, its users logged off): one that stalls then (its
+// server slow, or stopped after it answered) opens beside.
 constexpr std::chrono::seconds kStartWaitForAnsweredSources{30};
 
 std::string SystemReason() { return std::strerror(errno); }
@@ -393,8 +393,8 @@ void CServerApp::TellSetsStillConnecting(const std::vector<StillConnecting>& sti
   for (const StillConnecting& connecting : still) {
     const std::string n = FormatInt(connecting.set);
     const std::string source = "套账" + n + ": 数据源 " + m_config.Get("DataServer" + n);
-    Print(CleanLogText(source + (connecting.answered ? " 已应答，打开还没有完成（可能在等锁），完成后打开"
-                                                     : " 还没有应答，连接好后打开")) +
+    Print(CleanLogText(source +
+                       (connecting.answered ? " 已应答，打开还没有完成，完成后打开" : " 还没有应答，连接好后打开")) +
           "\n");
   }
 }
