@@ -690,7 +690,8 @@ TEST_F(BackupDays, TheHourWritesIntoAChineseFolderAndNotAClosedSetsOlderFile) {
 
 // Set 2 on a host that takes the connection and never answers: the hour
 // backs set 1 up and leaves set 2 to a later try of the hour, and set 1's
-// logins are answered while set 2's connect hangs.
+// logins are answered while set 2's connect hangs (a try that the end of a
+// pause started, which the driver's login timeout ends).
 TEST_F(BackupDays, AHungDataSourceHoldsNobodyAtTheHour) {
   if (!OdbcTestEnv::Get().HasPostgres()) GTEST_SKIP() << "the PostgreSQL driver is set up with the test cluster";
   testshell::CHungHost host;
@@ -712,9 +713,14 @@ TEST_F(BackupDays, AHungDataSourceHoldsNobodyAtTheHour) {
   ASSERT_TRUE(server->WaitFor(Succeeded(1), kTicksCeilingSeconds)) << server->Output();
   ASSERT_TRUE(server->WaitFor("自动备份失败: 套账2 未打开: ")) << server->Output();
   ASSERT_TRUE(server->WaitFor("，稍后再试")) << server->Output();
-  ASSERT_TRUE(host.AcceptNext(kCeilingMs)) << "the hour's need of set 2 started a try";
-  EXPECT_EQ(testnet::LoginOutcome(m_nPort, "admin.secret.1..001"), "END");
-  EXPECT_TRUE(host.LastStillOpen()) << "set 1 was served while the hour's try of set 2 hung";
+  bool servedWhileHung = false;
+  for (int tryOfSetTwo = 0; tryOfSetTwo < 10 && !servedWhileHung; ++tryOfSetTwo) {
+    ASSERT_TRUE(host.AcceptNext(kCeilingMs)) << "a later try of set 2";
+    if (!host.LastStillOpen()) continue;  // one that gave up while it waited to be taken
+    EXPECT_EQ(testnet::LoginOutcome(m_nPort, "admin.secret.1..001"), "END");
+    servedWhileHung = host.LastStillOpen();
+  }
+  EXPECT_TRUE(servedWhileHung) << "set 1 was served while a try of set 2 hung";
   Stop(*server);
 }
 
