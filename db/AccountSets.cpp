@@ -37,11 +37,6 @@ CReconnectBackoff::Clock::duration CReconnectBackoff::Failed(Clock::time_point n
   return wait;
 }
 
-void CReconnectBackoff::Reset() {
-  m_period = kFirst;
-  m_nextTry = {};
-}
-
 // One try of a set's connect: the thread that runs it writes its end here;
 // the serving thread takes it. The try's thread is detached: a registry that
 // ends first abandons the try, whose thread then drops what it made.
@@ -67,6 +62,25 @@ struct CAccountSets::Try {
   }
 };
 
+// The thread that sleeps through a set's pause: abandoned when the set no
+// longer waits for that pause's end (it connected, it connects anew, the
+// registry ends), and then it posts nothing.
+struct CAccountSets::PauseEnd {
+  CMutex mutex;
+  CCondVar changed;
+  bool abandoned GUARDED_BY(mutex) = false;
+  // The thread is handing the wake to the serving thread's poster, which an
+  // abandon waits for.
+  bool posting GUARDED_BY(mutex) = false;
+
+  void Abandon() EXCLUDES(mutex) {
+    CLockGuard<CMutex> lock(mutex);
+    abandoned = true;
+    changed.SignalAll();
+    while (posting) changed.Wait(mutex);
+  }
+};
+
 // A set that connects: its first open, or a connect in place of a lost
 // connection; at most one try at a time, the next after the last one's pause.
 struct CAccountSets::Connecting {
@@ -75,8 +89,16 @@ struct CAccountSets::Connecting {
   std::string dataSource;  // named in the lines of a connect in place of a lost one
   CReconnectBackoff backoff;
   std::shared_ptr<Try> running;
-  std::string failure;      // the last try's, "" before one failed
-  std::string toldFailure;  // a first open's failure last told, so that a lasting one fills no log
+  std::shared_ptr<PauseEnd> pauseEnd;  // the wake at the end of the pause under way
+  std::string failure;                 // the last try's, "" before one failed
+  std::string toldFailure;             // a first open's failure last told, so that a lasting one fills no log
+
+  Connecting() = default;
+  Connecting(const Connecting&) = delete;
+  Connecting& operator=(const Connecting&) = delete;
+  ~Connecting() {
+    if (pauseEnd) pauseEnd->Abandon();
+  }
 };
 
 void CAccountSets::RunTry(const std::shared_ptr<Try>& attempt, const Connector& connect, const Poster& post,
@@ -112,6 +134,24 @@ void CAccountSets::RunTry(const std::shared_ptr<Try>& attempt, const Connector& 
   attempt->changed.SignalAll();
 }
 
+void CAccountSets::AwaitPauseEnd(const std::shared_ptr<PauseEnd>& pause, Clock::time_point due, const Poster& post,
+                                 const std::weak_ptr<CAccountSets*>& registry) {
+  {
+    CLockGuard<CMutex> lock(pause->mutex);
+    while (!pause->abandoned && Clock::now() < due) pause->changed.WaitUntil(pause->mutex, due);
+    if (pause->abandoned) return;
+    pause->posting = true;
+  }
+  post([registry] {
+    if (std::shared_ptr<CAccountSets*> self = registry.lock()) (*self)->StartDueConnects();
+  });
+  {
+    CLockGuard<CMutex> lock(pause->mutex);
+    pause->posting = false;
+  }
+  pause->changed.SignalAll();
+}
+
 namespace {
 
 // A set's first open on its data source: its store, the tables the source
@@ -137,12 +177,14 @@ CAccountSets::CAccountSets(CChangeNotices* shared, CAccountSetDb::LogWriter writ
 
 CAccountSets::~CAccountSets() {
   m_self.reset();
-  for (const auto& connecting : m_connecting) {
-    if (!connecting || !connecting->running) continue;
-    Try& attempt = *connecting->running;
-    CLockGuard<CMutex> lock(attempt.mutex);
-    attempt.abandoned = true;
-    while (attempt.posting) attempt.changed.Wait(attempt.mutex);
+  for (auto& connecting : m_connecting) {
+    if (connecting && connecting->running) {
+      Try& attempt = *connecting->running;
+      CLockGuard<CMutex> lock(attempt.mutex);
+      attempt.abandoned = true;
+      while (attempt.posting) attempt.changed.Wait(attempt.mutex);
+    }
+    connecting.reset();  // a pause's wake is abandoned before the poster goes
   }
 }
 
@@ -154,7 +196,7 @@ void CAccountSets::MarkClosed(int32_t set, std::string reason) {
 SetStatus CAccountSets::Status(int32_t set, Clock::time_point now) {
   SetStatus status;
   if (set < 1 || set > kMaxAccountSets) return status;
-  TakeFinished(set, true);
+  TakeFinished(set);
   CAccountSetDb& accountSet = *m_sets[set];
   if (accountSet.LostOutsideTransaction()) ReplaceLostConnection(set);
   if (accountSet.IsOpen()) {
@@ -165,8 +207,6 @@ SetStatus CAccountSets::Status(int32_t set, Clock::time_point now) {
     const Connecting& connecting = *m_connecting[set];
     status.state = SetState::kConnecting;
     status.reason = connecting.failure.empty() ? kFirstTryReason : connecting.failure;
-    status.trying = connecting.running != nullptr;
-    status.failed = !connecting.failure.empty();
   } else if (!m_closedReasons[set].empty() || set <= m_nNamed) {
     status.state = SetState::kClosed;
     status.reason = m_closedReasons[set].empty() ? "原因不明" : m_closedReasons[set];
@@ -195,7 +235,10 @@ void CAccountSets::ConnectAlongside(int32_t set, Connector connect) {
   StartDueTry(set, Clock::now());
 }
 
-void CAccountSets::AwaitConnects(Clock::time_point unanswered, Clock::time_point answered) {
+// What the wait finds is what it hands over and gives back: a try that
+// ends after it is taken at a later need or post, and told then, once.
+std::vector<StillConnecting> CAccountSets::AwaitConnects(Clock::time_point unanswered, Clock::time_point answered) {
+  std::vector<StillConnecting> still;
   for (int32_t set = 1; set <= kMaxAccountSets; ++set) {
     if (!m_connecting[set] || !m_connecting[set]->running) continue;
     Try& attempt = *m_connecting[set]->running;
@@ -206,18 +249,20 @@ void CAccountSets::AwaitConnects(Clock::time_point unanswered, Clock::time_point
         if (attempt.ended || Clock::now() >= deadline) break;
         attempt.changed.WaitUntil(attempt.mutex, deadline);
       }
+      if (!attempt.ended) still.push_back({set, attempt.answered});
     }
-    TakeFinished(set, false);
+    TakeFinished(set);
   }
+  return still;
 }
 
 void CAccountSets::TakeFinishedConnects() {
-  for (int32_t set = 1; set <= kMaxAccountSets; ++set) TakeFinished(set, true);
+  for (int32_t set = 1; set <= kMaxAccountSets; ++set) TakeFinished(set);
 }
 
-void CAccountSets::ReplaceLostConnections() {
+void CAccountSets::StartDueConnects() {
   for (int32_t set = 1; set <= kMaxAccountSets; ++set) {
-    if (m_sets[set]->IsOpen()) Status(set);
+    if (m_sets[set]->IsOpen() || m_connecting[set]) Status(set);
   }
 }
 
@@ -236,7 +281,7 @@ void CAccountSets::StartDueTry(int32_t set, Clock::time_point now) {
   connecting.running = std::move(attempt);
 }
 
-void CAccountSets::TakeFinished(int32_t set, bool tellFailure) {
+void CAccountSets::TakeFinished(int32_t set) {
   if (!m_connecting[set] || !m_connecting[set]->running) return;
   Connecting& connecting = *m_connecting[set];
   Connected made;
@@ -256,14 +301,28 @@ void CAccountSets::TakeFinished(int32_t set, bool tellFailure) {
     m_connecting[set].reset();
     return;
   }
-  const std::string wait = Seconds(connecting.backoff.Failed(endedAt));
+  const Clock::duration pause = connecting.backoff.Failed(endedAt);
+  const std::string wait = Seconds(pause);
   if (!connecting.firstOpen) {
     WriteLog(SetName(set) + " 数据源 " + connecting.dataSource + " 重新连接失败，" + wait +
              "秒后再试: " + connecting.failure);
   } else if (connecting.toldFailure != connecting.failure) {
     connecting.toldFailure = connecting.failure;
-    if (tellFailure) WriteLog(SetName(set) + " 打开失败，" + wait + "秒后用到时再试: " + connecting.failure);
+    WriteLog(SetName(set) + " 打开失败，" + wait + "秒后再试: " + connecting.failure);
   }
+  WakeAtPauseEnd(connecting, endedAt + pause);
+}
+
+void CAccountSets::WakeAtPauseEnd(Connecting& connecting, Clock::time_point due) {
+  if (!m_post) return;  // the next need or StartDueConnects starts the try
+  if (connecting.pauseEnd) connecting.pauseEnd->Abandon();
+  auto pause = std::make_shared<PauseEnd>();
+  try {
+    std::thread(AwaitPauseEnd, pause, due, m_post, std::weak_ptr<CAccountSets*>(m_self)).detach();
+  } catch (const std::system_error&) {
+    return;  // no thread to wait on: the minute tick starts the try
+  }
+  connecting.pauseEnd = std::move(pause);
 }
 
 // The request that met the loss has failed; the users' log-on marks stay as

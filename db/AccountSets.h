@@ -34,8 +34,6 @@ class CReconnectBackoff {
   bool Due(Clock::time_point now) const { return now >= m_nextTry; }
   // Records a failed try that ended at now; gives the wait until the next one.
   Clock::duration Failed(Clock::time_point now);
-  // The connection works again: a later loss starts at the first period.
-  void Reset();
 
  private:
   Clock::duration m_period = kFirst;
@@ -45,7 +43,7 @@ class CReconnectBackoff {
 // What a set is, as one question answers it.
 enum class SetState {
   kOpen,        // serving
-  kConnecting,  // on a data source that is being connected, or is tried again at a later need
+  kConnecting,  // on a data source that is being connected, or is tried again at its pause's end
   kClosed,      // named by the configuration, and not open in this run
   kNotNamed,    // not among the sets that the configuration names
 };
@@ -55,10 +53,13 @@ struct SetStatus {
   // Why a connecting or closed set is not open: the last try's failure,
   // "正在连接数据源" while a first try runs.
   std::string reason;
-  // A connecting set whose try is under way (not waiting for its pause).
-  bool trying = false;
-  // A connecting set one of whose tries has failed (the reason is its failure).
-  bool failed = false;
+};
+
+// A set whose try start-up's wait left under way: its source has not
+// answered, or answered and the set's open has not ended (a lock, say).
+struct StillConnecting {
+  int32_t set = 0;
+  bool answered = false;
 };
 
 // A set that a caller needs is not open: connecting (with the last try's
@@ -126,37 +127,47 @@ class CAccountSets {
   // Opens set n on its data source beside the serving thread: the connect,
   // the tables the source lacks (created), every user marked logged off;
   // told in the log view once the set serves. A failed try is told (once
-  // while its reason stays) and the next runs at a need after its pause.
+  // while its reason stays) and the next starts once its pause has ended:
+  // at the pause's end through the poster, at the next need or at
+  // StartDueConnects, whichever comes first.
   void ConnectDataSource(int32_t set, DataSourceLogin login);
   // The same with a try of its own making (tests).
   void ConnectAlongside(int32_t set, Connector connect);
   // Start-up: waits until every try under way has ended, but for a source
   // that has not answered by unanswered (a host that does not answer holds
   // nothing after it) and one that has by answered (a source that answered
-  // and then stalls, on a lock say), and hands over the sets whose
-  // connection stands. Their failures are left for the caller to tell
-  // (Status).
-  void AwaitConnects(Clock::time_point unanswered, Clock::time_point answered);
+  // and then stalls, on a lock say), and hands over the tries that have
+  // ended: a set whose connection stands serves, a failure is told as at any
+  // need. Gives the sets whose try is still under way, for the caller to tell.
+  std::vector<StillConnecting> AwaitConnects(Clock::time_point unanswered, Clock::time_point answered);
   // Serving thread: hands over every set whose try has ended.
   void TakeFinishedConnects();
-  // Serving thread: every set whose connection was lost (outside a
-  // transaction) starts its new connection, as at a need of it.
-  void ReplaceLostConnections();
+  // Serving thread (the minute tick, a pause's end): every set whose
+  // connection was lost (outside a transaction) starts its new connection,
+  // and every connecting set whose pause has ended its next try, as at a
+  // need of it; neither waits for it.
+  void StartDueConnects();
 
   // The connection of set n, open or not; n must be 1 to 19.
   CAccountSetDb& Connection(int32_t set);
 
  private:
   struct Try;
+  struct PauseEnd;
   struct Connecting;
   // Starts the set's next try where none runs and its pause has ended.
   void StartDueTry(int32_t set, Clock::time_point now);
   // Hands over the set's try where it has ended: its store, or its failure
-  // (told where tellFailure holds and it was not told last).
-  void TakeFinished(int32_t set, bool tellFailure);
+  // (told where it was not told last), and then its pause.
+  void TakeFinished(int32_t set);
   // The body of a try's own thread.
   static void RunTry(const std::shared_ptr<Try>& attempt, const Connector& connect, const Poster& post,
                      const std::weak_ptr<CAccountSets*>& registry);
+  // With a poster, a thread that sleeps through the set's pause and then has
+  // the serving thread start the tries that are due.
+  void WakeAtPauseEnd(Connecting& connecting, Clock::time_point due);
+  static void AwaitPauseEnd(const std::shared_ptr<PauseEnd>& pause, Clock::time_point due, const Poster& post,
+                            const std::weak_ptr<CAccountSets*>& registry);
   // A set whose store lost its connection connects anew in its place.
   void ReplaceLostConnection(int32_t set);
   // Keeps a store that a set gave up until the serving thread's event ends,

@@ -376,7 +376,7 @@ static sqlite3* OpenFile(const std::string& path, int flags, TextComparison* com
     sqlite3_close_v2(db);
     throw CDbError(message);
   }
-  sqlite3_busy_timeout(db, 5000);
+  sqlite3_busy_timeout(db, kLockWaitMilliseconds);
   if (sqlite3_create_collation_v2(db, kGbkCollationName, SQLITE_UTF8, comparison, &CompareGbkNoCase, nullptr) !=
       SQLITE_OK) {
     std::string message = "cannot open database " + FileNameToGbk(path) + ": " + sqlite3_errmsg(db);

@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+// How long a statement waits for a lock that another connection holds
+// before it fails as any database error does: a set file's lock, and a lock
+// on a data source's tables and rows, so that a lock held elsewhere holds
+// the serving thread, and with it every client, for no longer than that.
+inline constexpr int kLockWaitMilliseconds = 5000;
+
 // The one error type that both layers raise when the database refuses
 // something (a statement, an open, a field name).
 class CDbError : public std::runtime_error {

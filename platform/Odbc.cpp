@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/SqlText.h"
@@ -92,9 +93,49 @@ constexpr const char* kNoDriverRollback = "Protocol=7.4-0;";
 // 25 s pass without an answer, as it does with data sent and not
 // acknowledged (tcp_user_timeout; keepalives_count, which comes to the same
 // 25 s, where the system lacks it). A live server's kernel answers the
-// probes, so a statement that runs for minutes is not cut.
-constexpr const char* kDeadPeerSettings =
-    "keepalives=1 keepalives_idle=10 keepalives_interval=5 keepalives_count=3 tcp_user_timeout=25000";
+// probes, so a statement that runs for minutes is not cut. The server's end
+// of the connection gets the same settings (SessionBoundsSql).
+constexpr int kKeepaliveIdleSeconds = 10;
+constexpr int kKeepaliveIntervalSeconds = 5;
+constexpr int kKeepaliveProbes = 3;
+constexpr int kUnacknowledgedMilliseconds = 25000;
+
+std::string DeadPeerSettings() {
+  return "keepalives=1 keepalives_idle=" + std::to_string(kKeepaliveIdleSeconds) +
+         " keepalives_interval=" + std::to_string(kKeepaliveIntervalSeconds) +
+         " keepalives_count=" + std::to_string(kKeepaliveProbes) +
+         " tcp_user_timeout=" + std::to_string(kUnacknowledgedMilliseconds);
+}
+
+// A session's settings on the server: it waits for a lock that another
+// session holds (a table that another program locked) at most as long as a
+// set file waits for its file, then its statement fails as a database error
+// (a statement that waits for no lock is not cut: there is no statement
+// timeout); and the server's end probes a silent client as the client's end
+// probes the server, so that a session whose link is gone ends within the
+// same bound instead of keeping its locks and its place among the role's
+// connections: an idle one at its next read, one that runs a statement at
+// the next look at its connection (client_connection_check_interval), not
+// only once the statement has ended. A setting that the server lacks
+// (tcp_user_timeout came with version 12, the connection check with 14) is
+// left out, and one that the data source sets itself (pqopt "options=-c
+// name=value", which the server takes as the client's) stays.
+std::string SessionBoundsSql() {
+  const std::pair<const char*, int> settings[] = {
+      {"lock_timeout", kLockWaitMilliseconds},
+      {"tcp_keepalives_idle", kKeepaliveIdleSeconds},
+      {"tcp_keepalives_interval", kKeepaliveIntervalSeconds},
+      {"tcp_keepalives_count", kKeepaliveProbes},
+      {"tcp_user_timeout", kUnacknowledgedMilliseconds},
+      {"client_connection_check_interval", kKeepaliveIntervalSeconds * 1000},
+  };
+  std::string wanted;
+  for (const auto& [name, value] : settings) {
+    wanted += std::string(wanted.empty() ? "" : ", ") + "('" + name + "', '" + std::to_string(value) + "')";
+  }
+  return "SELECT count(set_config(name, wanted.value, false)) FROM (VALUES " + wanted +
+         ") AS wanted(name, value) JOIN pg_settings USING (name) WHERE pg_settings.source <> 'client'";
+}
 
 // The PostgreSQL driver passes its pqopt attribute on to libpq; other
 // drivers ignore it. The attribute in the connect string replaces the data
@@ -103,7 +144,7 @@ constexpr const char* kDeadPeerSettings =
 std::string DeadPeerAttribute(const std::string& dataSource) {
   char own[4096] = "";
   SQLGetPrivateProfileString(dataSource.c_str(), "pqopt", "", own, sizeof own, "odbc.ini");
-  std::string options = kDeadPeerSettings;
+  std::string options = DeadPeerSettings();
   if (own[0] != '\0') options += std::string(" ") + own;
   return "pqopt=" + BraceQuoted(options) + ";";
 }
@@ -552,6 +593,8 @@ void CDatabase::Open(const std::string& dataSource, const std::string& user, con
       encoding.GetFieldText(0, chosen);
       impl.convertsText = chosen != "SQL_ASCII";
       impl.Run("SET standard_conforming_strings TO on");
+      CRecordset bounds(this);
+      bounds.Open(SessionBoundsSql());
     } catch (const CDbError&) {
       Close();
       throw;

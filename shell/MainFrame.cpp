@@ -65,9 +65,11 @@ void CMainFrame::RecordUserOffline(CAccountSetDb& accountSet, const std::string&
 }
 
 // After the tick's backups, a set whose connection a backup found lost starts
-// its new connection, so that the set's retry a minute later finds it standing.
+// its new connection, so that the set's retry a minute later finds it
+// standing; a set whose pause has ended starts its next try, where its
+// pause's own wake has not.
 void CMainFrame::OnTimer(unsigned timerId) {
   if (timerId != kBackupTimer) return;
   CheckAutoBackup(NowStamp());
-  m_app.AccountSets().ReplaceLostConnections();
+  m_app.AccountSets().StartDueConnects();
 }

@@ -39,8 +39,8 @@ constexpr std::chrono::milliseconds kBackupTimerPeriod{60000};
 // served, the others go on connecting while the server serves.
 constexpr std::chrono::seconds kStartWaitForDataSources{2};
 // How long it waits for a source that has answered to finish the set's open
-// (its missing tables made, its users logged off): one that stalls then (on
-// a lock that an earlier session still holds, say) opens beside.
+// (its missing tables made, its users logged off): one that stalls then (its
+// server slow, or stopped after it answered) opens beside.
 constexpr std::chrono::seconds kStartWaitForAnsweredSources{30};
 
 std::string SystemReason() { return std::strerror(errno); }
@@ -356,8 +356,8 @@ int CServerApp::OpenAccountSets() {
   m_accountSets.NameSets(count);
   for (int32_t set = 1; set <= count; ++set) OpenOneAccountSet(set);
   const auto now = CAccountSets::Clock::now();
-  m_accountSets.AwaitConnects(now + kStartWaitForDataSources, now + kStartWaitForAnsweredSources);
-  TellSetsStillConnecting();
+  TellSetsStillConnecting(
+      m_accountSets.AwaitConnects(now + kStartWaitForDataSources, now + kStartWaitForAnsweredSources));
   return 1;
 }
 
@@ -393,17 +393,15 @@ void CServerApp::OpenOneAccountSet(int32_t set) {
   }
 }
 
-void CServerApp::TellSetsStillConnecting() {
-  for (int32_t set = 1; set <= m_settings.service.dataCount; ++set) {
-    const SetStatus status = m_accountSets.Status(set);
-    if (status.state != SetState::kConnecting) continue;
-    const std::string n = FormatInt(set);
-    if (status.failed) {
-      Print("套账" + n + "打开失败: " + status.reason + "，数据源应答后用到时再打开\n");
-    } else {
-      Print(CleanLogText("套账" + n + ": 数据源 " + m_config.Get("DataServer" + n) + " 还没有应答，连接好后打开") +
-            "\n");
-    }
+// A failed try was told by the registry as it was handed over; a try that
+// ends after the wait is told when it is handed over later, once.
+void CServerApp::TellSetsStillConnecting(const std::vector<StillConnecting>& still) {
+  for (const StillConnecting& connecting : still) {
+    const std::string n = FormatInt(connecting.set);
+    const std::string source = "套账" + n + ": 数据源 " + m_config.Get("DataServer" + n);
+    Print(CleanLogText(source +
+                       (connecting.answered ? " 已应答，打开还没有完成，完成后打开" : " 还没有应答，连接好后打开")) +
+          "\n");
   }
 }
 

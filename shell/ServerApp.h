@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/AccountSets.h"
 #include "db/TableCache.h"
@@ -144,9 +145,10 @@ class CServerApp {
   bool OpenTemplate();
   // Opens a set file, or starts the connect of a set on a data source.
   void OpenOneAccountSet(int32_t set);
-  // Tells, once start-up's wait has ended, each set on a data source that
-  // is not open: its failure, or that its source has not answered yet.
-  void TellSetsStillConnecting();
+  // Tells, once start-up's wait has ended, each set on a data source whose
+  // try is still under way: its source has not answered yet, or answered and
+  // the set's open has not ended.
+  void TellSetsStillConnecting(const std::vector<StillConnecting>& still);
   void OpenSetFile(int32_t set, const std::string& path);
   // Raises why a set file that is missing or empty is not made anew: the
   // set was backed up before (FindEarlierBackup).

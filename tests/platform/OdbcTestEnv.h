@@ -92,9 +92,13 @@ class OdbcTestEnv {
     RunAsAdmin("SELECT pg_terminate_backend(" + backendPid + ", 10000)");
   }
 
-  // A query of a PostgreSQL session's text settings: "<client_encoding> <standard_conforming_strings>".
+  // A query of a PostgreSQL session's settings: "<client_encoding>
+  // <standard_conforming_strings> <lock_timeout> <tcp_keepalives_idle>
+  // <tcp_user_timeout>".
   static constexpr const char* kPgSessionSettings =
-      "SELECT current_setting('client_encoding') || ' ' || current_setting('standard_conforming_strings')";
+      "SELECT current_setting('client_encoding') || ' ' || current_setting('standard_conforming_strings') || ' ' || "
+      "current_setting('lock_timeout') || ' ' || current_setting('tcp_keepalives_idle') || ' ' || "
+      "current_setting('tcp_user_timeout')";
 
   // The DSN of a server that accepts connections (the kernel completes them
   // for a listening socket) and never answers.

@@ -421,7 +421,7 @@ class OdbcLostConnection : public ::testing::Test {
 
 TEST_F(OdbcLostConnection, IsToldApartAndOpenReconnectsWithTheSessionSettings) {
   const std::string settings = SessionSettings();
-  EXPECT_EQ(settings, "SQL_ASCII on");
+  EXPECT_EQ(settings, "SQL_ASCII on 5s 10 25000");
   struct Case {
     const char* meetsTheLoss;
     bool afterAWriteInATransaction;

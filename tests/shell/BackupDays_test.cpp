@@ -532,11 +532,11 @@ TEST_F(BackupDays, ADamagedSetOneIsToldAtTheHour) {
 
 // Sets 2 and 3 on PostgreSQL databases that are away when the server starts
 // (renamed, as a database not yet restored after a machine's restart) and
-// back right after it: set 3 is opened by the console's backup that names
-// it, set 2, which nothing needed before, by the hour's backup at its first
-// tick, each copy holding its own set's rows. A set that is not open is not
-// to be passed over in silence as one with nothing to copy.
-TEST_F(BackupDays, SetsWhoseDataSourcesCameAfterTheStartAreOpenedWhenNeeded) {
+// back right after it: each is opened at the end of a pause after its
+// failed try, with no need of it, before the hour; the console's backup of
+// set 3 and the hour's backups copy each its own set's rows. A set that is
+// not open is not to be passed over in silence as one with nothing to copy.
+TEST_F(BackupDays, SetsWhoseDataSourcesCameAfterTheStartOpenWithoutANeed) {
   const OdbcTestEnv::Login two = PostgresSource("late2");
   if (two.dsn.empty()) GTEST_SKIP() << "TALLY_PG_PORT not set: scripts/with-postgres.sh starts a PostgreSQL server";
   const OdbcTestEnv::Login three = PostgresSource("late3");
@@ -554,21 +554,16 @@ TEST_F(BackupDays, SetsWhoseDataSourcesCameAfterTheStartAreOpenedWhenNeeded) {
   std::string output;
   {
     std::unique_ptr<CServerProcess> server = StartAt("2026-06-01 12:59:00");
-    for (const char* failed : {"套账2打开失败: ", "套账3打开失败: "}) {
+    for (const char* failed : {"套账2 打开失败，1秒后再试: ", "套账3 打开失败，1秒后再试: "}) {
       ASSERT_NE(server->Output().find(failed), std::string::npos) << failed << "\n" << server->Output();
     }
     for (const char* name : {"late2", "late3"}) {
       OdbcTestEnv::Get().RunAsAdmin("ALTER DATABASE " + DatabaseOf(name) + kAway + " RENAME TO " + DatabaseOf(name));
     }
-    // Past the first pause after start-up's try (1 s on the monotonic clock),
-    // so that the command's need of set 3 starts its connect; the command is
-    // answered at once, and the dialog, asked again with its fields kept,
-    // finds the set open once it is.
-    for (unsigned left = 2; left > 0;) left = ::sleep(left);
+    ASSERT_TRUE(server->WaitForEach({"套账2: opened the data source", "套账3: opened the data source"}))
+        << "connected at a pause's end with no need\n"
+        << server->Output();
     for (const char* line : {"套账备份", "套账3", "bk3.mdb", "1"}) server->Type(line);
-    ASSERT_TRUE(server->WaitFor("[确定]")) << server->Output();
-    ASSERT_TRUE(server->WaitFor("套账3: opened the data source")) << server->Output();
-    for (const char* line : {"", "", "1"}) server->Type(line);
     ASSERT_TRUE(server->WaitFor("您确定要将“套账3” 中的数据备份到您指定目标文件吗？")) << server->Output();
     server->Type("Y");
     ASSERT_TRUE(server->WaitFor("套账备份成功")) << server->Output();
@@ -579,13 +574,11 @@ TEST_F(BackupDays, SetsWhoseDataSourcesCameAfterTheStartAreOpenedWhenNeeded) {
   const std::vector<std::string> opened =
       StampsOf(output, "套账2: opened the data source " + two.dsn + ", its " + TableCount() + " tables found");
   ASSERT_EQ(opened.size(), 1u) << output;
-  EXPECT_GE(opened[0], "20260601-13:00:00") << "opened by the hour's backup\n" << output;
+  EXPECT_LT(opened[0], "20260601-13:00:00") << "opened before the hour's backup needed it\n" << output;
   EXPECT_NE(output.find("套账3: opened the data source " + three.dsn + ", its " + TableCount() + " tables found"),
             std::string::npos)
       << output;
-  EXPECT_EQ(Occurrences(output, "自动备份失败"), Occurrences(output, "自动备份失败: 套账2 未打开: ")) << output;
-  EXPECT_LE(Occurrences(output, "自动备份失败"), 1u) << "backed up at the hour's first tick or a minute later\n"
-                                                     << output;
+  EXPECT_EQ(Occurrences(output, "自动备份失败"), 0u) << output;
   EXPECT_EQ(CountRows(m_dir + "/bk3.mdb", "select * from UserInfo where userid = 'three'"), 1);
   EXPECT_EQ(CountRows(RingFile(1, 2), "select * from UserInfo where userid = 'two'"), 1);
   EXPECT_EQ(CountRows(RingFile(1, 2), "select * from UserInfo where userid = 'three'"), 0);
@@ -701,7 +694,8 @@ TEST_F(BackupDays, TheHourWritesIntoAChineseFolderAndNotAClosedSetsOlderFile) {
 
 // Set 2 on a host that takes the connection and never answers: the hour
 // backs set 1 up and leaves set 2 to a later try of the hour, and set 1's
-// logins are answered while set 2's connect hangs.
+// logins are answered while set 2's connect hangs (a try that the end of a
+// pause started, which the driver's login timeout ends).
 TEST_F(BackupDays, AHungDataSourceHoldsNobodyAtTheHour) {
   if (!OdbcTestEnv::Get().HasPostgres()) GTEST_SKIP() << "the PostgreSQL driver is set up with the test cluster";
   testshell::CHungHost host;
@@ -723,9 +717,14 @@ TEST_F(BackupDays, AHungDataSourceHoldsNobodyAtTheHour) {
   ASSERT_TRUE(server->WaitFor(Succeeded(1), kTicksCeilingSeconds)) << server->Output();
   ASSERT_TRUE(server->WaitFor("自动备份失败: 套账2 未打开: ")) << server->Output();
   ASSERT_TRUE(server->WaitFor("，稍后再试")) << server->Output();
-  ASSERT_TRUE(host.AcceptNext(kCeilingMs)) << "the hour's need of set 2 started a try";
-  EXPECT_EQ(testnet::LoginOutcome(m_nPort, "admin.secret.1..001"), "END");
-  EXPECT_TRUE(host.LastStillOpen()) << "set 1 was served while the hour's try of set 2 hung";
+  bool servedWhileHung = false;
+  for (int tryOfSetTwo = 0; tryOfSetTwo < 10 && !servedWhileHung; ++tryOfSetTwo) {
+    ASSERT_TRUE(host.AcceptNext(kCeilingMs)) << "a later try of set 2";
+    if (!host.LastStillOpen()) continue;  // one that gave up while it waited to be taken
+    EXPECT_EQ(testnet::LoginOutcome(m_nPort, "admin.secret.1..001"), "END");
+    servedWhileHung = host.LastStillOpen();
+  }
+  EXPECT_TRUE(servedWhileHung) << "set 1 was served while a try of set 2 hung";
   Stop(*server);
 }
 

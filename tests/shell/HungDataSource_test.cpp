@@ -27,8 +27,8 @@ constexpr int kCeilingMs = 60000;
 // Set 1 a file with its administrator, set 2 on the hung host, set 3 on a
 // port that refuses: set 3's failure is told at start with why, and set 1
 // serves from the start while set 2's connects hang; set 2's logins are answered at
-// once (refused: it is not open), each need after a try's pause starts the
-// next try, and a stop does not wait for a try that hangs.
+// once (refused: it is not open), the end of a try's pause starts the next
+// try, and a stop does not wait for a try that hangs.
 TEST(HungDataSource, SetOneIsServedWhileSetTwosConnectsHang) {
   if (!OdbcTestEnv::Get().HasPostgres()) GTEST_SKIP() << "the PostgreSQL driver is set up with the test cluster";
   CHungHost host;
@@ -50,22 +50,24 @@ TEST(HungDataSource, SetOneIsServedWhileSetTwosConnectsHang) {
   const int port = testshell::FreePort();
   CServerProcess server(dir, {"--port", std::to_string(port), "--headless"}, false);
   ASSERT_TRUE(host.AcceptNext(kCeilingMs)) << "start-up connects set 2";
-  ASSERT_TRUE(server.WaitFor("还没有应答，连接好后打开")) << server.Output();
-  EXPECT_TRUE(server.WaitFor("套账3打开失败: cannot connect to " + refusing))
+  // Start-up's wait hands set 3's failure over, told, before it tells the
+  // sets whose tries are still under way.
+  EXPECT_TRUE(server.WaitFor("套账3 打开失败，1秒后再试: cannot connect to " + refusing))
       << "a source that refused is told with why, though its next try may run\n"
       << server.Output();
+  ASSERT_TRUE(server.WaitFor("套账2: 数据源 " + host.Dsn() + " 还没有应答，连接好后打开")) << server.Output();
   EXPECT_EQ(server.Output().find("套账3: 数据源"), std::string::npos) << server.Output();
   EXPECT_EQ(testnet::LoginOutcome(port, "admin.secret.1..001"), "END");
   EXPECT_TRUE(host.LastStillOpen()) << "set 1 was served while start-up's connect of set 2 hung";
 
   ASSERT_TRUE(host.AwaitLastClosed(kCeilingMs)) << "the driver's login timeout ends the try";
-  ASSERT_TRUE(server.WaitFor("套账2 打开失败，1秒后用到时再试")) << server.Output();
+  ASSERT_TRUE(server.WaitFor("套账2 打开失败，1秒后再试")) << server.Output();
   bool nextTry = false;
   for (int login = 0; login < 100 && !nextTry; ++login) {
     EXPECT_EQ(testnet::LoginOutcome(port, "admin.secret.2..001"), "N");
     nextTry = host.AcceptNext(100);
   }
-  ASSERT_TRUE(nextTry) << "a login after the pause starts the next try";
+  ASSERT_TRUE(nextTry) << "the next try starts after the pause";
   for (int login = 0; login < 3; ++login) {
     EXPECT_EQ(testnet::LoginOutcome(port, "admin.secret.2..001"), "N");
     EXPECT_EQ(testnet::LoginOutcome(port, "admin.secret.1..001"), "END");
