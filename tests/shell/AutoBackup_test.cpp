@@ -1197,9 +1197,9 @@ TEST_F(AutoBackupRun, AnEarlierVersionsRowsAreTriedAgainInTheirHour) {
   EXPECT_EQ(CheckAt("20241217-13:30:00"), GbkToTerminal(Succeeded(2)) + "\n");
 }
 
-// A set claims its ring whether it can be backed up or not, its backup on
-// or off: a set with nothing to copy now, or turned off, keeps a higher set
-// out of its ring, as the settings dialog does.
+// A set claims its ring whether it can be backed up now or not: a set with
+// nothing to copy keeps a higher set out of its ring, as the settings dialog
+// does (RingOwners' cases: tests/shell/BackupRings_test.cpp).
 TEST_F(AutoBackupRun, ASetThatCannotBeBackedUpNowStillClaimsItsRing) {
   OpenSet(3);
   SetTargets({{2, m_dir + "/flowfile/shared"}, {3, m_dir + "/flowfile/./shared"}});
@@ -1209,20 +1209,6 @@ TEST_F(AutoBackupRun, ASetThatCannotBeBackedUpNowStillClaimsItsRing) {
       << printed;
   EXPECT_FALSE(std::filesystem::exists(m_dir + "/flowfile/sharedabu1.mdb"));
   CloseSets({3});
-  const struct {
-    std::vector<BackupTarget> targets;
-    std::vector<int32_t> owners;
-  } cases[] = {
-      {{{"/a/x", true}, {"/a/x", true}, {"/a//x", true}}, {0, 1, 1}},
-      {{{"/a/x", false}, {"/a/x", true}, {"/a/x", true}}, {0, 1, 1}},
-      {{{" ", true}, {" ", true}, {"/a/y", true}}, {0, 0, 0}},
-  };
-  for (const auto& c : cases) {
-    std::array<BackupTarget, kAutoBackupSets> targets;
-    std::copy(c.targets.begin(), c.targets.end(), targets.begin());
-    const std::array<int32_t, kAutoBackupSets> owners = RingOwners(targets);
-    EXPECT_EQ(std::vector<int32_t>(owners.begin(), owners.begin() + 3), c.owners) << c.targets[2].prefix;
-  }
 }
 
 // A set without the initialised mark (a file made anew at a start, or

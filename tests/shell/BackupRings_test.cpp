@@ -32,6 +32,7 @@ TEST(BackupRings, EverySetClaimsTheRingOfItsTargetItsBackupOnOrOff) {
       {{{"/a/x", true}, {"/a/x", false}, {"/a/./x", true}}, {0, 1, 1}},
       {{{"/a/y", false}, {"/a/x", false}, {"/a/x", true}}, {0, 0, 2}},
       {{{" ", false}, {" ", true}, {"/a/y", true}}, {0, 0, 0}},
+      {{{" ", true}, {" ", true}, {"/a/y", true}}, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     std::array<BackupTarget, kAutoBackupSets> targets;
