@@ -322,7 +322,8 @@ TEST(ServerStartup, TheLinesOfEachSetCarryNoControlByteOfTheSettings) {
   EXPECT_NE(server.Output().find("套账1: created the database file " + dir + "/Data/" + clean + "File.mdb"),
             std::string::npos)
       << server.Output();
-  EXPECT_NE(server.Output().find("套账2打开失败: "), std::string::npos) << server.Output();
+  EXPECT_NE(server.Output().find("套账2 打开失败，1秒后再试: cannot connect to " + clean + "Dsn"), std::string::npos)
+      << server.Output();
   for (const char* control : {"\x01", "\x1b[31m"}) {
     EXPECT_EQ(server.Output().find(control), std::string::npos) << server.Output();
   }
