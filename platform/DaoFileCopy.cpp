@@ -277,7 +277,9 @@ void CopyDatabaseFileToPrivateFile(const std::string& sourcePath, const std::str
   SqliteFile source;
   OpenToRead(source, sourcePath, what);
   const std::string copyWhat = "cannot copy the database to " + FileNameToGbk(path);
-  std::remove(path.c_str());
+  // A file that the caller made for the copy (an empty one is taken as a new
+  // database) is written as it stands, never removed and made again under
+  // its name, which in a folder that others write another could take.
   SqliteFile copy;
   try {
     RaiseIfCannotOpen(sqlite3_open_v2(path.c_str(), &copy.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
@@ -292,4 +294,25 @@ void CopyDatabaseFileToPrivateFile(const std::string& sourcePath, const std::str
     std::remove(path.c_str());
     throw;
   }
+}
+
+bool RunOnClosedFile(const std::string& path, const std::string& sql, const std::vector<std::string>& texts) {
+  const std::string what = "cannot read the database " + FileNameToGbk(path);
+  SqliteFile file;
+  OpenToRead(file, path, what);
+  // The keys of text columns compare by the files' own collation.
+  RaiseIf(sqlite3_create_collation_v2(file.handle, kGbkCollationName, SQLITE_UTF8, nullptr, &CompareGbkNoCase, nullptr),
+          file.handle, what);
+  sqlite3_stmt* statement = nullptr;
+  RaiseIf(sqlite3_prepare_v2(file.handle, sql.c_str(), -1, &statement, nullptr), file.handle, what);
+  int result = SQLITE_OK;
+  for (std::size_t n = 0; n < texts.size() && result == SQLITE_OK; ++n) {
+    result = sqlite3_bind_text(statement, static_cast<int>(n + 1), texts[n].data(), static_cast<int>(texts[n].size()),
+                               SQLITE_TRANSIENT);
+  }
+  if (result == SQLITE_OK) result = sqlite3_step(statement);
+  const bool readOrChanged = result == SQLITE_ROW || (result == SQLITE_DONE && sqlite3_changes(file.handle) > 0);
+  sqlite3_finalize(statement);
+  if (result != SQLITE_ROW) RaiseIf(result, file.handle, what);
+  return readOrChanged;
 }

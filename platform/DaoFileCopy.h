@@ -3,6 +3,7 @@
 // online backup copies a consistent state page by page, where a raw file
 // copy of a live database could catch it half-written.
 #include <string>
+#include <vector>
 
 #include "platform/Dao.h"
 
@@ -58,7 +59,15 @@ bool MayWriteWhereItIs(const std::string& path);
 // unchanged.
 void ReplaceDatabaseFromFile(CDaoDatabase& target, const std::string& sourcePath);
 // Writes the content of the database file at sourcePath, read as
-// ReplaceDatabaseFromFile reads it, into a new file at path that only the
-// caller uses (no journal of its own, not synced). Raises CDbError as
+// ReplaceDatabaseFromFile reads it, into a new or empty file at path that
+// only the caller uses (no journal of its own, not synced). Raises CDbError as
 // ReplaceDatabaseFromFile does; nothing is left at path then.
 void CopyDatabaseFileToPrivateFile(const std::string& sourcePath, const std::string& path);
+
+// Runs one statement, its values bound as texts, on the closed database file
+// at path, opened as ReplaceDatabaseFromFile opens its source: its journal
+// mode and its time of change left as they are where the statement writes
+// nothing, nothing left beside it. Whether the statement read a row, or
+// changed one. Raises CDbError where the file cannot be opened as a
+// database or the statement fails (a write on a file that may only be read).
+bool RunOnClosedFile(const std::string& path, const std::string& sql, const std::vector<std::string>& texts);

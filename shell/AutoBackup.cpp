@@ -17,6 +17,7 @@
 #include "msg/TextHelpers.h"
 #include "platform/Charsets.h"
 #include "platform/Dao.h"
+#include "platform/DaoFileCopy.h"
 #include "shell/Console.h"
 
 namespace {
@@ -103,22 +104,32 @@ FileIdentity IdentityOf(const std::string& path) {
 }
 
 // Whether the database file holds the initialised mark (db/InitialisedMark.h).
-// A file that is not a readable database holds none. Opened only to read a
-// row: a connection that may write folds a log back and leaves nothing beside.
+// A file that is not a readable database holds none. Only read: the ring file
+// keeps its bytes and its time of change, by which the newest copy is found.
 bool FileHoldsTheMark(const std::string& path) {
   const CGlobalConfigRec mark = InitialisedMark();
   try {
-    CDaoDatabase file;
-    file.Open(path);
-    CDaoRecordset rows(&file);
-    rows.Open(
-        DaoOpenType::Snapshot,
-        CBoundSql{"select content from GlobalConfig where mainid = ? and subid = ? and CompCode = ? and content = ?",
-                  {CDbValue::Text(mark.mainid), CDbValue::Text(mark.subid), CDbValue::Text(mark.CompCode),
-                   CDbValue::Text(mark.content)}});
-    return !rows.IsEOF();
+    return RunOnClosedFile(path,
+                           "select content from GlobalConfig where mainid = ? and subid = ? and CompCode = ? and "
+                           "content = ?",
+                           {mark.mainid, mark.subid, mark.CompCode, mark.content});
   } catch (const CDbError&) {
     return false;
+  }
+}
+
+// Set 1's copy holds the backup's rows as they stood during the copy, its own
+// saying "begun": once the copy is in place that row is made to say made, so
+// that set 1 restored from the copy reads as backed up that day, not as a
+// server stopped inside its copy. A copy whose row cannot be changed stays
+// whole all the same.
+void MarkSetOnesCopyMade(const std::string& path, int made) {
+  const CGlobalConfigRec key = BackupTargetKey(1);
+  try {
+    RunOnClosedFile(path, "update GlobalConfig set dd = " + FormatInt(made) +
+                              " where mainid = ? and subid = ? and CompCode = ?",
+                    {key.mainid, key.subid, key.CompCode});
+  } catch (const CDbError&) {
   }
 }
 
@@ -646,6 +657,7 @@ CAutoBackup::TryResult CAutoBackup::CopyInto(int32_t set, const std::string& pat
     const SetStatus now = m_host.sets.Status(set);
     return {Outcome::kFailed, "没有写出 " + file + (now.open ? std::string() : ": 未打开: " + now.reason), true};
   }
+  if (set == 1) MarkSetOnesCopyMade(path, static_cast<int>(DayState::kMade));
   if (refused > 0) Tell("警告：" + setName + "有 " + FormatInt(refused) + " 行数据未能复制到 " + file);
   else TellOutcome(set, "成功", file);
   return {Outcome::kMade, {}, true};

@@ -1218,7 +1218,14 @@ TEST_F(AutoBackupRun, ASetThatCannotBeBackedUpNowStillClaimsItsRing) {
 // once the set holds its books again, the ring file takes its copy.
 TEST_F(AutoBackupRun, AnEmptySetNeverReplacesAnInitialisedSetsRingFile) {
   OpenSetTwo();
-  for (int32_t set : {1, 2}) WriteInitialisedBooks(RingFileOf(set, 1), "books" + std::to_string(set));
+  std::filesystem::file_time_type written[3];
+  for (int32_t set : {1, 2}) {
+    WriteInitialisedBooks(RingFileOf(set, 1), "books" + std::to_string(set));
+    // Ten days old: the check of the mark reads the file without writing it,
+    // so that its time still tells the newest copy of the ring.
+    written[set] = std::filesystem::last_write_time(RingFileOf(set, 1)) - std::chrono::hours(240);
+    std::filesystem::last_write_time(RingFileOf(set, 1), written[set]);
+  }
   const std::string printed = BackUpForTheDay();
   for (int32_t set : {1, 2}) {
     SCOPED_TRACE(set);
@@ -1232,6 +1239,7 @@ TEST_F(AutoBackupRun, AnEmptySetNeverReplacesAnInitialisedSetsRingFile) {
                                    "select * from UserInfo where userid = 'books" + std::to_string(set) + "'"),
               1);
     EXPECT_EQ(RingNumber(set), 0) << "the number is the next day's";
+    EXPECT_EQ(std::filesystem::last_write_time(RingFileOf(set, 1)), written[set]) << "the ring file not written";
   }
   EXPECT_EQ(printed.find(GbkToTerminal("成功")), std::string::npos) << printed;
   EXPECT_EQ(CheckAt("20241217-13:59:00"), "") << "not tried again";
@@ -1248,7 +1256,8 @@ TEST_F(AutoBackupRun, AnEmptySetNeverReplacesAnInitialisedSetsRingFile) {
 }
 
 // A copy's row says that it has begun, with its day and ring number, before
-// the copy begins: set 1's own copy holds it. A crash inside set 2's copy
+// the copy begins; set 1's own copy, once in place, says made, so that set 1
+// restored from it is no server stopped inside its copy. A crash inside set 2's copy
 // (its row begun, set 3 not reached): a start after the hour names both as
 // without their backup that day, their ring numbers the next day's, and the
 // day counts; a start inside the hour backs up both, set 2 into the ring file
@@ -1260,10 +1269,15 @@ TEST_F(AutoBackupRun, ACrashInsideACopyIsToldAfterTheHourAndTriedInIt) {
                                               SetLine("成功", 3, RingFileOf(3, 1)));
   EXPECT_EQ(testshell::CountRows(RingFileOf(1, 1),
                                  "select * from GlobalConfig where mainid = 'auto1' and nn = 1 and "
-                                 "tt = '20241217' and dd = 5"),
+                                 "tt = '20241217' and dd = 3"),
             1)
-      << "the row as it stood during the copy";
+      << "the row of a copy made";
   CloseSets({2, 3});
+  m_app->AccountSets().Connection(1).Close();
+  std::filesystem::copy_file(RingFileOf(1, 1), m_app->AccountSetFilePath(1),
+                             std::filesystem::copy_options::overwrite_existing);
+  Start();
+  EXPECT_EQ(CheckAt("20241217-14:05:00"), "") << "set 1 restored from its copy: no set told stopped in its copy";
   auto crashInSetTwosCopy = [&] {
     SetOne().Execute(std::string("update GlobalConfig set tt = '20241218', dd = 3, nn = 2 where mainid = 'auto1'"));
     SetOne().Execute(std::string("update GlobalConfig set tt = '20241218', dd = 5, nn = 2 where mainid = 'auto2'"));
