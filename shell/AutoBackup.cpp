@@ -126,9 +126,9 @@ bool FileHoldsTheMark(const std::string& path) {
 void MarkSetOnesCopyMade(const std::string& path, int made) {
   const CGlobalConfigRec key = BackupTargetKey(1);
   try {
-    RunOnClosedFile(path, "update GlobalConfig set dd = " + FormatInt(made) +
-                              " where mainid = ? and subid = ? and CompCode = ?",
-                    {key.mainid, key.subid, key.CompCode});
+    RunOnClosedFile(
+        path, "update GlobalConfig set dd = " + FormatInt(made) + " where mainid = ? and subid = ? and CompCode = ?",
+        {key.mainid, key.subid, key.CompCode});
   } catch (const CDbError&) {
   }
 }
