@@ -19,6 +19,7 @@
 #include "platform/Dao.h"
 #include "platform/DaoFileCopy.h"
 #include "shell/Console.h"
+#include "shell/ProgramFiles.h"
 
 namespace {
 
@@ -37,13 +38,8 @@ constexpr int kLongestPause = 8;
 // The last minute of an hour, at which a try is the hour's last.
 constexpr int kLastMinute = 59;
 
-// Whether the text begins with a day "%Y%m%d": eight digits.
-bool IsDay(std::string_view text) {
-  return text.size() >= 8 && std::all_of(text.begin(), text.begin() + 8, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The day that a row keeps in tt, "" where it keeps none.
-std::string DayOf(const CGlobalConfigRec& row) { return IsDay(row.tt) ? row.tt.substr(0, 8) : std::string(); }
+std::string DayOf(const CGlobalConfigRec& row) { return BackupRowDay(row.tt); }
 
 int MinuteOf(std::string_view stamp) { return ParseInt(SafeMid(stamp, 12, 2)); }
 
@@ -188,7 +184,7 @@ void CAutoBackup::WriteDefaultRows(CAccountSetDb& settings, const AutoBackupRows
   for (int32_t set = 1; set <= kAutoBackupSets; ++set) {
     if (standing && standing->targets[set - 1]) continue;
     CGlobalConfigRec target = BackupTargetKey(set);
-    target.content = BackupTargetText(m_host.ProgramPath("flowfile/data" + FormatInt(set)));
+    target.content = BackupTargetText(DefaultBackupPrefix(m_host.programDir, set));
     target.Changer = "Y";
     target.tt = m_strLastDay;
     settings.SaveGlobalConfig(target);

@@ -67,6 +67,12 @@ void AppendFilesOfDatabase(std::vector<std::string>& files, const std::string& d
 
 }  // namespace
 
+std::string BackupRowDay(std::string_view tt) {
+  const bool day =
+      tt.size() >= 8 && std::all_of(tt.begin(), tt.begin() + 8, [](char c) { return c >= '0' && c <= '9'; });
+  return day ? std::string(tt.substr(0, 8)) : std::string();
+}
+
 std::string CBackupHost::ProgramPath(std::string_view relative) const { return ProgramFilePath(programDir, relative); }
 std::string CBackupHost::TemplatePath() const { return TemplateFilePath(programDir); }
 std::string CBackupHost::AccountSetFilePath(int32_t set) const { return AccountSetFile(programDir, set); }

@@ -47,6 +47,9 @@ std::string BackupRingFile(const std::string& prefix, int32_t number);
 // but the text's own bytes where only they lead to an existing folder, as a
 // row written by an earlier version holds the program directory's bytes.
 std::string BackupFileName(const std::string& gbkPath);
+// The day that a backup row keeps in tt ("%Y%m%d", its first eight
+// digits), "" where it keeps none.
+std::string BackupRowDay(std::string_view tt);
 // The text that a row keeps for a path of the file system: its GBK text
 // where that leads back to the path, else the path's own bytes (a folder
 // named with characters that GBK lacks).

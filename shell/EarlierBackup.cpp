@@ -9,11 +9,6 @@
 
 namespace {
 
-// Whether the row keeps a day of a backup, "%Y%m%d" first.
-bool KeepsADay(const std::string& text) {
-  return text.size() >= 8 && std::all_of(text.begin(), text.begin() + 8, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // Whether set 1's row of the set says that it was backed up: a ring number
 // taken or a day kept. Read without reconnecting set 1; the row's target
 // replaces the prefix where it has one.
@@ -27,7 +22,7 @@ bool RowSaysBackedUp(const CBackupHost& host, int32_t set, std::string& prefix) 
     return false;
   }
   if (!IsBlankBackupTarget(row.content)) prefix = row.content;
-  return row.nn >= 1 || KeepsADay(row.tt);
+  return row.nn >= 1 || !BackupRowDay(row.tt).empty();
 }
 
 // The ring file written last, by its time of change; "" where none is there.
