@@ -91,7 +91,8 @@ struct CAccountSets::Connecting {
   std::shared_ptr<Try> running;
   std::shared_ptr<PauseEnd> pauseEnd;  // the wake at the end of the pause under way
   std::string failure;                 // the last try's, "" before one failed
-  std::string toldFailure;             // a first open's failure last told, so that a lasting one fills no log
+  std::string toldFailure;             // the failure last told, so that a lasting one fills no log
+  std::string toldWait;                // and the pause it was told with (a connect in place of a lost one)
 
   Connecting() = default;
   Connecting(const Connecting&) = delete;
@@ -303,9 +304,16 @@ void CAccountSets::TakeFinished(int32_t set) {
   }
   const Clock::duration pause = connecting.backoff.Failed(endedAt);
   const std::string wait = Seconds(pause);
+  // A connect in place of a lost one tells each failed try while its pause
+  // grows; once the pause is at its longest, a failure that lasts is told no
+  // more, so that an outage of hours leaves the log view its logins.
   if (!connecting.firstOpen) {
-    WriteLog(SetName(set) + " 数据源 " + connecting.dataSource + " 重新连接失败，" + wait +
-             "秒后再试: " + connecting.failure);
+    if (connecting.toldFailure != connecting.failure || connecting.toldWait != wait) {
+      connecting.toldFailure = connecting.failure;
+      connecting.toldWait = wait;
+      WriteLog(SetName(set) + " 数据源 " + connecting.dataSource + " 重新连接失败，" + wait +
+               "秒后再试: " + connecting.failure);
+    }
   } else if (connecting.toldFailure != connecting.failure) {
     connecting.toldFailure = connecting.failure;
     WriteLog(SetName(set) + " 打开失败，" + wait + "秒后再试: " + connecting.failure);

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -120,6 +121,17 @@ std::string DeadPeerSettings() {
 // (tcp_user_timeout came with version 12, the connection check with 14) is
 // left out, and one that the data source sets itself (pqopt "options=-c
 // name=value", which the server takes as the client's) stays.
+// Sets each named setting that the server has and the data source does not
+// set itself.
+std::string SetSessionSettingsSql(std::span<const std::pair<const char*, int>> settings) {
+  std::string wanted;
+  for (const auto& [name, value] : settings) {
+    wanted += std::string(wanted.empty() ? "" : ", ") + "('" + name + "', '" + std::to_string(value) + "')";
+  }
+  return "SELECT count(set_config(name, wanted.value, false)) FROM (VALUES " + wanted +
+         ") AS wanted(name, value) JOIN pg_settings USING (name) WHERE pg_settings.source <> 'client'";
+}
+
 std::string SessionBoundsSql() {
   const std::pair<const char*, int> settings[] = {
       {"lock_timeout", kLockWaitMilliseconds},
@@ -127,14 +139,17 @@ std::string SessionBoundsSql() {
       {"tcp_keepalives_interval", kKeepaliveIntervalSeconds},
       {"tcp_keepalives_count", kKeepaliveProbes},
       {"tcp_user_timeout", kUnacknowledgedMilliseconds},
-      {"client_connection_check_interval", kKeepaliveIntervalSeconds * 1000},
   };
-  std::string wanted;
-  for (const auto& [name, value] : settings) {
-    wanted += std::string(wanted.empty() ? "" : ", ") + "('" + name + "', '" + std::to_string(value) + "')";
-  }
-  return "SELECT count(set_config(name, wanted.value, false)) FROM (VALUES " + wanted +
-         ") AS wanted(name, value) JOIN pg_settings USING (name) WHERE pg_settings.source <> 'client'";
+  return SetSessionSettingsSql(settings);
+}
+
+// Apart from the others: a server on a platform that cannot look at a
+// connection (Windows, say) refuses any value but 0, and its sessions go
+// without the check.
+std::string ConnectionCheckSql() {
+  const std::pair<const char*, int> settings[] = {
+      {"client_connection_check_interval", kKeepaliveIntervalSeconds * 1000}};
+  return SetSessionSettingsSql(settings);
 }
 
 // The PostgreSQL driver passes its pqopt attribute on to libpq; other
@@ -598,6 +613,13 @@ void CDatabase::Open(const std::string& dataSource, const std::string& user, con
     } catch (const CDbError&) {
       Close();
       throw;
+    }
+    try {
+      CRecordset check(this);
+      check.Open(ConnectionCheckSql());
+    } catch (const CDbError&) {
+      // Refused where the server cannot look at its connections: the session
+      // serves without the look, as on a server that lacks the setting.
     }
   }
 }

@@ -769,8 +769,8 @@ TEST_F(AccountSetReconnect, AStoreGivenUpInsideAnEventOutlivesTheEventsCursors) 
 }
 
 // While the server refuses, each try's failure is told with the pause that
-// is then kept, counted from the try's end and doubling; the needs in
-// between start nothing.
+// is then kept, counted from the try's end and doubling to its longest, after
+// which a lasting failure is told no more; the needs in between start nothing.
 TEST_F(AccountSetReconnect, TriesOncePerPauseFromEachTrysEndWhileTheServerRefuses) {
   RefuseConnections(true);
   EndSession();
@@ -786,8 +786,18 @@ TEST_F(AccountSetReconnect, TriesOncePerPauseFromEachTrysEndWhileTheServerRefuse
     ASSERT_TRUE(AwaitTryEnd(m_sets, kSet));
     EXPECT_EQ(Notices("秒后再试"), pause == 1 ? 1 : pause == 2 ? 2 : 3) << "the pause holds";
   }
+  // Tries made due at once: each is told while the pause grows, none once it
+  // is at its longest and the failure lasts.
+  for (const int pause : {8, 16, 32, 60, 60, 60}) {
+    SCOPED_TRACE(pause);
+    m_sets.Status(kSet, CReconnectBackoff::Clock::now() + std::chrono::hours(1));
+    ASSERT_TRUE(AwaitTryEnd(m_sets, kSet));
+    m_sets.Status(kSet, CReconnectBackoff::Clock::now());
+    EXPECT_EQ(Notices("重新连接失败，" + std::to_string(pause) + "秒后再试"), 1);
+  }
+  EXPECT_EQ(Notices("秒后再试"), 7);
   RefuseConnections(false);
-  EXPECT_EQ(m_sets.Open(kSet, CReconnectBackoff::Clock::now() + seconds(8)), nullptr);
+  EXPECT_EQ(m_sets.Open(kSet, CReconnectBackoff::Clock::now() + seconds(60)), nullptr);
   ASSERT_TRUE(AwaitTryEnd(m_sets, kSet));
   ASSERT_NE(m_sets.Open(kSet), nullptr);
   m_sets.Open(kSet)->Execute(Write());
