@@ -35,6 +35,19 @@ void Execute(const std::string& file, const std::string& sql) {
 
 const char kSettingRows[] = "select * from GlobalConfig";
 
+// Starts the server of the program directory at its console and waits for
+// its menu; a test that needs file permissions obeyed is skipped where root
+// cannot give up its file override.
+void StartAtTheConsole(std::unique_ptr<CServerProcess>& server, const std::string& dir, bool obeysFilePermissions) {
+  server = std::make_unique<CServerProcess>(dir, std::vector<std::string>{"--port", std::to_string(FreePort())}, true,
+                                            obeysFilePermissions);
+  if (server->WaitFor("输入命令号或名称")) return;
+  if (server->WaitExit() == testshell::kCannotObeyFilePermissions) {
+    GTEST_SKIP() << "root cannot give up its file override";
+  }
+  FAIL() << server->Output();
+}
+
 // A server with file sets 1 and 2 on its console, started and settled.
 class ConsoleCommands : public testing::Test {
  protected:
@@ -42,14 +55,8 @@ class ConsoleCommands : public testing::Test {
     m_dir = testshell::MakeProgramDir(testing::UnitTest::GetInstance()->current_test_info()->name());
     testshell::WriteFile(m_dir + "/Tallyhost.cfg",
                          "DataCount 2\nDataServer1 Data/data1.mdb\nDataServer2 Data/data2.mdb\n");
-    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
-                                                true, ObeysFilePermissions());
-    if (!m_server->WaitFor("输入命令号或名称")) {
-      if (m_server->WaitExit() == testshell::kCannotObeyFilePermissions) {
-        GTEST_SKIP() << "root cannot give up its file override";
-      }
-      FAIL() << m_server->Output();
-    }
+    StartAtTheConsole(m_server, m_dir, ObeysFilePermissions());
+    if (HasFatalFailure() || IsSkipped()) return;
     ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(Set(1), kSettingRows) == 11; }));
   }
   // Whether the server obeys file permissions as a user other than root does.
@@ -735,14 +742,8 @@ class OdbcSetCommands : public testing::TestWithParam<Source> {
     m_dir = testshell::MakeProgramDir(std::string("odbc") + (GetParam() == Source::Postgres ? "pg" : "lite"));
     testshell::WriteFile(m_dir + "/Tallyhost.cfg", "DataCount 1\nODBCFlag1 Y\nDataServer1 " + m_login.dsn + "\nUID1 " +
                                                        m_login.user + "\nPWD1 " + m_login.password + "\n");
-    m_server = std::make_unique<CServerProcess>(m_dir, std::vector<std::string>{"--port", std::to_string(FreePort())},
-                                                true, ObeysFilePermissions());
-    if (!m_server->WaitFor("输入命令号或名称")) {
-      if (m_server->WaitExit() == testshell::kCannotObeyFilePermissions) {
-        GTEST_SKIP() << "root cannot give up its file override";
-      }
-      FAIL() << m_server->Output();
-    }
+    StartAtTheConsole(m_server, m_dir, ObeysFilePermissions());
+    if (HasFatalFailure() || IsSkipped()) return;
     ASSERT_TRUE(testnet::WaitUntil([&] { return CountOdbcRows(m_login, kSettingRows) == 11; }));
   }
   // Whether the server obeys file permissions as a user other than root does.

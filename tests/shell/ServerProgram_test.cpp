@@ -534,16 +534,30 @@ TEST(ServerShutdown, HeadlessEndsOnSigterm) {
   EXPECT_EQ(server.WaitExit(), 0);
 }
 
+// A normal stop: the menu's close at the console, or a signal.
+struct NormalStop {
+  const char* name;
+  bool terminal;
+  int signalNumber;  // 0: the menu's close
+};
+
+// Stops the server as the stop says, the menu's question answered Y.
+void StopAs(CServerProcess& server, const NormalStop& stop) {
+  if (stop.signalNumber != 0) {
+    server.Signal(stop.signalNumber);
+    return;
+  }
+  server.Type("关闭服务器");
+  ASSERT_TRUE(server.WaitFor("您确定要关闭服务器吗？"));
+  server.Type("Y");
+}
+
 // A normal stop, by the menu or by a signal, closes every database: no file
 // is left with its write-ahead log beside it, and a copy of the set file
 // alone, as an administrator takes it after the stop, holds every row that
 // the server wrote.
 TEST(ServerShutdown, ANormalStopLeavesEachDatabaseFileWholeWithoutItsLog) {
-  const struct {
-    const char* name;
-    bool terminal;
-    int signalNumber;  // 0: the menu's close
-  } stops[] = {
+  const NormalStop stops[] = {
       {"close", true, 0},
       {"sigint", false, SIGINT},
       {"sigterm", false, SIGTERM},
@@ -558,13 +572,7 @@ TEST(ServerShutdown, ANormalStopLeavesEachDatabaseFileWholeWithoutItsLog) {
       CServerProcess server(dir, PortArgs(FreePort(), !stop.terminal), stop.terminal);
       ASSERT_TRUE(server.WaitFor(stop.terminal ? "输入命令号或名称" : "==")) << server.Output();
       ASSERT_TRUE(testnet::WaitUntil([&] { return CountRows(set1, "select * from GlobalConfig") == 11; }));
-      if (stop.signalNumber != 0) {
-        server.Signal(stop.signalNumber);
-      } else {
-        server.Type("关闭服务器");
-        ASSERT_TRUE(server.WaitFor("您确定要关闭服务器吗？"));
-        server.Type("Y");
-      }
+      StopAs(server, stop);
       ASSERT_EQ(server.WaitExit(), 0) << server.Output();
     }
     for (const char* file : {"/Data/data1.mdb", "/Data/SampleData.mdb"}) {
@@ -674,11 +682,7 @@ TEST(ServerSession, ALaterLoginKeepsItsUserLoggedOnPastTheEndOfTheConnectionThat
 // off the clients logged in at it as their own ends do: the user's mark
 // cleared with its exit time, and the logout line in the log file.
 TEST(ServerSession, AStopLogsOffTheClientsLoggedInAtIt) {
-  const struct {
-    const char* name;
-    bool terminal;
-    int signalNumber;  // 0: the menu's close
-  } stops[] = {
+  const NormalStop stops[] = {
       {"close", true, 0},
       {"sigint", false, SIGINT},
       {"sigterm-console", true, SIGTERM},
@@ -694,13 +698,7 @@ TEST(ServerSession, AStopLogsOffTheClientsLoggedInAtIt) {
     ASSERT_TRUE(client.Connect(port));
     ASSERT_TRUE(testnet::LogInAsSeeded(client, "admin.secret.1..001"));
     ASSERT_EQ(ActiveUsers(file), 1);
-    if (stop.signalNumber != 0) {
-      server.Signal(stop.signalNumber);
-    } else {
-      server.Type("关闭服务器");
-      ASSERT_TRUE(server.WaitFor("您确定要关闭服务器吗？"));
-      server.Type("Y");
-    }
+    StopAs(server, stop);
     ASSERT_EQ(server.WaitExit(), 0) << server.Output();
     EXPECT_TRUE(client.WaitForClose());
     EXPECT_EQ(ActiveUsers(file), 0);
