@@ -62,16 +62,16 @@ void SyncFile(const std::string& path, const std::string& what) {
 // their own, only the one sync of the whole file when it is put in place.
 // With oneFile, a copy of a database in WAL mode is folded into the one file
 // (which reads the copy's schema); without, the copy keeps the source's
-// journal mode. A failed copy leaves nothing at path.
-void CopyIntoNewFile(const CDaoDatabase& source, const std::string& path, bool oneFile, const std::string& what) {
-  std::remove(path.c_str());
+// journal mode. A failed copy leaves nothing at path. The file at path, where
+// there is one, is written as it stands (an empty one is a new database).
+void CopyIntoFile(sqlite3* source, const std::string& path, bool oneFile, const std::string& what) {
   SqliteFile target;
   RaiseIfCannotOpen(sqlite3_open_v2(path.c_str(), &target.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
                     target.handle, path, what);
   try {
     RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr), target.handle, what);
     RaiseIf(sqlite3_exec(target.handle, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr), target.handle, what);
-    Backup(target.handle, source.Handle(), what);
+    Backup(target.handle, source, what);
     if (oneFile) {
       RaiseIf(sqlite3_exec(target.handle, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), target.handle,
               what);
@@ -84,6 +84,12 @@ void CopyIntoNewFile(const CDaoDatabase& source, const std::string& path, bool o
     std::remove(path.c_str());
     throw;
   }
+}
+
+// The same into a file made anew at path.
+void CopyIntoNewFile(const CDaoDatabase& source, const std::string& path, bool oneFile, const std::string& what) {
+  std::remove(path.c_str());
+  CopyIntoFile(source.Handle(), path, oneFile, what);
 }
 
 // Has the kernel start writing the file's pages to the disk without waiting
@@ -273,27 +279,12 @@ void ReplaceDatabaseFromFile(CDaoDatabase& target, const std::string& sourcePath
 }
 
 void CopyDatabaseFileToPrivateFile(const std::string& sourcePath, const std::string& path) {
-  const std::string what = "cannot read the database " + FileNameToGbk(sourcePath);
   SqliteFile source;
-  OpenToRead(source, sourcePath, what);
-  const std::string copyWhat = "cannot copy the database to " + FileNameToGbk(path);
-  // A file that the caller made for the copy (an empty one is taken as a new
-  // database) is written as it stands, never removed and made again under
-  // its name, which in a folder that others write another could take.
-  SqliteFile copy;
-  try {
-    RaiseIfCannotOpen(sqlite3_open_v2(path.c_str(), &copy.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-                      copy.handle, path, copyWhat);
-    RaiseIf(sqlite3_exec(copy.handle, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr),
-            copy.handle, copyWhat);
-    Backup(copy.handle, source.handle, copyWhat);
-    RaiseIf(sqlite3_exec(copy.handle, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), copy.handle, copyWhat);
-  } catch (...) {
-    sqlite3_close_v2(copy.handle);
-    copy.handle = nullptr;
-    std::remove(path.c_str());
-    throw;
-  }
+  OpenToRead(source, sourcePath, "cannot read the database " + FileNameToGbk(sourcePath));
+  // The file that the caller made for the copy is written as it stands, never
+  // removed and made again under its name, which in a folder that others
+  // write another could take.
+  CopyIntoFile(source.handle, path, true, "cannot copy the database to " + FileNameToGbk(path));
 }
 
 bool RunOnClosedFile(const std::string& path, const std::string& sql, const std::vector<std::string>& texts) {
